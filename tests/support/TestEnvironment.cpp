@@ -1,0 +1,142 @@
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace TestEnvironment {
+namespace {
+
+QTemporaryDir*& tempRoot()
+{
+    static QTemporaryDir* dir = nullptr;
+    return dir;
+}
+
+QString envOr(const char* name, const QString& fallback)
+{
+    const QString v = qEnvironmentVariable(name);
+    return v.isEmpty() ? fallback : v;
+}
+
+} // namespace
+
+void isolate()
+{
+    if (tempRoot())
+        return;
+    auto* dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/quillmark-test-XXXXXX"));
+    if (!dir->isValid()) {
+        delete dir;
+        return;
+    }
+    if (qEnvironmentVariableIsSet("QM_KEEP_TEST_DIRS"))
+        dir->setAutoRemove(false);
+    tempRoot() = dir;
+    const QString base = dir->path();
+    for (const char* sub : { "data", "config", "cache", "state" })
+        QDir().mkpath(base + QLatin1Char('/') + QLatin1String(sub));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + QStringLiteral("/config")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(base + QStringLiteral("/cache")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(base + QStringLiteral("/state")));
+    std::atexit([] {
+        delete tempRoot();
+        tempRoot() = nullptr;
+    });
+}
+
+QString root()
+{
+    return tempRoot() ? tempRoot()->path() : QDir::tempPath();
+}
+
+QString sourceDir()
+{
+    return envOr("QM_SOURCE_DIR", QStringLiteral(QM_SOURCE_DIR_DEFAULT));
+}
+
+QString binaryDir()
+{
+    return envOr("QM_BINARY_DIR", QStringLiteral(QM_BINARY_DIR_DEFAULT));
+}
+
+QString fixture(const QString& relativePath)
+{
+    return envOr("QM_FIXTURES_DIR", sourceDir() + QStringLiteral("/tests/fixtures")) + QLatin1Char('/') + relativePath;
+}
+
+QString peersDir()
+{
+    return envOr("QM_PEERS_DIR", sourceDir() + QStringLiteral("/tests/peers"));
+}
+
+bool hasProgram(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+bool hasPythonModule(const QString& module)
+{
+    if (!hasProgram(QStringLiteral("python3")))
+        return false;
+    return run(QStringLiteral("python3"), { QStringLiteral("-c"), QStringLiteral("import ") + module }, {}, 60000).ok();
+}
+
+ProcessResult run(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs,
+                  const QString& workingDirectory)
+{
+    ProcessResult result;
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000)) {
+        result.standardError = process.errorString().toUtf8();
+        return result;
+    }
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        result.timedOut = true;
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.standardOutput = process.readAllStandardOutput();
+    result.standardError = process.readAllStandardError();
+    result.crashed = process.exitStatus() == QProcess::CrashExit && !result.timedOut;
+    result.exitCode = process.exitCode();
+    return result;
+}
+
+ProcessResult runPython(const QString& script, const QStringList& arguments, const QByteArray& input, int timeoutMs)
+{
+    QStringList args { QStringLiteral("-c"), script };
+    args += arguments;
+    return run(QStringLiteral("python3"), args, input, timeoutMs);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+} // namespace TestEnvironment
