@@ -18,9 +18,8 @@ static void BM_LogCall(benchmark::State& state)
     const QString message = QStringLiteral("Renamed \"Scan 0042.pdf\" to \"2025-03-14 - Invoice - Stadtwerke.pdf\"");
     for (auto _ : state)
         log.log(message, LogLevel::success);
-    state.PauseTiming();
-    log.flush();
-    state.ResumeTiming();
+    if (state.thread_index() == 0)
+        log.flush();
 }
 BENCHMARK(BM_LogCall)->Threads(1)->Threads(4);
 
