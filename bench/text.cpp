@@ -1,6 +1,8 @@
 // Text utilities: encoding detection of a 1 MiB file on each path through the detection (goal:
 // under 50 ms), and word tokenisation throughput.
+#include "foundation/Kennwoerter.h"
 #include "foundation/Textkodierung.h"
+#include "foundation/Wortzaehler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +54,35 @@ void BM_EncodingDetection1MiB(benchmark::State& state)
     state.SetLabel(Textkodierung::erkenne(bytes).kodierung.name().toStdString());
 }
 BENCHMARK(BM_EncodingDetection1MiB)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+const QString& words(int which)
+{
+    static const QString latin = QStringLiteral(
+        "Sehr geehrte Frau Huber, anbei erhalten Sie die Rechnung Nr. 2025-117 vom 14.03.2025 für die Wartung der "
+        "Heizungsanlage. Betrag gesamt: 1.234,56 Euro. Mit freundlichen Grüßen, Installateur Berger GmbH. ").repeated(500);
+    static const QString chinese = QStringLiteral("尊敬的客户，您好！随函附上本次交货的发票，请查收。如有疑问，请随时与我们联系。").repeated(1000);
+    return which == 0 ? latin : chinese;
+}
+
+// Characters per second of word tokenisation (Latin text with spaces, Chinese through ICU's
+// dictionary), and of the distinctive-word filter on top of it.
+void BM_WordTokens(benchmark::State& state)
+{
+    const QString& text = words(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Wortzaehler::woerter(text));
+    state.SetItemsProcessed(qint64(state.iterations()) * text.size());
+}
+BENCHMARK(BM_WordTokens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DistinctiveWords(benchmark::State& state)
+{
+    const QString& text = words(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Kennwoerter::unterscheidend(text));
+    state.SetItemsProcessed(qint64(state.iterations()) * text.size());
+}
+BENCHMARK(BM_DistinctiveWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
