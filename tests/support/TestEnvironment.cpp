@@ -81,11 +81,20 @@ bool hasProgram(const QString& program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+// Debian's interpreter, where install-deps puts the peer modules (python3-numpy, …), even when
+// another python3 (pyenv, a virtual environment) comes first on PATH.
+static QString python3()
+{
+    static const QString path = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                         : QStringLiteral("python3");
+    return path;
+}
+
 bool hasPythonModule(const QString& module)
 {
-    if (!hasProgram(QStringLiteral("python3")))
+    if (!hasProgram(python3()))
         return false;
-    return run(QStringLiteral("python3"), { QStringLiteral("-c"), QStringLiteral("import ") + module }, {}, 60000).ok();
+    return run(python3(), { QStringLiteral("-c"), QStringLiteral("import ") + module }, {}, 60000).ok();
 }
 
 ProcessResult run(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs,
@@ -119,7 +128,7 @@ ProcessResult runPython(const QString& script, const QStringList& arguments, con
 {
     QStringList args { QStringLiteral("-c"), script };
     args += arguments;
-    return run(QStringLiteral("python3"), args, input, timeoutMs);
+    return run(python3(), args, input, timeoutMs);
 }
 
 QByteArray readFile(const QString& path)

@@ -1,0 +1,412 @@
+#pragma once
+
+#include "knowledge/KBEmbeddingCache.h"
+#include "knowledge/KBRecords.h"
+#include "knowledge/KBRetrievedChunk.h"
+#include "knowledge/KBStatement.h"
+#include "knowledge/KBStoreError.h"
+#include "foundation/MessageFormat.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+// The knowledge base: one plain main database ("KnowledgeBase.sqlite") and, for every project
+// turned into a vault, one vault database file in "vaults/". Every public operation takes the
+// store's one recursive lock, opens the main database on first use, picks its connection (the
+// main database or the open vault of the project), runs its statements and restores the active
+// connection on every exit. Failures are thrown as KBStoreError. Dates are Date values, stored as
+// REAL seconds since 1970; ids made here are upper-case hyphenated UUID texts.
+class KnowledgeBaseStore {
+public:
+    using CachedEmbedding = KBEmbeddingCache::CachedEmbedding;
+
+    // One chunk handed to insertChunks().
+    struct ChunkInput {
+        qint64 seq = 0;
+        std::optional<qint64> page;
+        QString text;
+        std::vector<float> embedding;
+    };
+    struct ChunkPreview {
+        qint64 seq = 0;
+        std::optional<qint64> page;
+        QString text;
+        std::optional<QString> headingPath;
+        bool operator==(const ChunkPreview&) const = default;
+    };
+    struct StoredFileRow {
+        QString id;
+        std::optional<QString> name;
+        std::optional<QString> ext;
+        bool operator==(const StoredFileRow&) const = default;
+    };
+    struct DocumentInfo {
+        QString projectId;
+        QString filename;
+        bool operator==(const DocumentInfo&) const = default;
+    };
+    struct SimilarDocument {
+        QString docId;
+        double score = 0.0;
+    };
+
+    // The application's store in the data directory.
+    static KnowledgeBaseStore& shared();
+    // A store whose files live in the given folder (same layout inside).
+    explicit KnowledgeBaseStore(const QString& directory);
+    KnowledgeBaseStore(const KnowledgeBaseStore&) = delete;
+    KnowledgeBaseStore& operator=(const KnowledgeBaseStore&) = delete;
+    ~KnowledgeBaseStore();
+
+    // ---- Location -------------------------------------------------------------------------
+    static inline const QString mainDatabaseName = QStringLiteral("KnowledgeBase.sqlite");
+    static inline const QString vaultsFolderName = QStringLiteral("vaults");
+    static inline const QString backupsFolderName = QStringLiteral("Backups");
+    static inline const QString legacyAppGroupId = QStringLiteral("group.com.veltane.corvellan");
+    // The running product's app-group identifier and folder name ("Corvellan", "Tarnwick", "Quillmark").
+    static QString appGroupId();
+    static QString productFolderName();
+    // The product folder in the user's data folder ($XDG_DATA_HOME/Quillmark for this program).
+    static QString dataDirectory();
+    QString directory() const;
+    QString mainDatabasePath() const;
+    // "vaults/<id>.sqlite"; nothing for an id that is not safe as a file name.
+    std::optional<QString> vaultDatabasePath(const QString& projectId) const;
+    // Letters and digits of ASCII and '-', 1 to 64 characters.
+    static bool isSafeProjectIdForFileName(QStringView projectId);
+
+    // Opens the main database now (normally the first operation does it).
+    void open();
+    // The quit step: a TRUNCATE checkpoint of the main database; never fails.
+    void beimBeenden();
+
+    // ---- Helpers ---------------------------------------------------------------------------
+    // Non-empty ids joined by line feeds; and back, dropping empty pieces.
+    static QString joinIds(const QStringList& ids);
+    static QStringList splitIds(const QString& text);
+    static QString newId();
+    // Compact JSON of [name, value] string pairs ("/" written "\/"); nothing for an empty list.
+    static std::optional<QString> encodeAttributes(const KBAttributeList& attributes);
+    // Malformed text reads as no attributes; inner arrays of other than two strings are skipped.
+    static KBAttributeList decodeAttributes(const std::optional<QString>& text);
+    // The file name without its last extension ("report.final.pdf" -> "report.final").
+    static QString deletingPathExtension(const QString& filename);
+
+    // ---- Index metadata (main database) ----------------------------------------------------
+    static constexpr int currentIndexFormat = 2;
+    std::optional<QString> indexedEmbeddingModel();
+    int indexFormat();
+    void setIndexedEmbeddingModel(const QString& model);
+    // Whether the documents in scripts without spaces have been read anew (kb_meta "nichtlateinisch_neu").
+    void setzeNeuEinlesenErledigt();
+    bool istNeuEinlesenErledigt();
+
+    // ---- Projects --------------------------------------------------------------------------
+    QList<KBProject> listProjects();
+    std::optional<KBProject> project(const QString& id);
+    QString defaultProjectId();
+    void createProject(const QString& id, const QString& name);
+    void upsertProject(const QString& id, const QString& name, Date createdAt, const std::optional<QString>& owner);
+    void renameProject(const QString& id, const QString& name);
+    void deleteProject(const QString& id);
+    void setProjectSyncEnabled(const QString& id, bool enabled);
+    void markProjectLocal(const QString& id);
+    void setProjectAppearance(const QString& id, const std::optional<QString>& icon, const std::optional<QString>& colorHex,
+                              const std::optional<QByteArray>& customIcon);
+    void setProjectCopyDocuments(const QString& id, bool enabled);
+    void setProjectCanBeParent(const QString& id, bool enabled);
+    void setProjectArchived(const QString& id, bool archived);
+    void setProjectAPILogEnabled(const QString& id, bool enabled);
+    void setProjectNeighborContextChars(const QString& id, std::optional<qint64> chars);
+    void setProjectTopK(const QString& id, std::optional<qint64> topK);
+    void setProjectMinSimilarity(const QString& id, std::optional<double> minSimilarity);
+    void setProjectFolderBookmark(const QString& id, const std::optional<QByteArray>& bookmark);
+    std::optional<QString> projectVersionDefault(const QString& id);
+    void setProjectVersionDefault(const QString& id, const std::optional<QString>& choice);
+    void setProjectAnalysisBudget(const QString& id, std::optional<qint64> budget);
+    void setProjectSearchHint(const QString& id, const std::optional<QString>& hint);
+    void setProjectCustomPrompt(const QString& id, const std::optional<QString>& prompt);
+    void setProjectVaultDeviceSettings(const QString& id, bool biometrics, std::optional<qint64> autoLockMinutes);
+    void setProjectShareInfo(const QString& id, const std::optional<QString>& json);
+    QStringList parentProjectIds(const QString& projectId);
+    void setParentProjectIds(const QStringList& parentIds, const QString& projectId);
+    QHash<QString, QStringList> allParentProjectIds();
+    QList<KBProject> parentCandidates();
+    QStringList searchScope(const QString& projectId);
+
+    // ---- Chat sessions ---------------------------------------------------------------------
+    void createSession(const QString& id, const QString& projectId, const QString& title,
+                       const std::optional<QString>& smartSearchId);
+
+    // ---- Documents and chunks --------------------------------------------------------------
+    void addDocument(const QString& id, const QString& projectId, const QString& filename, KBSourceType sourceType,
+                     qint64 byteSize, const QString& embeddingModel, const std::optional<QString>& contentHash,
+                     const std::optional<QString>& sourceURL, Date addedAt);
+    void insertChunks(const QString& docId, const QString& projectId, const QList<ChunkInput>& chunks,
+                      const QList<std::optional<QString>>& headingPaths);
+    void renameDocument(const QString& id, const QString& filename);
+    void renameDocument(const QString& id, const QString& projectId, const QString& filename);
+    void deleteDocument(const QString& id);
+    void prepareDocumentForReindex(const QString& id, const QString& projectId, const QString& filename, qint64 byteSize,
+                                   const QString& embeddingModel, const std::optional<QString>& contentHash);
+    qint64 bumpFileRevision(const QString& docId);
+    void setFileRevision(const QString& docId, qint64 value);
+    void setStoredFile(const QString& docId, const std::optional<QString>& name, const std::optional<QString>& ext);
+    void setDocumentFileInfo(const QString& id, qint64 byteSize, const std::optional<QString>& contentHash);
+    QList<KBDocument> listDocuments(const std::optional<QString>& projectId = std::nullopt,
+                                    std::optional<KBSourceType> sourceType = std::nullopt);
+    QList<StoredFileRow> storedFileRows();
+    std::optional<DocumentInfo> documentInfo(const QString& id);
+    QList<ChunkPreview> chunkPreviews(const QString& docId);
+    QList<KBRetrievedChunk> allChunks(const QString& docId);
+    std::optional<QString> qaChunkText(const QString& docId);
+
+    // ---- Embedding cache -------------------------------------------------------------------
+    // The cache of every open connection, loaded on first use; an immutable snapshot that stays
+    // valid while the caller holds it, whatever the store does meanwhile.
+    std::shared_ptr<const KBEmbeddingCache> loadedCache();
+    bool isEmbeddingCacheLoaded();
+    QList<SimilarDocument> similarDocuments(const QString& docId, const std::optional<QString>& projectId, int limit);
+    // Whether retrieval adds companion chunks unless told otherwise (setting "kbCompanionChunks").
+    static inline const QString companionChunksKey = QStringLiteral("kbCompanionChunks");
+    static bool companionsDefault();
+
+private:
+    friend struct KnowledgeBaseStoreProbe;
+
+    KnowledgeBaseStore() = default;
+
+    // A database connection: the main database or the vault file of a project.
+    class Connection {
+    public:
+        static Connection main() { return Connection(); }
+        static Connection vault(const QString& projectId) { return Connection(projectId); }
+        bool isMain() const { return !m_vaultId.has_value(); }
+        const std::optional<QString>& vaultId() const { return m_vaultId; }
+        bool operator==(const Connection&) const = default;
+        friend size_t qHash(const Connection& c, size_t seed = 0)
+        {
+            return c.m_vaultId ? ::qHash(*c.m_vaultId, ::qHash(1, seed)) : ::qHash(0, seed);
+        }
+
+    private:
+        Connection() = default;
+        explicit Connection(QString id) : m_vaultId(std::move(id)) {}
+        std::optional<QString> m_vaultId;
+    };
+
+    // Restores the active connection when it goes out of scope.
+    class ActiveConnectionScope {
+    public:
+        ActiveConnectionScope(KnowledgeBaseStore& store, std::optional<QString> active)
+            : m_store(store), m_saved(std::exchange(store.m_activeVaultId, std::move(active))) {}
+        ~ActiveConnectionScope() { m_store.m_activeVaultId = std::move(m_saved); }
+        ActiveConnectionScope(const ActiveConnectionScope&) = delete;
+        ActiveConnectionScope& operator=(const ActiveConnectionScope&) = delete;
+
+    private:
+        KnowledgeBaseStore& m_store;
+        std::optional<QString> m_saved;
+    };
+
+    using Lock = std::unique_lock<std::recursive_mutex>;
+    Lock lock() { return Lock(m_mutex); }
+
+    // ---- Lifecycle ----
+    // Every connection of the store is opened here (read-write, created when missing, mode 0600).
+    static sqlite3* openConnection(const QString& path);
+    void openIfNeeded();
+    // Configures a connection just opened and brings its schema up to date (main or vault, by
+    // the active connection).
+    void prepareConnection();
+    // Opens a vault file as the project's connection (schema and migrations included); nothing
+    // when it is open already. Keying is the caller's part.
+    void openVaultConnection(const QString& projectId, const QString& path);
+    void closeVaultDatabase(const QString& projectId);
+    void removeVaultDatabaseFile(const QString& projectId);
+    void dropEmbeddingCache() { m_embeddingCache.reset(); }
+
+    // ---- Statement layer ----
+    sqlite3* handle() const;
+    QString errorMessage() const;
+    void exec(const char* sql);
+    void exec(const QString& sql);
+    KBStatement prepare(const char* sql);
+    KBStatement prepare(const QString& sql);
+    void stepDone(KBStatement& statement);
+    void stepDone(KBStatement&& statement) { stepDone(statement); }
+    KBStoreError currentError() const { return KBStoreError::sqlError(errorMessage()); }
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+    // Runs body between BEGIN and COMMIT; on failure ROLLBACK (its own error ignored) and the
+    // first error is thrown.
+    template <typename Body>
+    void inTransaction(Body&& body);
+
+    // ---- Schema ----
+    void applyBaseSchema();
+    void migrateIfNeeded();
+    bool hasRowsWithoutProject();
+    void addColumnIfMissing(const char* table, const char* column, const char* definition);
+    void reloadVaultProjectIds();
+    // Keyword index upkeep on the active connection.
+    void backfillFTSIfNeeded();
+    void stichwortformNachziehen();
+
+    // ---- Routing ----
+    QList<Connection> openConnections() const;
+    template <typename Body>
+    auto on(const Connection& connection, Body&& body) -> decltype(body());
+    template <typename Body>
+    auto writeProject(const QString& projectId, Body&& body) -> decltype(body());
+    std::optional<Connection> locate(const char* table, const char* column, const QString& value);
+    template <typename Body>
+    auto scoped(const std::optional<QString>& projectId, Body&& body) -> std::decay_t<decltype(body())>;
+    // Lists merged from several connections that are ordered by a key keep that order: sorted
+    // stably when at least one vault contributed, else left as the database ordered them.
+    template <typename T, typename Less>
+    void resortMerged(const std::optional<QString>& projectId, QList<T>& list, Less less) const;
+    bool isLockedVault(const QString& projectId) const
+    {
+        return m_vaultProjectIds.contains(projectId) && !m_vaultHandles.contains(projectId);
+    }
+
+    // ---- Record readers ----
+    QList<KBProject> listProjectsOnMain();
+    std::optional<bool> canBeParentFlag(const QString& projectId);
+    void setProjectOptionalInt(const QString& id, const char* column, std::optional<qint64> value);
+    void updateProjectColumn(const QString& id, const char* assignments, const std::function<void(KBStatement&)>& bind);
+    QList<KBDocument> listDocumentsHere(const std::optional<QString>& projectId, std::optional<KBSourceType> sourceType);
+    std::optional<DocumentInfo> documentInfoRaw(const QString& id);
+    void renameDocumentHere(const QString& id, const QString& filename);
+    void loadCacheEntriesHere(KBEmbeddingCache& cache);
+    std::shared_ptr<KBEmbeddingCache> mutableCache();
+
+    std::recursive_mutex m_mutex;
+    sqlite3* m_db = nullptr;
+    std::shared_ptr<KBEmbeddingCache> m_embeddingCache;
+    QSet<QString> m_vaultProjectIds;
+    std::optional<QString> m_directory;
+    QMap<QString, sqlite3*> m_vaultHandles;   // ordered by project id
+    std::optional<QString> m_activeVaultId;
+    bool m_migrated = false;   // the main database's schema is current in this process
+    bool m_opening = false;    // the main database's migrations are running
+};
+
+// ---- Templates ------------------------------------------------------------------------------
+
+template <typename Body>
+void KnowledgeBaseStore::inTransaction(Body&& body)
+{
+    exec("BEGIN");
+    try {
+        body();
+        exec("COMMIT");
+    } catch (...) {
+        try {
+            exec("ROLLBACK");
+        } catch (const KBStoreError&) {
+        }
+        throw;
+    }
+}
+
+template <typename Body>
+auto KnowledgeBaseStore::on(const Connection& connection, Body&& body) -> decltype(body())
+{
+    ActiveConnectionScope scope(*this, connection.vaultId());
+    return body();
+}
+
+template <typename Body>
+auto KnowledgeBaseStore::writeProject(const QString& projectId, Body&& body) -> decltype(body())
+{
+    if (!m_vaultProjectIds.contains(projectId))
+        return on(Connection::main(), std::forward<Body>(body));
+    if (m_vaultHandles.contains(projectId))
+        return on(Connection::vault(projectId), std::forward<Body>(body));
+    throw KBStoreError::sqlError(MessageFormat::localized("This vault is locked."));
+}
+
+namespace KnowledgeBaseStoreMerge {
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<QList<T>> : std::true_type {};
+template <typename T>
+struct IsList<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsSet : std::false_type {};
+template <typename T>
+struct IsSet<QSet<T>> : std::true_type {};
+template <typename T>
+struct IsMap : std::false_type {};
+template <typename K, typename V>
+struct IsMap<QHash<K, V>> : std::true_type {};
+template <typename K, typename V>
+struct IsMap<QMap<K, V>> : std::true_type {};
+
+// Lists append, sets unite, maps keep the value found first.
+template <typename R>
+void merge(R& into, R&& from)
+{
+    if constexpr (IsList<R>::value) {
+        for (auto& item : from)
+            into.push_back(std::move(item));
+    } else if constexpr (IsSet<R>::value) {
+        into.unite(from);
+    } else {
+        static_assert(IsMap<R>::value, "scoped() merges lists, sets and maps");
+        for (auto it = from.begin(); it != from.end(); ++it)
+            if (!into.contains(it.key()))
+                into.insert(it.key(), std::move(it.value()));
+    }
+}
+} // namespace KnowledgeBaseStoreMerge
+
+template <typename Body>
+auto KnowledgeBaseStore::scoped(const std::optional<QString>& projectId, Body&& body) -> std::decay_t<decltype(body())>
+{
+    using R = std::decay_t<decltype(body())>;
+    if (projectId) {
+        if (m_vaultProjectIds.contains(*projectId)) {
+            if (!m_vaultHandles.contains(*projectId))
+                return R {};
+            return on(Connection::vault(*projectId), body);
+        }
+        return on(Connection::main(), body);
+    }
+    R result {};
+    bool first = true;
+    for (const Connection& connection : openConnections()) {
+        R part = on(connection, body);
+        if (first) {
+            result = std::move(part);
+            first = false;
+        } else {
+            KnowledgeBaseStoreMerge::merge(result, std::move(part));
+        }
+    }
+    return result;
+}
+
+template <typename T, typename Less>
+void KnowledgeBaseStore::resortMerged(const std::optional<QString>& projectId, QList<T>& list, Less less) const
+{
+    if (!projectId && !m_vaultHandles.isEmpty())
+        std::stable_sort(list.begin(), list.end(), less);
+}
