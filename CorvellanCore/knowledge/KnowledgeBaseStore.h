@@ -276,6 +276,22 @@ private:
     std::optional<Connection> locate(const char* table, const char* column, const QString& value);
     template <typename Body>
     auto scoped(const std::optional<QString>& projectId, Body&& body) -> std::decay_t<decltype(body())>;
+    // Runs body on the connection that holds the document; on main when none does (where the
+    // row is then simply not found).
+    template <typename Body>
+    auto onDocumentOrMain(const QString& docId, Body&& body) -> decltype(body())
+    {
+        return on(locate("kb_documents", "id", docId).value_or(Connection::main()), std::forward<Body>(body));
+    }
+    // Runs body on the connection that holds the document; an empty answer when none does.
+    template <typename Body>
+    auto onDocumentHolder(const QString& docId, Body&& body) -> std::decay_t<decltype(body())>
+    {
+        const auto connection = locate("kb_documents", "id", docId);
+        if (!connection)
+            return {};
+        return on(*connection, std::forward<Body>(body));
+    }
     // Lists merged from several connections that are ordered by a key keep that order: sorted
     // stably when at least one vault contributed, else left as the database ordered them.
     template <typename T, typename Less>

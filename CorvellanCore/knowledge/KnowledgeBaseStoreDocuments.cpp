@@ -168,7 +168,7 @@ void KnowledgeBaseStore::renameDocument(const QString& id, const QString& filena
 {
     auto guard = lock();
     openIfNeeded();
-    on(locate("kb_documents", "id", id).value_or(Connection::main()), [&] {
+    onDocumentOrMain(id, [&] {
         if (documentInfoRaw(id))
             renameDocumentHere(id, filename);
     });
@@ -185,7 +185,7 @@ void KnowledgeBaseStore::deleteDocument(const QString& id)
 {
     auto guard = lock();
     openIfNeeded();
-    on(locate("kb_documents", "id", id).value_or(Connection::main()), [&] {
+    onDocumentOrMain(id, [&] {
         KBStatement keyword = prepare("DELETE FROM kb_fts WHERE rowid IN (SELECT id FROM kb_chunks WHERE doc_id = ?)");
         keyword.bindText(1, id);
         stepDone(keyword);
@@ -225,7 +225,7 @@ qint64 KnowledgeBaseStore::bumpFileRevision(const QString& docId)
 {
     auto guard = lock();
     openIfNeeded();
-    return on(locate("kb_documents", "id", docId).value_or(Connection::main()), [&]() -> qint64 {
+    return onDocumentOrMain(docId, [&]() -> qint64 {
         KBStatement st = prepare("UPDATE kb_documents SET file_revision = file_revision + 1 WHERE id = ?");
         st.bindText(1, docId);
         stepDone(st);
@@ -239,7 +239,7 @@ void KnowledgeBaseStore::setFileRevision(const QString& docId, qint64 value)
 {
     auto guard = lock();
     openIfNeeded();
-    on(locate("kb_documents", "id", docId).value_or(Connection::main()), [&] {
+    onDocumentOrMain(docId, [&] {
         KBStatement st = prepare("UPDATE kb_documents SET file_revision = ? WHERE id = ?");
         st.bindInt64(1, value);
         st.bindText(2, docId);
@@ -251,7 +251,7 @@ void KnowledgeBaseStore::setStoredFile(const QString& docId, const std::optional
 {
     auto guard = lock();
     openIfNeeded();
-    on(locate("kb_documents", "id", docId).value_or(Connection::main()), [&] {
+    onDocumentOrMain(docId, [&] {
         KBStatement st = prepare("UPDATE kb_documents SET stored_name = ?, stored_ext = ? WHERE id = ?");
         st.bindOptionalText(1, name);
         st.bindOptionalText(2, ext);
@@ -264,7 +264,7 @@ void KnowledgeBaseStore::setDocumentFileInfo(const QString& id, qint64 byteSize,
 {
     auto guard = lock();
     openIfNeeded();
-    on(locate("kb_documents", "id", id).value_or(Connection::main()), [&] {
+    onDocumentOrMain(id, [&] {
         KBStatement st = prepare("UPDATE kb_documents SET byte_size = ?, content_hash = ? WHERE id = ?");
         st.bindInt64(1, byteSize);
         st.bindOptionalText(2, contentHash);
@@ -337,20 +337,14 @@ std::optional<KnowledgeBaseStore::DocumentInfo> KnowledgeBaseStore::documentInfo
 {
     auto guard = lock();
     openIfNeeded();
-    const auto connection = locate("kb_documents", "id", id);
-    if (!connection)
-        return std::nullopt;
-    return on(*connection, [&] { return documentInfoRaw(id); });
+    return onDocumentHolder(id, [&] { return documentInfoRaw(id); });
 }
 
 QList<KnowledgeBaseStore::ChunkPreview> KnowledgeBaseStore::chunkPreviews(const QString& docId)
 {
     auto guard = lock();
     openIfNeeded();
-    const auto connection = locate("kb_documents", "id", docId);
-    if (!connection)
-        return {};
-    return on(*connection, [&] {
+    return onDocumentHolder(docId, [&] {
         QList<ChunkPreview> previews;
         KBStatement st = prepare("SELECT seq, page, text, heading_path FROM kb_chunks WHERE doc_id = ? ORDER BY seq");
         st.bindText(1, docId);
@@ -364,10 +358,7 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::allChunks(const QString& docId)
 {
     auto guard = lock();
     openIfNeeded();
-    const auto connection = locate("kb_documents", "id", docId);
-    if (!connection)
-        return {};
-    return on(*connection, [&] {
+    return onDocumentHolder(docId, [&] {
         QList<KBRetrievedChunk> result;
         KBStatement st = prepare("SELECT c.id, c.doc_id, d.filename, d.source_type, c.page, c.text, c.heading_path "
                                  "FROM kb_chunks c JOIN kb_documents d ON d.id = c.doc_id WHERE c.doc_id = ? ORDER BY c.seq");
@@ -392,10 +383,7 @@ std::optional<QString> KnowledgeBaseStore::qaChunkText(const QString& docId)
 {
     auto guard = lock();
     openIfNeeded();
-    const auto connection = locate("kb_documents", "id", docId);
-    if (!connection)
-        return std::nullopt;
-    return on(*connection, [&]() -> std::optional<QString> {
+    return onDocumentHolder(docId, [&]() -> std::optional<QString> {
         KBStatement st = prepare("SELECT text FROM kb_chunks WHERE doc_id = ? ORDER BY id LIMIT 1");
         st.bindText(1, docId);
         if (st.step() == SQLITE_ROW)
