@@ -32,15 +32,10 @@ QByteArray randomOrFail(int count)
     }
 }
 
-QByteArrayView utf8View(const QByteArray& bytes)
-{
-    return QByteArrayView(bytes);
-}
-
 SecureBytes passwordKey(const QString& password, const QByteArray& salt, std::int64_t iterations)
 {
     QByteArray utf8 = password.toUtf8();
-    std::optional<SecureBytes> key = Crypto::pbkdf2(Crypto::Digest::sha256, utf8View(utf8), salt, std::uint32_t(iterations), 32);
+    std::optional<SecureBytes> key = Crypto::pbkdf2(Crypto::Digest::sha256, utf8, salt, std::uint32_t(iterations), 32);
     Crypto::wipe(utf8.data(), std::size_t(utf8.size()));
     if (!key)
         fail(Kind::keyDerivationFailed);
@@ -255,14 +250,21 @@ SecureBytes VaultCrypto::unlock(const VaultKeyBundle& bundle, const QString& pas
     return std::move(*dek);
 }
 
+// Opens a box sealed under a key derived from a recovery or invite code.
+static SecureBytes unlockWithCode(const QString& code, const QByteArray& salt, const char* info, const QByteArray& box,
+                                  Kind wrongCode)
+{
+    const QString normalized = VaultCrypto::normalizeRecoveryCode(code);
+    const SecureBytes key = codeKey(normalized, salt, info);
+    std::optional<SecureBytes> dek = unwrapBox(box, key);
+    if (!dek)
+        fail(wrongCode);
+    return std::move(*dek);
+}
+
 SecureBytes VaultCrypto::unlockWithRecoveryCode(const VaultKeyBundle& bundle, const QString& recoveryCode)
 {
-    const QString normalized = normalizeRecoveryCode(recoveryCode);
-    const SecureBytes key = codeKey(normalized, bundle.recoverySalt, recoveryInfo);
-    std::optional<SecureBytes> dek = unwrapBox(bundle.recoveryWrappedKey, key);
-    if (!dek)
-        fail(Kind::wrongRecoveryCode);
-    return std::move(*dek);
+    return unlockWithCode(recoveryCode, bundle.recoverySalt, recoveryInfo, bundle.recoveryWrappedKey, Kind::wrongRecoveryCode);
 }
 
 VaultCrypto::ParticipantInvite VaultCrypto::makeParticipantWrap(const SecureBytes& dek, const QString& participantId)
@@ -276,12 +278,7 @@ VaultCrypto::ParticipantInvite VaultCrypto::makeParticipantWrap(const SecureByte
 
 SecureBytes VaultCrypto::unlock(const VaultParticipantWrap& participantWrap, const QString& code)
 {
-    const QString normalized = normalizeRecoveryCode(code);
-    const SecureBytes key = codeKey(normalized, participantWrap.salt, participantInfo);
-    std::optional<SecureBytes> dek = unwrapBox(participantWrap.wrappedKey, key);
-    if (!dek)
-        fail(Kind::wrongInviteCode);
-    return std::move(*dek);
+    return unlockWithCode(code, participantWrap.salt, participantInfo, participantWrap.wrappedKey, Kind::wrongInviteCode);
 }
 
 QString VaultCrypto::generateRecoveryCode()
