@@ -15,7 +15,8 @@
 void KnowledgeBaseStore::backfillFTSIfNeeded()
 {
     {
-        KBStatement probe = prepare("SELECT (SELECT COUNT(*) FROM kb_fts), (SELECT COUNT(*) FROM (SELECT 1 FROM kb_chunks LIMIT 1))");
+        // Existence only: counting the rows of a large index would read all of it at every opening.
+        KBStatement probe = prepare("SELECT EXISTS (SELECT 1 FROM kb_fts), EXISTS (SELECT 1 FROM kb_chunks)");
         if (probe.step() != SQLITE_ROW || probe.int64(0) != 0 || probe.int64(1) == 0)
             return;
     }
