@@ -72,12 +72,24 @@ std::optional<RegisteredKey> lookUpKey(const char* databaseName)
 
 enum class FileKind { plain, keyedDatabase, keyedWal };
 
+// The page a log handed out last, as stored and as decrypted. A checkpoint writes exactly these
+// plaintext bytes into the database file next; it then gets the stored bytes verbatim (they verify
+// under the same page number there), which spares one decryption and one encryption per page.
+// Shared only between a database file and the log of the same pager, so one thread at a time.
+struct LastLogPage {
+    std::uint32_t pageNumber = 0;
+    std::vector<unsigned char> plain;
+    std::vector<unsigned char> stored;
+    ~LastLogPage() { Crypto::wipe(plain.data(), plain.size()); }
+};
+
 struct CipherFile {
     sqlite3_file base;
     std::string canonicalName; // keyed database files: their entry in the open-files table
     sqlite3_file* real = nullptr; // the unix VFS's file, stored right after this object
     FileKind kind = FileKind::plain;
     std::shared_ptr<CipherPageCodec> codec;
+    std::shared_ptr<LastLogPage> lastLogPage;
     std::vector<unsigned char> stored; // one stored (encrypted) page or frame
     std::vector<unsigned char> plain;  // one plaintext page
     // Write-ahead log: the page data of a frame that arrived in pieces, and the last frame header.
@@ -259,6 +271,13 @@ int keyedDatabaseWrite(CipherFile* f, const void* buffer, int amount, sqlite3_in
     const auto* in = static_cast<const unsigned char*>(buffer);
     for (int done = 0; done < amount; done += pageSize) {
         const auto pageNumber = std::uint32_t((offset + done) / pageSize + 1);
+        LastLogPage* last = f->lastLogPage.get();
+        if (last && last->pageNumber == pageNumber && std::memcmp(last->plain.data(), in + done, std::size_t(pageSize)) == 0) {
+            const int rc = realWrite(f, last->stored.data(), pageSize, offset + done);
+            if (rc != SQLITE_OK)
+                return rc;
+            continue;
+        }
         int rc = encodeForWrite(f, pageNumber, in + done);
         if (rc == SQLITE_OK)
             rc = realWrite(f, f->stored.data(), pageSize, offset + done);
@@ -312,7 +331,17 @@ int readFramePage(CipherFile* f, sqlite3_int64 frame, unsigned char* out)
     }
     if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
         return rc;
-    return decodeFramePage(f, bigEndian32(header), out);
+    const std::uint32_t pageNumber = bigEndian32(header);
+    rc = decodeFramePage(f, pageNumber, out);
+    if (LastLogPage* last = f->lastLogPage.get()) {
+        last->pageNumber = 0;
+        if (rc == SQLITE_OK) {
+            std::memcpy(last->plain.data(), out, std::size_t(pageSize));
+            std::memcpy(last->stored.data(), f->stored.data(), std::size_t(pageSize));
+            last->pageNumber = pageNumber;
+        }
+    }
+    return rc;
 }
 
 // A whole frame, as recovery reads it. A frame whose page does not verify is what a torn or
@@ -387,6 +416,8 @@ int keyedWalRead(CipherFile* f, void* buffer, int amount, sqlite3_int64 offset)
 
 int writeFramePage(CipherFile* f, sqlite3_int64 frame, const unsigned char* plain)
 {
+    if (f->lastLogPage)
+        f->lastLogPage->pageNumber = 0;
     std::uint32_t pageNumber = 0;
     if (f->lastHeaderFrame == frame) {
         pageNumber = f->lastHeaderPage;
@@ -721,6 +752,9 @@ int setUpKeyedDatabase(CipherFile* f, const RegisteredKey& key, int flags)
     }
     f->stored.assign(std::size_t(parameters.pageSize + walFrameHeaderSize), 0);
     f->plain.assign(std::size_t(parameters.pageSize), 0);
+    f->lastLogPage = std::make_shared<LastLogPage>();
+    f->lastLogPage->plain.assign(std::size_t(parameters.pageSize), 0);
+    f->lastLogPage->stored.assign(std::size_t(parameters.pageSize), 0);
     return SQLITE_OK;
 }
 
@@ -728,7 +762,8 @@ enum class Owner { plain, keyed, ambiguous };
 
 // The keyed database a log or journal belongs to: the pager's own file when it is one of ours,
 // else the open keyed files of the same path, which must agree on key and salt.
-Owner keyedDatabaseOf(const char* journalOrWalName, std::shared_ptr<CipherPageCodec>* codec)
+Owner keyedDatabaseOf(const char* journalOrWalName, std::shared_ptr<CipherPageCodec>* codec,
+                      std::shared_ptr<LastLogPage>* lastLogPage)
 {
     sqlite3_file* database = sqlite3_database_file_object(journalOrWalName);
     if (database && database->pMethods == &g_methods) {
@@ -736,6 +771,7 @@ Owner keyedDatabaseOf(const char* journalOrWalName, std::shared_ptr<CipherPageCo
         if (owner->kind != FileKind::keyedDatabase)
             return Owner::plain;
         *codec = owner->codec;
+        *lastLogPage = owner->lastLogPage;
         return Owner::keyed;
     }
     std::string name(journalOrWalName);
@@ -768,7 +804,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
             f->kind = FileKind::keyedDatabase;
     } else if (name && (flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL))) {
         std::shared_ptr<CipherPageCodec> codec;
-        const Owner owner = keyedDatabaseOf(name, &codec);
+        std::shared_ptr<LastLogPage> lastLogPage; // only with the pager's own file: same thread
+        const Owner owner = keyedDatabaseOf(name, &codec, &lastLogPage);
         if (owner == Owner::ambiguous || (owner == Owner::keyed && (flags & SQLITE_OPEN_MAIN_JOURNAL))) {
             // A rollback journal would hold pages outside the transform: keyed files only log
             // ahead. A log whose key cannot be told is refused as well.
@@ -778,6 +815,7 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
         if (owner == Owner::keyed) {
             f->kind = FileKind::keyedWal;
             f->codec = std::move(codec);
+            f->lastLogPage = std::move(lastLogPage);
             const int pageSize = f->codec->pageSize();
             f->stored.assign(std::size_t(pageSize + walFrameHeaderSize), 0);
             f->plain.assign(std::size_t(pageSize), 0);
