@@ -1,0 +1,174 @@
+#include "platform/SecretStore.h"
+
+#include "foundation/CoreIdentity.h"
+
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+struct JobOutcome {
+    bool finished = false;
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorString;
+    QString value;
+};
+
+// Starts the job (which deletes itself when done) and waits for it in a local event loop.
+JobOutcome runJob(QKeychain::Job* job, int timeoutMs)
+{
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    QEventLoop loop;
+    auto outcome = std::make_shared<JobOutcome>();
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* done) {
+        outcome->finished = true;
+        outcome->error = done->error();
+        outcome->errorString = done->errorString();
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+            outcome->value = read->textData();
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!outcome->finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!outcome->finished) {
+        outcome->error = QKeychain::OtherError;
+        outcome->errorString = QStringLiteral("the Secret Service did not answer in time");
+    }
+    return *outcome;
+}
+
+SecretBackend::Answer answerOf(const JobOutcome& o)
+{
+    switch (o.error) {
+    case QKeychain::NoError:
+        return { SecretBackend::Outcome::ok, o.value, QString() };
+    case QKeychain::EntryNotFound:
+        return { SecretBackend::Outcome::notFound, QString(), QString() };
+    default:
+        return { SecretBackend::Outcome::unavailable, QString(), o.errorString.isEmpty() ? QStringLiteral("the Secret Service failed") : o.errorString };
+    }
+}
+
+} // namespace
+
+KeychainSecretBackend::KeychainSecretBackend(QString service, int timeoutMs)
+    : m_service(std::move(service))
+    , m_timeoutMs(timeoutMs)
+{
+}
+
+SecretBackend::Answer KeychainSecretBackend::read(const QString& key)
+{
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setKey(key);
+    return answerOf(runJob(job, m_timeoutMs));
+}
+
+SecretBackend::Answer KeychainSecretBackend::write(const QString& key, const QString& value)
+{
+    auto* job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(key);
+    job->setTextData(value);
+    return answerOf(runJob(job, m_timeoutMs));
+}
+
+SecretBackend::Answer KeychainSecretBackend::remove(const QString& key)
+{
+    auto* job = new QKeychain::DeletePasswordJob(m_service);
+    job->setKey(key);
+    return answerOf(runJob(job, m_timeoutMs));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+SecretStore::SecretStore(std::shared_ptr<SecretBackend> backend)
+    : m_backend(std::move(backend))
+{
+}
+
+SecretStore& SecretStore::shared()
+{
+    static SecretStore store([] {
+        QString service = CoreIdentity::bundleIdentifier();
+        if (service.isEmpty())
+            service = QStringLiteral("com.veltane.quillmark");
+        return std::make_shared<KeychainSecretBackend>(service);
+    }());
+    return store;
+}
+
+std::shared_ptr<SecretBackend> SecretStore::setSharedBackend(std::shared_ptr<SecretBackend> backend)
+{
+    SecretStore& store = shared();
+    QMutexLocker lock(&store.m_mutex);
+    std::shared_ptr<SecretBackend> old = std::move(store.m_backend);
+    store.m_backend = std::move(backend);
+    store.m_thisRun.clear();
+    store.m_available = true;
+    store.m_lastError.clear();
+    return old;
+}
+
+void SecretStore::noteAnswer(const SecretBackend::Answer& answer)
+{
+    m_available = answer.outcome != SecretBackend::Outcome::unavailable;
+    m_lastError = m_available ? QString() : answer.error;
+}
+
+std::optional<QString> SecretStore::read(const QString& key)
+{
+    QMutexLocker lock(&m_mutex);
+    if (const auto kept = m_thisRun.constFind(key); kept != m_thisRun.constEnd())
+        return *kept;
+    const SecretBackend::Answer answer = m_backend->read(key);
+    noteAnswer(answer);
+    if (answer.outcome == SecretBackend::Outcome::ok && !answer.value.isEmpty())
+        return answer.value;
+    return std::nullopt;
+}
+
+SecretStore::WriteResult SecretStore::write(const QString& key, const QString& value)
+{
+    if (value.isEmpty())
+        return remove(key);
+    QMutexLocker lock(&m_mutex);
+    const SecretBackend::Answer answer = m_backend->write(key, value);
+    noteAnswer(answer);
+    if (answer.outcome == SecretBackend::Outcome::ok) {
+        m_thisRun.remove(key);
+        return WriteResult::stored;
+    }
+    m_thisRun.insert(key, value);
+    return WriteResult::keptForThisRun;
+}
+
+SecretStore::WriteResult SecretStore::remove(const QString& key)
+{
+    QMutexLocker lock(&m_mutex);
+    const SecretBackend::Answer answer = m_backend->remove(key);
+    noteAnswer(answer);
+    if (answer.outcome != SecretBackend::Outcome::unavailable) {
+        m_thisRun.remove(key);
+        return WriteResult::stored;
+    }
+    m_thisRun.insert(key, std::nullopt);
+    return WriteResult::keptForThisRun;
+}
+
+bool SecretStore::isAvailable() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_available;
+}
+
+QString SecretStore::lastError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastError;
+}
