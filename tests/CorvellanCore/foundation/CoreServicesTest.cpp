@@ -31,6 +31,18 @@ QString missingService(Call&& call)
     return QString();
 }
 
+CoreChatResult chatResult(const QString& text, std::optional<QString> provider = std::nullopt, std::optional<QString> model = std::nullopt,
+                          std::optional<int> tokensIn = std::nullopt, std::optional<int> tokensOut = std::nullopt)
+{
+    CoreChatResult result;
+    result.text = text;
+    result.provider = std::move(provider);
+    result.model = std::move(model);
+    result.tokensIn = tokensIn;
+    result.tokensOut = tokensOut;
+    return result;
+}
+
 class CoreServicesTest : public ::testing::Test {
 protected:
     void SetUp() override { CoreServices::resetAll(); }
@@ -131,19 +143,19 @@ TEST_F(CoreServicesTest, DetailedChatFallsBackToPlainChatWithOnlyTheText)
 {
     ScriptedModel plainOnly(ScriptedModel::ChatHook);
     plainOnly.onSystem(QStringLiteral("sys")).stream({ QStringLiteral("{\"a\":"), QStringLiteral(" 1}") })
-        .details(CoreChatResult { QString(), QStringLiteral("localMLX"), QStringLiteral("m"), 3, 4, {}, {}, {}, 0.5 });
+        .details(chatResult(QString(), QStringLiteral("localMLX"), QStringLiteral("m"), 3, 4));
     QStringList fragments;
     const CoreChatResult result = CoreServices::chatDetailed(QStringLiteral("sys"), QStringLiteral("user"), std::nullopt,
                                                              QStringLiteral("image/jpeg"), [&](const QString& f) { fragments.append(f); });
-    EXPECT_EQ(result, (CoreChatResult { QStringLiteral("{\"a\": 1}") }));   // provider, model, tokens … all absent
+    EXPECT_EQ(result, chatResult(QStringLiteral("{\"a\": 1}")));   // provider, model, tokens … all absent
     EXPECT_EQ(fragments, (QStringList { "{\"a\":", " 1}" }));
     EXPECT_TRUE(plainOnly.lastCall().hadTokenCallback);
     EXPECT_EQ(plainOnly.lastCall().hook, ScriptedModel::Hook::chat);
 
     ScriptedModel detailed;
-    detailed.onAny().reply(QStringLiteral("text")).details(CoreChatResult { QString(), QStringLiteral("ollama"), QStringLiteral("m"), 3, 4 });
+    detailed.onAny().reply(QStringLiteral("text")).details(chatResult(QString(), QStringLiteral("ollama"), QStringLiteral("m"), 3, 4));
     EXPECT_EQ(CoreServices::chatDetailed(std::nullopt, QStringLiteral("u")),
-              (CoreChatResult { QStringLiteral("text"), QStringLiteral("ollama"), QStringLiteral("m"), 3, 4 }));
+              chatResult(QStringLiteral("text"), QStringLiteral("ollama"), QStringLiteral("m"), 3, 4));
 }
 
 TEST_F(CoreServicesTest, ErrorsOfTheHooksReachTheCallerUnchanged)
@@ -249,7 +261,7 @@ TEST_F(CoreServicesTest, EightThreadsChatWhileTheSlotIsReplaced)
     for (int generation = 1; generation <= 2000; ++generation) {
         install(generation);
         if (generation % 100 == 0)
-            CoreServices::detailedChatHandler.set([](auto&&...) { return CoreChatResult { QStringLiteral("d") }; });
+            CoreServices::detailedChatHandler.set([](auto&&...) { return chatResult(QStringLiteral("d")); });
     }
     while (answered.load() < 1000)
         std::this_thread::yield();
