@@ -1,0 +1,316 @@
+#include "platform/TextRecognizer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QThread>
+
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct LanguageName {
+    const char* tag;
+    const char* tesseract;
+};
+
+// Ordered as the system lists its recognition languages: the Latin-script languages it has always
+// offered first, then the others.
+constexpr LanguageName kLanguages[] = {
+    { "en-US", "eng" }, { "fr-FR", "fra" }, { "it-IT", "ita" }, { "de-DE", "deu" },
+    { "es-ES", "spa" }, { "pt-BR", "por" }, { "zh-Hans", "chi_sim" }, { "zh-Hant", "chi_tra" },
+    { "ko-KR", "kor" }, { "ja-JP", "jpn" }, { "ru-RU", "rus" }, { "uk-UA", "ukr" },
+    { "th-TH", "tha" }, { "vi-VN", "vie" }, { "ar-SA", "ara" }, { "nl-NL", "nld" },
+    { "da-DK", "dan" }, { "sv-SE", "swe" }, { "nb-NO", "nor" }, { "fi-FI", "fin" },
+    { "pl-PL", "pol" }, { "cs-CZ", "ces" }, { "sk-SK", "slk" }, { "sl-SI", "slv" },
+    { "hr-HR", "hrv" }, { "sr-RS", "srp" }, { "hu-HU", "hun" }, { "ro-RO", "ron" },
+    { "bg-BG", "bul" }, { "el-GR", "ell" }, { "tr-TR", "tur" }, { "he-IL", "heb" },
+    { "hi-IN", "hin" }, { "id-ID", "ind" }, { "ms-MY", "msa" }, { "ca-ES", "cat" },
+    { "et-EE", "est" }, { "lv-LV", "lav" }, { "lt-LT", "lit" }, { "is-IS", "isl" },
+    { "ga-IE", "gle" }, { "eu-ES", "eus" }, { "gl-ES", "glg" }, { "fa-IR", "fas" },
+};
+
+// Where Tesseract looks for its data: TESSDATA_PREFIX when set, else the folder it was built for.
+QString dataFolder()
+{
+    const QByteArray prefix = qgetenv("TESSDATA_PREFIX");
+    if (!prefix.isEmpty())
+        return QString::fromLocal8Bit(prefix);
+    for (const char* folder : { "/usr/share/tesseract-ocr/5/tessdata", "/usr/share/tesseract-ocr/4.00/tessdata",
+                                "/usr/share/tessdata", "/usr/local/share/tessdata" })
+        if (QFileInfo(QString::fromLatin1(folder)).isDir())
+            return QString::fromLatin1(folder);
+    return QString();
+}
+
+const QStringList& installedTags()
+{
+    static const QStringList tags = [] {
+        QStringList result;
+        const QString folder = dataFolder();
+        if (folder.isEmpty())
+            return result;
+        const QDir dir(folder);
+        for (const LanguageName& l : kLanguages)
+            if (dir.exists(QString::fromLatin1(l.tesseract) + QStringLiteral(".traineddata")))
+                result.append(QString::fromLatin1(l.tag));
+        return result;
+    }();
+    return tags;
+}
+
+// A long image side above which the fast level reads a reduced copy (about 150 dpi for A4).
+constexpr int kFastLongSide = 1800;
+
+struct EngineDeleter {
+    void operator()(tesseract::TessBaseAPI* api) const
+    {
+        api->End();
+        delete api;
+    }
+};
+using Engine = std::unique_ptr<tesseract::TessBaseAPI, EngineDeleter>;
+
+// Idle engines by key (languages and level). A call owns its engine exclusively while it runs.
+class EnginePool {
+public:
+    static EnginePool& shared()
+    {
+        static EnginePool pool;
+        return pool;
+    }
+
+    Engine acquire(const QString& languages, bool fast)
+    {
+        const QString key = languages + (fast ? QStringLiteral("|fast") : QStringLiteral("|accurate"));
+        {
+            std::lock_guard lock(m_mutex);
+            auto it = m_idle.find(key);
+            if (it != m_idle.end() && !it->second.empty()) {
+                Engine engine = std::move(it->second.back());
+                it->second.pop_back();
+                --m_idleCount;
+                return engine;
+            }
+        }
+        return start(languages, fast);
+    }
+
+    void release(const QString& languages, bool fast, Engine engine)
+    {
+        const QString key = languages + (fast ? QStringLiteral("|fast") : QStringLiteral("|accurate"));
+        std::lock_guard lock(m_mutex);
+        auto& idle = m_idle[key];
+        // Keep as many engines of one kind as threads may use them at once, and a bounded total.
+        if (int(idle.size()) >= QThread::idealThreadCount() || m_idleCount >= kMaximumIdle)
+            return; // the engine is freed here
+        idle.push_back(std::move(engine));
+        ++m_idleCount;
+    }
+
+    void clear()
+    {
+        std::lock_guard lock(m_mutex);
+        m_idle.clear();
+        m_idleCount = 0;
+    }
+
+private:
+    static constexpr int kMaximumIdle = 16;
+
+    static Engine start(const QString& languages, bool fast)
+    {
+        Engine api(new tesseract::TessBaseAPI);
+        std::vector<std::string> names { "load_system_dawg", "load_freq_dawg" };
+        std::vector<std::string> values { fast ? "0" : "1", fast ? "0" : "1" };
+        const QByteArray folder = QFile::encodeName(dataFolder());
+        const QByteArray langs = languages.toLatin1();
+        if (api->Init(folder.isEmpty() ? nullptr : folder.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY,
+                      nullptr, 0, &names, &values, false) != 0) {
+            throw TextRecognitionError("the language data for " + langs.toStdString() + " could not be loaded");
+        }
+        api->SetVariable("debug_file", "/dev/null");
+        api->SetPageSegMode(tesseract::PSM_AUTO);
+        return api;
+    }
+
+    std::mutex m_mutex;
+    std::map<QString, std::vector<Engine>> m_idle;
+    int m_idleCount = 0;
+};
+
+// Gives the engine back to the pool however the call ends (a failed engine is not kept).
+class EngineLease {
+public:
+    EngineLease(QString languages, bool fast)
+        : m_languages(std::move(languages)), m_fast(fast), m_engine(EnginePool::shared().acquire(m_languages, fast))
+    {
+    }
+    ~EngineLease()
+    {
+        if (m_engine && m_keep)
+            EnginePool::shared().release(m_languages, m_fast, std::move(m_engine));
+    }
+    tesseract::TessBaseAPI* operator->() const { return m_engine.get(); }
+    tesseract::TessBaseAPI* get() const { return m_engine.get(); }
+    void discard() { m_keep = false; }
+
+private:
+    QString m_languages;
+    bool m_fast;
+    Engine m_engine;
+    bool m_keep = true;
+};
+
+bool cancelRequested(void* token, int)
+{
+    return static_cast<const CancellationToken*>(token)->isCancelled();
+}
+
+// The resolution Tesseract should assume: the image's own when it is plausible for a document.
+int sourceResolution(const QImage& image)
+{
+    const double dpi = image.dotsPerMeterX() * 0.0254;
+    if (dpi >= 70 && dpi <= 2400)
+        return int(std::lround(dpi));
+    return 300;
+}
+
+QRectF normalizedBox(int left, int top, int right, int bottom, int width, int height)
+{
+    const double x = double(left) / width;
+    const double w = double(right - left) / width;
+    const double h = double(bottom - top) / height;
+    const double y = 1.0 - double(bottom) / height;
+    return QRectF(x, y, w, h);
+}
+
+QString utf8Text(char* text)
+{
+    QString s = QString::fromUtf8(text);
+    delete[] text;
+    while (!s.isEmpty() && (s.back() == QLatin1Char('\n') || s.back() == QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+QStringList TextRecognizer::supportedRecognitionLanguages(TextRecognitionLevel)
+{
+    return installedTags();
+}
+
+QString TextRecognizer::tesseractLanguage(const QString& tag)
+{
+    for (const LanguageName& l : kLanguages)
+        if (tag == QLatin1String(l.tag))
+            return QString::fromLatin1(l.tesseract);
+    return QString();
+}
+
+QString TextRecognizer::tagForTesseractLanguage(const QString& language)
+{
+    for (const LanguageName& l : kLanguages)
+        if (language == QLatin1String(l.tesseract))
+            return QString::fromLatin1(l.tag);
+    return QString();
+}
+
+void TextRecognizer::releaseIdleEngines()
+{
+    EnginePool::shared().clear();
+}
+
+QList<TextObservation> TextRecognizer::perform(const TextRecognitionRequest& request, const QImage& image,
+                                               const CancellationToken& cancel)
+{
+    cancel.throwIfCancelled();
+    QStringList names;
+    for (const QString& tag : request.recognitionLanguages) {
+        const QString name = tesseractLanguage(tag);
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    if (names.isEmpty())
+        throw TextRecognitionError("no recognition language is installed");
+    if (image.isNull() || image.width() < 1 || image.height() < 1)
+        return {};
+
+    const bool fast = request.recognitionLevel == TextRecognitionLevel::fast;
+    const bool correction = request.usesLanguageCorrection && !fast;
+    QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    int resolution = sourceResolution(image);
+    if (fast && std::max(gray.width(), gray.height()) > kFastLongSide) {
+        const double scale = double(kFastLongSide) / std::max(gray.width(), gray.height());
+        gray = gray.scaled(std::max(1, int(gray.width() * scale)), std::max(1, int(gray.height() * scale)),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        resolution = std::max(70, int(std::lround(resolution * scale)));
+    }
+    const int width = gray.width();
+    const int height = gray.height();
+
+    EngineLease engine(names.join(QLatin1Char('+')), !correction);
+    engine->SetImage(gray.constBits(), width, height, 1, int(gray.bytesPerLine()));
+    engine->SetSourceResolution(resolution);
+
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = &cancelRequested;
+    monitor.cancel_this = const_cast<CancellationToken*>(&cancel);
+    const int status = engine->Recognize(&monitor);
+    if (cancel.isCancelled()) {
+        engine->Clear();
+        throw CancelledError();
+    }
+    if (status != 0) {
+        engine->Clear();
+        engine.discard();
+        throw TextRecognitionError("text recognition failed");
+    }
+
+    QList<TextObservation> observations;
+    std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
+    if (it) {
+        it->Begin();
+        do {
+            if (it->Empty(tesseract::RIL_TEXTLINE))
+                continue;
+            int l = 0, t = 0, r = 0, b = 0;
+            if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
+                continue;
+            TextObservation line;
+            line.boundingBox = normalizedBox(l, t, r, b, width, height);
+            QString text;
+            // Words are collected one by one so that each keeps its own box; the line's text is
+            // the words joined by single spaces.
+            do {
+                if (it->Empty(tesseract::RIL_WORD))
+                    continue;
+                const QString word = utf8Text(it->GetUTF8Text(tesseract::RIL_WORD));
+                if (word.isEmpty())
+                    continue;
+                int wl = 0, wt = 0, wr = 0, wb = 0;
+                it->BoundingBox(tesseract::RIL_WORD, &wl, &wt, &wr, &wb);
+                if (!text.isEmpty())
+                    text += QLatin1Char(' ');
+                line.words.append(RecognizedWord { text.size(), word.size(), normalizedBox(wl, wt, wr, wb, width, height) });
+                text += word;
+            } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) && it->Next(tesseract::RIL_WORD));
+            if (!text.isEmpty())
+                line.topCandidate = RecognizedText { text, std::clamp(it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f) };
+            observations.append(std::move(line));
+        } while (it->Next(tesseract::RIL_TEXTLINE));
+    }
+    engine->Clear();
+    return observations;
+}
