@@ -97,7 +97,15 @@ QByteArray trueType()
     cmap.u16(0xFFFF).u16(0).u16(0xFFFF).i16(1).u16(0);
     tables.append({ "cmap", cmap.bytes() });
 
-    tables.append({ "glyf", QByteArray() });
+    // Glyph 0 is empty; glyph 1 is the outline of its box (0, 0)-(500, 1000). It is never painted
+    // (the text is invisible), but text extractors that cull by glyph bounds need a box to keep it.
+    Writer glyf;
+    glyf.i16(1).i16(0).i16(0).i16(advance).i16(unitsPerEm); // one contour and its bounds
+    glyf.u16(3).u16(0);                                     // last point 3, no instructions
+    glyf.raw(QByteArray(4, '\x01'));                       // four on-curve points, 16-bit deltas
+    glyf.i16(0).i16(advance).i16(0).i16(-advance);          // x
+    glyf.i16(0).i16(0).i16(unitsPerEm).i16(0);              // y
+    tables.append({ "glyf", glyf.bytes() });
 
     Writer head;
     head.u32(0x00010000).u32(0x00010000).u32(0 /* checksum adjustment, set below */).u32(0x5F0F3CF5);
@@ -115,12 +123,12 @@ QByteArray trueType()
     hmtx.u16(advance).i16(0).u16(advance).i16(0);
     tables.append({ "hmtx", hmtx.bytes() });
 
-    Writer loca; // both glyphs are empty
-    loca.u16(0).u16(0).u16(0);
+    Writer loca; // short offsets (halved)
+    loca.u16(0).u16(0).u16(quint16(glyf.bytes().size() / 2));
     tables.append({ "loca", loca.bytes() });
 
     Writer maxp;
-    maxp.u32(0x00010000).u16(2).zeros(8).u16(2).zeros(16);
+    maxp.u32(0x00010000).u16(2).u16(4).u16(1).zeros(4).u16(2).zeros(16);
     tables.append({ "maxp", maxp.bytes() });
 
     tables.append({ "name", nameTable() });

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 
-// A TrueType font of two empty glyphs (.notdef and one blank glyph 500 units wide, 1000 units
-// per em), for text that is never drawn: the invisible text layer of searchable PDFs maps every
-// character code onto the blank glyph and carries the characters themselves in its ToUnicode map.
+// A TrueType font of two glyphs (an empty .notdef and a box 500 units wide and 1000 high, 1000
+// units per em), for text that is never painted: the invisible text layer of searchable PDFs maps every
+// character code onto the box glyph and carries the characters themselves in its ToUnicode map.
 namespace GlyphlessFont {
 
 inline constexpr int unitsPerEm = 1000;

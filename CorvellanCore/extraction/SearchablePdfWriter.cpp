@@ -12,6 +12,8 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -90,6 +92,30 @@ struct DisplayMap {
     double heightScale() const { return std::hypot(c, d); }
 };
 
+bool isRightToLeft(const QString& word)
+{
+    for (char32_t c : Unicode::codePoints(word)) {
+        const UCharDirection direction = u_charDirection(UChar32(c));
+        if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC)
+            return true;
+    }
+    return false;
+}
+
+// PDF text runs left to right on the page; extractors turn right-to-left words back from that
+// visual order by reversing their characters. So such a word is written reversed.
+QString visualOrder(const QString& word)
+{
+    if (!isRightToLeft(word))
+        return word;
+    QList<char32_t> points = Unicode::codePoints(word);
+    std::reverse(points.begin(), points.end());
+    QString reversed;
+    for (char32_t c : points)
+        reversed += Unicode::fromCodePoint(c);
+    return reversed;
+}
+
 } // namespace
 
 struct SearchablePdfWriter::State {
@@ -131,6 +157,9 @@ struct SearchablePdfWriter::State {
         out.append(") Tj\n");
     }
 
+    // The ascent is 1 / 0.85 of the font size, so that a selection covers the recognized line's
+    // box (font size 0.85 of its height, baseline on its lower edge); readers take a descent of
+    // 0 as missing, hence the smallest one.
     QPDFObjectHandle fontObject()
     {
         if (font.isInitialized())
@@ -139,7 +168,7 @@ struct SearchablePdfWriter::State {
         fontFile.getDict().replaceKey("/Length1", QPDFObjectHandle::newInteger(GlyphlessFont::trueType().size()));
         QPDFObjectHandle descriptor = pdf.makeIndirectObject(QPDFObjectHandle::parse(
             "<< /Type /FontDescriptor /FontName /GlyphLessFont /Flags 5 /FontBBox [0 0 500 1000] /ItalicAngle 0"
-            " /Ascent 1000 /Descent 0 /CapHeight 1000 /StemV 80 >>"));
+            " /Ascent 1176 /Descent -1 /CapHeight 1000 /StemV 80 >>"));
         descriptor.replaceKey("/FontFile2", fontFile);
         cidToGid = pdf.newStream();
         toUnicode = pdf.newStream();
@@ -229,7 +258,7 @@ void SearchablePdfWriter::addText(int index, const QRectF& cropBox, int rotation
         for (qsizetype i = 0; i < words.size(); ++i) {
             const RecognizedWord& word = words[i];
             const bool last = i + 1 == words.size();
-            QString shown = string.mid(word.start, word.length);
+            QString shown = visualOrder(string.mid(word.start, word.length));
             const double start = word.boundingBox.x();
             double end = word.boundingBox.x() + word.boundingBox.width();
             if (!last && words[i + 1].boundingBox.x() > start) {
@@ -289,7 +318,7 @@ QByteArray SearchablePdfWriter::finish()
                 highest = std::max(highest, code);
             std::string map(size_t(highest + 1) * 2, '\0');
             for (size_t i = 1; i <= highest; ++i)
-                map[i * 2 + 1] = 1; // every code shows the blank glyph 1
+                map[i * 2 + 1] = 1; // every code shows glyph 1
             d->cidToGid.replaceStreamData(map, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
 
             std::string cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
