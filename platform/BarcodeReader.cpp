@@ -32,19 +32,17 @@ QString symbologyName(ZXing::BarcodeFormat format, const QString& text)
     return QString::fromStdString(ZXing::ToString(format));
 }
 
-} // namespace
-
-QList<BarcodeObservation> BarcodeReader::detect(const QImage& image)
+// One detection pass. ZXing's own downscaling stays off: Debian's ZXing 1.4 keeps its assertions,
+// and merging the results of its downscaled passes for linear codes fails one and aborts the
+// process. A reduced copy is searched separately instead (see detect).
+QList<BarcodeObservation> detectOnce(const QImage& gray)
 {
     QList<BarcodeObservation> found;
-    if (image.isNull())
-        return found;
-    const QImage gray = image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
     try {
         const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                     int(gray.bytesPerLine()));
         ZXing::DecodeHints hints;
-        hints.setTryHarder(true).setTryRotate(true).setTryDownscale(true);
+        hints.setTryHarder(true).setTryRotate(true).setTryDownscale(false);
         for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
             if (!result.isValid())
                 continue;
@@ -61,5 +59,19 @@ QList<BarcodeObservation> BarcodeReader::detect(const QImage& image)
         // A detector failure gives no barcodes.
         return {};
     }
+    return found;
+}
+
+} // namespace
+
+QList<BarcodeObservation> BarcodeReader::detect(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage gray = image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    QList<BarcodeObservation> found = detectOnce(gray);
+    // Codes printed large on a big image (a 300 dpi page) are found more easily at half size.
+    if (found.isEmpty() && std::max(gray.width(), gray.height()) > 2000)
+        found = detectOnce(gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return found;
 }

@@ -156,8 +156,40 @@ const QSet<QString>& tiffNames()
     return names;
 }
 
+// A comment tag: an 8-byte character-code prefix ("ASCII", "UNICODE", "JIS" or zeros), then text.
+QString commentText(const Exiv2::Value& value)
+{
+    if (const auto* comment = dynamic_cast<const Exiv2::CommentValue*>(&value))
+        return QString::fromStdString(comment->comment());
+    const QByteArray bytes = rawBytes(value);
+    const QByteArray code = bytes.left(8);
+    QByteArray body = bytes.mid(8);
+    QString text;
+    if (code.startsWith("UNICODE")) {
+        // UTF-16 in either byte order: the order with more zero high bytes is the right one.
+        int zerosFirst = 0, zerosSecond = 0;
+        for (qsizetype i = 0; i + 1 < body.size(); i += 2) {
+            zerosFirst += body[i] == 0;
+            zerosSecond += body[i + 1] == 0;
+        }
+        QList<char16_t> units;
+        for (qsizetype i = 0; i + 1 < body.size(); i += 2) {
+            const uchar a = uchar(body[i]), b = uchar(body[i + 1]);
+            units.append(zerosFirst >= zerosSecond ? char16_t((a << 8) | b) : char16_t((b << 8) | a));
+        }
+        text = QString::fromUtf16(units.constData(), units.size());
+    } else {
+        text = QString::fromUtf8(body);
+    }
+    while (!text.isEmpty() && (text.back() == QChar(0) || text.back() == QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 QVariant exifValue(const QString& name, const Exiv2::Value& value)
 {
+    if (name == QLatin1String("UserComment"))
+        return commentText(value);
     if (name == QLatin1String("ExifVersion") || name == QLatin1String("FlashpixVersion"))
         return versionList(value);
     if (value.typeId() == Exiv2::undefined
@@ -211,15 +243,8 @@ QVariant gpsValue(const QString& name, const Exiv2::Value& value)
     if (name == QLatin1String("GPSVersion"))
         return plainValue(value, true);
     if (value.typeId() == Exiv2::undefined || value.typeId() == Exiv2::comment) {
-        if (value.typeId() == Exiv2::comment)
-            return plainValue(value);
-        // Processing method and area information: a character-code prefix of 8 bytes, then text.
-        QByteArray bytes = rawBytes(value);
-        if (bytes.size() >= 8)
-            bytes = bytes.mid(8);
-        while (bytes.endsWith('\0'))
-            bytes.chop(1);
-        return QString::fromUtf8(bytes);
+        // Processing method and area information carry a character-code prefix like comments.
+        return commentText(value);
     }
     return plainValue(value);
 }

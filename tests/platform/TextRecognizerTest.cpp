@@ -1,0 +1,100 @@
+#include "platform/TextRecognizer.h"
+
+#include "support/TestPdf.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QString text(const QList<TextObservation>& lines)
+{
+    QStringList strings;
+    for (const TextObservation& o : lines)
+        if (o.topCandidate)
+            strings << o.topCandidate->string;
+    return strings.join('\n');
+}
+
+TextRecognitionRequest request(const QStringList& languages, TextRecognitionLevel level = TextRecognitionLevel::accurate)
+{
+    TextRecognitionRequest r;
+    r.recognitionLevel = level;
+    r.recognitionLanguages = languages;
+    r.usesLanguageCorrection = level == TextRecognitionLevel::accurate;
+    return r;
+}
+
+} // namespace
+
+class TextRecognizerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QStringList tags = TextRecognizer::supportedRecognitionLanguages(TextRecognitionLevel::accurate);
+        if (!tags.contains("en-US") || !tags.contains("de-DE"))
+            GTEST_SKIP() << "English and German Tesseract data are needed";
+    }
+};
+
+TEST_F(TextRecognizerTest, ManyThreadsAtOnceGetTheSameReading)
+{
+    const QImage english = TestPdf::textImage(QSizeF(400, 120), { { "Payment due within 14 days", { 20, 40 }, 20 } }, 200);
+    const QImage german = TestPdf::textImage(QSizeF(400, 120), { { "Zahlbar innerhalb von 14 Tagen", { 20, 40 }, 20 } }, 200);
+    const QString expectedEnglish = text(TextRecognizer::perform(request({ "en-US" }), english));
+    const QString expectedGerman = text(TextRecognizer::perform(request({ "de-DE", "en-US" }), german));
+    EXPECT_EQ(expectedEnglish, u"Payment due within 14 days");
+    EXPECT_EQ(expectedGerman, u"Zahlbar innerhalb von 14 Tagen");
+
+    std::atomic<int> mismatches = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 3; ++i) {
+                const bool en = (t + i) % 2 == 0;
+                const QString got = en ? text(TextRecognizer::perform(request({ "en-US" }), english))
+                                       : text(TextRecognizer::perform(request({ "de-DE", "en-US" }), german));
+                if (got != (en ? expectedEnglish : expectedGerman))
+                    ++mismatches;
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    TextRecognizer::releaseIdleEngines();
+    EXPECT_EQ(text(TextRecognizer::perform(request({ "en-US" }, TextRecognitionLevel::fast), english)), expectedEnglish);
+}
+
+TEST_F(TextRecognizerTest, CancellingStopsALongRecognition)
+{
+    QList<TestPdf::TextLine> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.append({ QStringLiteral("Line %1 of a long page of words to be read slowly").arg(i), { 30, 20.0 + i * 20 }, 11 });
+    const QImage page = TestPdf::textImage(QSizeF(595, 842), lines, 300);
+    CancellationToken token;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        token.cancel();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THROW(TextRecognizer::perform(request({ "en-US" }), page, token), CancelledError);
+    canceller.join();
+    // Stopped soon after the request, not at the end of the page.
+    EXPECT_LT(timer.elapsed(), 3000);
+    // The engine is usable afterwards.
+    const QImage small = TestPdf::textImage(QSizeF(300, 80), { { "Still working", { 20, 20 }, 20 } }, 200);
+    EXPECT_EQ(text(TextRecognizer::perform(request({ "en-US" }), small)), u"Still working");
+}
+
+TEST_F(TextRecognizerTest, LanguagesWithoutDataFail)
+{
+    EXPECT_THROW(TextRecognizer::perform(request({ "xx-XX" }), QImage(10, 10, QImage::Format_RGB32)), TextRecognitionError);
+    EXPECT_TRUE(TextRecognizer::perform(request({ "en-US" }), QImage()).isEmpty());
+}
