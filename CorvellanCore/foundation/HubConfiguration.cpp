@@ -1,0 +1,46 @@
+#include "foundation/HubConfiguration.h"
+
+#include "foundation/SharedModelCache.h"
+#include "foundation/Text.h"
+
+#include <QMutexLocker>
+
+HubConfiguration& HubConfiguration::shared()
+{
+    static HubConfiguration configuration;
+    return configuration;
+}
+
+QString HubConfiguration::cacheDirectory() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_cacheDirectory)
+        m_cacheDirectory = SharedModelCache::ownCacheDirectory();
+    return *m_cacheDirectory;
+}
+
+bool HubConfiguration::isShared() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_shared;
+}
+
+void HubConfiguration::setCacheDirectory(const QString& directory, bool shared)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cacheDirectory = directory;
+    m_shared = shared;
+}
+
+std::optional<QString> HubConfiguration::token() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_token;
+}
+
+void HubConfiguration::setToken(const std::optional<QString>& token)
+{
+    const QString trimmed = token ? Unicode::trimmed(*token) : QString();
+    QMutexLocker lock(&m_mutex);
+    m_token = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
