@@ -90,6 +90,11 @@ static QString python3()
     return path;
 }
 
+QString pythonProgram()
+{
+    return python3();
+}
+
 bool hasPythonModule(const QString& module)
 {
     if (!hasProgram(python3()))

@@ -25,7 +25,9 @@ QString peersDir();
 
 // Whether a program can be found on PATH.
 bool hasProgram(const QString& program);
-// Whether a Python module can be imported by python3.
+// The Python 3 interpreter the peers are installed for (the system's, where Debian's python3-*
+// packages go), and whether it can import a module.
+QString pythonProgram();
 bool hasPythonModule(const QString& module);
 
 struct ProcessResult {

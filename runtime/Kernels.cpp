@@ -1,0 +1,673 @@
+// SIMD kernels of the runtime, compiled once per instruction set (SSE4, AVX2, AVX-512, ...) and
+// chosen at run time for the machine at hand.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "runtime/Kernels.cpp"
+#include "hwy/foreach_target.h" // IWYU pragma: keep
+
+#include "hwy/highway.h"
+#include "hwy/contrib/math/math-inl.h"
+
+#include "runtime/Kernels.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/ThreadPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#ifndef QM_KERNELS_COMMON
+#define QM_KERNELS_COMMON
+namespace qmk_common {
+
+// Panel geometry of the matrix-matrix path: KC elements of the shared dimension per panel, four
+// input rows per micro-tile, and up to four panels of NR output rows per task.
+constexpr int64_t KC = 256;
+constexpr int64_t MR = 4;
+constexpr int64_t PanelsPerTask = 4;
+
+inline float scaleAt(const MatrixRef& m, const void* base, int64_t index)
+{
+    switch (m.scaleType) {
+    case DType::BF16: return bf16ToFloat(static_cast<const uint16_t*>(base)[index]);
+    case DType::F16: return f16ToFloat(static_cast<const uint16_t*>(base)[index]);
+    default: return static_cast<const float*>(base)[index];
+    }
+}
+
+inline void rowScales(const MatrixRef& m, int64_t row, float* s, float* b)
+{
+    const int64_t g = m.groupsPerRow();
+    for (int64_t i = 0; i < g; ++i) {
+        s[i] = scaleAt(m, m.scales, row * g + i);
+        b[i] = scaleAt(m, m.biases, row * g + i);
+    }
+}
+
+} // namespace qmk_common
+#endif
+
+HWY_BEFORE_NAMESPACE();
+namespace qmk {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+using namespace qmk_common;
+
+int64_t FloatLanes() { return int64_t(hn::Lanes(hn::ScalableTag<float>())); }
+const char* TargetName() { return hwy::TargetName(HWY_TARGET); }
+
+// 4-bit rows: byte j of a group holds element 2j in its low and element 2j+1 in its high nibble,
+// so the input comes split into its even (xe) and odd (xo) elements and no nibble is shuffled.
+void MatVecQ4Rows(const MatrixRef& m, const float* xe, const float* xo, const float* gsum, float* y, int64_t r0, int64_t r1)
+{
+    const hn::ScalableTag<float> df;
+    const hn::RebindToSigned<decltype(df)> di;
+    const hn::Rebind<uint8_t, decltype(di)> d8;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const int64_t groups = m.groupsPerRow();
+    const int64_t half = m.groupSize / 2;
+    const int64_t rowBytes = m.rowBytes();
+    thread_local std::vector<float> s, b;
+    s.resize(size_t(groups));
+    b.resize(size_t(groups));
+    const auto mask = hn::Set(di, 15);
+    for (int64_t r = r0; r < r1; ++r) {
+        rowScales(m, r, s.data(), b.data());
+        const uint8_t* row = m.data + r * rowBytes;
+        auto acc = hn::Zero(df);
+        float biasSum = 0;
+        for (int64_t g = 0; g < groups; ++g) {
+            auto t0 = hn::Zero(df), t1 = hn::Zero(df);
+            const uint8_t* p = row + g * half;
+            const float* e = xe + g * half;
+            const float* o = xo + g * half;
+            for (int64_t j = 0; j < half; j += N) {
+                const auto v = hn::PromoteTo(di, hn::LoadU(d8, p + j));
+                t0 = hn::MulAdd(hn::ConvertTo(df, hn::And(v, mask)), hn::LoadU(df, e + j), t0);
+                t1 = hn::MulAdd(hn::ConvertTo(df, hn::ShiftRight<4>(v)), hn::LoadU(df, o + j), t1);
+            }
+            acc = hn::MulAdd(hn::Add(t0, t1), hn::Set(df, s[size_t(g)]), acc);
+            biasSum += b[size_t(g)] * gsum[g];
+        }
+        y[r] = hn::GetLane(hn::SumOfLanes(df, acc)) + biasSum;
+    }
+}
+
+void MatVecQ8Rows(const MatrixRef& m, const float* x, const float* gsum, float* y, int64_t r0, int64_t r1)
+{
+    const hn::ScalableTag<float> df;
+    const hn::RebindToSigned<decltype(df)> di;
+    const hn::Rebind<uint8_t, decltype(di)> d8;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const int64_t groups = m.groupsPerRow();
+    const int64_t G = m.groupSize;
+    const int64_t rowBytes = m.rowBytes();
+    thread_local std::vector<float> s, b;
+    s.resize(size_t(groups));
+    b.resize(size_t(groups));
+    for (int64_t r = r0; r < r1; ++r) {
+        rowScales(m, r, s.data(), b.data());
+        const uint8_t* row = m.data + r * rowBytes;
+        auto acc = hn::Zero(df);
+        float biasSum = 0;
+        for (int64_t g = 0; g < groups; ++g) {
+            auto t0 = hn::Zero(df);
+            for (int64_t j = 0; j < G; j += N)
+                t0 = hn::MulAdd(hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, row + g * G + j))), hn::LoadU(df, x + g * G + j), t0);
+            acc = hn::MulAdd(t0, hn::Set(df, s[size_t(g)]), acc);
+            biasSum += b[size_t(g)] * gsum[g];
+        }
+        y[r] = hn::GetLane(hn::SumOfLanes(df, acc)) + biasSum;
+    }
+}
+
+float Dot(const float* a, const float* b, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    auto acc0 = hn::Zero(df), acc1 = hn::Zero(df);
+    int64_t i = 0;
+    for (; i + 2 * N <= n; i += 2 * N) {
+        acc0 = hn::MulAdd(hn::LoadU(df, a + i), hn::LoadU(df, b + i), acc0);
+        acc1 = hn::MulAdd(hn::LoadU(df, a + i + N), hn::LoadU(df, b + i + N), acc1);
+    }
+    for (; i + N <= n; i += N)
+        acc0 = hn::MulAdd(hn::LoadU(df, a + i), hn::LoadU(df, b + i), acc0);
+    float sum = hn::GetLane(hn::SumOfLanes(df, hn::Add(acc0, acc1)));
+    for (; i < n; ++i)
+        sum += a[i] * b[i];
+    return sum;
+}
+
+float DotF16(const float* a, const uint16_t* b, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const hn::Rebind<hwy::float16_t, decltype(df)> dh;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto* h = reinterpret_cast<const hwy::float16_t*>(b);
+    auto acc = hn::Zero(df);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        acc = hn::MulAdd(hn::LoadU(df, a + i), hn::PromoteTo(df, hn::LoadU(dh, h + i)), acc);
+    float sum = hn::GetLane(hn::SumOfLanes(df, acc));
+    for (; i < n; ++i)
+        sum += a[i] * f16ToFloat(b[i]);
+    return sum;
+}
+
+void Axpy(float* y, float a, const float* x, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto va = hn::Set(df, a);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        hn::StoreU(hn::MulAdd(va, hn::LoadU(df, x + i), hn::LoadU(df, y + i)), df, y + i);
+    for (; i < n; ++i)
+        y[i] += a * x[i];
+}
+
+void AxpyF16(float* y, float a, const uint16_t* x, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const hn::Rebind<hwy::float16_t, decltype(df)> dh;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto* h = reinterpret_cast<const hwy::float16_t*>(x);
+    const auto va = hn::Set(df, a);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        hn::StoreU(hn::MulAdd(va, hn::PromoteTo(df, hn::LoadU(dh, h + i)), hn::LoadU(df, y + i)), df, y + i);
+    for (; i < n; ++i)
+        y[i] += a * f16ToFloat(x[i]);
+}
+
+void ToF16(const float* x, uint16_t* out, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const hn::Rebind<hwy::float16_t, decltype(df)> dh;
+    const int64_t N = int64_t(hn::Lanes(df));
+    auto* h = reinterpret_cast<hwy::float16_t*>(out);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        hn::StoreU(hn::DemoteTo(dh, hn::LoadU(df, x + i)), dh, h + i);
+    for (; i < n; ++i)
+        out[i] = floatToF16(x[i]);
+}
+
+void RmsNorm(const float* x, const float* w, float* out, int64_t n, float eps)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const float ss = Dot(x, x, n);
+    const float inv = 1.0f / std::sqrt(ss / float(n) + eps);
+    const auto vi = hn::Set(df, inv);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        hn::StoreU(hn::Mul(hn::Mul(hn::LoadU(df, x + i), vi), hn::LoadU(df, w + i)), df, out + i);
+    for (; i < n; ++i)
+        out[i] = x[i] * inv * w[i];
+}
+
+void GeluTanhMul(float* gate, const float* up, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto c0 = hn::Set(df, 0.7978845608028654f), c1 = hn::Set(df, 0.044715f), half = hn::Set(df, 0.5f), one = hn::Set(df, 1.0f);
+    int64_t i = 0;
+    for (; i + N <= n; i += N) {
+        const auto x = hn::LoadU(df, gate + i);
+        const auto inner = hn::Mul(c0, hn::MulAdd(hn::Mul(c1, x), hn::Mul(x, x), x));
+        const auto g = hn::Mul(hn::Mul(half, x), hn::Add(one, hn::Tanh(df, inner)));
+        hn::StoreU(hn::Mul(g, hn::LoadU(df, up + i)), df, gate + i);
+    }
+    for (; i < n; ++i) {
+        const float x = gate[i];
+        gate[i] = 0.5f * x * (1.0f + std::tanh(0.7978845608028654f * (x + 0.044715f * x * x * x))) * up[i];
+    }
+}
+
+void SiluMul(float* gate, const float* up, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto one = hn::Set(df, 1.0f);
+    int64_t i = 0;
+    for (; i + N <= n; i += N) {
+        const auto x = hn::LoadU(df, gate + i);
+        const auto sig = hn::Div(one, hn::Add(one, hn::Exp(df, hn::Neg(x))));
+        hn::StoreU(hn::Mul(hn::Mul(x, sig), hn::LoadU(df, up + i)), df, gate + i);
+    }
+    for (; i < n; ++i) {
+        const float x = gate[i];
+        gate[i] = x / (1.0f + std::exp(-x)) * up[i];
+    }
+}
+
+void Softmax(float* x, int64_t n)
+{
+    if (n <= 0)
+        return;
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    float mx = x[0];
+    for (int64_t i = 1; i < n; ++i)
+        mx = std::max(mx, x[i]);
+    const auto vm = hn::Set(df, mx);
+    auto acc = hn::Zero(df);
+    int64_t i = 0;
+    for (; i + N <= n; i += N) {
+        const auto e = hn::Exp(df, hn::Sub(hn::LoadU(df, x + i), vm));
+        hn::StoreU(e, df, x + i);
+        acc = hn::Add(acc, e);
+    }
+    float sum = hn::GetLane(hn::SumOfLanes(df, acc));
+    for (; i < n; ++i) {
+        x[i] = std::exp(x[i] - mx);
+        sum += x[i];
+    }
+    const float inv = 1.0f / sum;
+    const auto vi = hn::Set(df, inv);
+    for (i = 0; i + N <= n; i += N)
+        hn::StoreU(hn::Mul(hn::LoadU(df, x + i), vi), df, x + i);
+    for (; i < n; ++i)
+        x[i] *= inv;
+}
+
+void Softcap(float* x, float cap, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto vc = hn::Set(df, cap), vi = hn::Set(df, 1.0f / cap);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        hn::StoreU(hn::Mul(hn::Tanh(df, hn::Mul(hn::LoadU(df, x + i), vi)), vc), df, x + i);
+    for (; i < n; ++i)
+        x[i] = std::tanh(x[i] / cap) * cap;
+}
+
+template <int M>
+HWY_INLINE void MicroTile(const float* panel, int64_t kc, const float* x, int64_t ldx, float* y, int64_t ldy, bool accumulate)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const int64_t NR = 2 * N;
+    decltype(hn::Zero(df)) a0[M], a1[M];
+    for (int i = 0; i < M; ++i) {
+        a0[i] = accumulate ? hn::LoadU(df, y + i * ldy) : hn::Zero(df);
+        a1[i] = accumulate ? hn::LoadU(df, y + i * ldy + N) : hn::Zero(df);
+    }
+    for (int64_t k = 0; k < kc; ++k) {
+        const auto b0 = hn::LoadU(df, panel + k * NR);
+        const auto b1 = hn::LoadU(df, panel + k * NR + N);
+        for (int i = 0; i < M; ++i) {
+            const auto a = hn::Set(df, x[i * ldx + k]);
+            a0[i] = hn::MulAdd(a, b0, a0[i]);
+            a1[i] = hn::MulAdd(a, b1, a1[i]);
+        }
+    }
+    for (int i = 0; i < M; ++i) {
+        hn::StoreU(a0[i], df, y + i * ldy);
+        hn::StoreU(a1[i], df, y + i * ldy + N);
+    }
+}
+
+// Rows [r0, r1) of y[T][m.rows] = x[T][m.cols] * m^T. The rows are dequantized KC columns at a
+// time into panels laid out [k][NR] (NR = two vectors), which the micro-tiles then stream while
+// broadcasting the inputs: every weight is dequantized once per call, whatever T is.
+void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r0, int64_t r1)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const int64_t NR = 2 * N;
+    const int64_t panels = (r1 - r0 + NR - 1) / NR;
+    thread_local std::vector<float> panelBuf;
+    thread_local std::vector<float> rowBuf, tile;
+    panelBuf.resize(size_t(panels * KC * NR));
+    rowBuf.resize(size_t(KC));
+    tile.resize(size_t(MR * NR));
+    const int64_t cols = m.cols;
+    for (int64_t k0 = 0; k0 < cols; k0 += KC) {
+        const int64_t kc = std::min(KC, cols - k0);
+        for (int64_t p = 0; p < panels; ++p) {
+            float* panel = panelBuf.data() + p * KC * NR;
+            for (int64_t i = 0; i < NR; ++i) {
+                const int64_t r = r0 + p * NR + i;
+                if (r < r1) {
+                    m.rowToFloat(r, k0, k0 + kc, rowBuf.data());
+                    for (int64_t k = 0; k < kc; ++k)
+                        panel[k * NR + i] = rowBuf[size_t(k)];
+                } else {
+                    for (int64_t k = 0; k < kc; ++k)
+                        panel[k * NR + i] = 0.0f;
+                }
+            }
+        }
+        const bool accumulate = k0 > 0;
+        for (int64_t t0 = 0; t0 < T; t0 += MR) {
+            const int64_t mr = std::min(MR, T - t0);
+            const float* xt = x + t0 * cols + k0;
+            for (int64_t p = 0; p < panels; ++p) {
+                const float* panel = panelBuf.data() + p * KC * NR;
+                const int64_t rb = r0 + p * NR;
+                const int64_t nr = std::min(NR, r1 - rb);
+                float* yt = y + t0 * m.rows + rb;
+                int64_t ldy = m.rows;
+                float* out = yt;
+                if (nr < NR) {
+                    // A partial panel works on a scratch tile so no write passes the row range.
+                    out = tile.data();
+                    ldy = NR;
+                    for (int64_t i = 0; i < mr; ++i)
+                        for (int64_t j = 0; j < NR; ++j)
+                            out[i * NR + j] = (accumulate && j < nr) ? yt[i * m.rows + j] : 0.0f;
+                }
+                switch (mr) {
+                case 4: MicroTile<4>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                case 3: MicroTile<3>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                case 2: MicroTile<2>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                default: MicroTile<1>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                }
+                if (nr < NR)
+                    for (int64_t i = 0; i < mr; ++i)
+                        for (int64_t j = 0; j < nr; ++j)
+                            yt[i * m.rows + j] = out[i * NR + j];
+            }
+        }
+    }
+}
+
+} // namespace HWY_NAMESPACE
+} // namespace qmk
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace qmk {
+HWY_EXPORT(FloatLanes);
+HWY_EXPORT(TargetName);
+HWY_EXPORT(MatVecQ4Rows);
+HWY_EXPORT(MatVecQ8Rows);
+HWY_EXPORT(Dot);
+HWY_EXPORT(DotF16);
+HWY_EXPORT(Axpy);
+HWY_EXPORT(AxpyF16);
+HWY_EXPORT(ToF16);
+HWY_EXPORT(RmsNorm);
+HWY_EXPORT(GeluTanhMul);
+HWY_EXPORT(SiluMul);
+HWY_EXPORT(Softmax);
+HWY_EXPORT(Softcap);
+HWY_EXPORT(GemmRows);
+} // namespace qmk
+
+float bf16ToFloat(uint16_t v)
+{
+    const uint32_t bits = uint32_t(v) << 16;
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+uint16_t floatToBf16(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    if ((bits & 0x7fffffffu) > 0x7f800000u)
+        return uint16_t((bits >> 16) | 0x40);
+    const uint32_t rounding = 0x7fffu + ((bits >> 16) & 1u);
+    return uint16_t((bits + rounding) >> 16);
+}
+
+float f16ToFloat(uint16_t h)
+{
+    const uint32_t sign = uint32_t(h & 0x8000u) << 16;
+    const uint32_t exp = (h >> 10) & 0x1fu;
+    uint32_t mant = h & 0x3ffu;
+    uint32_t bits;
+    if (exp == 0) {
+        if (mant == 0) {
+            bits = sign;
+        } else {
+            int e = -1;
+            do {
+                ++e;
+                mant <<= 1;
+            } while ((mant & 0x400u) == 0);
+            bits = sign | (uint32_t(127 - 15 - e) << 23) | ((mant & 0x3ffu) << 13);
+        }
+    } else if (exp == 31) {
+        bits = sign | 0x7f800000u | (mant << 13);
+    } else {
+        bits = sign | ((exp + 127 - 15) << 23) | (mant << 13);
+    }
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+uint16_t floatToF16(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    const uint32_t sign = (bits >> 16) & 0x8000u;
+    const int32_t exp = int32_t((bits >> 23) & 0xffu) - 127 + 15;
+    uint32_t mant = bits & 0x7fffffu;
+    if (((bits >> 23) & 0xffu) == 0xffu)
+        return uint16_t(sign | 0x7c00u | (mant ? 0x200u : 0u));
+    if (exp >= 31)
+        return uint16_t(sign | 0x7c00u);
+    if (exp <= 0) {
+        if (exp < -10)
+            return uint16_t(sign);
+        mant |= 0x800000u;
+        const int shift = 14 - exp;
+        uint32_t half = mant >> shift;
+        const uint32_t rem = mant & ((1u << shift) - 1u);
+        const uint32_t halfway = 1u << (shift - 1);
+        if (rem > halfway || (rem == halfway && (half & 1u)))
+            ++half;
+        return uint16_t(sign | half);
+    }
+    uint32_t half = (uint32_t(exp) << 10) | (mant >> 13);
+    const uint32_t rem = mant & 0x1fffu;
+    if (rem > 0x1000u || (rem == 0x1000u && (half & 1u)))
+        ++half;
+    return uint16_t(sign | half);
+}
+
+int64_t MatrixRef::rowBytes() const
+{
+    if (kind == Kind::Quantized)
+        return cols * bits / 8;
+    return cols * int64_t(dtypeSize(dataType));
+}
+
+int64_t MatrixRef::byteSize() const
+{
+    int64_t bytes = rows * rowBytes();
+    if (kind == Kind::Quantized)
+        bytes += 2 * rows * groupsPerRow() * int64_t(dtypeSize(scaleType));
+    return bytes;
+}
+
+void MatrixRef::rowToFloat(int64_t row, int64_t k0, int64_t k1, float* out) const
+{
+    const uint8_t* base = data + row * rowBytes();
+    if (kind == Kind::Dense) {
+        switch (dataType) {
+        case DType::F32: std::memcpy(out, reinterpret_cast<const float*>(base) + k0, size_t(k1 - k0) * 4); return;
+        case DType::BF16:
+            for (int64_t k = k0; k < k1; ++k)
+                out[k - k0] = bf16ToFloat(reinterpret_cast<const uint16_t*>(base)[k]);
+            return;
+        default:
+            for (int64_t k = k0; k < k1; ++k)
+                out[k - k0] = f16ToFloat(reinterpret_cast<const uint16_t*>(base)[k]);
+            return;
+        }
+    }
+    const int64_t g = groupsPerRow();
+    const uint32_t mask = (1u << bits) - 1u;
+    int64_t k = k0;
+    while (k < k1) {
+        const int64_t group = k / groupSize;
+        const int64_t end = std::min(k1, (group + 1) * groupSize);
+        const float s = qmk_common::scaleAt(*this, scales, row * g + group);
+        const float b = qmk_common::scaleAt(*this, biases, row * g + group);
+        if (bits == 4) {
+            for (; k < end; ++k) {
+                const uint8_t byte = base[k >> 1];
+                out[k - k0] = float((k & 1) ? (byte >> 4) : (byte & 15)) * s + b;
+            }
+        } else {
+            for (; k < end; ++k) {
+                const int64_t bit = k * bits;
+                out[k - k0] = float((base[bit >> 3] >> (bit & 7)) & mask) * s + b;
+            }
+        }
+    }
+}
+
+namespace Kernels {
+
+const char* targetName()
+{
+    return HWY_DYNAMIC_DISPATCH(qmk::TargetName)();
+}
+
+namespace {
+
+// The input of one matrix-vector product, split the way the quantized kernels read it.
+struct PreparedInput {
+    int bits = 0;
+    int groupSize = 0;
+    std::vector<float> xe, xo, gsum;
+};
+
+bool simdEligible(const MatrixRef& m, int64_t lanes)
+{
+    if (m.kind != MatrixRef::Kind::Quantized)
+        return false;
+    if (m.bits == 4)
+        return (m.groupSize / 2) % lanes == 0;
+    if (m.bits == 8)
+        return m.groupSize % lanes == 0;
+    return false;
+}
+
+void prepare(PreparedInput& p, const MatrixRef& m, const float* x)
+{
+    p.bits = m.bits;
+    p.groupSize = m.groupSize;
+    const int64_t n = m.cols;
+    p.gsum.assign(size_t(n / m.groupSize), 0.0f);
+    for (int64_t g = 0; g < n / m.groupSize; ++g) {
+        float s = 0;
+        for (int64_t i = 0; i < m.groupSize; ++i)
+            s += x[g * m.groupSize + i];
+        p.gsum[size_t(g)] = s;
+    }
+    if (m.bits == 4) {
+        p.xe.resize(size_t(n / 2));
+        p.xo.resize(size_t(n / 2));
+        for (int64_t i = 0; i < n / 2; ++i) {
+            p.xe[size_t(i)] = x[2 * i];
+            p.xo[size_t(i)] = x[2 * i + 1];
+        }
+    }
+}
+
+void genericRows(const MatrixRef& m, const float* x, float* y, int64_t r0, int64_t r1)
+{
+    thread_local std::vector<float> row;
+    row.resize(size_t(m.cols));
+    for (int64_t r = r0; r < r1; ++r) {
+        m.rowToFloat(r, 0, m.cols, row.data());
+        y[r] = HWY_DYNAMIC_DISPATCH(qmk::Dot)(row.data(), x, m.cols);
+    }
+}
+
+} // namespace
+
+void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool)
+{
+    if (count <= 0 || T <= 0)
+        return;
+    const int64_t lanes = HWY_DYNAMIC_DISPATCH(qmk::FloatLanes)();
+    struct Task {
+        int product;
+        int64_t r0, r1;
+    };
+    std::vector<Task> tasks;
+    if (T == 1) {
+        std::vector<PreparedInput> prepared { size_t(count) };
+        for (int i = 0; i < count; ++i) {
+            const MatrixRef& m = *products[i].matrix;
+            if (simdEligible(m, lanes)) {
+                int same = -1;
+                for (int j = 0; j < i; ++j)
+                    if (prepared[size_t(j)].bits == m.bits && prepared[size_t(j)].groupSize == m.groupSize)
+                        same = j;
+                if (same >= 0)
+                    prepared[size_t(i)] = prepared[size_t(same)];
+                else
+                    prepare(prepared[size_t(i)], m, x);
+            }
+            // Row chunks of about 64 KiB of weights keep every thread busy to the end.
+            const int64_t chunk = std::max<int64_t>(4, (64 << 10) / std::max<int64_t>(1, m.rowBytes()));
+            for (int64_t r = 0; r < m.rows; r += chunk)
+                tasks.push_back({ i, r, std::min(m.rows, r + chunk) });
+        }
+        pool.parallelFor(int64_t(tasks.size()), [&](int64_t t, int) {
+            const Task& task = tasks[size_t(t)];
+            const MatrixRef& m = *products[task.product].matrix;
+            float* y = products[task.product].y;
+            const PreparedInput& p = prepared[size_t(task.product)];
+            if (!simdEligible(m, lanes))
+                genericRows(m, x, y, task.r0, task.r1);
+            else if (m.bits == 4)
+                HWY_DYNAMIC_DISPATCH(qmk::MatVecQ4Rows)(m, p.xe.data(), p.xo.data(), p.gsum.data(), y, task.r0, task.r1);
+            else
+                HWY_DYNAMIC_DISPATCH(qmk::MatVecQ8Rows)(m, x, p.gsum.data(), y, task.r0, task.r1);
+        });
+        return;
+    }
+    const int64_t NR = 2 * lanes;
+    int64_t totalPanels = 0;
+    for (int i = 0; i < count; ++i)
+        totalPanels += (products[i].matrix->rows + NR - 1) / NR;
+    // Four panels per task share each loaded input tile, unless that leaves threads idle.
+    const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * pool.threadCount() ? qmk_common::PanelsPerTask : 1;
+    for (int i = 0; i < count; ++i) {
+        const MatrixRef& m = *products[i].matrix;
+        for (int64_t r = 0; r < m.rows; r += perTask * NR)
+            tasks.push_back({ i, r, std::min(m.rows, r + perTask * NR) });
+    }
+    pool.parallelFor(int64_t(tasks.size()), [&](int64_t t, int) {
+        const Task& task = tasks[size_t(t)];
+        HWY_DYNAMIC_DISPATCH(qmk::GemmRows)(*products[task.product].matrix, x, T, products[task.product].y, task.r0, task.r1);
+    });
+}
+
+float dot(const float* a, const float* b, int64_t n) { return HWY_DYNAMIC_DISPATCH(qmk::Dot)(a, b, n); }
+float dotF16(const float* a, const uint16_t* b, int64_t n) { return HWY_DYNAMIC_DISPATCH(qmk::DotF16)(a, b, n); }
+void axpy(float* y, float a, const float* x, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::Axpy)(y, a, x, n); }
+void axpyF16(float* y, float a, const uint16_t* x, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::AxpyF16)(y, a, x, n); }
+void toF16(const float* x, uint16_t* out, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::ToF16)(x, out, n); }
+void rmsNorm(const float* x, const float* w, float* out, int64_t n, float eps) { HWY_DYNAMIC_DISPATCH(qmk::RmsNorm)(x, w, out, n, eps); }
+void geluTanhMul(float* gate, const float* up, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::GeluTanhMul)(gate, up, n); }
+void siluMul(float* gate, const float* up, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::SiluMul)(gate, up, n); }
+void softmax(float* x, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::Softmax)(x, n); }
+void softcap(float* x, float cap, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::Softcap)(x, cap, n); }
+void add(float* y, const float* x, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i)
+        y[i] += x[i];
+}
+void scale(float* x, float s, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i)
+        x[i] *= s;
+}
+
+} // namespace Kernels
+#endif // HWY_ONCE

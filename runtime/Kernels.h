@@ -1,0 +1,81 @@
+#pragma once
+
+#include "runtime/SafeTensors.h"
+
+#include <cstdint>
+
+class ThreadPool;
+
+// A weight matrix as the kernels read it, straight from the mapped model file: either dense
+// (F32, F16 or BF16, row-major [rows, cols]) or affine-quantized as the MLX format stores it:
+// each row packs `cols` unsigned integers of `bits` bits into little-endian uint32 words (element
+// i of a word in bits [i*bits, (i+1)*bits)), and every run of `groupSize` elements has one scale
+// and one bias, so w = scale * q + bias.
+struct MatrixRef {
+    enum class Kind { Dense, Quantized };
+    Kind kind = Kind::Dense;
+    int64_t rows = 0;
+    int64_t cols = 0;
+    const uint8_t* data = nullptr;
+    DType dataType = DType::F32;      // dense element type
+    const void* scales = nullptr;     // [rows, cols / groupSize]
+    const void* biases = nullptr;
+    DType scaleType = DType::BF16;
+    int bits = 0;
+    int groupSize = 0;
+
+    int64_t rowBytes() const;
+    int64_t groupsPerRow() const { return groupSize > 0 ? cols / groupSize : 0; }
+    // Bytes read to multiply by this matrix once.
+    int64_t byteSize() const;
+    // One row, elements [k0, k1), as floats.
+    void rowToFloat(int64_t row, int64_t k0, int64_t k1, float* out) const;
+};
+
+// One product of a batched multiplication: y[t][0..rows) = m * x[t] for every input row t.
+struct Product {
+    const MatrixRef* matrix;
+    float* y;
+};
+
+namespace Kernels {
+
+// Names the SIMD instruction set chosen at run time ("AVX3", "AVX2", ...).
+const char* targetName();
+
+// Multiplies T input rows x[T][cols] (shared by all products, which have the same cols) by
+// every matrix; results go to each product's y as [T][rows]. One input row takes the
+// matrix-vector path (memory-bound, reads the weights once); more take the blocked matrix-matrix
+// path (compute-bound, weights dequantized into cache-sized panels and reused for all rows).
+void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool);
+inline void multiply(const MatrixRef& m, const float* x, int64_t T, float* y, ThreadPool& pool)
+{
+    const Product p { &m, y };
+    multiply(&p, 1, x, T, pool);
+}
+
+float dot(const float* a, const float* b, int64_t n);
+float dotF16(const float* a, const uint16_t* b, int64_t n);
+// y += a * x
+void axpy(float* y, float a, const float* x, int64_t n);
+void axpyF16(float* y, float a, const uint16_t* x, int64_t n);
+void toF16(const float* x, uint16_t* out, int64_t n);
+// out = x / rms(x) * w
+void rmsNorm(const float* x, const float* w, float* out, int64_t n, float eps);
+// gate = act(gate) * up
+void geluTanhMul(float* gate, const float* up, int64_t n);
+void siluMul(float* gate, const float* up, int64_t n);
+// x = exp(x - max) / sum; returns nothing useful for an empty x
+void softmax(float* x, int64_t n);
+void add(float* y, const float* x, int64_t n);
+void scale(float* x, float s, int64_t n);
+// x = tanh(x / cap) * cap
+void softcap(float* x, float cap, int64_t n);
+
+} // namespace Kernels
+
+// Scalar conversions of the 16-bit float formats.
+float bf16ToFloat(uint16_t v);
+uint16_t floatToBf16(float v);  // round to nearest even
+float f16ToFloat(uint16_t v);
+uint16_t floatToF16(float v);

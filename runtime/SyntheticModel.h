@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Affine quantization in the MLX layout (see MatrixRef): per group of `groupSize` elements the
+// scale and bias are chosen from the group's range and stored as bfloat16; the elements are packed
+// `32 / bits` to a little-endian uint32 word.
+struct QuantizedTensor {
+    QByteArray packed;  // U32 [rows, cols * bits / 32]
+    QByteArray scales;  // BF16 [rows, cols / groupSize]
+    QByteArray biases;  // BF16 [rows, cols / groupSize]
+};
+QuantizedTensor quantizeAffine(const float* w, int64_t rows, int64_t cols, int bits, int groupSize);
+
+// Writes a model folder with random weights for a text architecture: config.json (the given
+// object, with the quantization entry added when bits > 0) and model.safetensors in the MLX
+// naming and layout. Tests use tiny shapes; benchmarks the shapes of real models. Throws
+// RuntimeError when the folder cannot be written.
+struct SyntheticModelOptions {
+    int bits = 4;          // 0: unquantized bfloat16
+    int groupSize = 64;
+    uint64_t seed = 1;
+    float weightScale = 0.05f;
+    int shards = 1;        // more than one writes model-0000N-of-0000M files and an index
+};
+void writeSyntheticTextModel(const QString& folder, const QJsonObject& config, const SyntheticModelOptions& options);

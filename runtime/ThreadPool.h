@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+// A fixed set of worker threads for the model's kernels. parallelFor hands out task indices from
+// one shared counter, so uneven tasks balance themselves; the calling thread works too. Between
+// jobs the workers spin for a short while (a decoding step issues hundreds of jobs a second) and
+// then sleep until the next job. One job runs at a time: parallelFor is not re-entrant and is
+// called from one thread at a time (the model's own).
+class ThreadPool {
+public:
+    // threads = 0 picks the number of hardware threads.
+    explicit ThreadPool(int threads = 0);
+    ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
+
+    // The process-wide pool the models share.
+    static ThreadPool& shared();
+
+    int threadCount() const { return int(m_workers.size()) + 1; }
+
+    // Calls fn(task, thread) for every task in [0, count); thread is in [0, threadCount()).
+    template <typename Fn>
+    void parallelFor(int64_t count, Fn&& fn)
+    {
+        if (count <= 0)
+            return;
+        if (count == 1 || m_workers.empty()) {
+            for (int64_t i = 0; i < count; ++i)
+                fn(i, 0);
+            return;
+        }
+        run(count, [](void* ctx, int64_t task, int thread) { (*static_cast<Fn*>(ctx))(task, thread); }, &fn);
+    }
+
+private:
+    using TaskFn = void (*)(void*, int64_t, int);
+    void run(int64_t count, TaskFn fn, void* ctx);
+    void workerLoop(int index);
+    void work(int thread);
+
+    std::vector<std::thread> m_workers;
+    std::atomic<uint64_t> m_epoch { 0 };
+    std::atomic<int> m_busy { 0 };
+    std::atomic<int64_t> m_next { 0 };
+    int64_t m_count = 0;
+    TaskFn m_fn = nullptr;
+    void* m_ctx = nullptr;
+    std::atomic<bool> m_stop { false };
+};

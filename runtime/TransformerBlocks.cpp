@@ -1,0 +1,171 @@
+#include "runtime/TransformerBlocks.h"
+
+#include "runtime/RuntimeError.h"
+#include "runtime/ThreadPool.h"
+#include "runtime/WeightStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+RmsNorm RmsNorm::load(const WeightStore& store, const QString& name, int64_t size, float eps, bool plusOne)
+{
+    RmsNorm n;
+    n.weight = store.vector(name, size);
+    n.eps = eps;
+    if (plusOne)
+        for (float& w : n.weight)
+            w += 1.0f;
+    return n;
+}
+
+void RmsNorm::apply(const float* in, float* out, int64_t rows) const
+{
+    const int64_t n = int64_t(weight.size());
+    for (int64_t r = 0; r < rows; ++r)
+        Kernels::rmsNorm(in + r * n, weight.data(), out + r * n, n, eps);
+}
+
+Rope::Rope(int dims, double base, const RopeScaling& scaling, bool traditional) : m_dims(dims), m_traditional(traditional)
+{
+    const int half = dims / 2;
+    m_invFreq.resize(size_t(half));
+    for (int i = 0; i < half; ++i) {
+        double f = 1.0 / std::pow(base, double(2 * i) / double(dims));
+        switch (scaling.kind) {
+        case RopeKind::Default: break;
+        case RopeKind::Linear: f /= scaling.factor; break;
+        case RopeKind::Llama3: {
+            const double lowWavelen = scaling.originalMaxPositions / scaling.lowFreqFactor;
+            const double highWavelen = scaling.originalMaxPositions / scaling.highFreqFactor;
+            const double wavelen = 2 * M_PI / f;
+            if (wavelen > lowWavelen) {
+                f /= scaling.factor;
+            } else if (wavelen >= highWavelen) {
+                const double smooth = (scaling.originalMaxPositions / wavelen - scaling.lowFreqFactor)
+                    / (scaling.highFreqFactor - scaling.lowFreqFactor);
+                f = (1 - smooth) * f / scaling.factor + smooth * f;
+            }
+            break;
+        }
+        }
+        m_invFreq[size_t(i)] = f;
+    }
+}
+
+void Rope::angles(int64_t position, float* out) const
+{
+    const int half = m_dims / 2;
+    for (int i = 0; i < half; ++i) {
+        const double a = double(position) * m_invFreq[size_t(i)];
+        out[i] = float(std::cos(a));
+        out[half + i] = float(std::sin(a));
+    }
+}
+
+void Rope::apply(float* x, int heads, int headDim, const float* cs) const
+{
+    const int half = m_dims / 2;
+    for (int h = 0; h < heads; ++h) {
+        float* v = x + int64_t(h) * headDim;
+        for (int i = 0; i < half; ++i) {
+            const float c = cs[i], s = cs[half + i];
+            float& a = m_traditional ? v[2 * i] : v[i];
+            float& b = m_traditional ? v[2 * i + 1] : v[i + half];
+            const float x1 = a, x2 = b;
+            a = x1 * c - x2 * s;
+            b = x2 * c + x1 * s;
+        }
+    }
+}
+
+namespace {
+
+void addBias(float* y, const std::vector<float>& bias, int64_t T)
+{
+    if (bias.empty())
+        return;
+    const int64_t n = int64_t(bias.size());
+    for (int64_t t = 0; t < T; ++t)
+        Kernels::add(y + t * n, bias.data(), n);
+}
+
+} // namespace
+
+void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, int64_t T,
+                   KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool)
+{
+    const int64_t hd = s.headDim;
+    const int64_t qDim = int64_t(s.heads) * hd, kvDim = int64_t(s.kvHeads) * hd;
+    scratch.q.resize(size_t(T * qDim));
+    scratch.k.resize(size_t(T * kvDim));
+    scratch.v.resize(size_t(T * kvDim));
+    scratch.context.resize(size_t(T * qDim));
+    const Product qkv[3] = { { &w.q, scratch.q.data() }, { &w.k, scratch.k.data() }, { &w.v, scratch.v.data() } };
+    Kernels::multiply(qkv, 3, x, T, pool);
+    addBias(scratch.q.data(), w.qBias, T);
+    addBias(scratch.k.data(), w.kBias, T);
+    addBias(scratch.v.data(), w.vBias, T);
+    if (w.qNorm)
+        w.qNorm->apply(scratch.q.data(), scratch.q.data(), T * s.heads);
+    if (w.kNorm)
+        w.kNorm->apply(scratch.k.data(), scratch.k.data(), T * s.kvHeads);
+    const int64_t p0 = cache.length();
+    scratch.cosSin.resize(size_t(rope.dims()));
+    for (int64_t t = 0; t < T; ++t) {
+        rope.angles(p0 + t, scratch.cosSin.data());
+        rope.apply(scratch.q.data() + t * qDim, s.heads, s.headDim, scratch.cosSin.data());
+        rope.apply(scratch.k.data() + t * kvDim, s.kvHeads, s.headDim, scratch.cosSin.data());
+        cache.store(layer, p0 + t, scratch.k.data() + t * kvDim, scratch.v.data() + t * kvDim);
+    }
+    const int group = s.heads / s.kvHeads;
+    const bool half = cache.type() == KVCacheType::F16;
+    pool.parallelFor(T * s.heads, [&](int64_t task, int) {
+        const int64_t t = task / s.heads;
+        const int h = int(task % s.heads);
+        const int kvh = h / group;
+        const int64_t pos = p0 + t;
+        const int64_t lo = cache.firstVisible(layer, pos);
+        const int64_t n = pos - lo + 1;
+        thread_local std::vector<float> scores;
+        scores.resize(size_t(n));
+        const float* q = scratch.q.data() + t * qDim + h * hd;
+        for (int64_t j = 0; j < n; ++j) {
+            const void* k = cache.key(layer, kvh, lo + j);
+            scores[size_t(j)] = (half ? Kernels::dotF16(q, static_cast<const uint16_t*>(k), hd) : Kernels::dot(q, static_cast<const float*>(k), hd)) * s.scale;
+        }
+        if (s.logitSoftcap)
+            Kernels::softcap(scores.data(), *s.logitSoftcap, n);
+        Kernels::softmax(scores.data(), n);
+        float* ctx = scratch.context.data() + t * qDim + h * hd;
+        std::fill(ctx, ctx + hd, 0.0f);
+        for (int64_t j = 0; j < n; ++j) {
+            const void* v = cache.value(layer, kvh, lo + j);
+            if (half)
+                Kernels::axpyF16(ctx, scores[size_t(j)], static_cast<const uint16_t*>(v), hd);
+            else
+                Kernels::axpy(ctx, scores[size_t(j)], static_cast<const float*>(v), hd);
+        }
+    });
+    Kernels::multiply(w.o, scratch.context.data(), T, out, pool);
+}
+
+void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool)
+{
+    const int64_t inter = w.gate.rows;
+    scratch.gate.resize(size_t(T * inter));
+    scratch.up.resize(size_t(T * inter));
+    const Product gu[2] = { { &w.gate, scratch.gate.data() }, { &w.up, scratch.up.data() } };
+    Kernels::multiply(gu, 2, x, T, pool);
+    const int64_t n = T * inter;
+    switch (w.activation) {
+    case Activation::Silu: Kernels::siluMul(scratch.gate.data(), scratch.up.data(), n); break;
+    case Activation::GeluTanh: Kernels::geluTanhMul(scratch.gate.data(), scratch.up.data(), n); break;
+    case Activation::Gelu:
+        for (int64_t i = 0; i < n; ++i) {
+            const float g = scratch.gate[size_t(i)];
+            scratch.gate[size_t(i)] = 0.5f * g * (1.0f + std::erf(g * float(M_SQRT1_2))) * scratch.up[size_t(i)];
+        }
+        break;
+    }
+    Kernels::multiply(w.down, scratch.gate.data(), T, out, pool);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// The building blocks of decoder-only transformers, shared by every architecture of the runtime
+// (and by the text stacks of the vision-language models): RMS normalization with plain or
+// (1 + w) weights, rotary position embeddings with their frequency scalings, grouped-query
+// attention with optional query/key norms, biases, sliding windows and logit soft-capping, and
+// gated MLPs.
+
+#include "runtime/Kernels.h"
+#include "runtime/KVCache.h"
+#include "runtime/ModelConfig.h"
+
+#include <optional>
+#include <vector>
+
+class ThreadPool;
+class WeightStore;
+
+// RMSNorm weights, stored ready to multiply (the Gemma form's 1 + w already added).
+struct RmsNorm {
+    std::vector<float> weight;
+    float eps = 1e-6f;
+
+    static RmsNorm load(const WeightStore& store, const QString& name, int64_t size, float eps, bool plusOne);
+    // Normalizes `rows` vectors of weight.size() elements; in and out may be the same.
+    void apply(const float* in, float* out, int64_t rows) const;
+};
+
+// Rotary position embedding over the first `dims` elements of each head. The default form
+// rotates element i with element i + dims/2; the traditional form rotates adjacent pairs.
+class Rope {
+public:
+    Rope() = default;
+    Rope(int dims, double base, const RopeScaling& scaling, bool traditional = false);
+
+    int dims() const { return m_dims; }
+    // The cosines and sines of one position: out[0..dims/2) cos, out[dims/2..dims) sin.
+    void angles(int64_t position, float* out) const;
+    // Rotates `heads` consecutive vectors of headDim elements with the angles of one position.
+    void apply(float* x, int heads, int headDim, const float* cosSin) const;
+
+private:
+    int m_dims = 0;
+    bool m_traditional = false;
+    std::vector<double> m_invFreq;
+};
+
+struct AttentionSettings {
+    int heads = 0;
+    int kvHeads = 0;
+    int headDim = 0;
+    float scale = 1.0f;
+    std::optional<float> logitSoftcap;
+};
+
+struct AttentionWeights {
+    MatrixRef q, k, v, o;
+    std::vector<float> qBias, kBias, vBias;
+    std::optional<RmsNorm> qNorm, kNorm; // per head, over headDim
+};
+
+// Scratch memory of the blocks, reused between calls.
+struct BlockScratch {
+    std::vector<float> q, k, v, context, cosSin, gate, up;
+};
+
+// Self-attention of `T` tokens at the cache's next positions (cache.length() ...): projects the
+// normalized input x[T][hidden], stores keys and values of layer `layer`, attends causally (within
+// the layer's window) and writes the output projection to out[T][hidden].
+void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, int64_t T,
+                   KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool);
+
+struct GatedMlpWeights {
+    MatrixRef gate, up, down;
+    Activation activation = Activation::Silu;
+};
+
+// down(act(gate(x)) * up(x)) for x[T][hidden].
+void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool);

@@ -1,0 +1,223 @@
+#include "runtime/RuntimeError.h"
+#include "runtime/SafeTensors.h"
+#include "runtime/SyntheticModel.h"
+#include "runtime/TextDecoder.h"
+#include "runtime/ThreadPool.h"
+#include "runtime/WeightStore.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QJsonObject gemmaConfig()
+{
+    return QJsonObject {
+        { "model_type", "gemma3_text" }, { "architectures", QJsonArray { "Gemma3ForCausalLM" } },
+        { "hidden_size", 64 }, { "intermediate_size", 128 }, { "num_hidden_layers", 3 },
+        { "num_attention_heads", 4 }, { "num_key_value_heads", 1 }, { "head_dim", 32 },
+        { "vocab_size", 256 }, { "rms_norm_eps", 1e-6 }, { "rope_theta", 1000000.0 },
+        { "rope_local_base_freq", 10000.0 }, { "sliding_window", 4 }, { "sliding_window_pattern", 2 },
+        { "query_pre_attn_scalar", 32 }, { "hidden_activation", "gelu_pytorch_tanh" },
+        { "max_position_embeddings", 1024 }, { "eos_token_id", QJsonArray { 1, 106 } },
+    };
+}
+
+QJsonObject qwenConfig()
+{
+    return QJsonObject {
+        { "model_type", "qwen2" }, { "architectures", QJsonArray { "Qwen2ForCausalLM" } },
+        { "hidden_size", 64 }, { "intermediate_size", 96 }, { "num_hidden_layers", 2 },
+        { "num_attention_heads", 4 }, { "num_key_value_heads", 2 }, { "vocab_size", 320 },
+        { "rms_norm_eps", 1e-6 }, { "rope_theta", 1000000.0 }, { "hidden_act", "silu" },
+        { "tie_word_embeddings", false }, { "max_position_embeddings", 1024 }, { "eos_token_id", 151645 },
+    };
+}
+
+struct Case {
+    const char* name;
+    QJsonObject (*config)();
+    int bits;
+    int groupSize;
+};
+
+const Case kCases[] = {
+    { "gemma3_q4_g64", gemmaConfig, 4, 64 },
+    { "gemma3_q8_g32", gemmaConfig, 8, 32 },
+    { "qwen2_q4_g32", qwenConfig, 4, 32 },
+    { "qwen2_bf16", qwenConfig, 0, 0 },
+};
+
+std::vector<float> referenceLogits(const QString& folder, const std::vector<int32_t>& tokens, int vocab)
+{
+    QStringList args { QStringLiteral(QM_TEST_DIR "/reference_forward.py"), folder };
+    for (int32_t t : tokens)
+        args << QString::number(t);
+    const auto result = TestEnvironment::run(TestEnvironment::pythonProgram(), args, {}, 120000);
+    EXPECT_TRUE(result.ok()) << result.standardError.toStdString();
+    std::vector<float> out(tokens.size() * size_t(vocab));
+    EXPECT_EQ(size_t(result.standardOutput.size()), out.size() * 4);
+    if (size_t(result.standardOutput.size()) == out.size() * 4)
+        std::memcpy(out.data(), result.standardOutput.constData(), out.size() * 4);
+    return out;
+}
+
+// The largest difference relative to the largest reference logit of the same position.
+double relativeError(const float* a, const float* b, int n)
+{
+    double diff = 0, scale = 0;
+    for (int i = 0; i < n; ++i) {
+        diff = std::max(diff, double(std::fabs(a[i] - b[i])));
+        scale = std::max(scale, double(std::fabs(b[i])));
+    }
+    return diff / std::max(scale, 1e-9);
+}
+
+int argmax(const float* x, int n)
+{
+    return int(std::max_element(x, x + n) - x);
+}
+
+class TextDecoderReference : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+TEST_P(TextDecoderReference, LogitsAndGreedyTokensMatchAnIndependentForwardPass)
+{
+    QM_REQUIRE_PYTHON_MODULE("numpy");
+    const Case& c = GetParam();
+    QTemporaryDir dir;
+    SyntheticModelOptions options;
+    options.bits = c.bits;
+    options.groupSize = c.groupSize;
+    options.seed = 7;
+    options.weightScale = 0.15f;
+    options.shards = 2;
+    writeSyntheticTextModel(dir.path(), c.config(), options);
+
+    auto store = std::make_shared<WeightStore>(dir.path());
+    const TextModelConfig config = TextModelConfig::fromJson(readJsonObjectFile(dir.filePath("config.json")));
+    ThreadPool pool(4);
+    TextDecoder model(store, config, pool);
+    const int vocab = model.vocabSize();
+
+    // A prompt processed in chunks of 5 (the sliding window is 4: chunks cross the ring), then
+    // greedy decoding one token at a time.
+    std::vector<int32_t> tokens { 2, 17, 93, 5, 41, 200, 7, 7, 64, 131, 12, 250 };
+    auto cache = model.makeCache(KVCacheType::F32, 5);
+    std::vector<float> prompt(tokens.size() * size_t(vocab));
+    model.forward(tokens.data(), int64_t(tokens.size()), *cache, prompt.data(), true);
+    std::vector<float> decoded;
+    std::vector<float> step(static_cast<size_t>(vocab));
+    int32_t next = argmax(prompt.data() + (tokens.size() - 1) * size_t(vocab), vocab);
+    const size_t promptLength = tokens.size();
+    for (int i = 0; i < 6; ++i) {
+        tokens.push_back(next);
+        model.forward(&next, 1, *cache, step.data());
+        decoded.insert(decoded.end(), step.begin(), step.end());
+        next = argmax(step.data(), vocab);
+    }
+
+    const std::vector<float> reference = referenceLogits(dir.path(), tokens, vocab);
+    ASSERT_EQ(reference.size(), tokens.size() * size_t(vocab));
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        const float* ours = t < promptLength ? prompt.data() + t * vocab : decoded.data() + (t - promptLength) * vocab;
+        const float* ref = reference.data() + t * vocab;
+        EXPECT_LT(relativeError(ours, ref, vocab), 1e-3) << "position " << t;
+        if (t + 1 >= promptLength && t + 1 < tokens.size()) {
+            EXPECT_EQ(tokens[t + 1], argmax(ref, vocab)) << "greedy token after position " << t;
+        }
+    }
+
+    // A half-precision cache stays close to the exact one.
+    auto halfCache = model.makeCache(KVCacheType::F16, 512);
+    std::vector<float> halfLogits(tokens.size() * size_t(vocab));
+    model.forward(tokens.data(), int64_t(tokens.size()), *halfCache, halfLogits.data(), true);
+    for (size_t t = 0; t < tokens.size(); ++t)
+        EXPECT_LT(relativeError(halfLogits.data() + t * vocab, reference.data() + t * vocab, vocab), 1e-2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Architectures, TextDecoderReference, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ModelFiles, DamagedHeadersAndMissingShardsGiveClearErrors)
+{
+    QTemporaryDir dir;
+    SyntheticModelOptions options;
+    options.shards = 2;
+    writeSyntheticTextModel(dir.path(), qwenConfig(), options);
+    const QString shard = dir.filePath("model-00002-of-00002.safetensors");
+    QByteArray bytes = TestEnvironment::readFile(shard);
+
+    struct Damage {
+        const char* what;
+        QByteArray bytes;
+        const char* expected;
+    };
+    QByteArray hugeLength = bytes;
+    hugeLength[6] = char(0x7f);
+    QByteArray notJson = bytes;
+    notJson[8] = 'x';
+    QByteArray truncated = bytes.left(bytes.size() - 10);
+    const Damage damages[] = {
+        { "header length past the end", hugeLength, "header length" },
+        { "header not JSON", notJson, "not a JSON object" },
+        { "data cut short", truncated, "lies outside the file" },
+        { "shorter than the length field", bytes.left(5), "shorter than its header" },
+    };
+    for (const Damage& d : damages) {
+        ASSERT_TRUE(TestEnvironment::writeFile(shard, d.bytes));
+        try {
+            WeightStore store(dir.path());
+            ADD_FAILURE() << d.what << ": no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("is damaged"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1String(d.expected))) << d.what << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(shard)) << e.message().toStdString();
+        }
+    }
+
+    ASSERT_TRUE(QFile::remove(shard));
+    try {
+        WeightStore store(dir.path());
+        ADD_FAILURE() << "missing shard: no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("model-00002-of-00002.safetensors named in model.safetensors.index.json is missing")))
+            << e.message().toStdString();
+    }
+}
+
+TEST(ModelFiles, UnknownArchitecturesAndMismatchedTensorsAreRefused)
+{
+    QJsonObject config = qwenConfig();
+    config.insert("model_type", "mamba");
+    try {
+        TextModelConfig::fromJson(config);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unsupported model architecture \"mamba\"."));
+    }
+
+    // Weights quantized with 4 bits under a config.json that claims 8 bits.
+    QTemporaryDir dir;
+    writeSyntheticTextModel(dir.path(), qwenConfig(), SyntheticModelOptions {});
+    QJsonObject written = readJsonObjectFile(dir.filePath("config.json"));
+    written.insert("quantization", QJsonObject { { "bits", 8 }, { "group_size", 64 } });
+    auto store = std::make_shared<WeightStore>(dir.path());
+    ThreadPool pool(2);
+    try {
+        TextDecoder model(store, TextModelConfig::fromJson(written), pool);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("has 4 bits in groups of 64, config.json says 8 bits"))) << e.message().toStdString();
+    }
+}
