@@ -15,6 +15,8 @@
 
 QuantizedTensor quantizeAffine(const float* w, int64_t rows, int64_t cols, int bits, int groupSize)
 {
+    if (groupSize <= 0 || cols % groupSize != 0 || (bits != 2 && bits != 4 && bits != 8))
+        throw RuntimeError(QStringLiteral("%1 columns cannot be quantized with %2 bits in groups of %3.").arg(cols).arg(bits).arg(groupSize));
     QuantizedTensor q;
     const int64_t groups = cols / groupSize;
     const uint32_t maxq = (1u << bits) - 1u;

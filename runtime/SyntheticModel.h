@@ -9,7 +9,8 @@
 
 // Affine quantization in the MLX layout (see MatrixRef): per group of `groupSize` elements the
 // scale and bias are chosen from the group's range and stored as bfloat16; the elements are packed
-// `32 / bits` to a little-endian uint32 word.
+// `32 / bits` to a little-endian uint32 word. Throws RuntimeError unless cols is a multiple of
+// groupSize and bits is 2, 4 or 8.
 struct QuantizedTensor {
     QByteArray packed;  // U32 [rows, cols * bits / 32]
     QByteArray scales;  // BF16 [rows, cols / groupSize]

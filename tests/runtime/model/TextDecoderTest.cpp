@@ -36,7 +36,7 @@ QJsonObject qwenConfig()
 {
     return QJsonObject {
         { "model_type", "qwen2" }, { "architectures", QJsonArray { "Qwen2ForCausalLM" } },
-        { "hidden_size", 64 }, { "intermediate_size", 96 }, { "num_hidden_layers", 2 },
+        { "hidden_size", 64 }, { "intermediate_size", 192 }, { "num_hidden_layers", 2 },
         { "num_attention_heads", 4 }, { "num_key_value_heads", 2 }, { "vocab_size", 320 },
         { "rms_norm_eps", 1e-6 }, { "rope_theta", 1000000.0 }, { "hidden_act", "silu" },
         { "tie_word_embeddings", false }, { "max_position_embeddings", 1024 }, { "eos_token_id", 151645 },

@@ -1,0 +1,186 @@
+#include "runtime/ModelContainer.h"
+
+#include "runtime/ChatTemplate.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/TextDecoder.h"
+#include "runtime/ThreadPool.h"
+#include "runtime/TokenIterator.h"
+#include "runtime/WeightStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <chrono>
+
+ModelConfiguration ModelConfiguration::hub(const QString& id, const QString& revision)
+{
+    ModelConfiguration c;
+    c.id = id;
+    c.revision = revision;
+    return c;
+}
+
+ModelConfiguration ModelConfiguration::folder(const QString& path)
+{
+    ModelConfiguration c;
+    c.directory = path;
+    return c;
+}
+
+QString ModelConfiguration::name() const
+{
+    if (!isFolder())
+        return id;
+    const QFileInfo info(QDir::cleanPath(directory));
+    return QFileInfo(info.path()).fileName() + QLatin1Char('/') + info.fileName();
+}
+
+ModelContainer::ModelContainer(std::unique_ptr<LanguageModel> model, std::shared_ptr<Tokenizer> tokenizer, ModelConfiguration configuration,
+                               std::vector<int32_t> eosTokenIds, QString folder)
+    : m_model(std::move(model)), m_tokenizer(std::move(tokenizer)), m_configuration(std::move(configuration)),
+      m_eos(std::move(eosTokenIds)), m_folder(std::move(folder))
+{
+}
+
+QString ModelContainer::typeDescription() const
+{
+    return m_model->typeName() + QStringLiteral(" / ") + m_tokenizer->kindDescription();
+}
+
+std::set<int32_t> ModelContainer::stopTokenIds() const
+{
+    std::set<int32_t> ids(m_eos.begin(), m_eos.end());
+    if (auto eos = m_tokenizer->eosTokenId())
+        ids.insert(*eos);
+    for (const QString& text : m_configuration.extraEOSTokens)
+        if (auto id = m_tokenizer->tokenToId(text))
+            ids.insert(*id);
+    if (auto unk = m_tokenizer->unknownTokenId())
+        ids.insert(*unk);
+    return ids;
+}
+
+QString ModelContainer::applyChatTemplate(const std::vector<ChatMessage>& messages, bool addGenerationPrompt) const
+{
+    const auto source = m_tokenizer->chatTemplate();
+    if (!source)
+        throw RuntimeError(QStringLiteral("The model %1 has no chat template.").arg(m_configuration.name()));
+    QJsonArray list;
+    for (const ChatMessage& m : messages)
+        list.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), m.content } });
+    QJsonObject context { { QStringLiteral("messages"), list }, { QStringLiteral("add_generation_prompt"), addGenerationPrompt } };
+    if (auto bos = m_tokenizer->bosToken())
+        context.insert(QStringLiteral("bos_token"), *bos);
+    if (auto eos = m_tokenizer->eosToken())
+        context.insert(QStringLiteral("eos_token"), *eos);
+    return ChatTemplate(*source).render(context);
+}
+
+std::vector<int32_t> ModelContainer::encodeChat(const std::vector<ChatMessage>& messages) const
+{
+    return m_tokenizer->encode(applyChatTemplate(messages), false);
+}
+
+QStringList languageModelFilePatterns()
+{
+    return { QStringLiteral("*.safetensors"), QStringLiteral("*.json"), QStringLiteral("*.jinja") };
+}
+
+std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
+                                                  const ProgressHandler& progress, const CancellationToken& cancel)
+{
+    QString folder = configuration.directory;
+    if (!configuration.isFolder()) {
+        if (!downloader)
+            throw RuntimeError(QStringLiteral("The model %1 is not on this computer and cannot be downloaded.").arg(configuration.id));
+        folder = downloader->download(configuration.id, configuration.revision, languageModelFilePatterns(), progress, cancel);
+    }
+    cancel.throwIfCancelled();
+    const QDir dir(folder);
+    if (!dir.exists())
+        throw RuntimeError(QStringLiteral("The model folder %1 does not exist.").arg(folder));
+    const QJsonObject configJson = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
+    const TextModelConfig config = TextModelConfig::fromJson(configJson);
+    auto tokenizer = Tokenizer::fromFolder(folder, true);
+    auto store = std::make_shared<WeightStore>(folder);
+    QString lmHead;
+    const QString prefix = TextDecoder::detectPrefix(*store, &lmHead);
+    auto model = std::make_unique<TextDecoder>(store, config, ThreadPool::shared(), prefix, lmHead);
+    store->adviseWillNeed();
+    std::vector<int32_t> eos(config.eosTokenIds.begin(), config.eosTokenIds.end());
+    const QString generationConfig = dir.filePath(QStringLiteral("generation_config.json"));
+    if (QFileInfo::exists(generationConfig)) {
+        const QJsonValue v = readJsonObjectFile(generationConfig).value(QLatin1String("eos_token_id"));
+        if (v.isDouble())
+            eos.push_back(v.toInt());
+        for (const QJsonValue& x : v.toArray())
+            eos.push_back(x.toInt());
+    }
+    return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, std::move(eos), folder);
+}
+
+QString StreamingDetokenizer::append(int32_t token)
+{
+    m_tokens.push_back(token);
+    const QString text = m_tokenizer.decode(m_tokens);
+    // A trailing replacement character may be the start of a character still being spelled out.
+    if (text.endsWith(QChar(0xFFFD)))
+        return QString();
+    const QString piece = text.mid(m_emitted);
+    m_emitted = text.size();
+    return piece;
+}
+
+QString StreamingDetokenizer::finish()
+{
+    const QString text = m_tokenizer.decode(m_tokens);
+    const QString piece = text.mid(m_emitted);
+    m_emitted = text.size();
+    return piece;
+}
+
+GenerationOutput generate(ModelContainer& container, const std::vector<int32_t>& prompt, const GenerateParameters& parameters,
+                          const std::function<bool(const QString&)>& onText, std::vector<LogitProcessor*> processors,
+                          const CancellationToken& cancel, std::optional<std::set<int32_t>> stopTokens)
+{
+    const std::set<int32_t> stops = stopTokens ? *stopTokens : container.stopTokenIds();
+    GenerationOutput out;
+    out.promptTokens = int64_t(prompt.size());
+    TokenIterator iterator(container.model(), prompt, parameters, std::move(processors), cancel);
+    StreamingDetokenizer stream(container.tokenizer());
+    std::chrono::steady_clock::time_point afterPrompt;
+    bool first = true;
+    for (;;) {
+        const std::optional<int32_t> token = iterator.next();
+        if (first) {
+            afterPrompt = std::chrono::steady_clock::now();
+            out.promptSeconds = iterator.promptSeconds();
+            first = false;
+        }
+        if (!token) {
+            out.stopReason = iterator.cancelled() ? StopReason::Cancelled : StopReason::TokenLimit;
+            break;
+        }
+        if (stops.count(*token)) {
+            out.stopReason = StopReason::EndToken;
+            break;
+        }
+        out.tokens.push_back(*token);
+        if (onText) {
+            const QString piece = stream.append(*token);
+            if (!piece.isEmpty() && !onText(piece)) {
+                out.stopReason = StopReason::Stopped;
+                break;
+            }
+        }
+    }
+    if (onText && out.stopReason != StopReason::Stopped) {
+        const QString rest = stream.finish();
+        if (!rest.isEmpty())
+            onText(rest);
+    }
+    out.generationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - afterPrompt).count();
+    out.text = container.tokenizer().decode(out.tokens);
+    return out;
+}

@@ -1,0 +1,62 @@
+#include "runtime/TokenIterator.h"
+
+#include "runtime/RuntimeError.h"
+
+#include <algorithm>
+#include <chrono>
+
+TokenIterator::TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, const GenerateParameters& parameters,
+                             std::vector<LogitProcessor*> processors, CancellationToken cancel)
+    : m_model(model), m_prompt(std::move(prompt)), m_parameters(parameters), m_processors(std::move(processors)),
+      m_cancel(std::move(cancel)), m_cache(model.makeCache(parameters.kvCacheType, std::max(1, parameters.prefillStepSize))),
+      m_sampler(parameters), m_logits(size_t(model.vocabSize()))
+{
+    if (m_prompt.empty())
+        throw RuntimeError(QStringLiteral("A generation needs at least one prompt token."));
+    m_context = m_prompt;
+}
+
+void TokenIterator::step(const int32_t* tokens, int64_t count)
+{
+    m_model.forward(tokens, count, *m_cache, m_logits.data());
+}
+
+std::optional<int32_t> TokenIterator::next()
+{
+    if (m_cancelled)
+        return std::nullopt;
+    if (m_parameters.maxTokens && m_generated >= *m_parameters.maxTokens)
+        return std::nullopt;
+    if (!m_started) {
+        m_started = true;
+        for (LogitProcessor* p : m_processors)
+            p->prompt(m_prompt);
+        const auto start = std::chrono::steady_clock::now();
+        const int64_t chunk = m_cache->maxChunk();
+        for (int64_t at = 0; at < int64_t(m_prompt.size()); at += chunk) {
+            if (m_cancel.isCancelled()) {
+                m_cancelled = true;
+                return std::nullopt;
+            }
+            step(m_prompt.data() + at, std::min<int64_t>(chunk, int64_t(m_prompt.size()) - at));
+        }
+        m_promptSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        if (m_cancel.isCancelled()) {
+            m_cancelled = true;
+            return std::nullopt;
+        }
+        const int32_t last = m_context.back();
+        step(&last, 1);
+    }
+    const int vocab = m_model.vocabSize();
+    applyPenalties(m_parameters, m_context, m_logits.data(), vocab);
+    for (LogitProcessor* p : m_processors)
+        p->process(m_logits.data(), vocab);
+    const int32_t token = m_sampler.sample(m_logits.data(), vocab);
+    for (LogitProcessor* p : m_processors)
+        p->didSample(token);
+    m_context.push_back(token);
+    ++m_generated;
+    return token;
+}
