@@ -20,10 +20,11 @@
 #define QM_KERNELS_COMMON
 namespace qmk_common {
 
-// Panel geometry of the matrix-matrix path: KC elements of the shared dimension per panel, four
-// input rows per micro-tile, and up to four panels of NR output rows per task.
+// Panel geometry of the matrix-matrix path: KC elements of the shared dimension per panel, up to
+// MR input rows per micro-tile (fewer where the registers do not hold them), and up to four
+// panels of NR output rows per task.
 constexpr int64_t KC = 256;
-constexpr int64_t MR = 4;
+constexpr int64_t MR = 8;
 constexpr int64_t PanelsPerTask = 4;
 
 inline float scaleAt(const MatrixRef& m, const void* base, int64_t index)
@@ -319,6 +320,9 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
     const hn::ScalableTag<float> df;
     const int64_t N = int64_t(hn::Lanes(df));
     const int64_t NR = 2 * N;
+    // 2 x mr accumulators, two panel vectors and a broadcast must stay in registers: 32 vector
+    // registers hold eight input rows, 16 hold six.
+    const int64_t mrMax = HWY_MIN(MR, N >= 16 ? int64_t(8) : int64_t(6));
     const int64_t panels = (r1 - r0 + NR - 1) / NR;
     thread_local std::vector<float> panelBuf;
     thread_local std::vector<float> rowBuf, tile;
@@ -343,8 +347,8 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
             }
         }
         const bool accumulate = k0 > 0;
-        for (int64_t t0 = 0; t0 < T; t0 += MR) {
-            const int64_t mr = std::min(MR, T - t0);
+        for (int64_t t0 = 0; t0 < T; t0 += mrMax) {
+            const int64_t mr = std::min(mrMax, T - t0);
             const float* xt = x + t0 * cols + k0;
             for (int64_t p = 0; p < panels; ++p) {
                 const float* panel = panelBuf.data() + p * KC * NR;
@@ -362,6 +366,10 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
                             out[i * NR + j] = (accumulate && j < nr) ? yt[i * m.rows + j] : 0.0f;
                 }
                 switch (mr) {
+                case 8: MicroTile<8>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                case 7: MicroTile<7>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                case 6: MicroTile<6>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                case 5: MicroTile<5>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
                 case 4: MicroTile<4>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
                 case 3: MicroTile<3>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
                 case 2: MicroTile<2>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;

@@ -60,12 +60,19 @@ struct Writer {
 
     SafeTensorsWriter& next() { return shards[size_t(counter++ % int64_t(shards.size()))]; }
 
+    // Uniform values with the given standard deviation (a fast generator: benchmark models hold
+    // billions of weights).
     std::vector<float> random(int64_t n, float scale, float offset = 0.0f)
     {
-        std::normal_distribution<float> dist(0.0f, 1.0f);
         std::vector<float> v(static_cast<size_t>(n));
-        for (float& x : v)
-            x = offset + scale * dist(rng);
+        uint64_t state = rng();
+        const float width = scale * 1.7320508f / float(uint64_t(1) << 23);
+        for (float& x : v) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            x = offset + (float(int32_t(state >> 40) - (1 << 23))) * width;
+        }
         return v;
     }
 

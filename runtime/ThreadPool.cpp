@@ -1,5 +1,6 @@
 #include "runtime/ThreadPool.h"
 
+#include <algorithm>
 #include <chrono>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -20,8 +21,8 @@ ThreadPool::ThreadPool(int threads)
 ThreadPool::~ThreadPool()
 {
     m_stop.store(true);
-    m_epoch.fetch_add(1);
-    m_epoch.notify_all();
+    m_job.fetch_add(uint64_t(1) << (2 * CountBits));
+    m_job.notify_all();
     for (auto& t : m_workers)
         t.join();
 }
@@ -32,50 +33,71 @@ ThreadPool& ThreadPool::shared()
     return pool;
 }
 
-void ThreadPool::work(int thread)
+void ThreadPool::work(uint64_t epoch, int thread)
 {
+    uint64_t v = m_job.load(std::memory_order_acquire);
     for (;;) {
-        const int64_t task = m_next.fetch_add(1, std::memory_order_relaxed);
-        if (task >= m_count)
-            break;
-        m_fn(m_ctx, task, thread);
+        if ((v >> (2 * CountBits)) != epoch)
+            return;
+        const uint64_t next = v & Mask;
+        const uint64_t count = (v >> CountBits) & Mask;
+        if (next >= count)
+            return;
+        if (m_job.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
+            m_fn(m_ctx, int64_t(next), thread);
+            m_done.fetch_add(1, std::memory_order_acq_rel);
+            v = m_job.load(std::memory_order_acquire);
+        }
     }
 }
 
 void ThreadPool::run(int64_t count, TaskFn fn, void* ctx)
 {
-    m_count = count;
-    m_fn = fn;
-    m_ctx = ctx;
-    m_next.store(0, std::memory_order_relaxed);
-    m_busy.store(int(m_workers.size()), std::memory_order_relaxed);
-    m_epoch.fetch_add(1, std::memory_order_release);
-    m_epoch.notify_all();
-    work(0);
-    while (m_busy.load(std::memory_order_acquire) != 0)
-        QM_PAUSE();
+    for (int64_t base = 0; base < count; base += int64_t(Mask)) {
+        const int64_t n = std::min<int64_t>(int64_t(Mask), count - base);
+        struct Offset {
+            TaskFn fn;
+            void* ctx;
+            int64_t base;
+        } offset { fn, ctx, base };
+        if (base == 0 && n == count) {
+            m_fn = fn;
+            m_ctx = ctx;
+        } else {
+            m_fn = [](void* c, int64_t task, int thread) {
+                auto* o = static_cast<Offset*>(c);
+                o->fn(o->ctx, o->base + task, thread);
+            };
+            m_ctx = &offset;
+        }
+        m_done.store(0, std::memory_order_relaxed);
+        const uint64_t epoch = ++m_epoch & ((uint64_t(1) << (64 - 2 * CountBits)) - 1);
+        m_job.store((epoch << (2 * CountBits)) | (uint64_t(n) << CountBits), std::memory_order_release);
+        m_job.notify_all();
+        work(epoch, 0);
+        while (m_done.load(std::memory_order_acquire) < n)
+            QM_PAUSE();
+    }
 }
 
 void ThreadPool::workerLoop(int index)
 {
     uint64_t seen = 0;
     for (;;) {
-        uint64_t epoch = m_epoch.load(std::memory_order_acquire);
-        if (epoch == seen) {
+        uint64_t v = m_job.load(std::memory_order_acquire);
+        if ((v >> (2 * CountBits)) == seen) {
             // Spin briefly: the next job of a decoding step follows within microseconds.
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
             int spins = 0;
-            while ((epoch = m_epoch.load(std::memory_order_acquire)) == seen) {
+            while (((v = m_job.load(std::memory_order_acquire)) >> (2 * CountBits)) == seen) {
                 QM_PAUSE();
-                if (++spins % 64 == 0 && std::chrono::steady_clock::now() > until) {
-                    m_epoch.wait(seen, std::memory_order_acquire);
-                }
+                if (++spins % 64 == 0 && std::chrono::steady_clock::now() > until)
+                    m_job.wait(v, std::memory_order_acquire);
             }
         }
-        seen = epoch;
         if (m_stop.load())
             return;
-        work(index);
-        m_busy.fetch_sub(1, std::memory_order_acq_rel);
+        seen = v >> (2 * CountBits);
+        work(seen, index);
     }
 }

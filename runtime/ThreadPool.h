@@ -6,10 +6,11 @@
 #include <vector>
 
 // A fixed set of worker threads for the model's kernels. parallelFor hands out task indices from
-// one shared counter, so uneven tasks balance themselves; the calling thread works too. Between
-// jobs the workers spin for a short while (a decoding step issues hundreds of jobs a second) and
-// then sleep until the next job. One job runs at a time: parallelFor is not re-entrant and is
-// called from one thread at a time (the model's own).
+// one shared counter, so uneven tasks balance themselves; the calling thread works too and a job
+// ends as soon as its tasks are done, whether or not every worker woke up for it (on a busy
+// machine some may not get a processor in time). Between jobs the workers spin for a short while
+// (a decoding step issues hundreds of jobs a second) and then sleep until the next job. One job
+// runs at a time: parallelFor is not re-entrant and is called from one thread at a time.
 class ThreadPool {
 public:
     // threads = 0 picks the number of hardware threads.
@@ -41,13 +42,18 @@ private:
     using TaskFn = void (*)(void*, int64_t, int);
     void run(int64_t count, TaskFn fn, void* ctx);
     void workerLoop(int index);
-    void work(int thread);
+    // Claims and runs tasks of the job published as `epoch`; returns when none is left.
+    void work(uint64_t epoch, int thread);
 
+    // The current job in one word: epoch (24 bits), task count (20 bits), next task (20 bits).
+    // A worker claims a task only while the word still names its job, so a worker that wakes
+    // late never runs a task of the wrong job.
+    static constexpr int CountBits = 20;
+    static constexpr uint64_t Mask = (uint64_t(1) << CountBits) - 1;
     std::vector<std::thread> m_workers;
-    std::atomic<uint64_t> m_epoch { 0 };
-    std::atomic<int> m_busy { 0 };
-    std::atomic<int64_t> m_next { 0 };
-    int64_t m_count = 0;
+    std::atomic<uint64_t> m_job { 0 };
+    std::atomic<int64_t> m_done { 0 };
+    uint64_t m_epoch = 0;
     TaskFn m_fn = nullptr;
     void* m_ctx = nullptr;
     std::atomic<bool> m_stop { false };
