@@ -4,6 +4,7 @@
 #include "foundation/CoreIdentity.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/Paths.h"
+#include "knowledge/CipherVfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,9 @@ std::optional<QString> KnowledgeBaseStore::vaultDatabasePath(const QString& proj
 
 sqlite3* KnowledgeBaseStore::openConnection(const QString& path)
 {
+    // The page layer is the process's default VFS: plain files pass through it unchanged, and a
+    // vault file whose key is registered opens encrypted.
+    CipherVfs::install();
     prepareDatabaseFile(path);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -104,6 +108,7 @@ sqlite3* KnowledgeBaseStore::openConnection(const QString& path)
     }
     sqlite3_busy_timeout(db, 3000);
     sqlite3_extended_result_codes(db, 0);
+    CipherVfs::prepareConnection(db);
     return db;
 }
 
@@ -140,38 +145,13 @@ void KnowledgeBaseStore::openIfNeeded()
 void KnowledgeBaseStore::prepareConnection()
 {
     exec("PRAGMA foreign_keys = ON;");
+    // Deleted rows of the plain main database are overwritten, so that rows moved into a vault
+    // leave no readable copy behind.
+    if (!m_activeVaultId)
+        exec("PRAGMA secure_delete = ON;");
     exec("PRAGMA journal_mode = WAL;");
     applyBaseSchema();
     migrateIfNeeded();
-}
-
-void KnowledgeBaseStore::openVaultConnection(const QString& projectId, const QString& path)
-{
-    if (m_vaultHandles.contains(projectId))
-        return;
-    Paths::ensurePrivateFolder(QFileInfo(path).absolutePath());
-    sqlite3* vault = openConnection(path);
-    m_vaultHandles.insert(projectId, vault);
-    try {
-        ActiveConnectionScope scope(*this, projectId);
-        prepareConnection();
-    } catch (...) {
-        m_vaultHandles.remove(projectId);
-        sqlite3_close_v2(vault);
-        throw;
-    }
-    dropEmbeddingCache();
-}
-
-void KnowledgeBaseStore::closeVaultDatabase(const QString& projectId)
-{
-    const auto it = m_vaultHandles.find(projectId);
-    if (it == m_vaultHandles.end())
-        return;
-    sqlite3* vault = it.value();
-    m_vaultHandles.erase(it);
-    sqlite3_close_v2(vault);
-    dropEmbeddingCache();
 }
 
 void KnowledgeBaseStore::removeVaultDatabaseFile(const QString& projectId)

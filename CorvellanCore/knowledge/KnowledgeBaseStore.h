@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/MessageFormat.h"
 #include "knowledge/KBEmbeddingCache.h"
 #include "knowledge/KBRecords.h"
 #include "knowledge/KBRetrievedChunk.h"
 #include "knowledge/KBStatement.h"
 #include "knowledge/KBStoreError.h"
-#include "foundation/MessageFormat.h"
+#include "knowledge/KBTag.h"
+#include "knowledge/VaultCrypto.h"
 
 #include <QHash>
 #include <QMap>
@@ -185,6 +187,41 @@ public:
     static inline const QString companionChunksKey = QStringLiteral("kbCompanionChunks");
     static bool companionsDefault();
 
+    // ---- Vault files ---------------------------------------------------------------------------
+    // A vault is unlocked exactly while its file is open; the store keeps no data key. With a key
+    // the vault's file is opened (a failure is logged and leaves it locked), without one it is
+    // closed. Nothing for a project that is not a vault.
+    void setVaultKey(const std::optional<SecureBytes>& key, const QString& projectId);
+    bool isVaultLocked(const QString& projectId);
+    bool isVaultDatabaseOpen(const QString& projectId);
+    // Opens and sets up the vault file with its data key (a missing file is created encrypted);
+    // nothing when it is open already. A wrong key fails at the key check.
+    void openVaultDatabase(const QString& projectId, const SecureBytes& key);
+    void closeVaultDatabase(const QString& projectId);
+    std::optional<VaultKeyBundle> vaultBundle(const QString& projectId);
+    void setVaultBundle(const std::optional<VaultKeyBundle>& bundle, const QString& projectId);
+    // Moves the project's rows into a new vault file (left open) and marks it a vault; nothing
+    // for a project that is a vault already. A failure leaves the project plain and no file.
+    void encryptProjectData(const QString& projectId, const VaultKeyBundle& bundle, const SecureBytes& dek);
+    // Moves the rows back into the main database and deletes the vault file; nothing for a
+    // project that is no vault. A wrong key fails before anything changes.
+    void decryptProjectData(const QString& projectId, const SecureBytes& dek);
+    // True once after a conversion or a move took plain rows out of the main database while older
+    // backups exist: those backups still hold the data unencrypted, which the user should hear.
+    bool takePlainBackupNotice();
+    static QString plainBackupNoticeText();
+
+    // ---- Tags ----------------------------------------------------------------------------------
+    QList<KBTag> listTags();
+    // The tag with that name in any letter case, or a new one.
+    KBTag createTag(const QString& name, const std::optional<QString>& colorHex);
+    // Stores the tag under the id, merging a namesake of another id into it; open vaults follow.
+    void upsertTag(const QString& id, const QString& name, const std::optional<QString>& colorHex);
+    void deleteTag(const QString& id);
+    void setTag(const QString& docId, const QString& tagId, bool assigned);
+    QHash<QString, QList<KBTag>> tagsByDocument(const std::optional<QString>& projectId);
+    QSet<QString> documentIdsWithAnyTag(const QSet<QString>& tagIds, const std::optional<QString>& projectId);
+
 private:
     friend struct KnowledgeBaseStoreProbe;
 
@@ -233,11 +270,41 @@ private:
     // Configures a connection just opened and brings its schema up to date (main or vault, by
     // the active connection).
     void prepareConnection();
-    // Opens a vault file as the project's connection (schema and migrations included); nothing
-    // when it is open already. Keying is the caller's part.
-    void openVaultConnection(const QString& projectId, const QString& path);
-    void closeVaultDatabase(const QString& projectId);
+    // Opens a vault file as the project's connection and sets it up (schema, migrations, chunk-id
+    // seed, tag mirror, repair of interrupted moves); nothing when it is open already. With a key
+    // the file is opened through the page layer and refused unless it is keyed; without one (only
+    // the tests do that) it is a plain file.
+    void openVaultConnection(const QString& projectId, const QString& path, const SecureBytes* key);
     void removeVaultDatabaseFile(const QString& projectId);
+    // Seeds the chunk ids of a new vault file far above the main database's range.
+    void seedVaultChunkIds();
+    // Brings the vault's copies of the tags in line with the master list (active connection).
+    void syncTagMirror(const QList<KBTag>& mainTags);
+    void upsertMirroredTag(const KBTag& tag);
+    // A move between files commits the target before the source: a move cut short leaves the
+    // document in both. Opening a vault removes from the main database what the vault holds.
+    void repairInterruptedMoves(const QString& projectId);
+    void writeVaultBundle(const std::optional<VaultKeyBundle>& bundle, const QString& projectId);
+    // Attaches the project's vault file with its key to the active connection; refused unless the
+    // attached file is keyed.
+    void attachVaultFile(const QString& projectId, const SecureBytes& key, const char* schema);
+    void detachQuietly(const char* schema);
+    QStringList columnNames(const QString& table, const QString& schema);
+    struct CopiedTable {
+        QString table;
+        QString filter;   // selects the rows in the source schema; ?1 is the bound id
+        bool insertOrIgnore = false;
+    };
+    static QList<CopiedTable> projectTables(const QString& from, const QString& to);
+    static QList<CopiedTable> documentTables(const QString& from, const QString& to);
+    // Copies the tables' rows (the columns both schemas have) and checks that every row arrived.
+    qint64 copyRows(const QList<CopiedTable>& tables, const QString& boundId, const QString& from, const QString& to);
+    void copyKeywordIndex(const QString& chunkIds, const QString& boundId, const QString& from, const QString& to);
+    // After plain rows left the main database: the keyword index is merged (deleted terms leave
+    // it), the log truncated, and the backup notice raised when older backups exist.
+    void scrubMainAfterRemoval();
+    // Deletes a document with its keyword rows and dependent rows from a schema of the active connection.
+    void deleteDocumentRows(const QString& schema, const QString& docId);
     void dropEmbeddingCache() { m_embeddingCache.reset(); }
 
     // ---- Statement layer ----
@@ -311,6 +378,9 @@ private:
     void renameDocumentHere(const QString& id, const QString& filename);
     void loadCacheEntriesHere(KBEmbeddingCache& cache);
     std::shared_ptr<KBEmbeddingCache> mutableCache();
+    QList<KBTag> listTagsOnMain();
+    std::optional<KBTag> mainTag(const QString& tagId);
+    void setTagHere(const QString& docId, const QString& tagId, bool assigned);
 
     std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;
@@ -321,6 +391,7 @@ private:
     std::optional<QString> m_activeVaultId;
     bool m_migrated = false;   // the main database's schema is current in this process
     bool m_opening = false;    // the main database's migrations are running
+    bool m_plainBackupNotice = false;
 };
 
 // ---- Templates ------------------------------------------------------------------------------

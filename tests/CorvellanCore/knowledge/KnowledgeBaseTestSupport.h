@@ -17,7 +17,7 @@ struct KnowledgeBaseStoreProbe {
     static void openVault(KnowledgeBaseStore& store, const QString& projectId)
     {
         auto guard = store.lock();
-        store.openVaultConnection(projectId, *store.vaultDatabasePath(projectId));
+        store.openVaultConnection(projectId, *store.vaultDatabasePath(projectId), nullptr);
     }
     static void closeVault(KnowledgeBaseStore& store, const QString& projectId)
     {
@@ -48,6 +48,13 @@ struct KnowledgeBaseStoreProbe {
         store.openIfNeeded();
         store.on(vault ? KnowledgeBaseStore::Connection::vault(*vault) : KnowledgeBaseStore::Connection::main(),
                  [&] { store.exec(sql); });
+    }
+    template <typename Body>
+    static auto onMain(KnowledgeBaseStore& store, Body&& body)
+    {
+        auto guard = store.lock();
+        store.openIfNeeded();
+        return store.on(KnowledgeBaseStore::Connection::main(), std::forward<Body>(body));
     }
     static std::optional<QString> activeVaultId(KnowledgeBaseStore& store) { return store.m_activeVaultId; }
 
