@@ -10,6 +10,10 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#ifdef QM_HAVE_OPENMP
+#include <omp.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -140,6 +144,9 @@ private:
             throw TextRecognitionError("the language data for " + langs.toStdString() + " could not be loaded");
         }
         api->SetVariable("debug_file", "/dev/null");
+        // The fast level does not read lines a second time as light text on dark ground.
+        if (fast)
+            api->SetVariable("tessedit_do_invert", "0");
         api->SetPageSegMode(tesseract::PSM_AUTO);
         return api;
     }
@@ -171,6 +178,21 @@ private:
     Engine m_engine;
     bool m_keep = true;
 };
+
+// Tesseract built with OpenMP starts a team of threads for the gates of every line it reads.
+// Our engines already run one per calling thread, so the teams would only compete for the same
+// cores (under load they cost many times the CPU time of the recognition itself). Parallel
+// regions entered from this thread stay single-threaded; the setting belongs to the thread.
+void keepTesseractOnThisThread()
+{
+#ifdef QM_HAVE_OPENMP
+    thread_local const bool set = [] {
+        omp_set_max_active_levels(0);
+        return true;
+    }();
+    (void)set;
+#endif
+}
 
 bool cancelRequested(void* token, int)
 {
@@ -235,6 +257,7 @@ void TextRecognizer::releaseIdleEngines()
 QList<TextObservation> TextRecognizer::perform(const TextRecognitionRequest& request, const QImage& image,
                                                const CancellationToken& cancel)
 {
+    keepTesseractOnThisThread();
     cancel.throwIfCancelled();
     QStringList names;
     for (const QString& tag : request.recognitionLanguages) {

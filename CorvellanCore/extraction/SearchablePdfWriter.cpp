@@ -6,6 +6,7 @@
 
 // qpdf 11 uses std::shared_ptr throughout; PointerHolder stays out.
 #define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -18,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -154,7 +156,7 @@ struct SearchablePdfWriter::State {
                 }
             }
         }
-        out.append(") Tj\n");
+        out.append(")Tj\n");
     }
 
     // The ascent is 1 / 0.85 of the font size, so that a selection covers the recognized line's
@@ -237,17 +239,24 @@ void SearchablePdfWriter::addText(int index, const QRectF& cropBox, int rotation
     if (index < 0 || index >= int(d->pages.size()))
         return;
     const DisplayMap map = DisplayMap::forPage(cropBox, rotation);
-    const double lineScale = map.heightScale();
-    // The unit vectors of the baseline and of "up" in user space.
-    const double along = std::hypot(map.a, map.b);
-    if (!(along > 0) || !(lineScale > 0))
+    // Lengths of the displayed page's width and height in user space, and unit vectors along
+    // the baseline and upwards.
+    const double width = std::hypot(map.a, map.b);
+    const double height = map.heightScale();
+    if (!(width > 0) || !(height > 0))
         return;
+    const double alongX = map.a / width, alongY = map.b / width;
+    const double upX = map.c / height, upY = map.d / height;
 
+    // Each line gets a text matrix whose unit is the font size, turned with the page; each word
+    // moves along the baseline (Td) and is stretched to its box (Tz, which stays in force until
+    // changed, also across lines).
     std::string text;
+    double scaling = 100;
     for (const TextObservation& line : lines) {
         if (!line.topCandidate || line.topCandidate->string.isEmpty())
             continue;
-        const double fontSize = fontSizeRatio * line.boundingBox.height() * lineScale;
+        const double fontSize = fontSizeRatio * line.boundingBox.height() * height;
         if (!(fontSize > smallestFontSize))
             continue;
         const QString& string = line.topCandidate->string;
@@ -255,6 +264,8 @@ void SearchablePdfWriter::addText(int index, const QRectF& cropBox, int rotation
         if (words.isEmpty())
             words.append(RecognizedWord { 0, string.size(), line.boundingBox });
         const double baseline = line.boundingBox.y();
+        bool lineOpen = false;
+        double lineStart = 0;
         for (qsizetype i = 0; i < words.size(); ++i) {
             const RecognizedWord& word = words[i];
             const bool last = i + 1 == words.size();
@@ -267,19 +278,31 @@ void SearchablePdfWriter::addText(int index, const QRectF& cropBox, int rotation
                 end = words[i + 1].boundingBox.x();
             }
             const qsizetype glyphs = Unicode::codePoints(shown).size();
-            const double naturalWidth = double(glyphs) * GlyphlessFont::advance / GlyphlessFont::unitsPerEm;
-            const double span = end - start;
+            const double naturalWidth = double(glyphs) * GlyphlessFont::advance / GlyphlessFont::unitsPerEm * fontSize;
+            const double span = (end - start) * width;
             if (glyphs == 0 || !(naturalWidth > 0) || !(span > 0))
                 continue;
-            // Text space: x runs along the baseline stretched to the word, y up at the font size.
-            const double sx = span / naturalWidth;
-            appendNumber(text, map.a * sx, 4);
-            appendNumber(text, map.b * sx, 4);
-            appendNumber(text, map.c / lineScale * fontSize, 3);
-            appendNumber(text, map.d / lineScale * fontSize, 3);
-            appendNumber(text, map.x(start, baseline), 2);
-            appendNumber(text, map.y(start, baseline), 2);
-            text.append("Tm ");
+            if (!lineOpen) {
+                appendNumber(text, alongX * fontSize, 3);
+                appendNumber(text, alongY * fontSize, 3);
+                appendNumber(text, upX * fontSize, 3);
+                appendNumber(text, upY * fontSize, 3);
+                appendNumber(text, map.x(start, baseline), 2);
+                appendNumber(text, map.y(start, baseline), 2);
+                text.append("Tm ");
+                lineOpen = true;
+                lineStart = start;
+            } else {
+                appendNumber(text, (start - lineStart) * width / fontSize, 3);
+                text.append("0 Td ");
+                lineStart = start;
+            }
+            const double stretch = 100.0 * span / naturalWidth;
+            if (std::abs(stretch - scaling) >= 0.05) {
+                appendNumber(text, stretch, 1);
+                text.append("Tz ");
+                scaling = std::round(stretch * 10) / 10;
+            }
             d->appendString(text, shown);
         }
     }
@@ -345,6 +368,10 @@ QByteArray SearchablePdfWriter::finish()
             cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
             d->toUnicode.replaceStreamData(cmap, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
         }
+        // The text layer is small; the best compression is cheap for it (original streams are
+        // copied as they are). The level is process-wide in qpdf, so it is set once.
+        static std::once_flag compression;
+        std::call_once(compression, [] { Pl_Flate::setCompressionLevel(9); });
         QPDFWriter writer(d->pdf);
         writer.setOutputMemory();
         // Streams of the original are copied as they are; only our new ones are compressed.

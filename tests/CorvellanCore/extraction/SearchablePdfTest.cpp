@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -209,6 +210,78 @@ TEST(SearchablePdf, ScanBecomesSearchableAndKeepsItsStructure)
     EXPECT_TRUE(meta.standardOutput.contains("<rdf:li xml:lang=\"x-default\">Scanned Letter</rdf:li>"));
 
     // The text layer costs little beside the scan itself.
+    EXPECT_LT(result.data.size() - original.size(), 8000 + 20 * result.text.toUtf8().size());
+}
+
+// A scan that none of our code wrote: PIL drew the pages, img2pdf stored them as JPEGs, qpdf
+// turned page 2 (tests/fixtures/ocr/make-scan.py).
+TEST(SearchablePdf, ScanFromAnotherWriter)
+{
+    for (const char* program : { "qpdf", "pdftotext", "pdftoppm", "mutool", "pdfinfo" })
+        if (!TestEnvironment::hasProgram(QString::fromLatin1(program)))
+            GTEST_SKIP() << "the program " << program << " is not installed";
+    if (TextRecognizer::supportedRecognitionLanguages(TextRecognitionLevel::accurate).isEmpty())
+        GTEST_SKIP() << "no Tesseract language data";
+    const QString originalPath = TestEnvironment::fixture("ocr/scan.pdf");
+    const QByteArray original = TestEnvironment::readFile(originalPath);
+    ASSERT_FALSE(original.isEmpty());
+    const auto document = PdfDocument::fromData(original);
+    ASSERT_TRUE(document);
+    const QList<QStringList> expected { { "Invoice number 4711", "Customer Erika Mustermann", "Total amount 129.50 EUR" },
+                                        { "Delivery note Hamburg", "Parcel weight 12 kg" },
+                                        { "Rechnung Stuttgart", "Bestellung vom Montag" } };
+
+    // Without a text layer every page is recognized.
+    const QList<OCRService::PageText> before = OCRService::pageTexts(*document, { "en-US", "de-DE" }, false);
+    ASSERT_EQ(before.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(before[i].source, OCRService::TextSource::vision);
+        EXPECT_EQ(before[i].text, expected[i].join('\n')) << i;
+    }
+
+    const OCRService::SearchablePDF result = OCRService::makeSearchablePDF(*document);
+    EXPECT_EQ(result.text, expected[0].join('\n') + '\n' + expected[1].join('\n') + '\n' + expected[2].join('\n') + '\n');
+    QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("QM_KEEP_TEST_DIRS"));
+    const QString outPath = dir.filePath("searchable.pdf");
+    ASSERT_TRUE(TestEnvironment::writeFile(outPath, result.data));
+
+    const auto check = TestEnvironment::run("qpdf", { "--check", outPath });
+    EXPECT_TRUE(check.ok() && check.standardOutput.contains("No syntax or stream encoding errors found"))
+        << check.standardOutput.toStdString() << check.standardError.toStdString();
+    const auto infoBefore = TestEnvironment::run("pdfinfo", { "-f", "1", "-l", "3", originalPath });
+    const auto infoAfter = TestEnvironment::run("pdfinfo", { "-f", "1", "-l", "3", outPath });
+    EXPECT_EQ(pageLines(QString::fromUtf8(infoAfter.standardOutput)), pageLines(QString::fromUtf8(infoBefore.standardOutput)));
+    EXPECT_TRUE(QString::fromUtf8(infoAfter.standardOutput).contains(QRegularExpression("Page +2 rot: +90\n")));
+
+    const auto mu = TestEnvironment::run("mutool", { "draw", "-q", "-F", "txt", "-o", "-", outPath });
+    ASSERT_TRUE(mu.ok()) << mu.standardError.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        for (const QString& line : expected[i]) {
+            EXPECT_TRUE(pageText(outPath, i + 1).contains(line)) << line.toStdString();
+            EXPECT_TRUE(QString::fromUtf8(mu.standardOutput).contains(line)) << line.toStdString();
+        }
+    }
+    // Our own reader now takes every page's text layer.
+    const auto searchable = PdfDocument::fromData(result.data);
+    ASSERT_TRUE(searchable);
+    const QList<OCRService::PageText> after = OCRService::pageTexts(*searchable, { "en-US" }, true);
+    ASSERT_EQ(after.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(after[i].source, OCRService::TextSource::pdf);
+        EXPECT_EQ(after[i].text.simplified(), expected[i].join(' ')) << i;
+    }
+
+    for (const QString& path : { originalPath, outPath }) {
+        const auto r = TestEnvironment::run("pdftoppm", { "-r", "40", "-gray", path, dir.filePath(QFileInfo(path).baseName()) });
+        ASSERT_TRUE(r.ok()) << r.standardError.toStdString();
+    }
+    for (int page = 1; page <= 3; ++page) {
+        const QByteArray a = TestEnvironment::readFile(dir.filePath("scan-" + QString::number(page) + ".pgm"));
+        const QByteArray b = TestEnvironment::readFile(dir.filePath("searchable-" + QString::number(page) + ".pgm"));
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_TRUE(a == b) << "page " << page << " renders differently";
+    }
     EXPECT_LT(result.data.size() - original.size(), 8000 + 20 * result.text.toUtf8().size());
 }
 

@@ -1,0 +1,163 @@
+// Text recognition and searchable PDFs: seconds per A4 page for makeSearchablePDF and for the
+// page texts of a scanned PDF (300 dpi scan of dense text), the growth of the file over the
+// recognized text, peak memory, and the time to read a photo's metadata.
+//
+// BM_Ocrmypdf runs ocrmypdf (Debian package "ocrmypdf", not needed by the build) on the same
+// scan, one page at a time, so that its seconds per page stand beside ours; it is skipped when
+// the program is missing. QM_BENCH_SCAN=<path> also writes the scan out for other tools.
+#include "extraction/ImageMetadataReader.h"
+#include "extraction/OCRService.h"
+#include "support/TestPdf.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+const char* const kWords[] = { "invoice", "delivery", "customer", "amount", "payable", "within", "days", "Rechnung",
+                               "Lieferung", "Betrag", "Kunde", "order", "number", "total", "net", "tax",
+                               "Hamburg", "Stuttgart", "account", "reference", "the", "and", "of", "für" };
+
+// A4 pages of dense 11 pt text, rendered at 300 dpi and stored as JPEG, as a scanner does.
+const QByteArray& scan()
+{
+    static const QByteArray pdf = [] {
+        QList<TestPdf::ScanPage> pages;
+        unsigned seed = 7;
+        for (int p = 0; p < 3; ++p) {
+            QList<TestPdf::TextLine> lines;
+            for (int l = 0; l < 50; ++l) {
+                QString text;
+                for (int w = 0; w < 11; ++w) {
+                    seed = seed * 1103515245u + 12345u;
+                    text += QString::fromUtf8(kWords[(seed >> 16) % std::size(kWords)]) + QLatin1Char(' ');
+                    if (w == 5)
+                        text += QString::number((seed >> 8) % 10000) + QLatin1Char(' ');
+                }
+                lines.append({ text.trimmed(), { 56, 50.0 + l * 14.8 }, 11 });
+            }
+            pages.append({ TestPdf::textImage(QSizeF(595, 842), lines, 300), QSizeF(595, 842), 0 });
+        }
+        const QByteArray bytes = TestPdf::scanPdf(pages);
+        const QString out = qEnvironmentVariable("QM_BENCH_SCAN");
+        if (!out.isEmpty()) {
+            QFile file(out);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        }
+        return bytes;
+    }();
+    return pdf;
+}
+
+double peakMegabytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+static void BM_SearchablePdf(benchmark::State& state)
+{
+    const auto document = PdfDocument::fromData(scan());
+    const int pages = document->pageCount();
+    OCRService::SearchablePDF result;
+    for (auto _ : state)
+        result = OCRService::makeSearchablePDF(*document);
+    const double textBytes = result.text.toUtf8().size();
+    const double growth = double(result.data.size() - scan().size());
+    state.counters["s_per_page"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["growth_bytes"] = growth;
+    state.counters["growth_over_text"] = growth / textBytes;
+    state.counters["growth_of_file_pct"] = 100.0 * growth / scan().size();
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SearchablePdf)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+static void BM_PageTexts(benchmark::State& state)
+{
+    const auto document = PdfDocument::fromData(scan());
+    const bool fast = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OCRService::pageTexts(*document, { QStringLiteral("en-US"), QStringLiteral("de-DE") }, fast));
+    state.counters["s_per_page"]
+        = benchmark::Counter(double(document->pageCount()) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = peakMegabytes();
+    state.SetLabel(fast ? "fast" : "accurate");
+}
+BENCHMARK(BM_PageTexts)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+static void BM_Ocrmypdf(benchmark::State& state)
+{
+    const QString program = QStandardPaths::findExecutable("ocrmypdf");
+    if (program.isEmpty()) {
+        state.SkipWithError("ocrmypdf is not installed");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString in = dir.filePath("scan.pdf"), out = dir.filePath("ocrmypdf.pdf");
+    QFile file(in);
+    if (!file.open(QIODevice::WriteOnly) || file.write(scan()) != scan().size()) {
+        state.SkipWithError("the scan could not be written");
+        return;
+    }
+    file.close();
+    const int pages = PdfDocument::fromData(scan())->pageCount();
+    for (auto _ : state) {
+        QProcess process;
+        process.start(program, { "--quiet", "-l", "eng+deu", "--output-type", "pdf", "--optimize", "0", "--jobs", "1",
+                                 "--force-ocr", in, out });
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            state.SkipWithError(process.readAllStandardError().constData());
+            return;
+        }
+    }
+    state.counters["s_per_page"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["growth_bytes"] = double(QFileInfo(out).size() - scan().size());
+}
+BENCHMARK(BM_Ocrmypdf)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+static void BM_ImageMetadataRead(benchmark::State& state)
+{
+    // A 12-megapixel photo with the EXIF, GPS and XMP a phone writes (exiftool when present).
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("photo.jpg");
+    if (!QFile::exists(path)) {
+        QImage photo(4032, 3024, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = qRgb((x * 7 + y) & 255, (y * 3) & 255, (x ^ y) & 255);
+        }
+        photo.save(path, "JPEG", 90);
+        if (!QStandardPaths::findExecutable("exiftool").isEmpty())
+            QProcess::execute("exiftool", { "-q", "-overwrite_original", "-Make=Apple", "-Model=iPhone 15 Pro",
+                                            "-DateTimeOriginal=2024:03:15 10:20:30", "-FNumber=1.78", "-ExposureTime=1/120",
+                                            "-ISO=50", "-GPSLatitude=48.1", "-GPSLongitude=11.5", "-GPSAltitude=520",
+                                            "-XMP-dc:Title=Harbour", "-XMP-dc:Subject=boats", path });
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImageMetadataReader::summary(ImageMetadataReader::readFile(path)));
+}
+BENCHMARK(BM_ImageMetadataRead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Text is rendered into the scans with Qt's fonts; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
