@@ -1,6 +1,7 @@
 #include "runtime/ModelContainer.h"
 
 #include "runtime/ChatTemplate.h"
+#include "runtime/HubClient.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextDecoder.h"
 #include "runtime/ThreadPool.h"
@@ -92,8 +93,11 @@ std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& conf
 {
     QString folder = configuration.directory;
     if (!configuration.isFolder()) {
-        if (!downloader)
-            throw RuntimeError(QStringLiteral("The model %1 is not on this computer and cannot be downloaded.").arg(configuration.id));
+        std::unique_ptr<HubClient> hub;
+        if (!downloader) {
+            hub = std::make_unique<HubClient>(HubClient::defaultOptions());
+            downloader = hub.get();
+        }
         folder = downloader->download(configuration.id, configuration.revision, languageModelFilePatterns(), progress, cancel);
     }
     cancel.throwIfCancelled();

@@ -106,8 +106,8 @@ private:
 QStringList languageModelFilePatterns();
 
 // Loads a text model: from the configuration's folder, or through the downloader for a hub
-// repository. Throws RuntimeError (missing file, damaged header, unknown architecture) or
-// CancelledError.
+// repository (a HubClient with the application's hub settings when none is given). Throws
+// RuntimeError (missing file, damaged header, unknown architecture) or CancelledError.
 std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
                                                   const ProgressHandler& progress = {}, const CancellationToken& cancel = CancellationToken::none());
 
