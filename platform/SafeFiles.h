@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/FileId.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cerrno>
+#include <functional>
+
+// The outcome of one file operation: the errno value of the step that failed (0 on success) and,
+// on success, the path that now holds the content.
+struct FileOutcome {
+    int error = 0;
+    // The target was not the expected file any more (replaceIfUnchanged); error is then ESTALE.
+    bool fileChanged = false;
+    QString path;
+
+    bool ok() const { return error == 0; }
+    bool nameTaken() const { return error == EEXIST; }
+    bool permissionDenied() const;
+    // A readable English description ("File exists", "No space left on device").
+    QString message() const;
+
+    static FileOutcome success(const QString& path) { return { 0, false, path }; }
+    static FileOutcome failure(int error) { return { error, false, {} }; }
+};
+
+// Test hook: every step of SafeFiles and FileTags asks it first whether to fail, so tests can
+// make a full disk, a refused link or a foreign file system happen at an exact step. Without an
+// installed hook nothing is injected. The hook applies to the whole process while a Scope lives.
+class FileFaults {
+public:
+    enum class Step {
+        CreateTemporary, // exclusive creation of a temporary file in the target folder
+        Write,           // writing content (each write call)
+        Sync,            // fsync of a file
+        RenameNoReplace, // renameat2 with RENAME_NOREPLACE
+        Exchange,        // renameat2 with RENAME_EXCHANGE
+        Link,            // link(2)
+        Unlink,          // unlink(2)
+        ReadTags,        // reading the tag attribute
+        WriteTags,       // writing the tag attribute
+    };
+    // Returns an errno value to fail the step with, or 0 to let it run.
+    using Hook = std::function<int(Step step, const QString& path)>;
+
+    class Scope {
+    public:
+        explicit Scope(Hook hook);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    // The errno value injected for this step, or 0.
+    static int injected(Step step, const QString& path);
+};
+
+// Moves and replacements that never replace a file they were not told to replace. Plain rename(2)
+// silently replaces an existing target; nothing here calls it on a name it does not own.
+//
+// Every operation either completes or leaves the file system as it found it: a failure at any
+// step removes the temporary files it made and keeps the source. Safe on any thread.
+class SafeFiles {
+public:
+    // Moves `from` to `to`, failing with EEXIST when `to` exists. Within one file system this is
+    // renameat2(RENAME_NOREPLACE), else a hard link and unlink of the source, else (file systems
+    // without either) an exclusively created placeholder that the rename then takes over. Across
+    // file systems the content is copied to an exclusive temporary file beside `to` (mode, times
+    // and user attributes kept), synced, linked to `to` without replacing, and only then is the
+    // source removed; directories are not copied across file systems (EXDEV).
+    static FileOutcome moveNoReplace(const QString& from, const QString& to);
+
+    // Moves `from` to the first free name of candidateFor(0), candidateFor(1), … (at most
+    // maxAttempts). A name taken between any check and the move is skipped, never replaced.
+    static FileOutcome moveToFreeName(const QString& from, const std::function<QString(int)>& candidateFor,
+                                      int maxAttempts = 1000);
+
+    // Puts the file at `replacement` in the place of `target`, atomically, but only when `target`
+    // is still the file version `expected` (same identity, size and modification time). The
+    // exchange is renameat2(RENAME_EXCHANGE), checked afterwards and undone when the file that came
+    // out is not the expected one, so a file written under the name meanwhile is kept. The new file
+    // takes over the old one's permission bits and user attributes. On success `replacement` no
+    // longer exists; when the target changed, the outcome says fileChanged and both files stay.
+    static FileOutcome replaceIfUnchanged(const QString& target, const FileVersion& expected,
+                                          const QString& replacement);
+};
