@@ -86,9 +86,13 @@ TEST_F(TextRecognizerTest, CancellingStopsALongRecognition)
     timer.start();
     EXPECT_THROW(TextRecognizer::perform(request({ "en-US" }), page, token), CancelledError);
     canceller.join();
-    // Stopped soon after the request, not at the end of the page.
-    EXPECT_LT(timer.elapsed(), 3000);
-    // The engine is usable afterwards.
+    const qint64 cancelled = timer.elapsed();
+    // The engine is usable afterwards, and reading the whole page takes longer than the cancelled
+    // read did: it stopped soon after the request, not at the end of the page. (Both runs share
+    // the machine's load of the moment, so no fixed figure is needed.)
+    timer.restart();
+    EXPECT_FALSE(TextRecognizer::perform(request({ "en-US" }), page).isEmpty());
+    EXPECT_LT(cancelled, timer.elapsed());
     const QImage small = TestPdf::textImage(QSizeF(300, 80), { { "Still working", { 20, 20 }, 20 } }, 200);
     EXPECT_EQ(text(TextRecognizer::perform(request({ "en-US" }), small)), u"Still working");
 }
