@@ -1,9 +1,9 @@
 #include "content/LocalizedDefaultsTable.h"
 
-#include <QFile>
+#include "content/ContentResource.h"
+
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QtGlobal>
 
 #include <memory>
@@ -69,39 +69,14 @@ const QLatin1String kTexts("texts");
 const QLatin1String kRules("defaultTagRules");
 const QLatin1String kPromptField("extractionPromptField");
 
-QString resourcePath(AppLanguage language)
+QString tablePath(AppLanguage language)
 {
-    return QStringLiteral(":/content/tables/") + language.rawValue() + QStringLiteral(".json");
+    return QStringLiteral("tables/") + language.rawValue() + QStringLiteral(".json");
 }
 
 QJsonObject readData(AppLanguage language)
 {
-    QFile file(resourcePath(language));
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCritical("The content table %s is not a JSON object: %s", qPrintable(file.fileName()), qPrintable(error.errorString()));
-        return QJsonObject();
-    }
-    return document.object();
-}
-
-// A text as the data writes it: one string, or an array of its lines.
-std::optional<QString> textValue(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (!value.isArray())
-        return std::nullopt;
-    QStringList lines;
-    for (const QJsonValue& line : value.toArray()) {
-        if (!line.isString())
-            return std::nullopt;
-        lines.append(line.toString());
-    }
-    return lines.join(QLatin1Char('\n'));
+    return ContentResource::object(tablePath(language));
 }
 
 // The English texts of the variable fields, read straight from the English data (building the
@@ -112,7 +87,7 @@ const QHash<QString, QString>& englishTexts()
         QHash<QString, QString> result;
         const QJsonObject data = readData(AppLanguage::en).value(kTexts).toObject();
         for (auto it = data.begin(); it != data.end(); ++it) {
-            if (std::optional<QString> text = textValue(it.value()))
+            if (std::optional<QString> text = ContentResource::text(it.value()))
                 result.insert(it.key(), *text);
         }
         return result;
@@ -175,7 +150,7 @@ std::optional<LocalizedDefaultsTable> LocalizedDefaultsTable::fromData(const QJs
                 return fail(QStringLiteral("the constant field %1 is missing").arg(QLatin1String(field.name)));
             continue;
         }
-        std::optional<QString> text = textValue(value);
+        std::optional<QString> text = ContentResource::text(value);
         if (!text)
             return fail(QStringLiteral("the field %1 is neither a text nor a list of lines").arg(QLatin1String(field.name)));
         table.*(field.member) = *text;
@@ -217,7 +192,7 @@ const LocalizedDefaultsTable* LocalizedDefaultsTable::ofLanguage(AppLanguage lan
         QString error;
         std::optional<LocalizedDefaultsTable> table = fromData(data, &error);
         if (!table) {
-            qCritical("The content table %s cannot be used: %s", qPrintable(resourcePath(language)), qPrintable(error));
+            qCritical("The content table %s cannot be used: %s", qPrintable(tablePath(language)), qPrintable(error));
             return;
         }
         slot.table = std::make_unique<LocalizedDefaultsTable>(std::move(*table));
