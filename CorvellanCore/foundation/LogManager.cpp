@@ -103,7 +103,28 @@ bool writeAll(int fd, const char* data, size_t length)
     return true;
 }
 
+int openAppending(const QByteArray& path, const QByteArray& folder)
+{
+    int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ENOENT) {
+        // The folder went away while running: make it again rather than lose every later line.
+        Paths::ensurePrivateFolder(QFile::decodeName(folder));
+        fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    }
+    return fd;
+}
+
 } // namespace
+
+bool LogManager::appendToFile(const QString& path, QByteArrayView bytes)
+{
+    const int fd = openAppending(QFile::encodeName(path), QFile::encodeName(QFileInfo(path).absolutePath()));
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes.data(), size_t(bytes.size()));
+    ::close(fd);
+    return written;
+}
 
 // The writer thread: takes queued lines in order and appends them to the file.
 struct LogManager::Writer {
@@ -135,16 +156,7 @@ struct LogManager::Writer {
         }
     }
 
-    int openForAppend()
-    {
-        int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == ENOENT) {
-            // The folder went away while running: make it again rather than lose every later line.
-            Paths::ensurePrivateFolder(QFile::decodeName(folder));
-            fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-        }
-        return fd;
-    }
+    int openForAppend() { return openAppending(path, folder); }
 
     void writeBatch(const std::deque<QByteArray>& lines)
     {

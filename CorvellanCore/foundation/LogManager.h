@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QByteArrayView>
 #include <QString>
 #include <QUuid>
 
@@ -66,6 +67,10 @@ public:
     // Rotates the file when it is larger than maximumBytes: P.N is removed, P.n becomes P.(n+1),
     // P becomes P.1. Nothing happens for a missing file.
     static void rotateIfNeeded(const QString& path, quint64 maximumBytes, int keeping);
+
+    // Appends the bytes to the file, opened O_APPEND and created 0600 (its folder 0700 when it
+    // went away); never truncates. False when the file cannot be opened or written.
+    static bool appendToFile(const QString& path, QByteArrayView bytes);
 
     // The time stamp of a line ("yyyy-MM-dd HH:mm:ss", local time).
     static QString timestamp(Date date);
