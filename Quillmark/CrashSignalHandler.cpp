@@ -259,7 +259,7 @@ void writeReport(int sig, siginfo_t* info, void* context)
     const long long pid = (long long)::getpid();
     char name[64];
     {
-        Out namer { -1 };
+        Out namer { -1, {}, 0 };
         namer.decimal(now);
         namer.put('-');
         namer.decimal(pid);
@@ -270,7 +270,7 @@ void writeReport(int sig, siginfo_t* info, void* context)
     const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
-    static Out out { -1 };
+    static Out out { -1, {}, 0 };
     out.fd = fd;
     out.used = 0;
     out.put("{\"signal\":");
