@@ -1,0 +1,237 @@
+#include "fields/SidecarWriter.h"
+
+#include "foundation/CsvText.h"
+#include "foundation/JsonWriter.h"
+#include "foundation/NoOverwriteWrite.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QMetaObject>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <sys/stat.h>
+#include <utility>
+
+namespace SidecarWriter {
+
+Payload::Payload(QString filename_, std::optional<QString> documentType_, QStringList tags_,
+                 QList<BarcodeHit> barcodes_, std::optional<QJsonObject> extraction_,
+                 QJsonObject imageMetadata_, std::optional<QString> text_)
+    : filename(std::move(filename_))
+    , documentType(std::move(documentType_))
+    , tags(std::move(tags_))
+    , barcodes(std::move(barcodes_))
+    , extraction(std::move(extraction_))
+    , imageMetadata(std::move(imageMetadata_))
+    , text(std::move(text_))
+{
+}
+
+EncodingError::EncodingError(QString path)
+    : m_path(std::move(path))
+{
+    m_what = description().toUtf8();
+}
+
+QString EncodingError::description() const
+{
+    return QStringLiteral("The value at %1 cannot be written as JSON (a number that is not finite).").arg(m_path);
+}
+
+namespace {
+
+bool codePointLess(const QString& a, const QString& b)
+{
+    // UTF-8 byte order is code point order (UTF-16 order is not, above the surrogates).
+    return a.toUtf8() < b.toUtf8();
+}
+
+QStringList sortedKeys(const QJsonObject& object)
+{
+    QStringList keys = object.keys();
+    std::sort(keys.begin(), keys.end(), codePointLess);
+    return keys;
+}
+
+void requireFinite(const QJsonValue& value, const QString& path)
+{
+    if (value.isDouble()) {
+        if (!std::isfinite(value.toDouble()))
+            throw EncodingError(path);
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            requireFinite(array.at(i), path + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            requireFinite(it.value(), path + QLatin1Char('.') + it.key());
+    }
+}
+
+QString numberText(const QJsonValue& value)
+{
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::LongLong)
+        return QString::number(variant.toLongLong());
+    const double d = value.toDouble();
+    if (std::isnan(d))
+        return QStringLiteral("nan");
+    if (std::isinf(d))
+        return d < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    return QString::fromLatin1(JsonWriter::number(d));
+}
+
+// One extraction or metadata value as a CSV cell's text.
+QString rendered(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QString();
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return numberText(value);
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        return QString::fromUtf8(JsonWriter::compact(value, true));
+    }
+    return QString();
+}
+
+QString folderOf(const QString& documentPath)
+{
+    return QFileInfo(documentPath).absolutePath();
+}
+
+QString baseNameOf(const QString& documentPath)
+{
+    const QString name = QFileInfo(documentPath).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    // A leading dot names a hidden file, not an extension.
+    return dot > 0 ? name.left(dot) : name;
+}
+
+bool itemExists(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool askForWriteAccess(const QString& folder)
+{
+    const auto request = writeAccessRequest.get();
+    if (!request)
+        return false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return (*request)(folder);
+    bool granted = false;
+    QMetaObject::invokeMethod(app, [&] { granted = (*request)(folder); }, Qt::BlockingQueuedConnection);
+    return granted;
+}
+
+} // namespace
+
+QByteArray encodeJSON(const Payload& payload)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("filename"), payload.filename);
+    if (payload.documentType && !payload.documentType->isEmpty())
+        object.insert(QStringLiteral("documentType"), *payload.documentType);
+    if (!payload.tags.isEmpty())
+        object.insert(QStringLiteral("tags"), QJsonArray::fromStringList(payload.tags));
+    if (!payload.barcodes.isEmpty()) {
+        QJsonArray barcodes;
+        for (const BarcodeHit& hit : payload.barcodes)
+            barcodes.append(QJsonObject { { QStringLiteral("page"), hit.page },
+                                          { QStringLiteral("type"), hit.symbology },
+                                          { QStringLiteral("text"), hit.text } });
+        object.insert(QStringLiteral("barcodes"), barcodes);
+    }
+    if (payload.extraction && !payload.extraction->isEmpty()) {
+        requireFinite(*payload.extraction, QStringLiteral("extraction"));
+        object.insert(QStringLiteral("extraction"), *payload.extraction);
+    }
+    if (!payload.imageMetadata.isEmpty()) {
+        requireFinite(payload.imageMetadata, QStringLiteral("imageMetadata"));
+        object.insert(QStringLiteral("imageMetadata"), payload.imageMetadata);
+    }
+    if (payload.text && !payload.text->isEmpty())
+        object.insert(QStringLiteral("text"), *payload.text);
+    return JsonWriter::pretty(object, true);
+}
+
+QByteArray encodeCSV(const Payload& payload)
+{
+    QList<std::pair<QString, QString>> pairs;
+    pairs.append({ QStringLiteral("filename"), payload.filename });
+    if (payload.documentType && !payload.documentType->isEmpty())
+        pairs.append({ QStringLiteral("documentType"), *payload.documentType });
+    if (!payload.tags.isEmpty())
+        pairs.append({ QStringLiteral("tags"), payload.tags.join(QStringLiteral(", ")) });
+    if (payload.extraction) {
+        for (const QString& key : sortedKeys(*payload.extraction))
+            pairs.append({ key, rendered(payload.extraction->value(key)) });
+    }
+    if (!payload.barcodes.isEmpty()) {
+        QStringList codes;
+        for (const BarcodeHit& hit : payload.barcodes)
+            codes.append(QLatin1Char('[') + hit.symbology + QStringLiteral(", ") + QString::number(hit.page)
+                         + QStringLiteral("] ") + hit.text);
+        pairs.append({ QStringLiteral("barcodes"), codes.join(QStringLiteral(" | ")) });
+    }
+    for (const QString& key : sortedKeys(payload.imageMetadata))
+        pairs.append({ key, rendered(payload.imageMetadata.value(key)) });
+    if (payload.text && !payload.text->isEmpty())
+        pairs.append({ QStringLiteral("text"), *payload.text });
+
+    QStringList header;
+    QStringList values;
+    for (const auto& [name, value] : std::as_const(pairs)) {
+        header.append(CsvText::cell(name));
+        values.append(CsvText::cell(value));
+    }
+    return (header.join(u',') + QStringLiteral("\r\n") + values.join(u',') + QStringLiteral("\r\n")).toUtf8();
+}
+
+QString candidatePath(const QString& documentPath, SidecarFormat format)
+{
+    const QString folder = folderOf(documentPath);
+    const QString base = baseNameOf(documentPath);
+    const QString extension = rawValue(format);
+    QString candidate = folder + QLatin1Char('/') + base + QLatin1Char('.') + extension;
+    for (qint64 n = 1; itemExists(candidate); ++n)
+        candidate = folder + QLatin1Char('/') + base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").")
+            + extension;
+    return candidate;
+}
+
+std::optional<QString> write(const Payload& payload, const QString& documentPath, SidecarFormat format)
+{
+    if (format == SidecarFormat::none)
+        return std::nullopt;
+    const QByteArray bytes = format == SidecarFormat::json ? encodeJSON(payload) : encodeCSV(payload);
+    const QString target = candidatePath(documentPath, format);
+    try {
+        NoOverwriteWrite::write(target, bytes);
+        return target;
+    } catch (const FileWriteError& first) {
+        // Only a missing permission can be mended by access to the folder; any other failure
+        // (a name taken meanwhile, a full disk) ends the call without a second try.
+        if (!first.isPermissionError() || !askForWriteAccess(folderOf(documentPath)))
+            throw;
+    }
+    NoOverwriteWrite::write(target, bytes);
+    return target;
+}
+
+} // namespace SidecarWriter
