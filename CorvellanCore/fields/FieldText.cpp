@@ -58,6 +58,37 @@ qsizetype letterCount(QStringView text)
     return letters;
 }
 
+QList<QStringView> words(QStringView text)
+{
+    QList<QStringView> out;
+    qsizetype start = -1;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        const bool wordCharacter = (U_GET_GC_MASK(UChar32(c)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
+        if (wordCharacter && start < 0) {
+            start = i;
+        } else if (!wordCharacter && start >= 0) {
+            out.append(text.mid(start, i - start));
+            start = -1;
+        }
+        i += length;
+    }
+    if (start >= 0)
+        out.append(text.mid(start));
+    return out;
+}
+
+bool isNumeric(char32_t c)
+{
+    return u_getNumericValue(UChar32(c)) != U_NO_NUMERIC_VALUE;
+}
+
 QString chunked(QStringView text, qsizetype size)
 {
     QString out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -15,6 +16,11 @@ std::optional<qint64> decimalInteger(QStringView text);
 bool hasFewerCharacters(QStringView text, qsizetype count);
 // How many characters of the text begin with a letter (Unicode general category L).
 qsizetype letterCount(QStringView text);
+// The words of the text: its maximal runs of letters, combining marks and decimal digits, as views
+// into it; punctuation, spaces, hyphens and apostrophes separate words.
+QList<QStringView> words(QStringView text);
+// Whether the code point has a numeric value (a digit of any script, a fraction, a numeral).
+bool isNumeric(char32_t c);
 // The text cut into groups of size characters (UTF-16 units of ASCII text) joined by one space.
 QString chunked(QStringView text, qsizetype size);
 
