@@ -1,5 +1,7 @@
 #include "Quillmark/DebugLog.h"
 
+#include "Quillmark/AppSettings.h"
+
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
@@ -112,6 +114,18 @@ void write(const QString& category, const QString& text)
 void flush()
 {
     Writer::shared().flush();
+}
+
+QString requestDescription(const AppSettings& settings, const std::optional<QString>& system, const QString& user,
+                           const std::optional<QByteArray>& imageData, const QString& imageMimeType)
+{
+    QStringList lines { QStringLiteral("provider: ") + rawValue(settings.provider), QStringLiteral("model: ") + settings.modelId() };
+    if (imageData)
+        lines.append(QStringLiteral("image: %1 bytes (%2)").arg(imageData->size()).arg(imageMimeType));
+    if (system)
+        lines.append(QStringLiteral("--- system ---\n") + *system);
+    lines.append(QStringLiteral("--- user ---\n") + user);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString filePath()

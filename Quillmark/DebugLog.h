@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
+
+struct AppSettings;
 
 // The optional detailed diagnostics file "debug.log" beside the application log: full model
 // requests and answers, errors, crash-report events and the core's own diagnostics. It writes
@@ -25,6 +30,12 @@ void flush();
 
 // The file: "debug.log" in the application log's folder.
 QString filePath();
+
+// The text of a "REQUEST" entry, one item a line: "provider: " raw value, "model: " model id,
+// with an image "image: <bytes> bytes (<type>)", with a system text "--- system ---" and the
+// text, then "--- user ---" and the user text.
+QString requestDescription(const AppSettings& settings, const std::optional<QString>& system, const QString& user,
+                           const std::optional<QByteArray>& imageData, const QString& imageMimeType);
 
 // The time stamp of a head line, in local time ("yyyy-MM-dd HH:mm:ss.SSS").
 QString timestamp(double unixSeconds);

@@ -468,7 +468,8 @@ HttpResponse HttpClient::perform(const HttpRequest& original, Transfer& transfer
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
         const long idle = std::max(1, request.timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, idle * 1000L);
+        const long connect = request.connectTimeoutSeconds > 0 ? long(request.connectTimeoutSeconds) : idle;
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connect * 1000L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idle);
         if (request.totalTimeoutSeconds > 0)

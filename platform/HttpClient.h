@@ -64,8 +64,10 @@ struct HttpRequest {
     QUrl url;
     HttpHeaders headers;
     QByteArray body;
-    // Seconds without any data moving (also the connection time-out).
+    // Seconds without any data moving (also the connection time-out unless set below).
     int timeoutSeconds = 60;
+    // Seconds to establish the connection; 0 takes timeoutSeconds.
+    int connectTimeoutSeconds = 0;
     // Seconds for the whole exchange; 0 for no limit (streams and downloads may run for long).
     int totalTimeoutSeconds = 0;
     int maxRedirects = 10;

@@ -1,3 +1,4 @@
+#include "Quillmark/AppSettings.h"
 #include "Quillmark/DebugLog.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
@@ -123,6 +124,18 @@ TEST_F(DebugLogTest, EntriesFromManyThreadsKeepCallOrderAndNeverInterleave)
         position = m.capturedEnd();
     }
     EXPECT_EQ(count, threads * perThread);
+}
+
+TEST(DebugLogRequest, DescriptionLines)
+{
+    AppSettings s;
+    s.provider = LLMProvider::ollama;
+    s.ollamaModel = QStringLiteral("llama3");
+    EXPECT_EQ(DebugLog::requestDescription(s, std::nullopt, QStringLiteral("the text"), std::nullopt, QStringLiteral("image/jpeg")),
+              QStringLiteral("provider: ollama\nmodel: llama3\n--- user ---\nthe text"));
+    s.provider = LLMProvider::appleIntelligence;
+    EXPECT_EQ(DebugLog::requestDescription(s, QStringLiteral("sys"), QStringLiteral("u"), QByteArray(2048, 'j'), QStringLiteral("image/jpeg")),
+              QStringLiteral("provider: appleIntelligence\nmodel: Apple Intelligence\nimage: 2048 bytes (image/jpeg)\n--- system ---\nsys\n--- user ---\nu"));
 }
 
 } // namespace
