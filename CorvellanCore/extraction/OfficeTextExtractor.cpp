@@ -1,5 +1,6 @@
 #include "extraction/OfficeTextExtractor.h"
 
+#include "extraction/PlainText.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/Text.h"
@@ -352,25 +353,6 @@ private:
     QStringList m_parts;
 };
 
-// Runs of three or more line feeds become one blank line; white space and line breaks at both
-// ends go.
-QString tidied(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n')) {
-            if (++run <= 2)
-                out += c;
-        } else {
-            run = 0;
-            out += c;
-        }
-    }
-    return Unicode::trimmed(out);
-}
-
 QString presentationText(OfficePackage& package)
 {
     struct Slide {
@@ -526,7 +508,7 @@ QString extractText(const QByteArray& bytes, const QString& extension, OfficePac
     else
         text = mainPartText<OdtCollector>(package, QStringLiteral("content.xml"));
 
-    text = tidied(text);
+    text = Unicode::trimmed(PlainText::collapsingBlankLines(text));
     if (text.isEmpty())
         throw KBStoreError::noReadableText();
     return text;

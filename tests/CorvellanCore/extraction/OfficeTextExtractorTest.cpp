@@ -3,6 +3,7 @@
 // module writes: reordered, with parts removed or changed, symbolic links, zip bombs.
 #include "extraction/OfficeTextExtractor.h"
 #include "knowledge/KBStoreError.h"
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
