@@ -4,6 +4,7 @@
 #include "foundation/Text.h"
 #include "foundation/Textkodierung.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -531,40 +532,55 @@ QString decodeEncodedWords(const QString& text)
 {
     if (!text.contains(QLatin1String("=?")))
         return text;
-    QString current = text;
-    for (int round = 0; round < 10; ++round) {
-        // The leftmost "=?charset?B|Q?payload?=": charset and payload hold no "?", so each part
-        // ends at the next question mark.
-        bool replaced = false;
-        for (qsizetype at = current.indexOf(QLatin1String("=?")); at >= 0; at = current.indexOf(QLatin1String("=?"), at + 1)) {
-            const qsizetype charsetEnd = current.indexOf(QLatin1Char('?'), at + 2);
-            if (charsetEnd <= at + 2 || charsetEnd + 2 >= current.size())
-                continue;
-            const QChar encoding = current[charsetEnd + 1].toUpper();
-            if ((encoding != QLatin1Char('B') && encoding != QLatin1Char('Q')) || current[charsetEnd + 2] != QLatin1Char('?'))
-                continue;
-            const qsizetype payloadEnd = current.indexOf(QLatin1Char('?'), charsetEnd + 3);
-            if (payloadEnd < 0 || payloadEnd + 1 >= current.size() || current[payloadEnd + 1] != QLatin1Char('='))
-                continue;
-            const QString charset = Unicode::lowercased(QStringView(current).sliced(at + 2, charsetEnd - at - 2));
-            const QStringView payload = QStringView(current).sliced(charsetEnd + 3, payloadEnd - charsetEnd - 3);
-            QString decoded;
-            if (encoding == QLatin1Char('B')) {
-                if (const std::optional<QByteArray> bytes = decodeBase64Strict(payload, false))
-                    decoded = Textkodierung::lies(*bytes, charset);
-            } else {
-                QString spaced = payload.toString();
-                spaced.replace(QLatin1Char('_'), QLatin1Char(' '));
-                decoded = Textkodierung::lies(decodeQuotedPrintable(spaced), charset);
+    // One pass from left to right over the original text: decoded text is never searched again
+    // (a decoded "=?…?=" stays as it is), and white space between two adjacent encoded words
+    // goes, as a long subject split into several words must read as one text again.
+    QString out;
+    qsizetype pos = 0;
+    qsizetype lastWordEnd = -1;
+    int decodedWords = 0;
+    for (qsizetype at = text.indexOf(QLatin1String("=?")); at >= 0 && decodedWords < 10;) {
+        // "=?charset?B|Q?payload?=": charset and payload hold no "?", so each ends at the next one.
+        const qsizetype charsetEnd = text.indexOf(QLatin1Char('?'), at + 2);
+        qsizetype payloadEnd = -1;
+        QChar encoding;
+        if (charsetEnd > at + 2 && charsetEnd + 2 < text.size()) {
+            encoding = text[charsetEnd + 1].toUpper();
+            if ((encoding == QLatin1Char('B') || encoding == QLatin1Char('Q')) && text[charsetEnd + 2] == QLatin1Char('?')) {
+                payloadEnd = text.indexOf(QLatin1Char('?'), charsetEnd + 3);
+                if (payloadEnd >= 0 && (payloadEnd + 1 >= text.size() || text[payloadEnd + 1] != QLatin1Char('=')))
+                    payloadEnd = -1;
             }
-            current.replace(at, payloadEnd + 2 - at, decoded);
-            replaced = true;
-            break;
         }
-        if (!replaced)
-            break;
+        if (payloadEnd < 0) {
+            at = text.indexOf(QLatin1String("=?"), at + 1);
+            continue;
+        }
+        const QString charset = Unicode::lowercased(QStringView(text).sliced(at + 2, charsetEnd - at - 2));
+        const QStringView payload = QStringView(text).sliced(charsetEnd + 3, payloadEnd - charsetEnd - 3);
+        QString decoded;
+        if (encoding == QLatin1Char('B')) {
+            if (const std::optional<QByteArray> bytes = decodeBase64Strict(payload, false))
+                decoded = Textkodierung::lies(*bytes, charset);
+        } else {
+            QString spaced = payload.toString();
+            spaced.replace(QLatin1Char('_'), QLatin1Char(' '));
+            decoded = Textkodierung::lies(decodeQuotedPrintable(spaced), charset);
+        }
+        const QStringView gap = QStringView(text).sliced(pos, at - pos);
+        const bool onlyWhiteSpace = std::all_of(gap.begin(), gap.end(), [](QChar c) {
+            return isSpaceOrTab(c) || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        });
+        if (!(lastWordEnd == pos && onlyWhiteSpace))
+            out += gap;
+        out += decoded;
+        pos = payloadEnd + 2;
+        lastWordEnd = pos;
+        ++decodedWords;
+        at = text.indexOf(QLatin1String("=?"), pos);
     }
-    return current;
+    out += QStringView(text).mid(pos);
+    return out;
 }
 
 QString htmlToText(const QString& html)

@@ -64,7 +64,9 @@ HeaderValue parseHeaderValue(const QString& value);
 // part not closed by a delimiter are dropped.
 QStringList splitMultipart(const QString& body, const QString& boundary);
 QByteArray decodeQuotedPrintable(QStringView text);
-// Decodes up to ten RFC 2047 encoded words ("=?charset?B?…?=", "=?charset?Q?…?=").
+// Decodes the first ten RFC 2047 encoded words ("=?charset?B?…?=", "=?charset?Q?…?="), from left
+// to right; white space between two adjacent encoded words is dropped, a word that is not valid
+// base64 decodes to nothing.
 QString decodeEncodedWords(const QString& text);
 
 } // namespace EmailParser
