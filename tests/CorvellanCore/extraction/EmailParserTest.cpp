@@ -27,7 +27,8 @@ std::optional<ParsedEmail> parse(const char* message)
 // parser reads back from the written bytes.
 const char* writerScript = R"PY(
 import email, email.policy, email.utils, hashlib, json, os, sys
-from email.message import EmailMessage
+from email.header import Header
+from email.message import EmailMessage, Message
 from email.mime.text import MIMEText
 from email.mime.multipart import MIMEMultipart
 from email.mime.application import MIMEApplication
@@ -83,8 +84,25 @@ outer.attach(related)
 outer.attach(MIMEApplication(pdf, "pdf", Name="scan.pdf"))
 messages["nested"] = outer
 
+# An attachment name as an RFC 2047 word inside the quoted parameter, as many mail programs write it.
+named = head(MIMEMultipart("mixed"), "Encoded name")
+named.attach(MIMEText("see the scan", "plain", "utf-8"))
+scan = MIMEApplication(pdf, "pdf")
+scan.add_header("Content-Disposition", "attachment", filename=Header("Gr\u00fc\u00dfe M\u00e4rz.pdf", "utf-8").encode())
+named.attach(scan)
+messages["encoded-name"] = named
+
+# A multipart type without a boundary: the raw body becomes one attachment of that type. Written
+# with line feeds only: this reader turns CRLF into LF throughout a message before it splits it,
+# while Python keeps the raw body's CRLF, so the bytes would differ by design.
+unbounded = head(Message(), "No boundary")
+unbounded["Content-Type"] = "multipart/mixed"
+unbounded.set_payload("--b\n\ntext\n")
+messages["no-boundary"] = unbounded
+
 for name, m in messages.items():
-    for linesep, suffix in (("\n", "lf"), ("\r\n", "crlf")):
+    endings = [("\n", "lf")] if name == "no-boundary" else [("\n", "lf"), ("\r\n", "crlf")]
+    for linesep, suffix in endings:
         data = m.as_bytes(policy=m.policy.clone(linesep=linesep))
         with open(os.path.join(folder, "%s-%s.eml" % (name, suffix)), "wb") as f:
             f.write(data)
@@ -129,7 +147,7 @@ TEST(EmailParser, AgreesWithPythonsEmailPackage)
     const auto written = TestEnvironment::runPython(QString::fromUtf8(writerScript), { folder });
     ASSERT_TRUE(written.ok()) << written.standardError.constData();
     const QJsonObject expected = QJsonDocument::fromJson(written.standardOutput).object();
-    ASSERT_EQ(expected.size(), 12);
+    ASSERT_EQ(expected.size(), 15);
 
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
