@@ -50,29 +50,41 @@ int base64Value(char16_t c)
 }
 
 // Decodes `text`; with `skipWhiteSpace` every white space and line break is left out first.
+// ASCII, which base64 bodies are made of, is sorted out without a character-table lookup.
 std::optional<QByteArray> decodeBase64Strict(QStringView text, bool skipWhiteSpace)
 {
     QString compact;
     if (skipWhiteSpace) {
-        compact.reserve(text.size());
+        compact.resize(text.size());
+        QChar* kept = compact.data();
+        qsizetype count = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            char32_t c = text[i].unicode();
-            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-                if (!Unicode::isWhitespaceOrNewline(c))
-                    compact.append(text.sliced(i, 2));
-                ++i;
+            const char16_t u = text[i].unicode();
+            if (u < 0x80) {
+                if (u != u' ' && u != u'\t' && (u < 0x0A || u > 0x0D))
+                    kept[count++] = text[i];
                 continue;
             }
-            if (!Unicode::isWhitespaceOrNewline(c))
-                compact.append(text[i]);
+            char32_t c = u;
+            qsizetype width = 1;
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                width = 2;
+            }
+            if (!Unicode::isWhitespaceOrNewline(c)) {
+                for (qsizetype k = 0; k < width; ++k)
+                    kept[count++] = text[i + k];
+            }
+            i += width - 1;
         }
+        compact.resize(count);
         text = compact;
     }
     if (text.size() % 4 != 0)
         return std::nullopt;
-    QByteArray out;
-    out.reserve(text.size() / 4 * 3);
+    QByteArray out(text.size() / 4 * 3, Qt::Uninitialized);
+    char* bytes = out.data();
+    qsizetype written = 0;
     for (qsizetype i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         int values[4];
@@ -91,12 +103,13 @@ std::optional<QByteArray> decodeBase64Strict(QStringView text, bool skipWhiteSpa
                 return std::nullopt;
         }
         const quint32 group = (quint32(values[0]) << 18) | (quint32(values[1]) << 12) | (quint32(values[2]) << 6) | quint32(values[3]);
-        out.append(char((group >> 16) & 0xFF));
+        bytes[written++] = char((group >> 16) & 0xFF);
         if (padding < 2)
-            out.append(char((group >> 8) & 0xFF));
+            bytes[written++] = char((group >> 8) & 0xFF);
         if (padding < 1)
-            out.append(char(group & 0xFF));
+            bytes[written++] = char(group & 0xFF);
     }
+    out.resize(written);
     return out;
 }
 
