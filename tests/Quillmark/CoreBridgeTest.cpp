@@ -10,9 +10,12 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/SystemModel.h"
+#include "platform/TextRecognizer.h"
 #include "support/FakeProviderServer.h"
+#include "support/TestPdf.h"
 #include "support/TestEnvironment.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -287,6 +290,29 @@ TEST_F(CoreBridgeTest, SettingsHooksAndRefusalText)
     QCoreApplication::processEvents();
     EXPECT_EQ(announced, std::make_pair(7, 2));
     CoreBridge::setBatchNotice({});
+}
+
+// A form with several rows is read by rows; anything else by plain recognition; no image, no text.
+TEST_F(CoreBridgeTest, ImageTextHook)
+{
+    if (TextRecognizer::supportedRecognitionLanguages(TextRecognitionLevel::accurate).isEmpty())
+        GTEST_SKIP() << "no Tesseract language data";
+    const auto png = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    const auto hook = *CoreServices::imageTextHandler.get();
+    const QImage form = TestPdf::textImage(QSizeF(420, 300), { { "Coffee", { 30, 40 }, 20 }, { "3.50", { 330, 40 }, 20 },
+                                                               { "Total", { 30, 200 }, 20 }, { "10.40", { 318, 200 }, 20 } },
+                                           200);
+    EXPECT_EQ(hook(png(form), CancellationToken::none()).value_or(QString()).replace(QLatin1String(" | "), QLatin1String(" ")),
+              QStringLiteral("Coffee 3.50\nTotal 10.40"));
+    const QImage line = TestPdf::textImage(QSizeF(420, 120), { { "Invoice", { 30, 40 }, 24 } }, 200);
+    EXPECT_EQ(hook(png(line), CancellationToken::none()), QStringLiteral("Invoice"));
+    EXPECT_EQ(hook(QByteArray("not an image"), CancellationToken::none()), std::nullopt);
 }
 
 } // namespace
