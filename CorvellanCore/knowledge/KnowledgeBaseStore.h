@@ -1,7 +1,10 @@
 #pragma once
 
+#include "drafting/KBTemplateField.h"
 #include "foundation/MessageFormat.h"
 #include "knowledge/KBEmbeddingCache.h"
+#include "knowledge/KBFieldDef.h"
+#include "knowledge/KBFolder.h"
 #include "knowledge/KBRecords.h"
 #include "knowledge/KBRetrievedChunk.h"
 #include "knowledge/KBStatement.h"
@@ -11,6 +14,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -222,6 +226,124 @@ public:
     QHash<QString, QList<KBTag>> tagsByDocument(const std::optional<QString>& projectId);
     QSet<QString> documentIdsWithAnyTag(const QSet<QString>& tagIds, const std::optional<QString>& projectId);
 
+    // ---- Folders -------------------------------------------------------------------------------
+    QList<KBFolder> listFolders(const QString& projectId);
+    // Creates the folder or saves an existing one of the same id (its project and creation time stay).
+    KBFolder createFolder(const QString& projectId, const std::optional<QString>& parentId, const QString& name, const QString& id,
+                          Date createdAt, const std::optional<QString>& icon, const std::optional<QString>& colorHex,
+                          const QStringList& tagIds, const std::optional<QString>& notes);
+    void renameFolder(const QString& id, const QString& projectId, const QString& name);
+    void setFolderNotes(const QString& folderId, const QString& projectId, const std::optional<QString>& notes);
+    // Sets or removes the tag on the folder, every folder below it and every document in them.
+    KBFolderChange setFolderTag(const QString& tagId, const QString& folderId, const QString& projectId, bool assigned);
+    QSet<QString> inheritedTagIds(const std::optional<QString>& folderId, const QString& projectId);
+    // The subtree deepest first and the documents filed in it.
+    KBFolderChange folderDeletionPlan(const QString& folderId, const QString& projectId);
+    // Removes one folder; its documents and child folders move up to its parent.
+    void deleteFolder(const QString& id);
+    void deleteFolders(const QStringList& ids);
+    void setDocumentFolder(const QString& docId, const std::optional<QString>& folderId);
+    // Files the document and gives it the tags the folder inherits.
+    void moveDocumentToFolder(const QString& docId, const std::optional<QString>& toFolder, const QString& projectId);
+    // Copies the document with its chunks on its own connection; the new id, or nothing when no
+    // open connection holds the document.
+    std::optional<QString> duplicateDocument(const QString& id, const std::optional<QString>& toFolder,
+                                             const std::optional<QString>& newName);
+
+    // ---- Moving between projects ---------------------------------------------------------------
+    // Moves one document; keys holds the data keys of the vault sides (a vault side without its
+    // key, or locked, is refused).
+    void moveDocument(const QString& id, const QString& toProject, const std::optional<QString>& folderId,
+                      const QHash<QString, SecureBytes>& keys = {});
+    // Moves a folder with its subtree and their documents to another plain project.
+    void moveFolder(const QString& id, const QString& toProject, const std::optional<QString>& parentId);
+
+    // ---- Notes, summaries, attributes ------------------------------------------------------------
+    QHash<QString, QString> notesByDocument(const std::optional<QString>& projectId);
+    // Sets the note and its searchable chunk; an empty text or no embedding removes both.
+    void setNote(const QString& docId, const QString& projectId, const QString& title, const QString& text,
+                 const std::optional<std::vector<float>>& embedding);
+    // An absent argument leaves its column as it is.
+    void setDocumentAnalysis(const QString& docId, const QString& projectId, const std::optional<QString>& summary,
+                             const std::optional<KBAttributeList>& attributes);
+
+    // ---- Field definitions and values ------------------------------------------------------------
+    QList<KBFieldDef> listFieldDefs(const QString& projectId);
+    void upsertFieldDef(const KBFieldDef& definition);
+    // Removes the definition and its values; the documents that had one.
+    QStringList deleteFieldDef(const QString& id);
+    QHash<QString, QHash<QString, QString>> fieldValuesByDocument(const std::optional<QString>& projectId);
+    // An empty value removes the value.
+    void setFieldValue(const QString& docId, const QString& projectId, const QString& fieldId, const QString& value);
+    // Replaces the document's metadata chunk.
+    void setFieldsChunk(const QString& docId, const QString& projectId, const QString& title, const QString& text,
+                        const std::optional<std::vector<float>>& embedding);
+
+    // ---- Metadata chunk text ---------------------------------------------------------------------
+    struct MetaChunkText {
+        QString filename;
+        QString text;
+        bool operator==(const MetaChunkText&) const = default;
+    };
+    // Summary, automatic attributes and field values (password fields left out), one per line.
+    std::optional<MetaChunkText> metaChunkText(const QString& docId, const QString& projectId);
+    // Whether an attribute value only says that nothing is known ("n/a", "unbekannt", …).
+    static bool isEmptyAttributeValue(const QString& value);
+
+    // ---- Keyword tokens and query helpers --------------------------------------------------------
+    // The query's keyword tokens in text order, repeats kept.
+    static QStringList keywordTokens(const QString& text);
+    // Whether the term occurs in the text ignoring case and diacritics; false for no or empty text.
+    static bool scopeTextContains(const std::optional<QString>& text, const QString& term);
+    // Score tables of a smart-scope evaluation: scores of one document add up; an AND keeps only
+    // the documents of its intersection.
+    static void addScores(QHash<QString, double>& into, const QHash<QString, double>& from);
+    static QHash<QString, double> restrictScores(const QHash<QString, double>& scores, const QSet<QString>& documentIds);
+    // A template's stored fields, or one text field per stored name when they do not decode.
+    static QList<KBTemplateField> templateFields(const QString& json, const QString& namesFallback);
+
+    // ---- Statistics and content checks -----------------------------------------------------------
+    struct Statistics {
+        struct ProjectStats {
+            QString id;
+            QString name;
+            qint64 documents = 0;
+            qint64 qaPairs = 0;
+            qint64 chunks = 0;
+            qint64 chats = 0;
+            bool operator==(const ProjectStats&) const = default;
+        };
+        qint64 totalDocuments = 0;
+        qint64 totalQAPairs = 0;
+        qint64 totalChunks = 0;
+        qint64 totalTextCharacters = 0;
+        qint64 totalSessions = 0;
+        qint64 totalMessages = 0;
+        qint64 databaseBytes = 0;
+        qint64 embeddingDimensions = 0;
+        QList<ProjectStats> perProject;
+        bool operator==(const Statistics&) const = default;
+    };
+    struct ProjectDetailStats {
+        qint64 documents = 0;
+        qint64 qaPairs = 0;
+        qint64 chunks = 0;
+        qint64 textCharacters = 0;
+        qint64 chats = 0;
+        qint64 messages = 0;
+        bool operator==(const ProjectDetailStats&) const = default;
+    };
+    Statistics statistics();
+    ProjectDetailStats projectStatistics(const QString& projectId);
+    bool hasAnyChunks();
+    bool projectHasContent(const QString& projectId);
+    bool anyProjectHasContent();
+
+    // ---- Backup ------------------------------------------------------------------------------------
+    // A compacted copy of the main database in "Backups" and byte copies of the vault files
+    // beside it; the copy's path. Throws KBStoreError, or std::system_error for the file system.
+    QString backupDatabase();
+
 private:
     friend struct KnowledgeBaseStoreProbe;
 
@@ -381,6 +503,32 @@ private:
     QList<KBTag> listTagsOnMain();
     std::optional<KBTag> mainTag(const QString& tagId);
     void setTagHere(const QString& docId, const QString& tagId, bool assigned);
+    QList<KBFolder> listFoldersHere(const QString& projectId);
+    QList<KBFieldDef> listFieldDefsHere(const QString& projectId);
+    void upsertFieldDefHere(const KBFieldDef& definition);
+    QHash<QString, QHash<QString, QString>> fieldValuesHere(const std::optional<QString>& projectId);
+    void setFieldValueHere(const QString& docId, const QString& fieldId, const QString& value);
+    // The field mapping of a move: (target field id, value) for the document's values; target
+    // definitions missing by name are created.
+    QList<QPair<QString, QString>> mapFieldValues(const QString& docId, const QString& fromProject, const QString& toProject);
+    void moveDocumentAcrossFiles(const QString& id, const QString& from, const QString& to, const std::optional<QString>& folderId,
+                                 bool fromVault, bool toVault, const QHash<QString, SecureBytes>& keys);
+    // The statement with the condition appended and the project id bound to it when one is given.
+    KBStatement prepareForProject(const char* sql, const char* projectCondition, const std::optional<QString>& projectId);
+    static void bindEmbedding(KBStatement& st, int index, const std::vector<float>& vector);
+    // The document's chunk of seq -1, -2 or -3 with its keyword row and cache entry: removing it,
+    // writing a new one, and both (an empty text or no embedding leaves the document without one).
+    void removeSpecialChunk(const QString& docId, qint64 seq);
+    void writeSpecialChunk(const QString& docId, const QString& projectId, qint64 seq, const QString& title, const QString& text,
+                           const std::vector<float>& embedding);
+    void replaceSpecialChunk(const QString& docId, const QString& projectId, qint64 seq, const QString& title,
+                             const QString& text, const std::optional<std::vector<float>>& embedding);
+    void writeFolder(const KBFolder& folder);
+    // The first column of the statement's first row on the active connection (the project id
+    // bound as ?1 when given); 0 when there is no row or the statement does not prepare.
+    qint64 countHere(const char* sql, const std::optional<QString>& projectId = std::nullopt);
+    // Whether the statement yields a row on any open connection; statement errors are thrown.
+    bool anyRowOnOpenConnections(const char* sql);
 
     std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;

@@ -52,8 +52,12 @@ KBDocument readDocument(const KBStatement& st)
     return d;
 }
 
+QString keywordTitle(const QString& filename) { return Stichwortform::fuerIndex(KnowledgeBaseStore::deletingPathExtension(filename)); }
+
+} // namespace
+
 // The vector as the blob stores it: little-endian IEEE floats, one after the other.
-void bindEmbedding(KBStatement& st, int index, const std::vector<float>& vector)
+void KnowledgeBaseStore::bindEmbedding(KBStatement& st, int index, const std::vector<float>& vector)
 {
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         st.bindBlob(index, vector.data(), qint64(vector.size()) * 4);
@@ -65,9 +69,6 @@ void bindEmbedding(KBStatement& st, int index, const std::vector<float>& vector)
     }
 }
 
-QString keywordTitle(const QString& filename) { return Stichwortform::fuerIndex(KnowledgeBaseStore::deletingPathExtension(filename)); }
-
-} // namespace
 
 void KnowledgeBaseStore::addDocument(const QString& id, const QString& projectId, const QString& filename, KBSourceType sourceType,
                                      qint64 byteSize, const QString& embeddingModel, const std::optional<QString>& contentHash,

@@ -158,12 +158,8 @@ QHash<QString, QList<KBTag>> KnowledgeBaseStore::tagsByDocument(const std::optio
     auto guard = lock();
     openIfNeeded();
     return scoped(projectId, [&] {
-        QString sql = QStringLiteral("SELECT dt.doc_id, t.id, t.name, t.color FROM document_tags dt JOIN tags t ON t.id = dt.tag_id");
-        if (projectId)
-            sql += QStringLiteral(" JOIN kb_documents d ON d.id = dt.doc_id WHERE d.project_id = ?");
-        KBStatement st = prepare(sql);
-        if (projectId)
-            st.bindText(1, *projectId);
+        KBStatement st = prepareForProject("SELECT dt.doc_id, t.id, t.name, t.color FROM document_tags dt JOIN tags t ON t.id = dt.tag_id",
+                                           " JOIN kb_documents d ON d.id = dt.doc_id WHERE d.project_id = ?", projectId);
         QHash<QString, QList<KBTag>> result;
         while (st.step() == SQLITE_ROW)
             result[st.text(0)].append(readTag(st, 1));

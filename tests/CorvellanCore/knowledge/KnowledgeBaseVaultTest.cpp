@@ -8,6 +8,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <tuple>
 
 using namespace KnowledgeBaseTest;
 using Probe = KnowledgeBaseStoreProbe;
@@ -436,4 +439,236 @@ TEST_F(VaultTest, ConversionBackDropsLinksToTagsTheMasterListLost)
     EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM document_tags"), 0);
     EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_todo_tags"), 0);
     EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_todos"), 1);
+}
+
+TEST_F(VaultTest, StatisticsCountOpenConnectionsAndLockedVaultsKeepTheMainNumbers)
+{
+    const auto empty = store.statistics();
+    EXPECT_EQ(empty.totalDocuments, 0);
+    EXPECT_EQ(empty.embeddingDimensions, 0);
+    EXPECT_EQ(empty.perProject.size(), 2);
+    EXPECT_EQ(empty.databaseBytes, QFileInfo(folder.mainDatabase()).size() + QFileInfo(folder.mainDatabase() + QStringLiteral("-wal")).size()
+                                       + QFileInfo(folder.mainDatabase() + QStringLiteral("-shm")).size());
+    EXPECT_FALSE(store.hasAnyChunks());
+    EXPECT_FALSE(store.anyProjectHasContent());
+
+    addDocument(QStringLiteral("M"), plain, QStringLiteral("abcd"));   // chunks "abcd" and "abcd more"
+    fillProject(vault, QStringLiteral("xy"));
+    store.encryptProjectData(vault, sampleBundle(), key);
+    // A metadata chunk counts in the totals, not in the project's chunk count.
+    Probe::exec(store, vault, QStringLiteral("INSERT INTO kb_chunks (doc_id, seq, text, embedding, embedding_dim) VALUES ('D1', -2, 'meta', x'', 8)"));
+
+    const auto open = store.statistics();
+    EXPECT_EQ(open.totalDocuments, 3);
+    EXPECT_EQ(open.totalChunks, 7);
+    EXPECT_EQ(open.totalTextCharacters, 4 + 9 + (13 + 18) + (15 + 20) + 4);
+    EXPECT_EQ(open.totalSessions, 1);
+    EXPECT_EQ(open.totalMessages, 1);
+    EXPECT_EQ(open.embeddingDimensions, 4);
+    const auto vaultEntry = std::find_if(open.perProject.begin(), open.perProject.end(), [&](const auto& p) { return p.id == vault; });
+    ASSERT_NE(vaultEntry, open.perProject.end());
+    EXPECT_EQ(vaultEntry->documents, 2);
+    EXPECT_EQ(vaultEntry->chunks, 4);
+    EXPECT_EQ(vaultEntry->chats, 1);
+    EXPECT_GT(open.databaseBytes, empty.databaseBytes);
+    EXPECT_EQ(store.projectStatistics(vault), (KnowledgeBaseStore::ProjectDetailStats { 2, 0, 4, 13 + 18 + 15 + 20 + 4, 1, 1 }));
+    EXPECT_TRUE(store.projectHasContent(vault));
+
+    store.closeVaultDatabase(vault);
+    const auto locked = store.statistics();
+    EXPECT_EQ(locked.totalDocuments, 1);
+    const auto lockedEntry = std::find_if(locked.perProject.begin(), locked.perProject.end(), [&](const auto& p) { return p.id == vault; });
+    EXPECT_EQ(lockedEntry->documents, 0);
+    EXPECT_EQ(store.projectStatistics(vault), KnowledgeBaseStore::ProjectDetailStats());
+    EXPECT_FALSE(store.projectHasContent(vault));
+    EXPECT_TRUE(store.projectHasContent(plain));
+    EXPECT_TRUE(store.hasAnyChunks());
+}
+
+TEST_F(VaultTest, BackupsCopyTheMainDatabaseAndTheEncryptedVaultFiles)
+{
+    QM_REQUIRE_PROGRAM("sqlite3");
+    const QString plainOnly = store.backupDatabase();
+    EXPECT_TRUE(plainOnly.startsWith(folder.file(QStringLiteral("Backups/KnowledgeBase-"))));
+    EXPECT_TRUE(QFileInfo(plainOnly).fileName().contains(QRegularExpression(QStringLiteral("^KnowledgeBase-\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d\\.\\d{3}Z\\.sqlite$"))))
+        << plainOnly.toStdString();
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("Backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+
+    addDocument(QStringLiteral("M"), plain, QStringLiteral("plain text"));
+    store.createProject(QStringLiteral("P-locked"), QStringLiteral("Locked"));
+    addDocument(QStringLiteral("L"), QStringLiteral("P-locked"), QStringLiteral("locked text"));
+    store.encryptProjectData(QStringLiteral("P-locked"), sampleBundle(), otherKey);
+    store.closeVaultDatabase(QStringLiteral("P-locked"));
+    fillProject(vault, QStringLiteral("vaulted"));
+    store.encryptProjectData(vault, sampleBundle(), key);
+    QFile(folder.file(QStringLiteral("vaults/.hidden"))).open(QIODevice::WriteOnly);
+
+    const QString path = store.backupDatabase();
+    EXPECT_NE(path, plainOnly);
+    EXPECT_EQ(sqlite3Program(path, "SELECT id FROM kb_documents;"), QByteArray("M\n"));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    QDir copies(path.chopped(int(strlen(".sqlite"))) + QStringLiteral("-vaults"));
+    QStringList names = copies.entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("P-vault.sqlite-wal"));
+    EXPECT_EQ(names, QStringList({ QStringLiteral("P-locked.sqlite"), QStringLiteral("P-vault.sqlite") }));
+    // The open vault's log was emptied first, so its copy stands alone and opens with the key only.
+    EXPECT_EQ(QFileInfo(*store.vaultDatabasePath(vault) + QStringLiteral("-wal")).size(), 0);
+    for (const auto& [file, dek, document] : { std::tuple { copies.filePath(QStringLiteral("P-vault.sqlite")), key, QStringLiteral("D1") },
+                                               std::tuple { copies.filePath(QStringLiteral("P-locked.sqlite")), otherKey, QStringLiteral("L") } }) {
+        CipherVfs::install();
+        sqlite3* db = nullptr;
+        {
+            CipherVfs::ScopedKey registered(file, dek);
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        }
+        EXPECT_TRUE(CipherVfs::isKeyed(db));
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT min(id) FROM kb_documents", -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), document);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+    }
+}
+
+TEST_F(VaultTest, DocumentsMoveBetweenTheMainDatabaseAndVaults)
+{
+    LogCapture log;
+    const QString second = QStringLiteral("P-second");
+    store.createProject(second, QStringLiteral("Second"));
+    store.encryptProjectData(vault, sampleBundle(), key);
+    store.encryptProjectData(second, sampleBundle(), otherKey);
+    const KBTag tag = store.createTag(QStringLiteral("Travel"), QStringLiteral("#0000ff"));
+    store.upsertFieldDef({ QStringLiteral("SRC-F"), plain, QStringLiteral("Amount"), KBFieldType::currency, 0 });
+    store.upsertFieldDef({ QStringLiteral("SRC-G"), plain, QStringLiteral("Kunde"), KBFieldType::string, 1 });
+    store.upsertFieldDef({ QStringLiteral("V-F"), vault, QStringLiteral("amount"), KBFieldType::currency, 3 });
+    addDocument(QStringLiteral("DOC"), plain, QStringLiteral("Quokkamarker itinerary"));
+    addDocument(QStringLiteral("IMG"), plain, QStringLiteral("picture"));
+    store.setTag(QStringLiteral("DOC"), tag.id, true);
+    store.setFieldValue(QStringLiteral("DOC"), plain, QStringLiteral("SRC-F"), QStringLiteral("12.50"));
+    store.setFieldValue(QStringLiteral("DOC"), plain, QStringLiteral("SRC-G"), QStringLiteral("Meier"));
+    store.setFieldValue(QStringLiteral("DOC"), plain, QStringLiteral("no-def"), QStringLiteral("dropped"));
+    store.setNote(QStringLiteral("DOC"), plain, QStringLiteral("DOC"), QStringLiteral("Quokkamarker note"), vectorFor(3, 4));
+    Probe::exec(store, std::nullopt, QStringLiteral("INSERT INTO kb_image_refs VALUES ('DOC', 'IMG');"
+                                                    "INSERT INTO kb_document_versions (id, doc_id, created_at, byte_size) VALUES ('VER', 'DOC', 1, 1);"));
+    const auto chunksBefore = store.chunkPreviews(QStringLiteral("DOC"));
+
+    // Without the key, or with the vault locked, the move is refused and nothing changes.
+    try {
+        store.moveDocument(QStringLiteral("DOC"), vault, std::nullopt);
+        ADD_FAILURE();
+    } catch (const KBStoreError& e) {
+        EXPECT_EQ(e.text(), u"move between projects: vault P-vault is locked");
+    }
+    EXPECT_EQ(store.documentInfo(QStringLiteral("DOC"))->projectId, plain);
+
+    // main -> vault: every row travels under its ids, values map onto the target's fields by name.
+    store.moveDocument(QStringLiteral("DOC"), vault, QStringLiteral("FOLDER"), { { vault, key } });
+    EXPECT_EQ(store.documentInfo(QStringLiteral("DOC"))->projectId, vault);
+    EXPECT_EQ(store.chunkPreviews(QStringLiteral("DOC")), chunksBefore);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_documents WHERE id = 'DOC'"), 0);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_image_refs"), 0);
+    EXPECT_EQ(count(vault, "SELECT count(*) FROM kb_document_versions WHERE id = 'VER'"), 1);
+    EXPECT_EQ(count(vault, "SELECT count(*) FROM document_notes"), 1);
+    EXPECT_EQ(store.listDocuments(vault).first().folderId, QStringLiteral("FOLDER"));
+    EXPECT_EQ(store.tagsByDocument(vault).value(QStringLiteral("DOC")), QList<KBTag>({ tag }));
+    const auto values = store.fieldValuesByDocument(vault).value(QStringLiteral("DOC"));
+    EXPECT_EQ(values.value(QStringLiteral("V-F")), u"12.50");
+    const auto definitions = store.listFieldDefs(vault);
+    ASSERT_EQ(definitions.size(), 2);
+    EXPECT_EQ(definitions[1].name, u"Kunde");
+    EXPECT_EQ(definitions[1].position, 4);
+    EXPECT_EQ(values.value(definitions[1].id), u"Meier");
+    EXPECT_EQ(values.size(), 2);
+    EXPECT_EQ(count(vault, "SELECT count(*) FROM kb_fts WHERE kb_fts MATCH 'quokkamarker'"), 3);
+    EXPECT_EQ(QFileInfo(folder.mainDatabase() + QStringLiteral("-wal")).size(), 0);
+    EXPECT_EQ(log.count(QStringLiteral("VAULT: document DOC moved from main to vault")), 1);
+    store.beimBeenden();
+    EXPECT_EQ(filesContaining(folder.path(), "Quokkamarker"), QStringList());
+
+    // vault -> vault with both keys; a locked side is refused.
+    store.closeVaultDatabase(second);
+    EXPECT_THROW(store.moveDocument(QStringLiteral("DOC"), second, std::nullopt, { { vault, key }, { second, otherKey } }), KBStoreError);
+    store.setVaultKey(otherKey, second);
+    store.moveDocument(QStringLiteral("DOC"), second, std::nullopt, { { vault, key }, { second, otherKey } });
+    EXPECT_EQ(store.documentInfo(QStringLiteral("DOC"))->projectId, second);
+    EXPECT_EQ(count(vault, "SELECT count(*) FROM kb_chunks"), 0);
+    EXPECT_EQ(store.chunkPreviews(QStringLiteral("DOC")), chunksBefore);
+
+    // vault -> main: only tag links whose tag the master list still has.
+    store.deleteTag(tag.id);
+    store.moveDocument(QStringLiteral("DOC"), plain, std::nullopt, { { second, otherKey } });
+    EXPECT_EQ(store.documentInfo(QStringLiteral("DOC"))->projectId, plain);
+    EXPECT_EQ(count(second, "SELECT count(*) FROM kb_documents"), 0);
+    EXPECT_TRUE(store.tagsByDocument(plain).isEmpty());
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_fts WHERE kb_fts MATCH 'quokkamarker'"), 3);
+    EXPECT_EQ(log.count(QStringLiteral("VAULT: document DOC moved out of vault to main")), 1);
+}
+
+TEST_F(VaultTest, AMoveThatClashesInTheTargetLeavesBothFilesAsTheyWere)
+{
+    store.encryptProjectData(vault, sampleBundle(), key);
+    addDocument(QStringLiteral("DOC"), plain, QStringLiteral("text"));
+    addDocument(QStringLiteral("THERE"), vault, QStringLiteral("vault text"));
+    // The vault holds a chunk under the id of one of the document's chunks.
+    const qint64 clash = count(std::nullopt, "SELECT min(id) FROM kb_chunks WHERE doc_id = 'DOC'");
+    Probe::exec(store, vault, QStringLiteral("UPDATE kb_chunks SET id = %1 WHERE id = (SELECT min(id) FROM kb_chunks)").arg(clash));
+    EXPECT_THROW(store.moveDocument(QStringLiteral("DOC"), vault, std::nullopt, { { vault, key } }), KBStoreError);
+    EXPECT_EQ(store.documentInfo(QStringLiteral("DOC"))->projectId, plain);
+    EXPECT_EQ(count(vault, "SELECT count(*) FROM kb_documents"), 1);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_chunks WHERE doc_id = 'DOC'"), 2);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM pragma_database_list"), 1);   // nothing stays attached
+}
+
+TEST_F(VaultTest, OpeningAVaultRemovesTheMainCopyOfADocumentItHolds)
+{
+    store.encryptProjectData(vault, sampleBundle(), key);
+    addDocument(QStringLiteral("TWICE"), vault, QStringLiteral("vault copy"));
+    store.closeVaultDatabase(vault);
+    // What a move cut short between its two commits leaves behind.
+    addDocument(QStringLiteral("TWICE"), plain, QStringLiteral("main copy"));
+    store.setVaultKey(key, vault);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_documents WHERE id = 'TWICE'"), 0);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_fts"), 0);
+    EXPECT_EQ(store.documentInfo(QStringLiteral("TWICE"))->projectId, vault);
+}
+
+TEST_F(VaultTest, PlainMovesAndFolderMoves)
+{
+    const QString target = QStringLiteral("P-target");
+    store.createProject(target, QStringLiteral("Target"));
+    store.createFolder(plain, std::nullopt, QStringLiteral("Top"), QStringLiteral("TOP"), Date::fromTimeIntervalSince1970(1), std::nullopt,
+                       std::nullopt, {}, std::nullopt);
+    store.createFolder(plain, QStringLiteral("TOP"), QStringLiteral("Sub"), QStringLiteral("SUB"), Date::fromTimeIntervalSince1970(2),
+                       std::nullopt, std::nullopt, {}, std::nullopt);
+    store.createFolder(plain, std::nullopt, QStringLiteral("Else"), QStringLiteral("ELSE"), Date::fromTimeIntervalSince1970(3), std::nullopt,
+                       std::nullopt, {}, std::nullopt);
+    for (const auto& [id, folderId] : { std::pair { "A", "TOP" }, std::pair { "B", "SUB" }, std::pair { "C", "ELSE" } }) {
+        addDocument(QString::fromLatin1(id), plain, QStringLiteral("text"));
+        store.setDocumentFolder(QString::fromLatin1(id), QString::fromLatin1(folderId));
+    }
+    Probe::exec(store, std::nullopt, QStringLiteral("INSERT INTO kb_image_refs VALUES ('A', 'C')"));
+    store.moveDocument(QStringLiteral("nothing"), target, std::nullopt);
+    store.moveDocument(QStringLiteral("C"), plain, QStringLiteral("TOP"));
+    EXPECT_EQ(store.documentInfo(QStringLiteral("C"))->projectId, plain);
+
+    store.moveFolder(QStringLiteral("TOP"), plain, QStringLiteral("ELSE"));   // its own project: nothing, not even the parent
+    EXPECT_FALSE(store.listFolders(plain).first().parentId.has_value());
+    store.moveFolder(QStringLiteral("TOP"), target, std::nullopt);
+    QStringList moved;
+    for (const KBDocument& d : store.listDocuments(target))
+        moved.append(d.id + QLatin1Char('@') + d.folderId.value_or(QString()));
+    moved.sort();
+    EXPECT_EQ(moved, QStringList({ QStringLiteral("A@TOP"), QStringLiteral("B@SUB"), QStringLiteral("C@TOP") }));
+    EXPECT_EQ(store.listFolders(target).size(), 2);
+    EXPECT_EQ(store.listFolders(plain).size(), 1);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_image_refs"), 1);   // a plain move keeps references
+
+    store.encryptProjectData(vault, sampleBundle(), key);
+    try {
+        store.moveFolder(QStringLiteral("ELSE"), vault, std::nullopt);
+        ADD_FAILURE();
+    } catch (const KBStoreError& e) {
+        EXPECT_EQ(e.text(), u"move between projects: vaults keep their rows in their own encrypted file");
+    }
 }
