@@ -1,16 +1,22 @@
 #pragma once
 
 #include "drafting/KBTemplateField.h"
+#include "fields/KBDocumentRow.h"
 #include "foundation/MessageFormat.h"
+#include "knowledge/ChatRecords.h"
+#include "knowledge/KBDeadline.h"
+#include "knowledge/KBDocumentAnnotation.h"
 #include "knowledge/KBEmbeddingCache.h"
 #include "knowledge/KBFieldDef.h"
 #include "knowledge/KBFolder.h"
 #include "knowledge/KBRecords.h"
 #include "knowledge/KBRetrievedChunk.h"
+#include "knowledge/KBSmartSearch.h"
 #include "knowledge/KBStatement.h"
 #include "knowledge/KBStoreError.h"
 #include "knowledge/KBTag.h"
 #include "knowledge/VaultCrypto.h"
+#include "reminders/KBTodo.h"
 
 #include <QHash>
 #include <QMap>
@@ -250,6 +256,56 @@ public:
     std::optional<QString> duplicateDocument(const QString& id, const std::optional<QString>& toFolder,
                                              const std::optional<QString>& newName);
 
+    // ---- Versions --------------------------------------------------------------------------------
+    QList<KBDocumentVersion> versions(const QString& docId);
+    std::optional<KBDocumentVersion> version(const QString& id);
+    QHash<QString, qint64> versionCounts(const std::optional<QString>& projectId);
+    void addVersion(const KBDocumentVersion& version);
+    void upsertSyncedVersion(const KBDocumentVersion& version);
+    void setVersionComment(const QString& id, const std::optional<QString>& comment);
+    void updateActiveVersion(const QString& docId, qint64 byteSize, const std::optional<QString>& contentHash, Date createdAt);
+    void setActiveVersion(const QString& id, const QString& docId, const std::optional<QString>& storedNameOfOldActive);
+    void deleteVersion(const QString& id);
+    // Keeps the document's content chunks with the version (nothing when the version is not the document's).
+    void snapshotContent(const QString& docId, const QString& versionId);
+    // Puts a snapshot back; false when there is none for this document and embedding model.
+    bool restoreSnapshot(const QString& docId, const QString& versionId, const QString& embeddingModel);
+
+    // ---- Analysis fields -------------------------------------------------------------------------
+    void setDocumentDetails(const QString& docId, const KBDocumentDetails& details);
+    std::optional<KBDocumentText> documentText(const QString& docId);
+    void setDocumentStatus(const QString& docId, const std::optional<QString>& status);
+    void setSuggestionDismissed(const QString& docId, bool dismissed);
+    void setExtractedFields(const QString& docId, const std::optional<QString>& json, qint64 version);
+    void setBelegdaten(const QString& docId, const std::optional<QString>& json);
+    void setModellauskunft(const QString& docId, const std::optional<QString>& art, const std::optional<QString>& felderJSON,
+                           qint64 version);
+
+    // ---- Source tracking -------------------------------------------------------------------------
+    static constexpr double missingGrace = 604800.0;   // seven days
+    void setDocumentSource(const QString& docId, const std::optional<QString>& path, std::optional<qint64> inode);
+    // A date sets the mark only when there is none yet (the earlier time stays); no date clears it.
+    void setDocumentMissing(const QString& docId, std::optional<Date> since);
+    void setDocumentSourceURL(const QString& docId, const std::optional<QString>& url);
+    void setDocumentDuplicate(const QString& docId, const std::optional<QString>& of);
+    void setImageReferences(const QString& pageDocId, const QStringList& imageDocIds);
+    QStringList pagesReferencing(const QString& imageDocId);
+    static bool missingIsExpired(std::optional<Date> since, Date now);
+    QStringList expiredMissingDocumentIds(Date now);
+
+    // ---- Deadlines -------------------------------------------------------------------------------
+    std::optional<KBDeadline> deadline(const QString& docId);
+    QHash<QString, KBDeadline> deadlinesByDocument(const std::optional<QString>& projectId);
+    void setDeadline(const KBDeadline& deadline);
+    void deleteDeadline(const QString& docId);
+    static std::optional<KBRecurrence> recurrence(const std::optional<QString>& json);
+
+    // ---- Form rows -------------------------------------------------------------------------------
+    void setRows(const QString& docId, const QString& projectId, const QList<KBDocumentRow>& rows);
+    QList<KBDocumentRow> rows(const QString& docId);
+    QHash<QString, QList<KBDocumentRow>> rowsByDocument(const std::optional<QString>& projectId);
+    void setDocumentKind(const QString& docId, const std::optional<QString>& kind);
+
     // ---- Moving between projects ---------------------------------------------------------------
     // Moves one document; keys holds the data keys of the vault sides (a vault side without its
     // key, or locked, is refused).
@@ -289,6 +345,38 @@ public:
     std::optional<MetaChunkText> metaChunkText(const QString& docId, const QString& projectId);
     // Whether an attribute value only says that nothing is known ("n/a", "unbekannt", …).
     static bool isEmptyAttributeValue(const QString& value);
+
+    // ---- Annotations -----------------------------------------------------------------------------
+    QList<KBDocumentAnnotation> annotations(const QString& docId, const QString& projectId);
+    QHash<QString, QString> annotationTextByDocument(const std::optional<QString>& projectId);
+    QSet<qint64> annotationChunkIds(const std::optional<QString>& projectId);
+    // Replaces the document's marks and its annotation chunk.
+    void setAnnotations(const QString& docId, const QString& projectId, const QString& title,
+                        const QList<KBDocumentAnnotation>& annotations, const QString& chunkText,
+                        const std::optional<std::vector<float>>& embedding);
+
+    // ---- Smart searches --------------------------------------------------------------------------
+    QList<KBSmartSearch> listSmartSearches(const QString& projectId);
+    void upsertSmartSearch(const KBSmartSearch& search);
+    void deleteSmartSearch(const QString& id);
+    QList<KBSmartSearch> listAllSmartSearches();
+
+    // ---- To-do lists -----------------------------------------------------------------------------
+    QList<KBTodoList> listTodoLists(const QString& projectId);
+    void upsertTodoList(const KBTodoList& list);
+    // Deletes the list with its to-dos; the ids of the deleted to-dos.
+    QStringList deleteTodoList(const QString& id);
+    // In display order.
+    QList<KBTodo> listTodos(const QString& listId, const QString& projectId);
+    QHash<QString, qint64> openTodoCounts(const QString& projectId);
+    void upsertTodo(const KBTodo& todo);
+    void deleteTodo(const QString& id);
+
+    // ---- Chat sessions and the request log -------------------------------------------------------
+    static constexpr qint64 apiRequestAborted = 1;
+    QList<ChatSession> listSessions(const std::optional<QString>& projectId);
+    // Deletes the project's log rows older than the date, then all but the newest `keep`; the count.
+    qint64 pruneAPIRequests(const QString& projectId, std::optional<Date> olderThan, std::optional<qint64> keep);
 
     // ---- Keyword tokens and query helpers --------------------------------------------------------
     // The query's keyword tokens in text order, repeats kept.
@@ -515,6 +603,13 @@ private:
                                  bool fromVault, bool toVault, const QHash<QString, SecureBytes>& keys);
     // The statement with the condition appended and the project id bound to it when one is given.
     KBStatement prepareForProject(const char* sql, const char* projectCondition, const std::optional<QString>& projectId);
+    // The document's content chunks (seq >= 0) with their keyword rows; the special chunks stay.
+    void deleteContentChunksHere(const QString& docId);
+    std::optional<KBDocumentVersion> versionHere(const QString& id);
+    void addVersionHere(const KBDocumentVersion& version);
+    bool versionBelongsTo(const QString& versionId, const QString& docId);
+    // One statement on the connection that holds the document (the main database when none does).
+    void updateDocumentColumns(const QString& docId, const char* sql, const std::function<void(KBStatement&)>& bind);
     static void bindEmbedding(KBStatement& st, int index, const std::vector<float>& vector);
     // The document's chunk of seq -1, -2 or -3 with its keyword row and cache entry: removing it,
     // writing a new one, and both (an empty text or no embedding leaves the document without one).

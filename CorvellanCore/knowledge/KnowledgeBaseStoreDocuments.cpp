@@ -197,6 +197,16 @@ void KnowledgeBaseStore::deleteDocument(const QString& id)
     dropEmbeddingCache();
 }
 
+void KnowledgeBaseStore::deleteContentChunksHere(const QString& docId)
+{
+    for (const char* sql : { "DELETE FROM kb_fts WHERE rowid IN (SELECT id FROM kb_chunks WHERE doc_id = ? AND seq >= 0)",
+                             "DELETE FROM kb_chunks WHERE doc_id = ? AND seq >= 0" }) {
+        KBStatement st = prepare(sql);
+        st.bindText(1, docId);
+        stepDone(st);
+    }
+}
+
 void KnowledgeBaseStore::prepareDocumentForReindex(const QString& id, const QString& projectId, const QString& filename,
                                                    qint64 byteSize, const QString& embeddingModel,
                                                    const std::optional<QString>& contentHash)
@@ -204,12 +214,7 @@ void KnowledgeBaseStore::prepareDocumentForReindex(const QString& id, const QStr
     auto guard = lock();
     openIfNeeded();
     writeProject(projectId, [&] {
-        for (const char* sql : { "DELETE FROM kb_fts WHERE rowid IN (SELECT id FROM kb_chunks WHERE doc_id = ? AND seq >= 0)",
-                                 "DELETE FROM kb_chunks WHERE doc_id = ? AND seq >= 0" }) {
-            KBStatement st = prepare(sql);
-            st.bindText(1, id);
-            stepDone(st);
-        }
+        deleteContentChunksHere(id);
         KBStatement st = prepare("UPDATE kb_documents SET filename = ?, byte_size = ?, embedding_model = ?, content_hash = ?, "
                                  "chunk_count = 0 WHERE id = ?");
         st.bindText(1, filename);

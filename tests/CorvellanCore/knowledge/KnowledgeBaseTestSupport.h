@@ -125,6 +125,18 @@ inline QByteArray sqlite3Program(const QString& database, const QByteArray& sql,
     return result.standardOutput;
 }
 
+// A key bundle of fixed bytes: the store keeps it and hands it back, it never opens it.
+inline VaultKeyBundle sampleBundle()
+{
+    VaultKeyBundle bundle;
+    bundle.passwordSalt = QByteArray(16, '\x01');
+    bundle.passwordIterations = 600000;
+    bundle.passwordWrappedKey = QByteArray(60, '\x02');
+    bundle.recoverySalt = QByteArray(16, '\x03');
+    bundle.recoveryWrappedKey = QByteArray(60, '\x04');
+    return bundle;
+}
+
 // A small embedding whose values show their position: chunk k gets k + i / 8.
 inline std::vector<float> vectorFor(int k, int dimension)
 {

@@ -31,17 +31,6 @@ struct LogCapture {
     }
 };
 
-VaultKeyBundle sampleBundle()
-{
-    VaultKeyBundle bundle;
-    bundle.passwordSalt = QByteArray(16, '\x01');
-    bundle.passwordIterations = 600000;
-    bundle.passwordWrappedKey = QByteArray(60, '\x02');
-    bundle.recoverySalt = QByteArray(16, '\x03');
-    bundle.recoveryWrappedKey = QByteArray(60, '\x04');
-    return bundle;
-}
-
 // Every line of every table of the main database (keyword index by its rows), sorted per table,
 // read by the sqlite3 program.
 QByteArray mainContents(const StoreFolder& folder)
