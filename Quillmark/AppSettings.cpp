@@ -481,6 +481,13 @@ bool AppSettings::storeAccessKey(const QString& name, const QString& value)
     return result == SecretStore::WriteResult::stored;
 }
 
+void AppSettings::preloadAccessKeys()
+{
+    for (QLatin1String name : { SettingsKeys::lmstudioAPIKey, SettingsKeys::openrouterAPIKey, SettingsKeys::openaiAPIKey,
+                                SettingsKeys::anthropicAPIKey })
+        readAccessKey(name);
+}
+
 void AppSettings::reloadAccessKeys()
 {
     KeyCache& cache = keyCache();

@@ -128,6 +128,9 @@ struct AppSettings {
     // Writes an access key (one of the four setting names) to the secret store and to the copy in
     // memory; an empty value removes it. Returns false when the store keeps it for this run only.
     static bool storeAccessKey(const QString& name, const QString& value);
+    // Reads the four access keys into memory (start-up calls it off the GUI thread, so later
+    // snapshots there do not wait for the secret store).
+    static void preloadAccessKeys();
     // Forgets the keys kept in memory; the next snapshot reads the secret store again.
     static void reloadAccessKeys();
 

@@ -177,7 +177,9 @@ LLMClient& LLMClient::shared()
     return client;
 }
 
-LLMClient::LLMClient(HttpClient& http) : m_http(http) {}
+LLMClient::LLMClient(HttpClient& http) : LLMClient(http, Timeouts()) {}
+
+LLMClient::LLMClient(HttpClient& http, Timeouts timeouts) : m_http(http), m_timeouts(timeouts) {}
 
 bool LLMClient::nimmtTemperatur(const AppSettings& settings)
 {
@@ -256,9 +258,9 @@ CoreChatResult LLMClient::chatViaHTTPDetailed(const AppSettings& settings, const
     const QJsonObject body = requestBody(settings, system, user, imageData, imageMimeType, weitereBilder, streamed);
 
     HttpRequest request = HttpRequest::post(*endpoint, QJsonDocument(body).toJson(QJsonDocument::Compact), "application/json");
-    request.connectTimeoutSeconds = connectTimeoutSeconds;
-    request.timeoutSeconds = idleTimeoutSeconds;
-    request.totalTimeoutSeconds = totalTimeoutSeconds;
+    request.connectTimeoutSeconds = m_timeouts.connectSeconds;
+    request.timeoutSeconds = m_timeouts.idleSeconds;
+    request.totalTimeoutSeconds = m_timeouts.totalSeconds;
     if (!key.isEmpty())
         request.headers.set("Authorization", "Bearer " + key.toUtf8());
     if (settings.provider == LLMProvider::openrouter) {

@@ -70,8 +70,15 @@ public:
     // The tally bound on this thread, or null.
     static TokenZaehler* tokenZaehler();
 
+    struct Timeouts {
+        int connectSeconds = connectTimeoutSeconds;
+        int idleSeconds = idleTimeoutSeconds;
+        int totalSeconds = totalTimeoutSeconds;
+    };
+
     static LLMClient& shared();
     explicit LLMClient(HttpClient& http);
+    LLMClient(HttpClient& http, Timeouts timeouts);
 
     // One request to the snapshot's provider. Throws LLMError (see the header comment of each
     // case), HttpError for transport failures and CancelledError, unchanged but for the key.
@@ -99,4 +106,5 @@ private:
                                const CancellationToken& cancel);
 
     HttpClient& m_http;
+    Timeouts m_timeouts;
 };

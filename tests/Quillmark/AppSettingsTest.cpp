@@ -106,6 +106,7 @@ TEST_F(AppSettingsTest, KeyLeftInTheSettingsFileMovesIntoTheSecretStore)
     EXPECT_FALSE(TestEnvironment::readFile(UserDefaults::standardFilePath()).contains("sk-old"));
 
     // Later snapshots come from memory; a writer updates both.
+    AppSettings::preloadAccessKeys();
     const int calls = secrets.backend().calls();
     EXPECT_EQ(AppSettings::current().openaiAPIKey, QStringLiteral("sk-old"));
     EXPECT_EQ(secrets.backend().calls(), calls);

@@ -307,24 +307,49 @@ TEST_F(LLMClientTest, ErrorsOfStatusBodyAndTransport)
     }
 }
 
-TEST_F(LLMClientTest, StallAndCancelEndTheCall)
-{
+// A server that sends one piece and then nothing more, until released.
+struct StallingServer {
     std::atomic<bool> release { false };
-    TestHttpServer server([&](TestHttpServer::Exchange& e) {
+    TestHttpServer http { [this](TestHttpServer::Exchange& e) {
         e.write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nConnection: close\r\n\r\n"
                 "data: {\"choices\":[{\"delta\":{\"content\":\"part\"}}]}\n\n");
         for (int i = 0; i < 200 && !release; ++i)
             e.hold(50);
         e.close();
-    });
-    AppSettings settings;
-    settings.provider = LLMProvider::ollama;
-    settings.ollamaURL = server.url(QStringLiteral("/")).toString();
-    CancellationToken cancel;
-    EXPECT_THROW(client.chatViaHTTPDetailed(settings, std::nullopt, "u", std::nullopt, "image/jpeg", {},
-                                            [&](const QString&) { cancel.cancel(); }, cancel),
-                 CancelledError);
-    release = true;
+    } };
+    AppSettings settings() const
+    {
+        AppSettings s;
+        s.provider = LLMProvider::ollama;
+        s.ollamaURL = http.url(QStringLiteral("/")).toString();
+        return s;
+    }
+};
+
+TEST_F(LLMClientTest, StallAndCancelEndTheCall)
+{
+    {
+        StallingServer server;
+        CancellationToken cancel;
+        EXPECT_THROW(client.chatViaHTTPDetailed(server.settings(), std::nullopt, "u", std::nullopt, "image/jpeg", {},
+                                                [&](const QString&) { cancel.cancel(); }, cancel),
+                     CancelledError);
+        server.release = true;
+    }
+    // A server that stops sending ends the call after the idle time (curl judges the speed over
+    // its last seconds, so a 1-second limit ends the call within a few seconds).
+    StallingServer server;
+    LLMClient impatient(HttpClient::shared(), LLMClient::Timeouts { 5, 1, 30 });
+    QStringList pieces;
+    try {
+        impatient.chatViaHTTPDetailed(server.settings(), std::nullopt, "u", std::nullopt, "image/jpeg", {},
+                                      [&](const QString& p) { pieces.append(p); });
+        ADD_FAILURE() << "no time-out";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.kind(), HttpError::Kind::timedOut);
+    }
+    EXPECT_EQ(pieces, QStringList { "part" });
+    server.release = true;
 }
 
 // Keys, addresses and extra parameters are checked before anything is sent.
