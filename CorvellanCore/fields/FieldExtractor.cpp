@@ -60,6 +60,11 @@ FIELD_WORDS(contractEndLabel, "vertragsende", "endet am", "läuft bis", "befrist
             "vertragslaufzeit bis", "ends on", "valid until", "expires on")
 // Every warranty rule needs one of these words.
 FIELD_WORDS(warrantyWord, "garantie", "gewährleistung", "warranty")
+// The words the other case-insensitive patterns begin with.
+FIELD_WORDS(invoiceNumberStart, "rechnungs", "invoice")
+FIELD_WORDS(customerNumberStart, "kunden", "customer")
+FIELD_WORDS(paymentTermStart, "innerhalb", "zahlbar in", "within")
+FIELD_WORDS(noticeStart, "kündigungsfrist", "notice period")
 
 #undef FIELD_WORDS
 
@@ -153,14 +158,18 @@ ExtractedField dateField(Kind kind, Date date)
     return ExtractedField(kind, format(date), date);
 }
 
+std::optional<QString> groupTrimmed(const std::optional<IcuRegex::Match>& match, QStringView text)
+{
+    if (!match || !match->hasGroup(1))
+        return std::nullopt;
+    return Unicode::trimmed(match->captured(text, 1));
+}
+
 std::optional<QString> firstGroupTrimmed(const IcuRegex& re, QStringView text)
 {
     if (!re.isValid())
         return std::nullopt;
-    const auto match = re.firstMatch(text);
-    if (!match || !match->hasGroup(1))
-        return std::nullopt;
-    return Unicode::trimmed(match->captured(text, 1));
+    return groupTrimmed(re.firstMatch(text), text);
 }
 
 QString unitWord(CalendarUnit unit, int count)
@@ -211,11 +220,25 @@ QList<FoundDate> dates(QStringView text)
     return found;
 }
 
+std::optional<IcuRegex::Match> Rules::firstMatchFrom(const IcuRegex& re, const FoldedText::Words& starts, const FoldedText& folded,
+                                                     QStringView text)
+{
+    if (!re.isValid())
+        return std::nullopt;
+    const auto start = folded.find(starts);
+    if (!start)
+        return std::nullopt;
+    return re.firstMatch(text, start->first);
+}
+
 std::optional<Period> noticePeriod(QStringView text)
 {
-    if (!noticePattern().isValid())
-        return std::nullopt;
-    const auto match = noticePattern().firstMatch(text);
+    return Rules::noticePeriod(text, FoldedText(text));
+}
+
+std::optional<Period> Rules::noticePeriod(QStringView text, const FoldedText& folded)
+{
+    const auto match = firstMatchFrom(noticePattern(), noticeStart(), folded, text);
     if (!match)
         return std::nullopt;
     const auto count = number(match->captured(text, 1));
@@ -249,13 +272,13 @@ QList<ExtractedField> extract(QStringView text, const std::optional<QString>& ki
     if (documentDate)
         fields.append(dateField(Kind::date, *documentDate));
 
-    if (const auto s = sender(text))
+    if (const auto s = Rules::sender(text, folded))
         fields.append(ExtractedField(Kind::sender, *s));
     if (const auto a = Rules::amount(text, folded))
         fields.append(ExtractedField(Kind::amount, *a));
-    if (const auto n = firstGroupTrimmed(invoiceNumberPattern(), text))
+    if (const auto n = groupTrimmed(Rules::firstMatchFrom(invoiceNumberPattern(), invoiceNumberStart(), folded, text), text))
         fields.append(ExtractedField(Kind::invoiceNumber, *n));
-    if (const auto n = firstGroupTrimmed(customerNumberPattern(), text))
+    if (const auto n = groupTrimmed(Rules::firstMatchFrom(customerNumberPattern(), customerNumberStart(), folded, text), text))
         fields.append(ExtractedField(Kind::customerNumber, *n));
     if (const auto i = iban(text))
         fields.append(ExtractedField(Kind::iban, *i));
@@ -263,7 +286,7 @@ QList<ExtractedField> extract(QStringView text, const std::optional<QString>& ki
     // Due date: labelled, else the document date plus a payment term in days.
     if (const auto due = dateAfter(dueDateLabel(), folded, all)) {
         fields.append(dateField(Kind::dueDate, due->date));
-    } else if (const auto days = firstGroupTrimmed(paymentTerm(), text)) {
+    } else if (const auto days = groupTrimmed(Rules::firstMatchFrom(paymentTerm(), paymentTermStart(), folded, text), text)) {
         const auto n = FieldText::decimalInteger(*days);
         if (n && documentDate)
             if (const auto due = FieldFormat::adding(*documentDate, int(*n), CalendarUnit::day))
@@ -276,7 +299,7 @@ QList<ExtractedField> extract(QStringView text, const std::optional<QString>& ki
         fields.append(dateField(Kind::contractEnd, end->date));
     }
 
-    if (const auto period = noticePeriod(text)) {
+    if (const auto period = Rules::noticePeriod(text, folded)) {
         fields.append(ExtractedField(Kind::noticePeriod, period->text));
         if (contractEnd)
             if (const auto cancelBy = FieldFormat::adding(*contractEnd, -period->count, period->unit))

@@ -37,6 +37,13 @@ const IcuRegex& euroAmount()
     return re;
 }
 
+// The words the from-label begins with.
+const FoldedText::Words& senderLabelStart()
+{
+    static const FoldedText::Words words(QStringList { "absender", "von", "from" });
+    return words;
+}
+
 // Labels of the amount to pay, matched case-insensitively anywhere, without word boundaries.
 const FoldedText::Words& amountLabel()
 {
@@ -91,9 +98,13 @@ std::optional<double> amountValue(QStringView whole, QStringView decimals)
 
 std::optional<QString> sender(QStringView text)
 {
-    if (senderLabel().isValid())
-        if (const auto match = senderLabel().firstMatch(text))
-            return Unicode::trimmed(match->captured(text, 1));
+    return Rules::sender(text, FoldedText(text));
+}
+
+std::optional<QString> Rules::sender(QStringView text, const FoldedText& folded)
+{
+    if (const auto match = firstMatchFrom(senderLabel(), senderLabelStart(), folded, text))
+        return Unicode::trimmed(match->captured(text, 1));
 
     const IcuRegex& company = companyRe();
     if (!company.isValid())

@@ -28,8 +28,14 @@ void appendFolding(QString& out, char32_t c)
 
 FoldedText::Words::Words(const QStringList& words)
 {
-    for (const QString& word : words)
-        m_folded.append(FoldedText::fold(word));
+    for (const QString& word : words) {
+        const QString folded = FoldedText::fold(word);
+        m_folded.append(folded);
+        if (!folded.isEmpty()) {
+            const unsigned bucket = folded[0].unicode() & 0xFF;
+            m_first[bucket >> 6] |= quint64(1) << (bucket & 63);
+        }
+    }
 }
 
 QString FoldedText::fold(QStringView text)
@@ -79,9 +85,10 @@ std::optional<std::pair<qsizetype, qsizetype>> FoldedText::find(const Words& wor
     if (from < 0 || from >= m_foldedIndex.size())
         return std::nullopt;
     for (qsizetype at = m_foldedIndex[from]; at < size; ++at) {
-        if (!m_boundary[at])
-            continue;
         const QChar first = folded[at];
+        const unsigned bucket = first.unicode() & 0xFF;
+        if (!(words.m_first[bucket >> 6] & (quint64(1) << (bucket & 63))) || !m_boundary[at])
+            continue;
         for (const QString& word : words.m_folded) {
             if (word.isEmpty() || word[0] != first || at + word.size() > size)
                 continue;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,9 @@ public:
     private:
         friend class FoldedText;
         QStringList m_folded;
+        // One bit per value of a word's first folded unit modulo 256: positions whose unit has no
+        // bit set are passed over without comparing any word.
+        std::array<quint64, 4> m_first {};
     };
 
     explicit FoldedText(QStringView text);
