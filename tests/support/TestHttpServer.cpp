@@ -86,9 +86,8 @@ void TestHttpServer::Exchange::respond(int status, const Fields& headers, const 
     if (!hasLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "\r\n";
-    write(head);
-    if (m_request.method != "HEAD")
-        write(body);
+    // One write: a second small segment would wait for the client's delayed ACK (about 40 ms).
+    write(m_request.method != "HEAD" ? head + body : head);
 }
 
 void TestHttpServer::Exchange::hold(int ms)
