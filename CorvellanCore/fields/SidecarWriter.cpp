@@ -74,39 +74,6 @@ void requireFinite(const QJsonValue& value, const QString& path)
     }
 }
 
-QString numberText(const QJsonValue& value)
-{
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong)
-        return QString::number(variant.toLongLong());
-    const double d = value.toDouble();
-    if (std::isnan(d))
-        return QStringLiteral("nan");
-    if (std::isinf(d))
-        return d < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    return QString::fromLatin1(JsonWriter::number(d));
-}
-
-// One extraction or metadata value as a CSV cell's text.
-QString rendered(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return QString();
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return numberText(value);
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return QString::fromUtf8(JsonWriter::compact(value, true));
-    }
-    return QString();
-}
-
 QString folderOf(const QString& documentPath)
 {
     return QFileInfo(documentPath).absolutePath();
@@ -180,7 +147,7 @@ QByteArray encodeCSV(const Payload& payload)
         pairs.append({ QStringLiteral("tags"), payload.tags.join(QStringLiteral(", ")) });
     if (payload.extraction) {
         for (const QString& key : sortedKeys(*payload.extraction))
-            pairs.append({ key, rendered(payload.extraction->value(key)) });
+            pairs.append({ key, CsvText::wert(payload.extraction->value(key), true) });
     }
     if (!payload.barcodes.isEmpty()) {
         QStringList codes;
@@ -190,7 +157,7 @@ QByteArray encodeCSV(const Payload& payload)
         pairs.append({ QStringLiteral("barcodes"), codes.join(QStringLiteral(" | ")) });
     }
     for (const QString& key : sortedKeys(payload.imageMetadata))
-        pairs.append({ key, rendered(payload.imageMetadata.value(key)) });
+        pairs.append({ key, CsvText::wert(payload.imageMetadata.value(key), true) });
     if (payload.text && !payload.text->isEmpty())
         pairs.append({ QStringLiteral("text"), *payload.text });
 

@@ -1,5 +1,9 @@
 #include "foundation/CsvText.h"
 
+#include "foundation/JsonWriter.h"
+
+#include <cmath>
+
 namespace CsvText {
 
 bool isPlainNumber(QStringView cell)
@@ -69,6 +73,31 @@ QString cell(QStringView text, QChar separator)
         out = QLatin1Char('"') + out + QLatin1Char('"');
     }
     return out;
+}
+
+QString wert(const QJsonValue& value, bool escapeSlashes)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        if (std::isnan(d))
+            return QStringLiteral("nan");
+        if (std::isinf(d))
+            return d < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+        return JsonWriter::numberText(value);
+    }
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        return QString::fromUtf8(JsonWriter::compact(value, escapeSlashes));
+    }
+    return QString();
 }
 
 } // namespace CsvText

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QJsonValue>
 #include <QString>
 #include <QStringView>
 
@@ -20,5 +21,9 @@ QString guarded(QStringView cell);
 // guarded(), then enclosed in double quotes (inner quotes doubled) when it contains the
 // separator, a double quote, a line feed or a carriage return.
 QString cell(QStringView text, QChar separator = u',');
+
+// The text of a JSON value in a cell: null empty, Booleans "true"/"false", numbers in plain
+// decimals (12.5, 3), texts as they are, lists and objects as compact JSON with sorted keys.
+QString wert(const QJsonValue& value, bool escapeSlashes = false);
 
 } // namespace CsvText

@@ -183,4 +183,15 @@ QByteArray number(double value)
     return out;
 }
 
+QString numberText(const QJsonValue& value)
+{
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (!value.isDouble())
+        return QString();
+    QByteArray out;
+    appendValue(out, value, Options {}, 0);
+    return QString::fromLatin1(out);
+}
+
 } // namespace JsonWriter

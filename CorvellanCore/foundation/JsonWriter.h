@@ -31,5 +31,8 @@ inline QByteArray compact(const QJsonArray& array, bool escapeSlashes = false) {
 QByteArray quoted(const QString& text, bool escapeSlashes = false);
 // A number as the writer prints it.
 QByteArray number(double value);
+// The plain decimal text of a JSON number as the writer prints it (an integer exactly, other
+// values in their shortest form); a Boolean gives "1" or "0", anything else the empty text.
+QString numberText(const QJsonValue& value);
 
 } // namespace JsonWriter

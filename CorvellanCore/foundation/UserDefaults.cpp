@@ -308,6 +308,28 @@ std::optional<QVariantMap> UserDefaults::dictionary(const QString& key) const
     return std::nullopt;
 }
 
+QMap<QString, QString> UserDefaults::stringDictionary(const QString& key) const
+{
+    QMap<QString, QString> texts;
+    const auto stored = dictionary(key);
+    if (!stored)
+        return texts;
+    for (auto it = stored->begin(); it != stored->end(); ++it) {
+        if (it.value().typeId() != QMetaType::QString)
+            return {};
+        texts.insert(it.key(), it.value().toString());
+    }
+    return texts;
+}
+
+bool UserDefaults::setStringDictionary(const QString& key, const QMap<QString, QString>& value)
+{
+    QVariantMap stored;
+    for (auto it = value.begin(); it != value.end(); ++it)
+        stored.insert(it.key(), it.value());
+    return setDictionary(key, stored);
+}
+
 bool UserDefaults::writeLocked(QString* error)
 {
     const QFileInfo info(m_filePath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -44,6 +45,8 @@ public:
     std::optional<QByteArray> data(const QString& key) const;
     std::optional<QVariantList> array(const QString& key) const;
     std::optional<QVariantMap> dictionary(const QString& key) const;
+    // A dictionary of texts; empty when absent, not a dictionary, or when any value is no text.
+    QMap<QString, QString> stringDictionary(const QString& key) const;
 
     // Writers. An invalid QVariant removes the key. Returns whether the file was written.
     bool setValue(const QString& key, const QVariant& value);
@@ -54,6 +57,7 @@ public:
     bool setData(const QString& key, const QByteArray& value) { return setValue(key, value); }
     bool setArray(const QString& key, const QVariantList& value) { return setValue(key, value); }
     bool setDictionary(const QString& key, const QVariantMap& value) { return setValue(key, value); }
+    bool setStringDictionary(const QString& key, const QMap<QString, QString>& value);
     bool remove(const QString& key);
 
     void registerDefaults(const QVariantMap& defaults);
