@@ -20,7 +20,7 @@ CoreChatResult FoundationModelsClient::chatDetailed(const std::optional<QString>
         throw LLMError::appleIntelligenceUnavailable(availability);
     if (imageData) {
         LogManager::shared().log(
-            MessageFormat::localized("System model (on-device) is text-only – image ignored, OCR text still used."),
+            MessageFormat::localized("The system model (on-device) is text-only – image ignored, OCR text still used."),
             LogLevel::warning);
     }
     CoreChatResult result;

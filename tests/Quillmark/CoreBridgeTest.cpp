@@ -1,12 +1,14 @@
 #include "Quillmark/AppSettings.h"
 #include "Quillmark/CoreBridge.h"
 #include "Quillmark/DebugLog.h"
+#include "Quillmark/FoundationModelsClient.h"
 #include "Quillmark/LLMClient.h"
 #include "Quillmark/LocalModelRoute.h"
 #include "foundation/CoreLog.h"
 #include "foundation/CoreServices.h"
 #include "foundation/Drosselschutz.h"
 #include "foundation/LLMError.h"
+#include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/SystemModel.h"
@@ -232,6 +234,15 @@ TEST_F(CoreBridgeTest, OnDeviceAndMissingRuntimeFailClearly)
         EXPECT_EQ(result.tokensIn, 11); // "be brief\nhi"
         EXPECT_EQ(result.tokensOut, 14);
         EXPECT_EQ(result.provider, QStringLiteral("appleIntelligence"));
+
+        // Called with an image (the bridge refuses one first), the client drops it with a warning.
+        EXPECT_EQ(FoundationModelsClient::shared().chatDetailed(std::nullopt, QStringLiteral("hi"), QByteArray("img")).text,
+                  QStringLiteral("system says hi"));
+        EXPECT_EQ(system->lastInstructions, std::nullopt);
+        LogManager::shared().flush();
+        const QByteArray log = TestEnvironment::readFile(LogManager::shared().logFilePath());
+        EXPECT_EQ(log.count("[WARNING] The system model (on-device) is text-only"), 1);
+        EXPECT_TRUE(log.contains("[INFO] System model (on-device) prompt: 2 tokens."));
     }
     LocalModelRoute::install(nullptr);
     s.provider = LLMProvider::localMLX;
