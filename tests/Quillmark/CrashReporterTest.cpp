@@ -53,13 +53,14 @@ TEST_F(CrashReporterTest, CrashOfTheLastRunIsQueuedWithConsentAndDeletedWithout)
         UserDefaults::standard().setBool(SettingsKeys::crashReportsEnabled, agreed);
         status = 500; // keep what is queued
         const QString records = CrashReporter::signalDirectory();
+        ASSERT_TRUE(CrashSignalHandler::install(records));
         const pid_t child = ::fork();
         if (child == 0) {
-            CrashSignalHandler::install(records);
             volatile int* nowhere = nullptr;
             *nowhere = 1;
             ::_exit(0);
         }
+        CrashSignalHandler::uninstall();
         int wstatus = 0;
         ::waitpid(child, &wstatus, 0);
         ASSERT_TRUE(WIFSIGNALED(wstatus));

@@ -52,13 +52,16 @@ template <typename Die>
 Death dieInHelper(const QString& folder, Die die)
 {
     QDir(folder).removeRecursively();
+    // Installed before the fork: the child only dies, it calls nothing that could wait for a lock
+    // another thread of this process held at the fork.
+    if (!CrashSignalHandler::install(folder))
+        return {};
     const pid_t child = ::fork();
     if (child == 0) {
-        if (!CrashSignalHandler::install(folder))
-            ::_exit(3);
         die();
         ::_exit(4);
     }
+    CrashSignalHandler::uninstall();
     int status = 0;
     ::waitpid(child, &status, 0);
     Death death;
