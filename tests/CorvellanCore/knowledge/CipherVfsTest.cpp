@@ -1,4 +1,5 @@
 // The encrypted page layer against real SQLite and against Debian's sqlcipher program.
+#include "Sqlcipher4Decoder.h"
 #include "knowledge/CipherVfs.h"
 #include "support/TestEnvironment.h"
 
@@ -287,33 +288,9 @@ TEST_F(CipherVfsTest, SqlcipherProgramReadsOurFileAndWeReadItsFile)
     EXPECT_TRUE(back.contains("added by us")) << result.standardOutput.toStdString();
 }
 
-// Without a SQLCipher 4 program on Debian 12, the default format is checked by a decoder written
-// from SQLCipher's published format in Python (python3-cryptography), which writes the plaintext
-// database for Python's own sqlite3 module to read.
-const char* const pythonSqlcipher4Decoder = R"(
-import sys, hashlib, hmac, sqlite3, struct
-from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
-path, key, out = sys.argv[1], bytes.fromhex(sys.argv[2]), sys.argv[3]
-data = open(path, 'rb').read()
-P, R = 4096, 80
-salt = data[:16]
-mac_key = hashlib.pbkdf2_hmac('sha512', key, bytes(b ^ 0x3a for b in salt), 2, 32)
-plain = bytearray()
-for n in range(len(data) // P):
-    page = data[n * P:(n + 1) * P]
-    start = 16 if n == 0 else 0
-    iv, mac = page[P - R:P - R + 16], page[P - R + 16:P - R + 80]
-    expected = hmac.new(mac_key, page[start:P - R + 16] + struct.pack('<I', n + 1), hashlib.sha512).digest()
-    assert hmac.compare_digest(mac, expected), 'HMAC of page %d' % (n + 1)
-    d = Cipher(algorithms.AES(key), modes.CBC(iv)).decryptor()
-    body = d.update(page[start:P - R]) + d.finalize()
-    plain += (b'SQLite format 3\x00' if n == 0 else b'') + body + bytes(R)
-plain[18] = plain[19] = 1  # read back in rollback mode, without a log
-open(out, 'wb').write(plain)
-db = sqlite3.connect(out)
-print(db.execute('PRAGMA integrity_check').fetchone()[0])
-print(db.execute('SELECT count(*), min(x) FROM t').fetchone())
-)";
+const QString pythonSqlcipher4Decoder = QString::fromLatin1(sqlcipher4DecoderPrelude) + QStringLiteral(
+    "print(db.execute('PRAGMA integrity_check').fetchone()[0])\n"
+    "print(db.execute('SELECT count(*), min(x) FROM t').fetchone())\n");
 
 TEST_F(CipherVfsTest, AnIndependentDecoderReadsTheDefaultFormat)
 {

@@ -1,6 +1,7 @@
 // Vault files opened through the page layer, their key bundles, the tag mirror, and converting a
 // project into a vault and back.
 #include "KnowledgeBaseTestSupport.h"
+#include "Sqlcipher4Decoder.h"
 
 #include "foundation/CoreLog.h"
 #include "knowledge/CipherVfs.h"
@@ -403,6 +404,18 @@ TEST_F(VaultTest, AFailedConversionBackLeavesTheVaultAsItWas)
     EXPECT_THROW(store.decryptProjectData(vault, otherKey), KBStoreError);
     EXPECT_TRUE(store.project(vault)->isVault);
 
+    // A table the main database lacks stops the copy back.
+    Probe::exec(store, std::nullopt, QStringLiteral("ALTER TABLE kb_doc_templates RENAME TO kept_templates"));
+    try {
+        store.decryptProjectData(vault, key);
+        ADD_FAILURE() << "no error";
+    } catch (const KBStoreError& e) {
+        EXPECT_EQ(e.text(), u"vault move: table kb_doc_templates is missing");
+    }
+    EXPECT_TRUE(store.project(vault)->isVault);
+    EXPECT_EQ(count(std::nullopt, "SELECT count(*) FROM kb_documents WHERE project_id = 'P-vault'"), 0);
+    Probe::exec(store, std::nullopt, QStringLiteral("ALTER TABLE kept_templates RENAME TO kb_doc_templates"));
+
     // A chunk id that the main database holds already stops the copy back.
     addDocument(QStringLiteral("CLASH"), plain, QStringLiteral("plain"));
     const qint64 vaultChunk = count(vault, "SELECT min(id) FROM kb_chunks");
@@ -517,6 +530,17 @@ TEST_F(VaultTest, BackupsCopyTheMainDatabaseAndTheEncryptedVaultFiles)
         EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), document);
         sqlite3_finalize(st);
         sqlite3_close_v2(db);
+    }
+    // A decoder of the published format, with nothing of ours, reads the vault's copy by its key.
+    if (TestEnvironment::hasPythonModule(QStringLiteral("cryptography"))) {
+        const auto decoded = TestEnvironment::runPython(
+            QString::fromLatin1(sqlcipher4DecoderPrelude)
+                + QStringLiteral("print(db.execute('PRAGMA integrity_check').fetchone()[0])\n"
+                                 "print(','.join(r[0] for r in db.execute('SELECT id FROM kb_documents ORDER BY id')))\n"),
+            { copies.filePath(QStringLiteral("P-vault.sqlite")), QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(key.data()), 32).toHex()),
+              folder.file(QStringLiteral("decoded.sqlite")) });
+        ASSERT_TRUE(decoded.ok()) << decoded.standardError.toStdString();
+        EXPECT_EQ(decoded.standardOutput, QByteArray("ok\nD1,D2\n"));
     }
 }
 
