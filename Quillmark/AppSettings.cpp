@@ -323,6 +323,18 @@ std::optional<QString> AppSettings::apiKey() const
 }
 
 // The provider's address of a resource below its API version ("/chat/completions", "/models").
+std::optional<QString> AppSettings::headerKey() const
+{
+    const QString key = Unicode::trimmed(apiKey().value_or(QString()));
+    if (key.isEmpty())
+        return std::nullopt;
+    for (const QChar c : key) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            return std::nullopt;
+    }
+    return key;
+}
+
 std::optional<QUrl> AppSettings::apiAddress(const QString& resource) const
 {
     switch (provider) {

@@ -112,6 +112,9 @@ struct AppSettings {
     QString modelId() const;
     // The chosen provider's access key, untrimmed; nothing when empty or not used by it.
     std::optional<QString> apiKey() const;
+    // The key as it may go into a header: trimmed of white space and line breaks; nothing when
+    // that leaves nothing or a control character (a pasted "key\n" must not end a header early).
+    std::optional<QString> headerKey() const;
     // Chat-completions and model-list addresses (http or https with a host); nothing for the
     // on-device providers and for addresses that do not parse.
     std::optional<QUrl> endpointURL() const;

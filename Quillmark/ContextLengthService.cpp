@@ -111,9 +111,8 @@ std::optional<int> openRouterWindow(const AppSettings& settings, const Cancellat
         return std::nullopt;
     HttpRequest request = HttpRequest::get(*url);
     request.timeoutSeconds = 60;
-    const QString key = settings.apiKey().value_or(QString()).trimmed();
-    if (!key.isEmpty() && !key.contains(QLatin1Char('\n')) && !key.contains(QLatin1Char('\r')))
-        request.headers.set("Authorization", "Bearer " + key.toUtf8());
+    if (const std::optional<QString> key = settings.headerKey())
+        request.headers.set("Authorization", "Bearer " + key->toUtf8());
     try {
         const HttpResponse response = HttpClient::shared().send(request, cancel);
         const QJsonArray data = QJsonDocument::fromJson(response.body).object().value(QLatin1String("data")).toArray();

@@ -37,15 +37,6 @@ QString keyProviderName(LLMProvider provider)
     }
 }
 
-bool hasControlCharacter(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
-
 // The key's own text never reaches an error message or a log line.
 QString redacted(QString text, const QString& key)
 {
@@ -246,13 +237,9 @@ CoreChatResult LLMClient::chatViaHTTPDetailed(const AppSettings& settings, const
     if (!endpoint)
         throw LLMError::invalidURL();
 
-    // Trimmed of line breaks too: a pasted "key\n" would otherwise end the header early.
-    QString key = Unicode::trimmed(settings.apiKey().value_or(QString()));
-    const bool keyUsable = !key.isEmpty() && !hasControlCharacter(key);
-    if (providerNeedsKey(settings.provider) && !keyUsable)
+    const QString key = settings.headerKey().value_or(QString());
+    if (providerNeedsKey(settings.provider) && key.isEmpty())
         throw LLMError::missingAPIKey(keyProviderName(settings.provider));
-    if (!keyUsable)
-        key.clear();
 
     const bool streamed = bool(onToken);
     const QJsonObject body = requestBody(settings, system, user, imageData, imageMimeType, weitereBilder, streamed);
