@@ -9,6 +9,7 @@
 #include "foundation/CoreServiceError.h"
 #include "foundation/CoreServices.h"
 #include "foundation/CsvText.h"
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
@@ -28,16 +29,6 @@ namespace {
 constexpr qsizetype textGrenze = 10000;
 constexpr qsizetype barcodeGrenze = 1000;
 
-bool isListOfObjects(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue& element : value.toArray())
-        if (!element.isObject())
-            return false;
-    return true;
-}
-
 // The entry whose value is the longest non-empty list of objects; the first in key order on a tie.
 std::optional<QString> tabellenSchluessel(const QJsonObject& object, const QStringList& keysInOrder)
 {
@@ -45,7 +36,7 @@ std::optional<QString> tabellenSchluessel(const QJsonObject& object, const QStri
     qsizetype bestSize = 0;
     for (const QString& key : keysInOrder) {
         const QJsonValue value = object.value(key);
-        if (!isListOfObjects(value))
+        if (!JsonValues::isListOfObjects(value))
             continue;
         const qsizetype size = value.toArray().size();
         if (size > bestSize) {

@@ -5,6 +5,7 @@
 
 #include "foundation/CoreJSON.h"
 #include "foundation/IcuRegex.h"
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/LogManager.h"
 #include "foundation/Mengenspalten.h"
@@ -68,17 +69,6 @@ bool isJsonNumber(QStringView text)
             ++i;
     }
     return i == n;
-}
-
-bool isListOfObjects(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return false;
-    const QJsonArray array = value.toArray();
-    for (const QJsonValue& element : array)
-        if (!element.isObject())
-            return false;
-    return true;
 }
 
 QString mitGruppen(const QString& ganzzahl, const QString& gruppe)
@@ -284,7 +274,7 @@ void appendComputedRowChecksIfApplicable(QJsonObject& object)
     const QStringList keys = object.keys();
     for (const QString& key : keys) {
         const QJsonValue value = object.value(key);
-        if (!isListOfObjects(value) || value.toArray().isEmpty())
+        if (!JsonValues::isListOfObjects(value) || value.toArray().isEmpty())
             continue;
         QJsonArray rows = value.toArray();
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -349,7 +339,7 @@ void reconcileWithOCR(QJsonObject& object, const QString& ocrText)
     const QStringList keys = object.keys();
     for (const QString& key : keys) {
         const QJsonValue value = object.value(key);
-        if (isListOfObjects(value)) {
+        if (JsonValues::isListOfObjects(value)) {
             QJsonArray rows = value.toArray();
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 QJsonObject row = rows.at(i).toObject();

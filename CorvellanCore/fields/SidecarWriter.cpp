@@ -1,6 +1,7 @@
 #include "fields/SidecarWriter.h"
 
 #include "foundation/CsvText.h"
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/NoOverwriteWrite.h"
 
@@ -44,19 +45,6 @@ QString EncodingError::description() const
 }
 
 namespace {
-
-bool codePointLess(const QString& a, const QString& b)
-{
-    // UTF-8 byte order is code point order (UTF-16 order is not, above the surrogates).
-    return a.toUtf8() < b.toUtf8();
-}
-
-QStringList sortedKeys(const QJsonObject& object)
-{
-    QStringList keys = object.keys();
-    std::sort(keys.begin(), keys.end(), codePointLess);
-    return keys;
-}
 
 void requireFinite(const QJsonValue& value, const QString& path)
 {
@@ -146,7 +134,7 @@ QByteArray encodeCSV(const Payload& payload)
     if (!payload.tags.isEmpty())
         pairs.append({ QStringLiteral("tags"), payload.tags.join(QStringLiteral(", ")) });
     if (payload.extraction) {
-        for (const QString& key : sortedKeys(*payload.extraction))
+        for (const QString& key : JsonValues::keysInCodePointOrder(*payload.extraction))
             pairs.append({ key, CsvText::wert(payload.extraction->value(key), true) });
     }
     if (!payload.barcodes.isEmpty()) {
@@ -156,7 +144,7 @@ QByteArray encodeCSV(const Payload& payload)
                          + QStringLiteral("] ") + hit.text);
         pairs.append({ QStringLiteral("barcodes"), codes.join(QStringLiteral(" | ")) });
     }
-    for (const QString& key : sortedKeys(payload.imageMetadata))
+    for (const QString& key : JsonValues::keysInCodePointOrder(payload.imageMetadata))
         pairs.append({ key, CsvText::wert(payload.imageMetadata.value(key), true) });
     if (payload.text && !payload.text->isEmpty())
         pairs.append({ QStringLiteral("text"), *payload.text });

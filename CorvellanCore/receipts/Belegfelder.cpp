@@ -1,5 +1,6 @@
 #include "receipts/Belegfelder.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
@@ -245,9 +246,7 @@ QList<std::pair<QString, QJsonValue>> flach(const QJsonValue& wert, const QStrin
     QList<std::pair<QString, QJsonValue>> paare;
     if (wert.isObject()) {
         const QJsonObject object = wert.toObject();
-        QStringList names = object.keys();
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
-        for (const QString& name : names)
+        for (const QString& name : JsonValues::keysInCodePointOrder(object))
             paare += flach(object.value(name), praefix.isEmpty() ? name : praefix + u'.' + name);
         return paare;
     }
