@@ -4,6 +4,7 @@
 #include "extraction/OfficeTextExtractor.h"
 #include "knowledge/KBStoreError.h"
 #include "support/QtPrinters.h"
+#include "support/InMemoryZip.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -132,6 +133,35 @@ TEST(OfficeTextExtractor, ReadsEveryFormatAsLibreOfficeWroteIt)
     const QString upper = scratch(QStringLiteral("REPORT.DOCX"));
     ASSERT_TRUE(QFile::copy(officeFixture(QStringLiteral("report.docx")), upper));
     EXPECT_EQ(OfficeTextExtractor::extractText(upper), reportText);
+}
+
+TEST(OfficeTextExtractor, ParagraphTabBreakAndSpaceElements)
+{
+    const char* odt = R"(<office:document-content xmlns:office="o" xmlns:text="t" xmlns:draw="d"><office:body><office:text>%1</office:text></office:body></office:document-content>)";
+    const char* docx = R"(<w:document xmlns:w="w"><w:body>%1</w:body></w:document>)";
+    const struct {
+        const char* extension;
+        const char* body;
+        const char* expected;
+    } cases[] = {
+        { "odt", "<text:p>a<text:s text:c=\"3\"/>b</text:p>", "a   b" },
+        { "odt", "<text:p>a<text:s text:c=\"+2\"/>b<text:s/>c</text:p>", "a  b c" },
+        { "odt", "<text:p>a<text:s text:c=\"0\"/>b<text:s text:c=\"-4\"/>c<text:s text:c=\"x\"/>d<text:s text:c=\"\"/>e</text:p>", "a b c d e" },
+        { "odt", "<text:p>a<text:tab/>b<text:line-break/>c</text:p>", "a\tb\nc" },
+        // Paragraphs in list items and frames each end their own line; text outside paragraphs is no text.
+        { "odt", "loose<text:list><text:list-item><text:p>one</text:p></text:list-item><text:list-item><text:p>two</text:p></text:list-item></text:list><text:h>head</text:h>", "one\ntwo\nhead" },
+        { "odt", "<text:p>a<draw:frame><draw:text-box><text:p>b</text:p></draw:text-box></draw:frame>c</text:p>", "ab\nc" },
+        { "docx", "<w:p><w:r><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t></w:r></w:p>", "a\tb\nc" },
+        // Four empty paragraphs leave one blank line; deleted text and field codes are no text.
+        { "docx", "<w:p><w:t>x</w:t></w:p><w:p/><w:p/><w:p/><w:p/><w:p><w:delText>gone</w:delText><w:instrText>PAGE</w:instrText><w:t>y</w:t><w:cr/></w:p>", "x\n\ny" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const bool isOdt = qstrcmp(c.extension, "odt") == 0;
+        const QByteArray xml = QString::fromLatin1(isOdt ? odt : docx).arg(QString::fromUtf8(c.body)).toUtf8();
+        const QByteArray package = InMemoryZip::build({ { isOdt ? QStringLiteral("content.xml") : QStringLiteral("word/document.xml"), xml } });
+        EXPECT_EQ(OfficeTextExtractor::extractText(package, QLatin1String(c.extension)), QString::fromUtf8(c.expected));
+    }
 }
 
 TEST(OfficeTextExtractor, SlidesFollowTheirNumbersNotTheArchiveOrder)
@@ -276,7 +306,7 @@ entries = [["word/document.xml", body]]
 
     // A space run of two billion asks for more text than any document may make.
     const QString spaces = repack(QString(), scratch(QStringLiteral("spaces.odt")), QStringLiteral(R"(
-entries = [["content.xml", b'<office:document-content xmlns:office="o" xmlns:text="t"><text:p>a<text:s text:c="2000000000"/>b</text:p></office:document-content>']]
+entries = [["content.xml", b'<office:document-content xmlns:office="o" xmlns:text="t" xmlns:draw="d"><text:p>a<text:s text:c="2000000000"/>b</text:p></office:document-content>']]
 )"));
     EXPECT_EQ(storeErrorOf([&] { OfficeTextExtractor::extractText(spaces); }), noText);
 
