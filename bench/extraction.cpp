@@ -1,7 +1,8 @@
 // Office, mail and Outlook readers on large inputs: a 50,000-cell workbook, a 10 MB mail, a 20 MB
 // Outlook message, and 10 MB of HTML without closing brackets. With QM_BENCH_INPUTS=<folder> the
 // inputs are also written there (ledger.xlsx, big.eml, big.msg), so that other programs can be
-// timed on the same files.
+// timed on the same files; bench/extraction_peers.sh does so with Python's email package and
+// msgconvert.
 #include "CorvellanCore/extraction/CompoundFileBuilder.h"
 #include "support/InMemoryZip.h"
 
