@@ -10,13 +10,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -377,4 +382,82 @@ TEST(SidecarFile, AWriteCutShortLeavesNoPartialFile)
     EXPECT_EQ(error, EFBIG);
     EXPECT_EQ(asked, 0) << "only a permission error asks for access";
     EXPECT_EQ(entries(dir.path()), QStringList { QStringLiteral("Big.pdf") });
+}
+
+TEST(SidecarFile, WritersRacingForOneNameNeverOverwriteEachOther)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("Invoice.pdf"));
+    TestEnvironment::writeFile(doc, "%PDF");
+    constexpr int writers = 8;
+    std::atomic<int> ready { 0 };
+    std::mutex lock;
+    QStringList written;
+    int failed = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < writers; ++i) {
+        threads.emplace_back([&, i] {
+            Payload payload(QStringLiteral("Invoice.pdf"));
+            payload.text = QStringLiteral("writer %1 ").arg(i) + QString(20000, QChar(u'a' + i));
+            ++ready;
+            while (ready < writers)
+                std::this_thread::yield();
+            try {
+                const auto path = SidecarWriter::write(payload, doc, SidecarFormat::json);
+                std::lock_guard<std::mutex> guard(lock);
+                written.append(*path);
+            } catch (const FileWriteError& error) {
+                std::lock_guard<std::mutex> guard(lock);
+                EXPECT_EQ(error.errorNumber(), EEXIST);
+                ++failed;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(written.size() + failed, writers);
+    EXPECT_EQ(QSet<QString>(written.begin(), written.end()).size(), written.size()) << "no name was returned twice";
+    QSet<QString> writersSeen;
+    for (const QString& path : std::as_const(written)) {
+        const QJsonObject object = QJsonDocument::fromJson(TestEnvironment::readFile(path)).object();
+        const QString text = object.value(QStringLiteral("text")).toString();
+        ASSERT_EQ(text.size(), 20009) << qPrintable(path);
+        const QString who = text.section(u' ', 0, 1);
+        EXPECT_EQ(text.right(20000), QString(20000, QChar(u'a' + who.section(u' ', 1).toInt())))
+            << "a file holds exactly one writer's bytes";
+        writersSeen.insert(who);
+    }
+    EXPECT_EQ(writersSeen.size(), written.size());
+    EXPECT_EQ(entries(dir.path()).size(), written.size() + 1) << "no temporary file stays behind";
+}
+
+TEST(SidecarFile, AccessIsAskedOnTheGuiThreadWhenAWorkerWrites)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("Invoice.pdf"));
+    TestEnvironment::writeFile(doc, "%PDF");
+    if (!lockFolder(dir.path(), true))
+        GTEST_SKIP() << "cannot make a folder refuse writes here";
+    QThread* askedOn = nullptr;
+    SidecarWriter::writeAccessRequest.set([&](const QString& folder) {
+        askedOn = QThread::currentThread();
+        return lockFolder(folder, false);
+    });
+    std::atomic<bool> done { false };
+    std::optional<QString> written;
+    std::thread worker([&] {
+        try {
+            written = SidecarWriter::write(Payload(QStringLiteral("Invoice.pdf")), doc, SidecarFormat::csv);
+        } catch (const std::exception&) {
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    SidecarWriter::writeAccessRequest.reset();
+    lockFolder(dir.path(), false);
+    EXPECT_EQ(askedOn, QCoreApplication::instance()->thread());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(TestEnvironment::readFile(*written), QByteArray("filename\r\nInvoice.pdf\r\n"));
 }
