@@ -165,6 +165,46 @@ TEST_F(FieldExtractorTest, NoticePeriods)
     }
 }
 
+TEST_F(FieldExtractorTest, NumberWordsInNoticePeriodsAndWarranties)
+{
+    struct Notice {
+        const char* text;
+        int count;
+        CalendarUnit unit;
+    };
+    const Notice notices[] = {
+        { "Kündigungsfrist: ein Monat", 1, CalendarUnit::month },   { "Kündigungsfrist: eine Woche", 1, CalendarUnit::week },
+        { "Kündigungsfrist von einem Tag", 1, CalendarUnit::day },  { "notice period: one month", 1, CalendarUnit::month },
+        { "Kündigungsfrist zwei Tage", 2, CalendarUnit::day },      { "notice period of two weeks", 2, CalendarUnit::week },
+        { "Kündigungsfrist drei Monate", 3, CalendarUnit::month },  { "notice period: three days", 3, CalendarUnit::day },
+        { "Kündigungsfrist vier Wochen", 4, CalendarUnit::week },   { "Kündigungsfrist: sechs Monate", 6, CalendarUnit::month },
+        { "notice period six weeks", 6, CalendarUnit::week },       { "Kündigungsfrist zwölf Monate", 12, CalendarUnit::month },
+        { "Kündigungsfrist: 06 Monate", 6, CalendarUnit::month },
+    };
+    for (const Notice& row : notices) {
+        const auto period = FieldExtractor::noticePeriod(QString::fromUtf8(row.text));
+        ASSERT_TRUE(period) << row.text;
+        EXPECT_EQ(period->count, row.count) << row.text;
+        EXPECT_EQ(period->unit, row.unit) << row.text;
+    }
+
+    struct Warranty {
+        const char* text;
+        std::optional<QDate> until;
+    };
+    const Warranty warranties[] = {
+        { "Datum 15.03.2024, ein Jahr Garantie", QDate(2025, 3, 15) },
+        { "Datum 15.03.2024, drei Jahre Gewährleistung", QDate(2027, 3, 15) },
+        { "Datum 15.03.2024, fünf Jahre Garantie", QDate(2029, 3, 15) },
+        { "Datum 15.03.2024, zehn Jahre Warranty", QDate(2034, 3, 15) },
+        { "Datum 15.03.2024. Garantie: zwei Jahre", QDate(2026, 3, 15) },
+        { "Date 2024-03-15. Warranty: three years", std::nullopt }, // three is not among the warranty words
+        { "Datum 15.03.2024, vier Jahre Garantie", std::nullopt },   // nor is vier
+    };
+    for (const Warranty& row : warranties)
+        EXPECT_EQ(fieldDay(FieldExtractor::extract(QString::fromUtf8(row.text)), Kind::warrantyUntil), row.until) << row.text;
+}
+
 TEST_F(FieldExtractorTest, ContractEndNoticeAndCancelBy)
 {
     const auto fields = FieldExtractor::extract(QStringLiteral("Mietvertrag\nVertragsende: 31.12.2025\nKündigungsfrist: 3 Monate"));
