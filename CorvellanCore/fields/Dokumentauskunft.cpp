@@ -184,7 +184,8 @@ std::optional<QString> waehrung(const std::optional<QString>& value, QStringView
 
 std::optional<CalendarUnit> einheit(const QString& value)
 {
-    QStringView unit(Unicode::lowercased(value));
+    const QString lowered = Unicode::lowercased(value);
+    QStringView unit(lowered);
     const auto stripped = [](QChar c) { return c == u's' || c == u' '; };
     while (!unit.isEmpty() && stripped(unit.front()))
         unit = unit.mid(1);
