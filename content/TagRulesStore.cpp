@@ -449,16 +449,38 @@ QByteArray TagRulesStore::encodeFile(const QList<TagRule>& rules, int version, c
     return JsonWriter::pretty(envelope);
 }
 
+namespace {
+
+// The form in which texts and keywords are compared: lower case (default mapping), NFC, and the
+// Turkish dotted and dotless i taken as plain i. The default mapping turns "İ" into "i" with a
+// combining dot and leaves "ı" as it is, so Turkish text in capitals ("İRSALİYE", "HATIRLATMA")
+// would otherwise never meet its own keywords.
+QString matchForm(const QString& text)
+{
+    QString form = Unicode::nfc(Unicode::lowercased(text));
+    QString result;
+    result.reserve(form.size());
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const QChar c = form[i];
+        if (c == QChar(0x0307) && !result.isEmpty() && result.back() == u'i')
+            continue;
+        result.append(c == QChar(0x0131) ? QChar(u'i') : c);
+    }
+    return result;
+}
+
+} // namespace
+
 std::optional<TagRule> TagRulesStore::matchRule(const std::optional<QString>& text, const QList<TagRule>& rules)
 {
     if (text) {
-        const QString lowered = Unicode::nfc(Unicode::lowercased(*text));
+        const QString lowered = matchForm(*text);
         if (!lowered.isEmpty()) {
             for (const TagRule& rule : rules) {
                 for (const QString& keyword : rule.keywords) {
                     if (keyword.isEmpty())
                         continue;
-                    if (lowered.contains(Unicode::nfc(Unicode::lowercased(keyword))))
+                    if (lowered.contains(matchForm(keyword)))
                         return rule;
                 }
             }

@@ -55,7 +55,8 @@ public:
     static std::optional<FileStamp> aenderungsdatum(const QString& path);
 
     // The first type (in list order, keywords in their order) one of whose keywords occurs in
-    // the text, both lower-cased and compared in NFC; else the first fallback type; else nothing.
+    // the text, both lower-cased and compared in NFC with the Turkish dotted and dotless i taken
+    // as i; else the first fallback type; else nothing.
     static std::optional<TagRule> matchRule(const std::optional<QString>& text, const QList<TagRule>& rules);
     static std::optional<TagRule> fallbackRule(const QList<TagRule>& rules);
 

@@ -2,6 +2,7 @@
 #include "foundation/CoreIdentity.h"
 #include "foundation/Dokumenttypablage.h"
 #include "foundation/JsonWriter.h"
+#include "foundation/LogManager.h"
 #include "foundation/UserDefaults.h"
 
 #include "support/DocumentTypeLists.h"
@@ -45,6 +46,11 @@ protected:
     {
         AppLanguage::setPreferredLocalizationsOverride(QStringList { QStringLiteral("en") });
         // No session bus: posting and observing are silent no-ops.
+        // The shared log settles on its folder when first used; let that be the process's own
+        // folder, not the container of one test.
+        LogManager::shared();
+        m_busBefore = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        m_dataBefore = qgetenv("XDG_DATA_HOME");
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quillmark-test-bus");
         ASSERT_TRUE(m_data.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
@@ -57,6 +63,11 @@ protected:
         TagRulesStore::setDateiURL(std::nullopt);
         TagRulesStore::setNachSichern({});
         AppLanguage::setPreferredLocalizationsOverride(std::nullopt);
+        qputenv("XDG_DATA_HOME", m_dataBefore);
+        if (m_busBefore.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_busBefore);
     }
     QString filePath() const { return *Dokumenttypablage::dateiURL(); }
     void writeShared(const QList<TagRule>& rules)
@@ -72,6 +83,8 @@ protected:
     bool merged() const { return UserDefaults::standard().boolValue(Dokumenttypablage::mergedKey); }
 
     QTemporaryDir m_data;
+    QByteArray m_dataBefore;
+    QByteArray m_busBefore;
 };
 
 } // namespace
