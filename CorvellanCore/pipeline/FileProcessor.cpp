@@ -1,0 +1,227 @@
+#include "pipeline/FileProcessor.h"
+
+#include "foundation/CoreLog.h"
+#include "foundation/CoreServices.h"
+#include "foundation/MessageFormat.h"
+#include "pipeline/FileKinds.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+using MessageFormat::localizedFormat;
+
+namespace {
+
+bool isPackage(const QFileInfo& info)
+{
+    return FileKinds::packageExtensions().contains(info.suffix().toLower());
+}
+
+// Depth first, in listing order, hidden entries skipped, packages never entered. A folder that
+// cannot be listed contributes nothing.
+void collectSupportedFiles(const QString& folder, QStringList& into)
+{
+    QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                                                    QDir::Name | QDir::DirsLast);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        // A name that is not valid UTF-8 cannot be opened again under its decoded form.
+        if (entry.fileName().contains(QChar::ReplacementCharacter) && !entry.exists() && !entry.isSymLink()) {
+            LogManager::shared().log(
+                localizedFormat("File name is not valid UTF-8 – skipped: %@", entry.fileName()), LogLevel::warning);
+            continue;
+        }
+        // Links inside a dropped folder are not followed: only what the folder itself holds.
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir() && !isPackage(entry)) {
+            collectSupportedFiles(entry.filePath(), into);
+            continue;
+        }
+        if (FileKinds::isSupported(entry.filePath()))
+            into.append(entry.filePath());
+    }
+}
+
+} // namespace
+
+FileProcessor& FileProcessor::shared()
+{
+    static FileProcessor* instance = new FileProcessor(LogManager::shared());
+    return *instance;
+}
+
+FileProcessor::FileProcessor(LogManager& log, QObject* parent) : QObject(parent), m_log(log)
+{
+    m_workerPool.setMaxThreadCount(1);
+}
+
+FileProcessor::~FileProcessor()
+{
+    m_cancel.cancel();
+    m_workerPool.waitForDone();
+}
+
+QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths)
+{
+    QStringList files;
+    for (const QString& given : paths) {
+        QFileInfo info(given);
+        // A link the user dropped stands for the file it points to.
+        if (info.isSymLink()) {
+            const QString target = info.canonicalFilePath();
+            if (target.isEmpty())
+                continue;
+            info = QFileInfo(target);
+        }
+        if (!info.exists())
+            continue;
+        if (info.isDir() && !isPackage(info)) {
+            collectSupportedFiles(info.filePath(), files);
+            continue;
+        }
+        if (FileKinds::isSupported(info.filePath()))
+            files.append(info.filePath());
+    }
+    return files;
+}
+
+void FileProcessor::enqueue(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (!CoreServices::processingSettings().allowsFileChanges) {
+        CoreLog::write(QStringLiteral("PROCESSOR"),
+                       QStringLiteral("enqueue(") + QString::number(paths.size())
+                           + QStringLiteral(") abgewiesen – Dateiverarbeitung gehört nicht zu diesem Produkt"));
+        return;
+    }
+    // Relative paths have no meaning here: the caller's working folder is not ours.
+    QStringList absolute;
+    for (const QString& path : paths) {
+        if (QDir::isAbsolutePath(path))
+            absolute.append(QDir::cleanPath(path));
+        else
+            CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("relative path refused: ") + path);
+    }
+    if (absolute.isEmpty())
+        return;
+    QPointer<FileProcessor> self(this);
+    (void)QtConcurrent::run([self, absolute, log = &m_log] {
+        const QStringList files = expandToSupportedFiles(absolute);
+        if (files.isEmpty()) {
+            log->log(MessageFormat::localized("No supported files (PDF/images) found in the selection."),
+                     LogLevel::warning);
+            return;
+        }
+        if (files.size() > absolute.size())
+            log->log(localizedFormat("Folder detected – %d supported file(s) found recursively.", int(files.size())),
+                     LogLevel::info);
+        if (self)
+            QMetaObject::invokeMethod(self, [self, files] {
+                if (self)
+                    self->reallyEnqueue(files);
+            }, Qt::QueuedConnection);
+    });
+}
+
+void FileProcessor::reallyEnqueue(const QStringList& files)
+{
+    if (isIdle()) {
+        m_completedCount = 0;
+        m_totalCount = 0;
+        m_lastBatchFailed = 0;
+        m_wasStopped = false;
+        m_stoppedQueue.clear();
+    }
+    m_queue.append(files);
+    m_totalCount += int(files.size());
+    m_activeCount += int(files.size());
+    emit countersChanged();
+    startWorkerIfNeeded();
+}
+
+void FileProcessor::startWorkerIfNeeded()
+{
+    if (m_workerRunning)
+        return;
+    m_workerRunning = true;
+    m_workerCancelled = false;
+    m_cancel = CancellationToken();
+    emit countersChanged();
+    workNext();
+}
+
+void FileProcessor::workNext()
+{
+    if (m_workerCancelled || m_queue.isEmpty()) {
+        endWorker();
+        return;
+    }
+    const QString path = m_queue.takeFirst();
+    const CancellationToken cancel = m_cancel;
+    QtConcurrent::run(&m_workerPool, [this, path, cancel] { return process(path, cancel); })
+        .then(this, [this](bool succeeded) { finishFile(succeeded); });
+}
+
+void FileProcessor::finishFile(bool succeeded)
+{
+    ++m_completedCount;
+    --m_activeCount;
+    if (!succeeded)
+        ++m_lastBatchFailed;
+    emit countersChanged();
+    workNext();
+}
+
+void FileProcessor::endWorker()
+{
+    m_workerRunning = false;
+    if (m_workerCancelled) {
+        m_wasStopped = true;
+        m_stoppedQueue = m_queue;
+        m_queue.clear();
+        m_activeCount = 0;
+        emit countersChanged();
+        if (m_stoppedQueue.isEmpty())
+            log(MessageFormat::localized("Processing stopped by user."), LogLevel::warning);
+        else
+            log(localizedFormat("Processing stopped by user – %d file(s) still open. \"Resume\" continues.",
+                                int(m_stoppedQueue.size())),
+                LogLevel::warning);
+        return;
+    }
+    emit countersChanged();
+    if (const auto hook = CoreServices::batchCompleted.get())
+        (*hook)(m_totalCount - m_lastBatchFailed, m_lastBatchFailed);
+}
+
+void FileProcessor::stop()
+{
+    QPointer<FileProcessor> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        if (!self || !self->m_workerRunning)
+            return;
+        self->m_workerCancelled = true;
+        self->m_cancel.cancel();
+    }, Qt::QueuedConnection);
+}
+
+void FileProcessor::resume()
+{
+    if (m_stoppedQueue.isEmpty() || m_workerRunning)
+        return;
+    const QStringList files = m_stoppedQueue;
+    m_stoppedQueue.clear();
+    m_wasStopped = false;
+    m_queue.append(files);
+    m_activeCount += int(files.size());
+    emit countersChanged();
+    log(localizedFormat("Resuming – %d file(s) left.", int(files.size())), LogLevel::info);
+    startWorkerIfNeeded();
+}

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "extraction/BarcodeHit.h"
+#include "fields/SidecarWriter.h"
+#include "foundation/CancellationToken.h"
+#include "foundation/HookSlot.h"
+#include "foundation/LogManager.h"
+#include "extraction/OCRRefinement.h"
+#include "pipeline/AnalysisResults.h"
+#include "pipeline/LLMDocumentInfo.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class PdfDocument;
+
+// The document pipeline: one process-wide object that accepts files and folders, expands folders
+// into the supported files they hold, queues them first in, first out, and works them off with a
+// single worker, strictly one file after another. For each file the worker reads the text, lets
+// the language model name the document, renames it without ever replacing another file, tags
+// it, writes its sidecar and announces it (documentProcessed).
+//
+// The object lives on the GUI thread and so does all of its state; enqueue() and stop() may be
+// called from any thread. Folder walks and the per-file work run on worker threads; their results
+// come back to the GUI thread as queued calls. Counter changes are announced by countersChanged().
+class FileProcessor : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY countersChanged)
+    Q_PROPERTY(int completedCount READ completedCount NOTIFY countersChanged)
+    Q_PROPERTY(int lastBatchFailed READ lastBatchFailed NOTIFY countersChanged)
+    Q_PROPERTY(bool wasStopped READ wasStopped NOTIFY countersChanged)
+    Q_PROPERTY(bool canResume READ canResume NOTIFY countersChanged)
+
+public:
+    // The one instance of the application, on the GUI thread, writing to LogManager::shared().
+    static FileProcessor& shared();
+
+    // An independent processor writing to `log` (tests; the application uses shared()).
+    explicit FileProcessor(LogManager& log, QObject* parent = nullptr);
+    ~FileProcessor() override;
+
+    // The name of the in-process announcement of every renamed document.
+    static constexpr const char* documentProcessedName = "com.veltane.corvellancore.documentProcessed";
+
+    // Accepts files and folders (absolute paths); returns at once.
+    void enqueue(const QStringList& paths);
+    // Asks the worker to stop after the file in progress; the model call in flight is cancelled
+    // (that file then counts as failed and keeps its name).
+    void stop();
+    // GUI thread: queues the files left by a stop again and goes on with the same batch.
+    void resume();
+
+    int activeCount() const { return m_activeCount; }
+    int totalCount() const { return m_totalCount; }
+    int completedCount() const { return m_completedCount; }
+    int lastBatchFailed() const { return m_lastBatchFailed; }
+    bool wasStopped() const { return m_wasStopped; }
+    const QStringList& stoppedQueue() const { return m_stoppedQueue; }
+    bool canResume() const { return !m_stoppedQueue.isEmpty() && !m_workerRunning; }
+    bool isIdle() const { return m_queue.isEmpty() && !m_workerRunning; }
+
+    // Asked on the GUI thread for write access to a folder after a rename failed; true when access
+    // was granted (the rename is then tried once more). The host points it at its folder-access
+    // service; while it is empty, the first error stands.
+    using FolderAccessRequest = std::function<bool(const QString& folder)>;
+    static inline HookSlot<FolderAccessRequest> folderAccessRequest;
+
+    // The detail extraction of a document type's fields for its sidecar: the type's extraction
+    // prompt as template, its display name, whether it is the photo type, the document text, the
+    // barcodes found and, for images, the JPEG copy and the recognised text. Throws on failure.
+    struct DetailRequest {
+        QString templateText;
+        QString displayName;
+        bool isPhoto = false;
+        QString text;
+        QList<BarcodeHit> barcodes;
+        std::optional<QByteArray> imageData;
+        std::optional<QString> ocrText;
+    };
+    using DetailExtraction = std::function<QJsonObject(const DetailRequest& request, const CancellationToken& cancel)>;
+    static inline HookSlot<DetailExtraction> detailExtraction;
+
+    // --- Pieces of the road of one file, public for the requests that hand in text or bytes and
+    // for tests. All of them block and run off the GUI thread unless said otherwise.
+
+    // The supported files of the given paths, folders walked depth first (hidden entries and the
+    // inside of document packages skipped). Touches no state.
+    static QStringList expandToSupportedFiles(const QStringList& paths);
+
+    // The model's date, type and details for a document text (cut to 6000 characters). Throws
+    // CoreServiceError (no chat hook, no JSON), the hook's errors and CancelledError.
+    LLMDocumentInfo requestDocumentInfo(const QString& text, const CancellationToken& cancel = CancellationToken::none());
+
+    // "date - type - details.ext" from the model's answer.
+    QString buildFilename(const LLMDocumentInfo& info, const QString& fileExtension);
+    // The date as written when it is a real "yyyy-MM-dd", "yyyy-MM" or "yyyy" date.
+    static std::optional<QString> normalizedDate(const std::optional<QString>& raw);
+    // One part of a name made safe for a file name (see the implementation for the rules).
+    static QString sanitizeFilename(const QString& text, const QString& fallback, int maxLength);
+
+    // Renames the file in its folder to `newName`, taking the next free " (n)" name when it is
+    // taken; never replaces a file. Returns the new path. Throws ProcessingError.
+    QString rename(const QString& path, const QString& newName);
+
+    // The cleaned result of one image-naming request.
+    struct Bildbenennung {
+        QString name;                         // for a file name; never empty
+        std::optional<QString> beschreibung;  // description
+        std::optional<QString> kurz;          // one sentence
+        std::optional<QString> lang;          // one paragraph
+        std::optional<QString> typ;           // the chosen document type's name
+        std::optional<QString> hinweis;       // why the model refused the image, when it answered without it
+    };
+    // Names an image from its recognised text and, when given, its JPEG copy; asks for the
+    // descriptions (or answers `descriptionPrompt`) and, when type names are given, for the type.
+    Bildbenennung requestImageName(const QString& ocrText, const std::optional<QByteArray>& imageData,
+                                   const std::optional<QString>& descriptionPrompt, const QStringList& metadaten,
+                                   const QStringList& typNamen, const CancellationToken& cancel = CancellationToken::none());
+
+    // A JPEG (quality 70) of the first image of an image file, turned as displayed and scaled to at
+    // most maxDimension pixels on the longer edge; nothing when the bytes are no readable image.
+    static std::optional<QByteArray> downscaledJPEG(const QByteArray& imageFile, double maxDimension);
+    // The usual file extension for a MIME type ("image/png" -> "png"); "dat" when unknown.
+    static QString fileExtension(const QString& mimeType);
+
+    // Requests for callers that hand in text or bytes: nothing on disk is touched. They may run
+    // beside the worker and each other.
+    // A file name for a document text (the first 8000 characters are used).
+    QString suggestFilename(const QString& text, const QString& fileExtension,
+                            const CancellationToken& cancel = CancellationToken::none());
+    // Text, name, type, tags and barcodes of PDF bytes; a failing model leaves a note instead of
+    // failing. Throws ProcessingError (pdfLoadFailed, noTextFound) and recognition errors.
+    PDFAnalysisResult analyzePDF(const QByteArray& data, const std::optional<QString>& typeHint,
+                                 const CancellationToken& cancel = CancellationToken::none());
+    // Text, name, descriptions, type, tags, barcodes and metadata of image bytes. Throws
+    // ProcessingError::noTextFound when there is neither text nor an image the model may see.
+    ImageAnalysisResult analyzeImage(const QByteArray& data, const QString& mimeType, const std::optional<QString>& typeHint,
+                                     bool withDocumentType, const std::optional<QString>& descriptionPrompt,
+                                     const CancellationToken& cancel = CancellationToken::none());
+
+    // The model's repair of recognised text, judged against it; never throws (a failure keeps the
+    // recognised text).
+    OCRRefinement::Result refineOCR(const QString& ocrText, const QByteArray& imageData,
+                                    const CancellationToken& cancel = CancellationToken::none());
+    // The model's own reading of an image in which recognition found nothing; never throws.
+    std::optional<QString> transcribeWithModel(const QByteArray& imageData,
+                                               const CancellationToken& cancel = CancellationToken::none());
+
+    // The extra tags of the "extraFinderTags" setting: split at commas, trimmed of blanks and tabs.
+    static QStringList zusaetzlicheTags(const std::optional<QString>& setting);
+    // The existing list with the names to add appended, matched without regard to case.
+    static QStringList tagsErgaenzen(const QStringList& existing, const QStringList& toAdd);
+
+signals:
+    void countersChanged();
+    // Emitted on the worker thread for every renamed document: "original" and "renamed" paths,
+    // "sidecar" only when one was written. Connect with the default connection type to receive
+    // it on the receiver's thread.
+    void documentProcessed(const QVariantMap& userInfo);
+
+private:
+    void beginEnqueue(const QStringList& paths);
+    void reallyEnqueue(const QStringList& files);
+    void startWorkerIfNeeded();
+    void workNext();
+    void finishFile(bool succeeded);
+    void endWorker();
+
+    // The road of one file (worker thread).
+    bool process(const QString& path, const CancellationToken& cancel);
+    void processExtractableDocument(const QString& path, const CancellationToken& cancel);
+    void processPDF(const QString& path, const CancellationToken& cancel);
+    void processTextFile(const QString& path, const CancellationToken& cancel);
+    void processImage(const QString& path, const CancellationToken& cancel);
+    void namingTail(const QString& text, const QString& path, const QString& extension,
+                    const PdfDocument* document, const CancellationToken& cancel);
+
+    // The text layer of every page, joined by line breaks.
+    static QString textLayer(const PdfDocument& document);
+    // The localized "Image", "_" and today's date.
+    static QString fallbackImageName();
+    struct NamingExchange;
+    NamingExchange requestImageNameJSON(const QString& system, const QString& prompt,
+                                        const std::optional<QByteArray>& imageData, const QString& ocrText,
+                                        const CancellationToken& cancel);
+
+    void applyFinderTags(const std::optional<QString>& documentType, const QString& path);
+    std::optional<QString> writeSidecarIfEnabled(const QString& path, const std::optional<QString>& documentType,
+                                                 const QString& text, const PdfDocument* document,
+                                                 const CancellationToken& cancel);
+    std::optional<QJsonObject> extractDetails(const std::optional<QString>& documentType, const QString& text,
+                                              const QList<BarcodeHit>& barcodes, const std::optional<QByteArray>& imageData,
+                                              const std::optional<QString>& ocrText, const CancellationToken& cancel);
+    QStringList sidecarTags(const std::optional<QString>& documentType);
+    std::optional<QString> writeSidecar(const SidecarWriter::Payload& payload, const QString& path, SidecarFormat format);
+    void notifyProcessed(const QString& original, const QString& renamed, const std::optional<QString>& sidecar);
+
+    void log(const QString& message, LogLevel level) { m_log.log(message, level); }
+
+    LogManager& m_log;
+    QThreadPool m_workerPool; // one thread: files strictly one after another
+
+    int m_activeCount = 0;
+    int m_totalCount = 0;
+    int m_completedCount = 0;
+    int m_lastBatchFailed = 0;
+    bool m_wasStopped = false;
+    QStringList m_queue;
+    QStringList m_stoppedQueue;
+    bool m_workerRunning = false;
+    bool m_workerCancelled = false;
+    CancellationToken m_cancel;
+};

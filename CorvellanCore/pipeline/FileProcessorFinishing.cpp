@@ -1,0 +1,171 @@
+// After the rename: file tags, the sidecar and the announcement of the processed document.
+#include "pipeline/FileProcessor.h"
+
+#include "content/PhotoTypeDefaults.h"
+#include "content/TagRulesStore.h"
+#include "extraction/OCRService.h"
+#include "fields/SidecarWriter.h"
+#include "foundation/CoreServices.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/Text.h"
+#include "foundation/UserDefaults.h"
+#include "pipeline/ProcessingError.h"
+#include "platform/FileTags.h"
+#include "platform/PdfDocument.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+using MessageFormat::localized;
+using MessageFormat::localizedFormat;
+
+namespace {
+
+std::optional<QString> extraTagSetting()
+{
+    return UserDefaults::standard().string(SettingsKeys::extraFinderTags);
+}
+
+} // namespace
+
+QStringList FileProcessor::zusaetzlicheTags(const std::optional<QString>& setting)
+{
+    QStringList tags;
+    for (const QString& piece : setting.value_or(QString()).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        // Blanks and tabs only: a line break inside a name stays.
+        qsizetype start = 0, end = piece.size();
+        while (start < end && (piece[start] == u' ' || piece[start] == u'\t'))
+            ++start;
+        while (end > start && (piece[end - 1] == u' ' || piece[end - 1] == u'\t'))
+            --end;
+        if (end > start)
+            tags.append(piece.mid(start, end - start));
+    }
+    return tags;
+}
+
+QStringList FileProcessor::tagsErgaenzen(const QStringList& existing, const QStringList& toAdd)
+{
+    QStringList merged = existing;
+    QSet<QString> seen;
+    for (const QString& name : existing)
+        seen.insert(Unicode::lowercased(name));
+    for (const QString& name : toAdd) {
+        const QString key = Unicode::lowercased(name);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        merged.append(name);
+    }
+    return merged;
+}
+
+void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, const QString& path)
+{
+    const std::optional<TagRule> rule = TagRulesStore::matchRule(documentType, TagRulesStore::load());
+    QStringList wanted = rule ? rule->tags : QStringList();
+    wanted += zusaetzlicheTags(extraTagSetting());
+    if (wanted.isEmpty())
+        return;
+
+    const FileTags::ReadResult current = FileTags::read(path);
+    if (!current.ok()) {
+        // A list that cannot be read is not overwritten: the file's own tags would be lost.
+        log(localizedFormat("Finder tags could not be set: %@", FileOutcome::failure(current.error).message()),
+            LogLevel::warning);
+        return;
+    }
+    const QStringList merged = tagsErgaenzen(current.names, wanted);
+    if (merged == current.names)
+        return;
+    const FileOutcome written = FileTags::replace(path, merged);
+    if (!written.ok()) {
+        log(localizedFormat("Finder tags could not be set: %@", written.message()), LogLevel::warning);
+        return;
+    }
+    QStringList added;
+    for (const QString& name : merged)
+        if (!current.names.contains(name))
+            added.append(name);
+    log(localizedFormat("Finder tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
+                        added.join(QStringLiteral(", "))),
+        LogLevel::success);
+}
+
+std::optional<QString> FileProcessor::writeSidecarIfEnabled(const QString& path, const std::optional<QString>& documentType,
+                                                            const QString& text, const PdfDocument* document,
+                                                            const CancellationToken& cancel)
+{
+    const SidecarFormat format = CoreServices::processingSettings().sidecarFormat;
+    if (format == SidecarFormat::none)
+        return std::nullopt;
+
+    const QList<BarcodeHit> barcodes = document ? OCRService::detectBarcodes(*document, cancel) : QList<BarcodeHit>();
+
+    const std::optional<QJsonObject> extraction = extractDetails(documentType, text, barcodes, std::nullopt, std::nullopt, cancel);
+    SidecarWriter::Payload payload(QFileInfo(path).fileName(), documentType, sidecarTags(documentType), barcodes,
+                                   extraction, QJsonObject(), text);
+    return writeSidecar(payload, path, format);
+}
+
+std::optional<QJsonObject> FileProcessor::extractDetails(const std::optional<QString>& documentType, const QString& text,
+                                                         const QList<BarcodeHit>& barcodes,
+                                                         const std::optional<QByteArray>& imageData,
+                                                         const std::optional<QString>& ocrText, const CancellationToken& cancel)
+{
+    const std::optional<TagRule> rule = TagRulesStore::matchRule(documentType, TagRulesStore::load());
+    const QString prompt = rule ? Unicode::trimmed(rule->extractionPrompt.value_or(QString())) : QString();
+    const auto extract = detailExtraction.get();
+    if (!rule || prompt.isEmpty() || !extract)
+        return std::nullopt;
+    try {
+        DetailRequest request;
+        request.templateText = prompt;
+        request.displayName = rule->displayName;
+        request.isPhoto = rule->id == PhotoTypeDefaults::id;
+        request.text = text;
+        request.barcodes = barcodes;
+        request.imageData = imageData;
+        request.ocrText = ocrText;
+        return (*extract)(request, cancel);
+    } catch (const CancelledError&) {
+        throw;
+    } catch (const std::exception& error) {
+        log(localizedFormat("Detail extraction failed: %@", ProcessingError::describe(error)), LogLevel::warning);
+        return std::nullopt;
+    }
+}
+
+QStringList FileProcessor::sidecarTags(const std::optional<QString>& documentType)
+{
+    // The tags the type and the setting call for, from a fresh load: not the ones on the file.
+    const std::optional<TagRule> rule = TagRulesStore::matchRule(documentType, TagRulesStore::load());
+    return tagsErgaenzen(rule ? rule->tags : QStringList(), zusaetzlicheTags(extraTagSetting()));
+}
+
+std::optional<QString> FileProcessor::writeSidecar(const SidecarWriter::Payload& payload, const QString& path,
+                                                   SidecarFormat format)
+{
+    try {
+        const std::optional<QString> written = SidecarWriter::write(payload, path, format);
+        if (written)
+            log(localizedFormat("Sidecar file saved: %@", QFileInfo(*written).fileName()), LogLevel::success);
+        return written;
+    } catch (const CancelledError&) {
+        throw;
+    } catch (const std::exception& error) {
+        log(localizedFormat("Sidecar file could not be saved: %@", ProcessingError::describe(error)), LogLevel::warning);
+        return std::nullopt;
+    }
+}
+
+void FileProcessor::notifyProcessed(const QString& original, const QString& renamed, const std::optional<QString>& sidecar)
+{
+    QVariantMap userInfo;
+    userInfo.insert(QStringLiteral("original"), original);
+    userInfo.insert(QStringLiteral("renamed"), renamed);
+    if (sidecar)
+        userInfo.insert(QStringLiteral("sidecar"), *sidecar);
+    emit documentProcessed(userInfo);
+}

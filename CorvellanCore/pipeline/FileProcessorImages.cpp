@@ -1,0 +1,260 @@
+// The image road: recognition, the image-naming request, the rename and the image's sidecar.
+#include "pipeline/FileProcessor.h"
+
+#include "content/AppLanguage.h"
+#include "content/LocalizedContent.h"
+#include "extraction/ImageMetadataReader.h"
+#include "extraction/Lesesprachen.h"
+#include "extraction/OCRService.h"
+#include "fields/SidecarWriter.h"
+#include "foundation/CoreJSON.h"
+#include "foundation/CoreServices.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/Text.h"
+#include "pipeline/LLMImageName.h"
+#include "platform/ImageSource.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QPainter>
+
+using MessageFormat::localized;
+using MessageFormat::localizedFormat;
+
+struct FileProcessor::NamingExchange {
+    LLMImageName answer;
+    std::optional<QString> note;
+};
+
+namespace {
+
+constexpr double modelImageEdge = 1536.0;
+constexpr int maximumOcrTextInPrompt = 3000;
+constexpr int maximumImageName = 200;
+
+// Trimmed; empty or "null" (any case) is absent.
+std::optional<QString> cleaned(const std::optional<QString>& value)
+{
+    if (!value)
+        return std::nullopt;
+    const QString trimmed = Unicode::trimmed(*value);
+    if (trimmed.isEmpty() || trimmed.toLower() == u"null")
+        return std::nullopt;
+    return trimmed;
+}
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+QString FileProcessor::fallbackImageName()
+{
+    return localized("Image") + QStringLiteral("_") + QLocale().toString(QDate::currentDate(), QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<QByteArray> FileProcessor::downscaledJPEG(const QByteArray& imageFile, double maxDimension)
+{
+    QImage image = ImageSource::firstImage(imageFile);
+    if (image.isNull())
+        return std::nullopt;
+    const int limit = int(maxDimension);
+    if (image.width() > limit || image.height() > limit)
+        image = image.scaled(limit, limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.hasAlphaChannel()) {
+        // JPEG has no transparency: what was transparent shows white, as on a page.
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, image);
+        image = flat;
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 70))
+        return std::nullopt;
+    return jpeg;
+}
+
+QString FileProcessor::fileExtension(const QString& mimeType)
+{
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForName(mimeType);
+    if (type.isValid() && !type.preferredSuffix().isEmpty())
+        return type.preferredSuffix();
+    const QString lower = mimeType.toLower();
+    if (lower == u"image/jpeg" || lower == u"image/jpg")
+        return QStringLiteral("jpg");
+    if (lower == u"image/png")
+        return QStringLiteral("png");
+    if (lower == u"image/heic")
+        return QStringLiteral("heic");
+    if (lower == u"image/gif")
+        return QStringLiteral("gif");
+    return QStringLiteral("dat");
+}
+
+FileProcessor::NamingExchange FileProcessor::requestImageNameJSON(const QString& system, const QString& prompt,
+                                                                  const std::optional<QByteArray>& imageData,
+                                                                  const QString& ocrText, const CancellationToken& cancel)
+{
+    auto ask = [&](const std::optional<QByteArray>& image) {
+        const QString answer = CoreServices::chat(system, prompt, image, QStringLiteral("image/jpeg"), nullptr, cancel);
+        return CoreJSON::extractJSON<LLMImageName>(answer);
+    };
+    try {
+        return { ask(imageData), std::nullopt };
+    } catch (const CancelledError&) {
+        throw;
+    } catch (const std::exception& error) {
+        const auto* serviceError = dynamic_cast<const CoreServiceError*>(&error);
+        if (serviceError && serviceError->kind() == CoreServiceError::Kind::invalidJSON && imageData && !ocrText.isEmpty()) {
+            log(localized("Response with image was malformed – retrying with OCR text only."), LogLevel::warning);
+            return { ask(std::nullopt), std::nullopt };
+        }
+        if (!ocrText.isEmpty())
+            if (const auto refusal = CoreServices::imageRefusalReason.get())
+                if (const std::optional<QString> reason = (*refusal)(error)) {
+                    log(*reason, LogLevel::warning);
+                    return { ask(std::nullopt), reason };
+                }
+        throw;
+    }
+}
+
+FileProcessor::Bildbenennung FileProcessor::requestImageName(const QString& ocrText, const std::optional<QByteArray>& imageData,
+                                                             const std::optional<QString>& descriptionPrompt,
+                                                             const QStringList& metadaten, const QStringList& typNamen,
+                                                             const CancellationToken& cancel)
+{
+    const LocalizedDefaultsTable table = LocalizedContent::table(AppLanguage::current());
+    QString prompt = table.imageNamingInstruction;
+    QStringList keys { QStringLiteral("filename") };
+    const QString description = Unicode::trimmed(descriptionPrompt.value_or(QString()));
+    if (!description.isEmpty()) {
+        prompt += QStringLiteral("\n") + description;
+        keys.append(QStringLiteral("description"));
+    } else {
+        prompt += QStringLiteral("\n")
+            + localized("Also describe what can be seen in the image, three times: \"descriptionShort\" in one sentence "
+                        "(suitable as alt text), \"description\" in two to three sentences, \"descriptionLong\" in detail "
+                        "in one paragraph.");
+        keys << QStringLiteral("descriptionShort") << QStringLiteral("description") << QStringLiteral("descriptionLong");
+    }
+    if (!typNamen.isEmpty()) {
+        prompt += QStringLiteral("\n")
+            + localizedFormat("Also decide which of these document types fits the image and put its name into "
+                              "\"documentType\" – or null if none fits: %@",
+                              typNamen.join(QStringLiteral(", ")));
+        keys.append(QStringLiteral("documentType"));
+    }
+    QStringList shape;
+    for (const QString& key : keys)
+        shape.append(QStringLiteral("\"%1\": \"\u2026\"").arg(key));
+    prompt += QStringLiteral("\n") + localizedFormat("Answer as JSON: %@", QStringLiteral("{") + shape.join(QStringLiteral(", ")) + QStringLiteral("}"));
+    if (!metadaten.isEmpty())
+        prompt += QStringLiteral("\n\n") + localizedFormat("Camera metadata of the image:\n%@", metadaten.join(QLatin1Char('\n')));
+    if (!ocrText.isEmpty())
+        prompt += QStringLiteral("\n\n")
+            + localizedFormat("OCR-recognized text on the image:\n%@", Unicode::graphemePrefix(ocrText, maximumOcrTextInPrompt));
+
+    const NamingExchange exchange = requestImageNameJSON(table.imageNamingSystemMessage, prompt, imageData, ocrText, cancel);
+
+    // A proposed extension is dropped: the file keeps its own. Each is tested once, in this order.
+    QString name = exchange.answer.filename;
+    for (const char* extension : { "jpg", "jpeg", "png", "heic", "gif", "pdf" }) {
+        const QString tail = QStringLiteral(".") + QLatin1String(extension);
+        if (name.toLower().endsWith(tail))
+            name.chop(tail.size());
+    }
+    Bildbenennung result;
+    result.name = sanitizeFilename(name, fallbackImageName(), maximumImageName);
+    result.beschreibung = cleaned(exchange.answer.description);
+    result.kurz = cleaned(exchange.answer.descriptionShort);
+    result.lang = cleaned(exchange.answer.descriptionLong);
+    result.typ = cleaned(exchange.answer.documentType);
+    result.hinweis = exchange.note;
+    return result;
+}
+
+void FileProcessor::processImage(const QString& path, const CancellationToken& cancel)
+{
+    const QString shownName = QFileInfo(path).fileName();
+    log(localizedFormat("OCR started (Vision) for image: %@", shownName), LogLevel::info);
+    QString text;
+    try {
+        text = OCRService::recognizeTextStringFile(path, Lesesprachen::vorgabe(), false, cancel);
+    } catch (const CancelledError&) {
+        throw;
+    } catch (const std::exception&) {
+        text.clear(); // an unreadable image counts as one without text
+    }
+    if (text.isEmpty())
+        log(localized("No text recognized in the image."), LogLevel::info);
+    else
+        log(localizedFormat("OCR complete (%d characters recognized).", int(Unicode::graphemeCount(text))),
+            LogLevel::success);
+
+    SidecarFormat format = SidecarFormat::none;
+    std::optional<QByteArray> imageData;
+    if (const auto provider = CoreServices::processingSettingsProvider.get()) {
+        const CoreProcessingSettings settings = (*provider)();
+        format = settings.sidecarFormat;
+        if (settings.mayAttachImage) {
+            const std::optional<QByteArray> original = readFile(path);
+            imageData = original ? downscaledJPEG(*original, modelImageEdge) : std::nullopt;
+            if (imageData)
+                log(localized("Image is being sent to the LLM as Base64 (multimodal mode)."), LogLevel::info);
+            else
+                log(localized("Image could not be converted for sending – sending only the OCR text."), LogLevel::warning);
+        }
+    }
+    if (text.isEmpty() && !imageData) {
+        log(localized("Neither text nor image data available – file left unchanged. Tip: enable multimodal mode in Settings."),
+            LogLevel::warning);
+        return;
+    }
+
+    const Bildbenennung naming = requestImageName(text, imageData, std::nullopt, {}, {}, cancel);
+    const QString renamed = rename(path, naming.name + QStringLiteral(".") + QFileInfo(path).suffix().toLower());
+
+    if (format == SidecarFormat::none) {
+        notifyProcessed(path, renamed, std::nullopt);
+        return;
+    }
+
+    QList<BarcodeHit> barcodes;
+    QJsonObject metadata;
+    if (const std::optional<QByteArray> bytes = readFile(renamed)) {
+        barcodes = OCRService::detectBarcodes(*bytes);
+        metadata = QJsonObject::fromVariantMap(ImageMetadataReader::read(*bytes));
+    }
+
+    std::optional<QString> documentType;
+    if (!text.isEmpty()) {
+        try {
+            documentType = requestDocumentInfo(text, cancel).type;
+        } catch (const CancelledError&) {
+            throw;
+        } catch (const std::exception&) {
+            documentType.reset(); // the sidecar then follows the fallback type, if any
+        }
+    }
+
+    const std::optional<QJsonObject> extraction = extractDetails(documentType, text, barcodes, imageData, text, cancel);
+    SidecarWriter::Payload payload(QFileInfo(renamed).fileName(), documentType, sidecarTags(documentType), barcodes,
+                                   extraction, metadata, text);
+    const std::optional<QString> sidecar = writeSidecar(payload, renamed, format);
+    notifyProcessed(path, renamed, sidecar);
+}

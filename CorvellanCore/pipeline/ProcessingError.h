@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// Why the pipeline gave up on a file. The descriptions are English keys of the string table;
+// description() gives them in the interface language.
+class ProcessingError : public std::exception {
+public:
+    enum class Kind {
+        pdfLoadFailed,  // "The PDF could not be opened."
+        noTextFound,    // "No text could be extracted."
+        notRegularFile, // a FIFO, a device or a folder under a document's name
+        fileChanged,    // the file was written to while it was being recognised
+        fileSystem,     // a file operation failed; the system's text is the detail
+    };
+
+    explicit ProcessingError(Kind kind, QString detail = {});
+
+    Kind kind() const { return m_kind; }
+    QString description() const;
+    const char* what() const noexcept override { return m_what.constData(); }
+
+    bool operator==(const ProcessingError& other) const { return m_kind == other.m_kind && m_detail == other.m_detail; }
+
+    // The text of any error that reaches the pipeline: the description of the system's own errors,
+    // what() of anything else.
+    static QString describe(const std::exception& error);
+
+private:
+    Kind m_kind;
+    QString m_detail;
+    QByteArray m_what;
+};
