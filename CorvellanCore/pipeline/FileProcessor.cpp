@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <sys/stat.h>
+
 using MessageFormat::localizedFormat;
 
 namespace {
@@ -22,6 +24,12 @@ bool isPackage(const QFileInfo& info)
 
 // Depth first, in listing order, hidden entries skipped, packages never entered. A folder that
 // cannot be listed contributes nothing.
+bool isRegularFile(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void collectSupportedFiles(const QString& folder, QStringList& into)
 {
     QDir dir(folder);
@@ -43,6 +51,9 @@ void collectSupportedFiles(const QString& folder, QStringList& into)
             collectSupportedFiles(entry.filePath(), into);
             continue;
         }
+        // Pipes, sockets and devices are no documents (reading a pipe would block the worker).
+        if (!entry.isDir() && !isRegularFile(entry.filePath()))
+            continue;
         if (FileKinds::isSupported(entry.filePath()))
             into.append(entry.filePath());
     }
@@ -165,8 +176,12 @@ void FileProcessor::workNext()
     }
     const QString path = m_queue.takeFirst();
     const CancellationToken cancel = m_cancel;
-    QtConcurrent::run(&m_workerPool, [this, path, cancel] { return process(path, cancel); })
-        .then(this, [this](bool succeeded) { finishFile(succeeded); });
+    // The result always comes back through the event loop, also when the file was quick: the next
+    // file never starts inside the call that finished the previous one.
+    (void)QtConcurrent::run(&m_workerPool, [this, path, cancel] {
+        const bool succeeded = process(path, cancel);
+        QMetaObject::invokeMethod(this, [this, succeeded] { finishFile(succeeded); }, Qt::QueuedConnection);
+    });
 }
 
 void FileProcessor::finishFile(bool succeeded)

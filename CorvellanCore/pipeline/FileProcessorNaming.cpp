@@ -136,8 +136,11 @@ QString FileProcessor::sanitizeFilename(const QString& text, const QString& fall
     s = Unicode::trimmed(s);
     if (Unicode::graphemeCount(s) > maxLength)
         s = Unicode::trimmedWhitespace(Unicode::graphemePrefix(s, maxLength));
-    while (s.endsWith(QLatin1Char('.')))
+    // Trailing dots go (and the blanks they leave), so a part made only of dots and blanks is empty.
+    while (s.endsWith(QLatin1Char('.'))) {
         s.chop(1);
+        s = Unicode::trimmed(s);
+    }
     return s.isEmpty() ? fallback : s;
 }
 

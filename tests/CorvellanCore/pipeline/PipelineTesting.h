@@ -6,6 +6,7 @@
 #include "foundation/LogManager.h"
 #include "pipeline/FileProcessor.h"
 
+#include "support/QtPrinters.h"
 #include "support/ScriptedModel.h"
 #include "support/TestEnvironment.h"
 
@@ -64,12 +65,15 @@ protected:
     bool runBatch(const QStringList& paths)
     {
         const qsizetype before = batches.size();
+        const bool stoppedBefore = processor->wasStopped();
         processor->enqueue(paths);
-        return waitFor([&] { return batches.size() > before || processor->wasStopped(); });
+        return waitFor([&] { return batches.size() > before || (!stoppedBefore && processor->wasStopped()); });
     }
 
+    // The log's entries reach it through the event loop.
     QStringList messages() const
     {
+        QCoreApplication::processEvents();
         QStringList all;
         for (const LogEntry& entry : log->entries())
             all.append(entry.message);

@@ -1,0 +1,154 @@
+#include "PipelineTesting.h"
+
+#include "foundation/CoreLog.h"
+#include "foundation/LLMError.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using TestEnvironment::writeFile;
+
+namespace {
+
+TEST(FileProcessorExpansion, WalksFoldersAsTheUserExpects)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("drop");
+    QDir().mkpath(root + "/sub");
+    QDir().mkpath(root + "/Report.pages/Data");
+    QDir().mkpath(root + "/.git");
+    for (const char* name : { "a.pdf", ".hidden.pdf", "notes.txt", "b.zip", "sub/c.jpg", "Report.pages/Data/x.pdf",
+                              ".git/d.pdf", "noextension" })
+        ASSERT_TRUE(writeFile(root + "/" + name, "x"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe.pdf").constData(), 0600), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("outside.pdf")).constData(),
+                        QFile::encodeName(root + "/link.pdf").constData()), 0);
+    ASSERT_TRUE(writeFile(dir.filePath("outside.pdf"), "x"));
+    // A link back to the folder itself would loop for ever if followed.
+    ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/sub/loop").constData()), 0);
+
+    const QStringList files = FileProcessor::expandToSupportedFiles({ root });
+    EXPECT_EQ(files, (QStringList { root + "/a.pdf", root + "/notes.txt", root + "/Report.pages", root + "/sub/c.jpg" }));
+
+    // Given directly: a package is one file, a hidden file is taken, a link stands for its target,
+    // a missing path vanishes, duplicates stay.
+    EXPECT_EQ(FileProcessor::expandToSupportedFiles({ root + "/Report.pages", root + "/.hidden.pdf", root + "/link.pdf",
+                                                      root + "/missing.pdf", root + "/a.pdf", root + "/a.pdf" }),
+              (QStringList { root + "/Report.pages", root + "/.hidden.pdf", dir.filePath("outside.pdf"), root + "/a.pdf",
+                             root + "/a.pdf" }));
+}
+
+TEST_F(PipelineTest, EnqueueLogsWhatItFoundAndRefusesWhatItMayNot)
+{
+    processor->enqueue({});
+    QDir().mkpath(path("one"));
+    ASSERT_TRUE(writeFile(path("one/only.txt"), ""));
+    ASSERT_TRUE(writeFile(path("junk.zip"), "x"));
+    ASSERT_TRUE(runBatch({ path("one") })); // one supported file: no folder line
+    EXPECT_FALSE(logged("Folder detected – 1 supported file(s) found recursively."));
+    EXPECT_TRUE(logged("The text file is empty – file left unchanged."));
+
+    processor->enqueue({ path("junk.zip") });
+    EXPECT_TRUE(waitFor([&] { return logged("No supported files (PDF/images) found in the selection."); }));
+
+    QDir().mkpath(path("two"));
+    ASSERT_TRUE(writeFile(path("two/a.txt"), ""));
+    ASSERT_TRUE(writeFile(path("two/b.txt"), ""));
+    ASSERT_TRUE(runBatch({ path("two") }));
+    EXPECT_TRUE(logged("Folder detected – 2 supported file(s) found recursively."));
+
+    // A product without file changes refuses at once and tells only its core log.
+    QStringList coreLines;
+    CoreLog::setSink([&](const QString& category, const QString& message) { coreLines.append(category + ": " + message); });
+    CoreServices::processingSettingsProvider.set([] {
+        CoreProcessingSettings settings;
+        settings.allowsFileChanges = false;
+        return settings;
+    });
+    const int before = processor->totalCount();
+    processor->enqueue({ path("two/a.txt"), path("two/b.txt") });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coreLines,
+              QStringList { "PROCESSOR: enqueue(2) abgewiesen – Dateiverarbeitung gehört nicht zu diesem Produkt" });
+    EXPECT_EQ(processor->totalCount(), before);
+    CoreLog::setSink(nullptr);
+}
+
+TEST_F(PipelineTest, BatchCountsSuccessesAndFailuresAndReportsTheEnd)
+{
+    model.onUserContaining("FAIL").fail(LLMError::httpError(503, "busy"));
+    answerNaming(R"({"date": "2024-01-02", "type": "Letter"})");
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        const QString file = path(QStringLiteral("doc%1.txt").arg(i));
+        ASSERT_TRUE(writeFile(file, i % 2 ? "FAIL this one" : "A letter"));
+        paths.append(file);
+    }
+    ASSERT_TRUE(runBatch(paths));
+    EXPECT_EQ(batches, (QList<std::pair<int, int>> { { 3, 2 } }));
+    EXPECT_EQ(processor->completedCount(), 5);
+    EXPECT_EQ(processor->totalCount(), 5);
+    EXPECT_EQ(processor->lastBatchFailed(), 2);
+    EXPECT_EQ(processor->activeCount(), 0);
+}
+
+TEST_F(PipelineTest, StopCancelsTheModelCallAndResumeGoesOnWithTheSameBatch)
+{
+    ScriptedModel::Gate gate;
+    const QString system = LocalizedContent::table(AppLanguage::en).analysisSystemMessage;
+    model.onSystem(system).reply(R"({"type": "Note"})").blockUntil(gate).times(1);
+    model.onSystem(system).reply(R"({"type": "Note"})");
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        paths.append(path(QStringLiteral("n%1.txt").arg(i)));
+        ASSERT_TRUE(writeFile(paths.last(), "text"));
+    }
+    processor->enqueue(paths);
+    ASSERT_TRUE(waitFor([&] { return gate.entered() == 1; }));
+    processor->stop();
+    ASSERT_TRUE(waitFor([&] { return processor->wasStopped(); }));
+    gate.release();
+
+    // The file in work failed and kept its name; three wait.
+    EXPECT_TRUE(QFileInfo::exists(paths[0]));
+    EXPECT_EQ(processor->stoppedQueue(), paths.mid(1));
+    EXPECT_EQ(processor->activeCount(), 0);
+    EXPECT_EQ(processor->lastBatchFailed(), 1);
+    EXPECT_TRUE(processor->canResume());
+    EXPECT_TRUE(logged("Processing stopped by user – 3 file(s) still open. \"Resume\" continues."));
+    EXPECT_TRUE(batches.isEmpty());
+
+    processor->resume();
+    EXPECT_EQ(processor->activeCount(), 3);
+    EXPECT_TRUE(logged("Resuming – 3 file(s) left."));
+    ASSERT_TRUE(waitFor([&] { return !batches.isEmpty(); }));
+    EXPECT_EQ(batches.first(), (std::pair<int, int>(3, 1)));
+    EXPECT_EQ(processor->totalCount(), 4);
+    EXPECT_EQ(processor->completedCount(), 4);
+    EXPECT_FALSE(processor->canResume());
+}
+
+TEST_F(PipelineTest, EnqueueAfterAStopStartsAFreshBatch)
+{
+    ScriptedModel::Gate gate;
+    const QString system = LocalizedContent::table(AppLanguage::en).analysisSystemMessage;
+    model.onSystem(system).reply(R"({"type": "Note"})").blockUntil(gate).times(1);
+    model.onSystem(system).reply(R"({"type": "Note"})");
+    for (const char* name : { "a.txt", "b.txt", "c.txt" })
+        ASSERT_TRUE(writeFile(path(name), "text"));
+    processor->enqueue({ path("a.txt"), path("b.txt") });
+    ASSERT_TRUE(waitFor([&] { return gate.entered() == 1; }));
+    processor->stop();
+    ASSERT_TRUE(waitFor([&] { return processor->wasStopped(); }));
+    gate.release();
+    ASSERT_TRUE(processor->canResume());
+
+    ASSERT_TRUE(runBatch({ path("c.txt") }));
+    EXPECT_FALSE(processor->canResume());
+    EXPECT_TRUE(processor->stoppedQueue().isEmpty());
+    EXPECT_EQ(processor->totalCount(), 1);
+    EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 0)));
+}
+
+} // namespace
