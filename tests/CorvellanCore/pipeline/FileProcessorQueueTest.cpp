@@ -2,6 +2,9 @@
 
 #include "foundation/CoreLog.h"
 #include "foundation/LLMError.h"
+#include "pipeline/FileKinds.h"
+
+#include <QMimeDatabase>
 
 #include <QFileInfo>
 
@@ -149,6 +152,49 @@ TEST_F(PipelineTest, EnqueueAfterAStopStartsAFreshBatch)
     EXPECT_TRUE(processor->stoppedQueue().isEmpty());
     EXPECT_EQ(processor->totalCount(), 1);
     EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 0)));
+}
+
+} // namespace
+
+namespace {
+
+// The explicit kind table agrees with the shared MIME database wherever the database knows the name.
+TEST(FileKindsTest, TableAgreesWithTheMimeDatabase)
+{
+    const QMimeDatabase database;
+    const std::vector<std::pair<const char*, FileKinds::Kind>> cases = {
+        { "pdf", FileKinds::Kind::pdf },        { "jpg", FileKinds::Kind::image },     { "jpeg", FileKinds::Kind::image },
+        { "png", FileKinds::Kind::image },      { "gif", FileKinds::Kind::image },     { "tiff", FileKinds::Kind::image },
+        { "tif", FileKinds::Kind::image },      { "bmp", FileKinds::Kind::image },     { "heic", FileKinds::Kind::image },
+        { "webp", FileKinds::Kind::image },     { "txt", FileKinds::Kind::plainText }, { "md", FileKinds::Kind::plainText },
+        { "csv", FileKinds::Kind::plainText },  { "log", FileKinds::Kind::plainText }, { "py", FileKinds::Kind::plainText },
+        { "zip", FileKinds::Kind::none },       { "exe", FileKinds::Kind::none },      { "json", FileKinds::Kind::none },
+    };
+    for (const auto& [extension, kind] : cases) {
+        SCOPED_TRACE(extension);
+        EXPECT_EQ(FileKinds::kindOfExtension(extension), kind);
+        const QMimeType type = database.mimeTypeForFile(QStringLiteral("x.") + extension, QMimeDatabase::MatchExtension);
+        switch (kind) {
+        case FileKinds::Kind::pdf:
+            EXPECT_TRUE(type.inherits("application/pdf"));
+            break;
+        case FileKinds::Kind::image:
+            EXPECT_TRUE(type.name().startsWith("image/")) << type.name().toStdString();
+            break;
+        case FileKinds::Kind::plainText:
+            EXPECT_TRUE(type.inherits("text/plain")) << type.name().toStdString();
+            break;
+        case FileKinds::Kind::none:
+            break; // the pipeline does not take it, whatever the database says
+
+        }
+    }
+    for (const char* name : { "a.docx", "a.ODT", "a.rtf", "a.eml", "a.key", "a.PDF", "a.Txt" })
+        EXPECT_TRUE(FileKinds::isSupported(name)) << name;
+    for (const char* name : { "README", ".pdf", "a.zip", "a." })
+        EXPECT_FALSE(FileKinds::isSupported(name)) << name;
+    EXPECT_TRUE(FileKinds::typeIdentifier("README").isEmpty());
+    EXPECT_EQ(FileKinds::typeIdentifier("a.zip"), "application/zip");
 }
 
 } // namespace
