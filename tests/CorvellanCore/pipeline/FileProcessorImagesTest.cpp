@@ -188,12 +188,18 @@ TEST_F(ImagesTest, AnalysisOfAnImageTakesEveryTextSource)
     EXPECT_EQ(result.filename, "Ticket.png");
     EXPECT_TRUE(result.namedByModel);
     EXPECT_FALSE(messages().filter("The model added numbers that are not in the recognized text: 99").isEmpty());
-    // The model was offered every type but the fallback and "other".
-    bool offered = false;
+    // The model was offered every type but the fallback and "other", in list order.
+    QStringList offered;
     for (const ScriptedModel::Call& call : model.calls())
         if (call.system == namingSystem())
-            offered = call.user.contains("or null if none fits: Ticket\n");
-    EXPECT_TRUE(offered);
+            offered = call.user.section("or null if none fits: ", 1).section('\n', 0, 0).split(", ");
+    QStringList expected;
+    for (const TagRule& rule : TagRulesStore::load())
+        if (rule.id != "other" && !rule.isFallback)
+            expected.append(rule.displayName);
+    EXPECT_EQ(offered, expected);
+    EXPECT_TRUE(offered.contains("Ticket"));
+    EXPECT_FALSE(offered.contains("Other"));
 
     // A repair that keeps too little of the recognised text is rejected.
     ScriptedModel second;
