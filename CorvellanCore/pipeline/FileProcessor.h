@@ -73,21 +73,6 @@ public:
     using FolderAccessRequest = std::function<bool(const QString& folder)>;
     static inline HookSlot<FolderAccessRequest> folderAccessRequest;
 
-    // The detail extraction of a document type's fields for its sidecar: the type's extraction
-    // prompt as template, its display name, whether it is the photo type, the document text, the
-    // barcodes found and, for images, the JPEG copy and the recognised text. Throws on failure.
-    struct DetailRequest {
-        QString templateText;
-        QString displayName;
-        bool isPhoto = false;
-        QString text;
-        QList<BarcodeHit> barcodes;
-        std::optional<QByteArray> imageData;
-        std::optional<QString> ocrText;
-    };
-    using DetailExtraction = std::function<QJsonObject(const DetailRequest& request, const CancellationToken& cancel)>;
-    static inline HookSlot<DetailExtraction> detailExtraction;
-
     // --- Pieces of the road of one file, public for the requests that hand in text or bytes and
     // for tests. All of them block and run off the GUI thread unless said otherwise.
 

@@ -4,6 +4,7 @@
 #include "content/PhotoTypeDefaults.h"
 #include "content/TagRulesStore.h"
 #include "extraction/OCRService.h"
+#include "fields/DocumentExtractor.h"
 #include "fields/SidecarWriter.h"
 #include "foundation/CoreServices.h"
 #include "foundation/MessageFormat.h"
@@ -116,19 +117,17 @@ std::optional<QJsonObject> FileProcessor::extractDetails(const std::optional<QSt
 {
     const std::optional<TagRule> rule = TagRulesStore::matchRule(documentType, TagRulesStore::load());
     const QString prompt = rule ? Unicode::trimmed(rule->extractionPrompt.value_or(QString())) : QString();
-    const auto extract = detailExtraction.get();
-    if (!rule || prompt.isEmpty() || !extract)
+    if (!rule || prompt.isEmpty())
         return std::nullopt;
     try {
-        DetailRequest request;
-        request.templateText = prompt;
-        request.displayName = rule->displayName;
-        request.isPhoto = rule->id == PhotoTypeDefaults::id;
-        request.text = text;
-        request.barcodes = barcodes;
-        request.imageData = imageData;
-        request.ocrText = ocrText;
-        return (*extract)(request, cancel);
+        DocumentExtractor::Eingabe input;
+        input.text = text;
+        input.barcodes = barcodes;
+        input.imageData = imageData;
+        input.imageMimeType = QStringLiteral("image/jpeg");
+        input.ocrText = ocrText;
+        input.cancel = cancel;
+        return DocumentExtractor::lies(prompt, rule->displayName, true, rule->id == PhotoTypeDefaults::id, input);
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {

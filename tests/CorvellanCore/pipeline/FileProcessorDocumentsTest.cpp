@@ -1,6 +1,7 @@
 #include "PipelineTesting.h"
 
 #include "content/TagRulesStore.h"
+#include "foundation/LLMError.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/FileTags.h"
@@ -89,15 +90,15 @@ void expectNothingLost(const QString& folder, const QList<QByteArray>& inputs)
     EXPECT_EQ(found, expected);
 }
 
-class DocumentsTest : public PipelineTest {
+class PipelineDocumentsTest : public PipelineTest {
 protected:
     void SetUp() override
     {
         PipelineTest::SetUp();
         UserDefaults::standard().remove(SettingsKeys::extraFinderTags);
-        TagRulesStore::save({ TagRule("invoice", "Invoice", { "invoice", "rechnung" }, { "Invoice", "Finance" }, std::nullopt,
+        TagRulesStore::save({ TagRule("test-invoice", "Invoice", { "invoice", "rechnung" }, { "Invoice", "Finance" }, std::nullopt,
                                       false),
-                              TagRule("other", "Other", {}, {}, std::nullopt, true) });
+                              TagRule("test-other", "Other", {}, {}, std::nullopt, true) });
     }
     void sidecarsAs(SidecarFormat format)
     {
@@ -116,7 +117,7 @@ protected:
     }
 };
 
-TEST_F(DocumentsTest, RealDocumentsOfEveryTextKindAreReadAndNamed)
+TEST_F(PipelineDocumentsTest, RealDocumentsOfEveryTextKindAreReadAndNamed)
 {
     const RealDocuments& real = RealDocuments::get();
     if (!real.ok())
@@ -160,7 +161,7 @@ TEST_F(DocumentsTest, RealDocumentsOfEveryTextKindAreReadAndNamed)
     }
 }
 
-TEST_F(DocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
+TEST_F(PipelineDocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
 {
     answerNaming(R"({"date": "2024-03-15", "type": "Rechnung"})");
     UserDefaults::standard().setString(SettingsKeys::extraFinderTags, " finance , Scanned,,");
@@ -184,7 +185,7 @@ TEST_F(DocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
     EXPECT_TRUE(messages().mid(lines).filter("Finder tags").isEmpty());
 }
 
-TEST_F(DocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
+TEST_F(PipelineDocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
 {
     answerNaming(R"({"type": "Invoice"})");
     ASSERT_TRUE(writeFile(path("a.txt"), "text"));
@@ -197,7 +198,7 @@ TEST_F(DocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
     EXPECT_EQ(messages().filter("Finder tags could not be set:").size(), 1);
 }
 
-TEST_F(DocumentsTest, SidecarIsWrittenAndAnnounced)
+TEST_F(PipelineDocumentsTest, SidecarIsWrittenAndAnnounced)
 {
     sidecarsAs(SidecarFormat::json);
     answerNaming(R"({"date": "2024-03-15", "type": "Invoice", "details": "ACME"})");
@@ -216,6 +217,48 @@ TEST_F(DocumentsTest, SidecarIsWrittenAndAnnounced)
     EXPECT_EQ(processed[0].value("sidecar").toString(), sidecar);
 }
 
+TEST_F(PipelineDocumentsTest, SidecarCarriesTheTypesExtractionWhenItHasAPrompt)
+{
+    sidecarsAs(SidecarFormat::json);
+    struct Case {
+        const char* name;
+        std::optional<QString> prompt;
+        bool fails;
+        bool expectExtraction;
+    };
+    const std::vector<Case> cases = {
+        { "prompt", "Read the invoice number.", false, true },
+        { "failing extraction", "Read the invoice number.", true, false },
+        { "blank prompt", " \n\t ", false, false },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TagRulesStore::save({ TagRule("test-invoice", "Invoice", { "invoice" }, { "Finance" }, c.prompt, false) });
+        ScriptedModel local;
+        sidecarsAs(SidecarFormat::json); // a scripted model empties every hook when it goes
+        if (c.fails)
+            local.onUserContaining("Read the invoice number.").fail(LLMError::httpError(500, "down"));
+        else
+            local.onUserContaining("Read the invoice number.").reply(R"({"invoiceNumber": "4711"})");
+        local.onSystem(LocalizedContent::table(AppLanguage::en).analysisSystemMessage)
+            .reply(QString(R"({"type": "Invoice", "details": "case %1"})").arg(++n));
+        const qsizetype linesBefore = messages().size();
+        const QString input = path(QString("in%1.txt").arg(n));
+        ASSERT_TRUE(writeFile(input, "Invoice 4711 from ACME"));
+        ASSERT_TRUE(runBatch({ input }));
+        const QJsonObject json =
+            QJsonDocument::fromJson(readFile(path(QString("Invoice - case %1.json").arg(n)))).object();
+        ASSERT_FALSE(json.isEmpty()) << messages().join('\n').toStdString() << "\n" << files().join('|').toStdString();
+        EXPECT_EQ(json.contains("extraction"), c.expectExtraction);
+        if (c.expectExtraction) {
+            EXPECT_EQ(json.value("extraction").toObject().value("invoiceNumber").toString(), "4711");
+        }
+        EXPECT_EQ(json.value("tags").toVariant().toStringList(), QStringList { "Finance" });
+        EXPECT_EQ(messages().mid(linesBefore).filter("Detail extraction failed:").size(), c.fails ? 1 : 0);
+    }
+}
+
 // A scanned page: no text layer, so recognition makes it searchable and it takes the scan's place.
 QByteArray scannedInvoice()
 {
@@ -224,7 +267,7 @@ QByteArray scannedInvoice()
     return TestPdf::scanPdf({ { page, QSizeF(595, 300), 0 } });
 }
 
-TEST_F(DocumentsTest, ScannedPdfBecomesSearchableInPlaceAndIsNamed)
+TEST_F(PipelineDocumentsTest, ScannedPdfBecomesSearchableInPlaceAndIsNamed)
 {
     answerNaming(R"({"date": "2024-03-15", "type": "Invoice"})");
     const QByteArray scan = scannedInvoice();
@@ -239,7 +282,7 @@ TEST_F(DocumentsTest, ScannedPdfBecomesSearchableInPlaceAndIsNamed)
     EXPECT_FALSE(messages().filter("OCR complete – searchable PDF saved").isEmpty());
 }
 
-TEST_F(DocumentsTest, ScanWrittenAgainDuringRecognitionIsKept)
+TEST_F(PipelineDocumentsTest, ScanWrittenAgainDuringRecognitionIsKept)
 {
     answerNaming(R"({"type": "Invoice"})");
     ASSERT_TRUE(writeFile(path("scan.pdf"), scannedInvoice()));
@@ -260,7 +303,7 @@ TEST_F(DocumentsTest, ScanWrittenAgainDuringRecognitionIsKept)
     EXPECT_FALSE(messages().filter("The file was changed while it was being read").isEmpty());
 }
 
-TEST_F(DocumentsTest, WhatIsNotADocumentFailsWithoutHarm)
+TEST_F(PipelineDocumentsTest, WhatIsNotADocumentFailsWithoutHarm)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("x.pdf")).constData(), 0600), 0);
     ASSERT_TRUE(writeFile(path("fake.rtf"), "not rich text"));
@@ -277,7 +320,7 @@ TEST_F(DocumentsTest, WhatIsNotADocumentFailsWithoutHarm)
     EXPECT_EQ(model.callCount(), 0);
 }
 
-TEST_F(DocumentsTest, ALinkInADropStandsForTheFileItPointsTo)
+TEST_F(PipelineDocumentsTest, ALinkInADropStandsForTheFileItPointsTo)
 {
     answerNaming(R"({"type": "Note"})");
     QTemporaryDir elsewhere;

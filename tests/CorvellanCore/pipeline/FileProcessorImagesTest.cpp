@@ -51,8 +51,8 @@ protected:
     void SetUp() override
     {
         PipelineTest::SetUp();
-        TagRulesStore::save({ TagRule("ticket", "Ticket", { "ticket" }, { "Travel" }, std::nullopt, false),
-                              TagRule("other", "Other", {}, {}, std::nullopt, true) });
+        TagRulesStore::save({ TagRule("test-ticket", "Ticket", { "ticket" }, { "Travel" }, std::nullopt, false),
+                              TagRule("test-other", "Other", {}, {}, std::nullopt, true) });
     }
     void settings(bool mayAttachImage, bool canRefine = false, SidecarFormat format = SidecarFormat::none)
     {

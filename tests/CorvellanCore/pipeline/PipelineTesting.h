@@ -28,9 +28,7 @@ protected:
         AppLanguage::setPreferredLocalizationsOverride(QStringList { QStringLiteral("en") });
         log = std::make_unique<LogManager>(logDir.path());
         processor = std::make_unique<FileProcessor>(*log);
-        CoreServices::batchCompleted.set([this](int succeeded, int failed) {
-            batches.append({ succeeded, failed });
-        });
+        watchBatches();
         QObject::connect(processor.get(), &FileProcessor::documentProcessed, processor.get(),
                          [this](const QVariantMap& info) { processed.append(info); });
     }
@@ -41,6 +39,13 @@ protected:
         CoreServices::batchCompleted.set(nullptr);
         CoreServices::processingSettingsProvider.set(nullptr);
         AppLanguage::setPreferredLocalizationsOverride(std::nullopt);
+    }
+
+    // Records every batch end. Set anew before each batch: a scripted model empties every hook when
+    // it goes.
+    void watchBatches()
+    {
+        CoreServices::batchCompleted.set([this](int succeeded, int failed) { batches.append({ succeeded, failed }); });
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -64,6 +69,7 @@ protected:
     // Queues the paths and waits until the batch has ended (hook called) or stopped.
     bool runBatch(const QStringList& paths)
     {
+        watchBatches();
         const qsizetype before = batches.size();
         const bool stoppedBefore = processor->wasStopped();
         processor->enqueue(paths);
