@@ -1,12 +1,17 @@
 // The local model runtime on synthetic 4-bit models of the exact shapes of Gemma 3 1B and
 // Qwen 2.5 7B (random weights): decode and prompt tokens per second, with the memory-bandwidth
 // bound beside them (weight bytes read per token divided by the measured copy bandwidth).
+// Also the vision-language models on synthetic models of the shapes of Qwen3-VL 4B and 8B:
+// seconds to encode one A4 page image at the default resolution (150 dpi, 1240 × 1754 pixels,
+// kept at its size by the image processor's limits), and decode tokens per second.
 // The model folders are written once to $TMPDIR/quillmark-bench-models and reused.
+#include "runtime/ImagePreprocessing.h"
 #include "runtime/Kernels.h"
 #include "runtime/ModelConfig.h"
 #include "runtime/SyntheticModel.h"
 #include "runtime/TextDecoder.h"
 #include "runtime/ThreadPool.h"
+#include "runtime/VisionLanguageModel.h"
 #include "runtime/WeightStore.h"
 
 #include <QCoreApplication>
@@ -67,6 +72,54 @@ Loaded& model(const char* name)
     return models.emplace(name, std::move(l)).first->second;
 }
 
+QJsonObject qwen3vl(bool eight)
+{
+    const QJsonObject text { { "model_type", "qwen3_vl_text" }, { "hidden_size", eight ? 4096 : 2560 }, { "intermediate_size", eight ? 12288 : 9728 },
+                             { "num_hidden_layers", 36 }, { "num_attention_heads", 32 }, { "num_key_value_heads", 8 }, { "head_dim", 128 },
+                             { "vocab_size", 151936 }, { "rms_norm_eps", 1e-6 }, { "rope_theta", 5000000.0 }, { "hidden_act", "silu" },
+                             { "tie_word_embeddings", !eight }, { "max_position_embeddings", 262144 },
+                             { "rope_scaling", QJsonObject { { "mrope_interleaved", true }, { "mrope_section", QJsonArray { 24, 20, 20 } },
+                                                             { "rope_type", "default" } } } };
+    const QJsonObject vision { { "model_type", "qwen3_vl" }, { "depth", eight ? 27 : 24 }, { "hidden_size", eight ? 1152 : 1024 },
+                               { "intermediate_size", eight ? 4304 : 4096 }, { "num_heads", 16 }, { "in_channels", 3 }, { "patch_size", 16 },
+                               { "spatial_merge_size", 2 }, { "temporal_patch_size", 2 }, { "out_hidden_size", eight ? 4096 : 2560 },
+                               { "num_position_embeddings", 2304 }, { "hidden_act", "gelu_pytorch_tanh" },
+                               { "deepstack_visual_indexes", eight ? QJsonArray { 8, 16, 24 } : QJsonArray { 5, 11, 17 } } };
+    return QJsonObject { { "model_type", "qwen3_vl" }, { "image_token_id", 151655 }, { "video_token_id", 151656 },
+                         { "vision_start_token_id", 151652 }, { "tie_word_embeddings", !eight }, { "text_config", text }, { "vision_config", vision } };
+}
+
+QJsonObject preprocessor()
+{
+    return QJsonObject { { "patch_size", 16 }, { "merge_size", 2 }, { "temporal_patch_size", 2 },
+                         { "size", QJsonObject { { "shortest_edge", 65536 }, { "longest_edge", 16777216 } } },
+                         { "image_mean", QJsonArray { 0.5, 0.5, 0.5 } }, { "image_std", QJsonArray { 0.5, 0.5, 0.5 } } };
+}
+
+struct VisionLoaded {
+    std::shared_ptr<WeightStore> store;
+    std::unique_ptr<Qwen3VLModel> model;
+};
+
+VisionLoaded& visionModel(const char* name)
+{
+    static std::map<std::string, VisionLoaded> models;
+    auto it = models.find(name);
+    if (it != models.end())
+        return it->second;
+    const QString folder = QDir::temp().filePath(QStringLiteral("quillmark-bench-models/") + QLatin1String(name));
+    const QJsonObject config = qwen3vl(std::string(name) == "qwen3-vl-8b");
+    if (!QFileInfo::exists(folder + "/config.json")) {
+        SyntheticModelOptions options;
+        options.shards = 4;
+        writeSyntheticQwen3VLModel(folder, config, preprocessor(), options);
+    }
+    VisionLoaded l;
+    l.store = std::make_shared<WeightStore>(folder);
+    l.model = std::make_unique<Qwen3VLModel>(l.store, readJsonObjectFile(folder + "/config.json"), ThreadPool::shared());
+    return models.emplace(name, std::move(l)).first->second;
+}
+
 // Bytes per second of a multithreaded copy of 1 GiB.
 double copyBandwidth()
 {
@@ -90,31 +143,75 @@ double copyBandwidth()
     return measured = best;
 }
 
-void decode(benchmark::State& state, const char* name)
+void decodeWith(benchmark::State& state, LanguageModel& m)
 {
-    Loaded& l = model(name);
-    std::vector<float> logits(static_cast<size_t>(l.model->vocabSize()));
+    std::vector<float> logits(static_cast<size_t>(m.vocabSize()));
     std::vector<int32_t> prompt(64);
     for (size_t i = 0; i < prompt.size(); ++i)
         prompt[i] = int32_t(100 + i * 7);
     int64_t tokens = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto cache = l.model->makeCache(KVCacheType::F16, 512);
-        l.model->forward(prompt.data(), int64_t(prompt.size()), *cache, logits.data());
+        auto cache = m.makeCache(KVCacheType::F16, 512);
+        m.forward(prompt.data(), int64_t(prompt.size()), *cache, logits.data());
         state.ResumeTiming();
         for (int i = 0; i < 32; ++i) {
             const int32_t next = int32_t(std::max_element(logits.begin(), logits.end()) - logits.begin());
-            l.model->forward(&next, 1, *cache, logits.data());
+            m.forward(&next, 1, *cache, logits.data());
         }
         tokens += 32;
     }
-    const double bytes = double(l.model->weightBytesPerToken());
+    const double bytes = double(m.weightBytesPerToken());
     const double bound = copyBandwidth() / bytes;
     state.counters["tok/s"] = benchmark::Counter(double(tokens), benchmark::Counter::kIsRate);
     state.counters["bound_tok/s"] = bound;
     state.counters["weights_MB/token"] = bytes / 1e6;
     state.counters["copy_GB/s"] = copyBandwidth() / 1e9;
+    state.SetLabel(Kernels::targetName());
+}
+
+void decode(benchmark::State& state, const char* name)
+{
+    decodeWith(state, *model(name).model);
+}
+
+void visionDecode(benchmark::State& state, const char* name)
+{
+    decodeWith(state, *visionModel(name).model);
+}
+
+// An A4 page at 150 dpi: grey paper with dark lines of "text".
+PixelInput a4Page()
+{
+    ImagePreprocessing::Rgb8 page;
+    page.width = 1240;
+    page.height = 1754;
+    page.data.assign(size_t(page.width) * size_t(page.height) * 3, 235);
+    for (int y = 120; y < page.height - 120; y += 28)
+        for (int x = 100; x < page.width - 100; ++x)
+            for (int dy = 0; dy < 10; ++dy)
+                for (int c = 0; c < 3; ++c)
+                    page.data[(size_t(y + dy) * size_t(page.width) + size_t(x)) * 3 + size_t(c)] = uint8_t((x * 7 + y) % 97);
+    const auto patches = DynamicResolutionProcessor::fromJson(preprocessor()).process(page);
+    PixelInput pixels;
+    pixels.values = patches.values;
+    pixels.shape = { patches.count(), patches.rowSize };
+    pixels.grids = { patches.grid };
+    return pixels;
+}
+
+void encodePage(benchmark::State& state, const char* name)
+{
+    VisionLoaded& l = visionModel(name);
+    const PixelInput page = a4Page();
+    int64_t tokens = 0;
+    for (auto _ : state) {
+        const auto features = l.model->visionTower().encode(page);
+        tokens = features.tokens;
+        benchmark::DoNotOptimize(features.merged.data());
+    }
+    state.counters["patches"] = double(page.shape[0]);
+    state.counters["image_tokens"] = double(tokens);
     state.SetLabel(Kernels::targetName());
 }
 
@@ -164,6 +261,10 @@ BENCHMARK_CAPTURE(decode, gemma_3_1b, "gemma-3-1b")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(prompt, gemma_3_1b, "gemma-3-1b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(decode, qwen_2_5_7b, "qwen-2.5-7b")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(prompt, qwen_2_5_7b, "qwen-2.5-7b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(encodePage, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(visionDecode, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(encodePage, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(visionDecode, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
@@ -16,6 +17,7 @@ extern "C" {
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -209,6 +211,12 @@ AvMediaReader::AvMediaReader(std::unique_ptr<Input> input)
             info.width = par->width;
             info.height = par->height;
             info.attachedPicture = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+            if (const auto* matrix = reinterpret_cast<const int32_t*>(av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr))) {
+                // The matrix rotates counter-clockwise; players turn the picture the other way.
+                const double degrees = -av_display_rotation_get(matrix);
+                if (std::isfinite(degrees))
+                    info.rotation = ((int(std::lround(degrees / 90.0)) * 90) % 360 + 360) % 360;
+            }
             break;
         case AVMEDIA_TYPE_SUBTITLE:
             info.kind = AvStreamInfo::Kind::subtitle;
@@ -220,6 +228,9 @@ AvMediaReader::AvMediaReader(std::unique_ptr<Input> input)
             info.codecName = QString::fromLatin1(avcodec_get_name(par->codec_id));
         if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
             info.durationSeconds = double(stream->duration) * av_q2d(stream->time_base);
+        info.timeBase = av_q2d(stream->time_base);
+        if (stream->start_time != AV_NOPTS_VALUE)
+            info.startSeconds = double(stream->start_time) * info.timeBase;
         m_streams.append(info);
     }
 }

@@ -38,6 +38,9 @@ struct AvStreamInfo {
     int width = 0;              // video
     int height = 0;             // video
     bool attachedPicture = false; // a still picture (cover art) stored as a video stream
+    double timeBase = 0;        // seconds per time stamp unit of the stream's frames
+    double startSeconds = 0;    // the stream's first time stamp, 0 when unknown
+    int rotation = 0;           // video: clockwise degrees (0, 90, 180, 270) to show it upright
 };
 
 // The sample layout that decodeAudio() delivers: interleaved signed 16-bit samples.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+struct LMInput;
+
 // A causal language model: token ids in, next-token logits out, with its key-value cache kept by
 // the caller. One model serves one call at a time (it owns its scratch memory); its weights are
 // read-only and stay mapped while the model lives.
@@ -26,4 +28,8 @@ public:
     // receives vocabSize() floats for the last token, or for every token when allLogits is set
     // ([count][vocab]). Inputs longer than the cache's chunk are processed in chunks.
     virtual void forward(const int32_t* tokens, int64_t count, KVCache& cache, float* logits, bool allLogits = false) = 0;
+
+    // Models that read pictures take the prepared input's pixels here, before the prompt runs:
+    // forward() then places the pictures' features at their tokens. Text models ignore it.
+    virtual void attachMedia(const LMInput& /*input*/) {}
 };

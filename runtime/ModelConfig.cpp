@@ -75,7 +75,7 @@ QuantizationConfig QuantizationConfig::fromJson(const QJsonObject& config)
 bool TextModelConfig::isSupportedModelType(const QString& t)
 {
     return t == QLatin1String("gemma3_text") || t == QLatin1String("gemma3") || t == QLatin1String("qwen2")
-        || t == QLatin1String("qwen3") || t == QLatin1String("llama");
+        || t == QLatin1String("qwen3") || t == QLatin1String("qwen3_vl_text") || t == QLatin1String("llama");
 }
 
 TextModelConfig TextModelConfig::fromJson(const QJsonObject& top)
@@ -98,6 +98,8 @@ TextModelConfig TextModelConfig::fromJson(const QJsonObject& top)
         throw RuntimeError(QStringLiteral("config.json names no model_type."));
     if (c.modelType == QLatin1String("gemma3"))
         c.modelType = QStringLiteral("gemma3_text");
+    if (c.modelType == QLatin1String("qwen3_vl"))
+        c.modelType = QStringLiteral("qwen3_vl_text");
     if (!isSupportedModelType(c.modelType))
         throw RuntimeError(QStringLiteral("Unsupported model architecture \"%1\".").arg(c.modelType));
     const QJsonArray archs = top.value(QLatin1String("architectures")).toArray();
@@ -138,11 +140,13 @@ TextModelConfig TextModelConfig::fromJson(const QJsonObject& top)
         c.ropeScaling.lowFreqFactor = doubleOf(scaling, "low_freq_factor", 1.0);
         c.ropeScaling.highFreqFactor = doubleOf(scaling, "high_freq_factor", 4.0);
         c.ropeScaling.originalMaxPositions = doubleOf(scaling, "original_max_position_embeddings", 8192);
+        for (const QJsonValue& v : scaling.value(QLatin1String("mrope_section")).toArray())
+            c.mropeSection.push_back(v.toInt());
     }
     const QJsonValue tie = o.value(QLatin1String("tie_word_embeddings"));
     c.tieWordEmbeddings = tie.isBool() ? tie.toBool() : gemma;
     c.attentionBias = o.value(QLatin1String("attention_bias")).toBool(c.modelType == QLatin1String("qwen2"));
-    c.qkNorm = gemma || c.modelType == QLatin1String("qwen3");
+    c.qkNorm = gemma || c.modelType == QLatin1String("qwen3") || c.modelType == QLatin1String("qwen3_vl_text");
     c.normPlusOne = gemma;
     c.sandwichNorms = gemma;
     c.scaleEmbeddings = gemma;

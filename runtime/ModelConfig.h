@@ -56,6 +56,9 @@ struct TextModelConfig {
     double ropeTheta = 10000.0;
     double ropeLocalTheta = 10000.0;   // sliding-window layers (Gemma 3)
     RopeScaling ropeScaling;
+    // Rotary frequencies per position axis (time, height, width) of models that place image
+    // tokens on a grid; interleaved over the frequencies. Empty for plain sequences.
+    std::vector<int> mropeSection;
     bool tieWordEmbeddings = false;
     bool attentionBias = false;
     bool qkNorm = false;

@@ -6,6 +6,7 @@
 #include "runtime/TextDecoder.h"
 #include "runtime/ThreadPool.h"
 #include "runtime/TokenIterator.h"
+#include "runtime/VisionLanguageModel.h"
 #include "runtime/WeightStore.h"
 
 #include <QDir>
@@ -38,10 +39,12 @@ QString ModelConfiguration::name() const
 }
 
 ModelContainer::ModelContainer(std::unique_ptr<LanguageModel> model, std::shared_ptr<Tokenizer> tokenizer, ModelConfiguration configuration,
-                               std::vector<int32_t> eosTokenIds, QString folder)
-    : m_model(std::move(model)), m_tokenizer(std::move(tokenizer)), m_configuration(std::move(configuration)),
-      m_eos(std::move(eosTokenIds)), m_folder(std::move(folder))
+                               std::vector<int32_t> eosTokenIds, QString folder, std::shared_ptr<InputProcessor> processor)
+    : m_model(std::move(model)), m_tokenizer(std::move(tokenizer)), m_processor(std::move(processor)),
+      m_configuration(std::move(configuration)), m_eos(std::move(eosTokenIds)), m_folder(std::move(folder))
 {
+    if (!m_processor)
+        m_processor = std::make_shared<TextInputProcessor>(m_tokenizer, m_configuration.name());
 }
 
 QString ModelContainer::typeDescription() const
@@ -64,18 +67,10 @@ std::set<int32_t> ModelContainer::stopTokenIds() const
 
 QString ModelContainer::applyChatTemplate(const std::vector<ChatMessage>& messages, bool addGenerationPrompt) const
 {
-    const auto source = m_tokenizer->chatTemplate();
-    if (!source)
-        throw RuntimeError(QStringLiteral("The model %1 has no chat template.").arg(m_configuration.name()));
     QJsonArray list;
     for (const ChatMessage& m : messages)
         list.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), m.content } });
-    QJsonObject context { { QStringLiteral("messages"), list }, { QStringLiteral("add_generation_prompt"), addGenerationPrompt } };
-    if (auto bos = m_tokenizer->bosToken())
-        context.insert(QStringLiteral("bos_token"), *bos);
-    if (auto eos = m_tokenizer->eosToken())
-        context.insert(QStringLiteral("eos_token"), *eos);
-    return ChatTemplate(*source).render(context);
+    return renderChatTemplate(*m_tokenizer, list, addGenerationPrompt, m_configuration.name());
 }
 
 std::vector<int32_t> ModelContainer::encodeChat(const std::vector<ChatMessage>& messages) const
@@ -88,8 +83,11 @@ QStringList languageModelFilePatterns()
     return { QStringLiteral("*.safetensors"), QStringLiteral("*.json"), QStringLiteral("*.jinja") };
 }
 
-std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
-                                                  const ProgressHandler& progress, const CancellationToken& cancel)
+namespace {
+
+// The model's folder: the configuration's own, or the downloaded snapshot of its repository.
+QString modelFolder(const ModelConfiguration& configuration, ModelDownloader* downloader, const QStringList& patterns,
+                    const ProgressHandler& progress, const CancellationToken& cancel)
 {
     QString folder = configuration.directory;
     if (!configuration.isFolder()) {
@@ -98,20 +96,17 @@ std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& conf
             hub = std::make_unique<HubClient>(HubClient::defaultOptions());
             downloader = hub.get();
         }
-        folder = downloader->download(configuration.id, configuration.revision, languageModelFilePatterns(), progress, cancel);
+        folder = downloader->download(configuration.id, configuration.revision, patterns, progress, cancel);
     }
     cancel.throwIfCancelled();
-    const QDir dir(folder);
-    if (!dir.exists())
+    if (!QDir(folder).exists())
         throw RuntimeError(QStringLiteral("The model folder %1 does not exist.").arg(folder));
-    const QJsonObject configJson = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
-    const TextModelConfig config = TextModelConfig::fromJson(configJson);
-    auto tokenizer = Tokenizer::fromFolder(folder, true);
-    auto store = std::make_shared<WeightStore>(folder);
-    QString lmHead;
-    const QString prefix = TextDecoder::detectPrefix(*store, &lmHead);
-    auto model = std::make_unique<TextDecoder>(store, config, ThreadPool::shared(), prefix, lmHead);
-    store->adviseWillNeed();
+    return folder;
+}
+
+// The end-of-sequence ids of config.json and generation_config.json.
+std::vector<int32_t> endOfSequenceIds(const QDir& dir, const TextModelConfig& config)
+{
     std::vector<int32_t> eos(config.eosTokenIds.begin(), config.eosTokenIds.end());
     const QString generationConfig = dir.filePath(QStringLiteral("generation_config.json"));
     if (QFileInfo::exists(generationConfig)) {
@@ -121,7 +116,51 @@ std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& conf
         for (const QJsonValue& x : v.toArray())
             eos.push_back(x.toInt());
     }
-    return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, std::move(eos), folder);
+    return eos;
+}
+
+} // namespace
+
+std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
+                                                  const ProgressHandler& progress, const CancellationToken& cancel)
+{
+    const QString folder = modelFolder(configuration, downloader, languageModelFilePatterns(), progress, cancel);
+    const QDir dir(folder);
+    const QJsonObject configJson = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
+    const TextModelConfig config = TextModelConfig::fromJson(configJson);
+    auto tokenizer = Tokenizer::fromFolder(folder, true);
+    auto store = std::make_shared<WeightStore>(folder);
+    QString lmHead;
+    const QString prefix = TextDecoder::detectPrefix(*store, &lmHead);
+    auto model = std::make_unique<TextDecoder>(store, config, ThreadPool::shared(), prefix, lmHead);
+    store->adviseWillNeed();
+    return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, endOfSequenceIds(dir, config), folder);
+}
+
+QStringList visionLanguageModelTypes()
+{
+    return { QStringLiteral("qwen3_vl") };
+}
+
+std::shared_ptr<ModelContainer> loadVisionLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
+                                                        const ProgressHandler& progress, const CancellationToken& cancel)
+{
+    const QString folder = modelFolder(configuration, downloader, languageModelFilePatterns(), progress, cancel);
+    const QDir dir(folder);
+    const QJsonObject configJson = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
+    const QString type = configJson.value(QLatin1String("model_type")).toString();
+    if (!visionLanguageModelTypes().contains(type))
+        throw RuntimeError(QStringLiteral("Unsupported vision-language model type \"%1\" (the model reads no images here).").arg(type));
+    if (!configJson.value(QLatin1String("vision_config")).isObject())
+        throw RuntimeError(QStringLiteral("config.json of %1 has no vision_config.").arg(configuration.name()));
+    auto tokenizer = Tokenizer::fromFolder(folder, true);
+    auto processor = std::make_shared<Qwen3VLProcessor>(tokenizer, folder, configuration.name());
+    auto store = std::make_shared<WeightStore>(folder);
+    auto model = std::make_unique<Qwen3VLModel>(store, configJson, ThreadPool::shared());
+    store->adviseWillNeed();
+    const TextModelConfig config = TextModelConfig::fromJson(configJson);
+    return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, endOfSequenceIds(dir, config), folder,
+                                            std::move(processor));
 }
 
 QString StreamingDetokenizer::append(int32_t token)

@@ -4,6 +4,7 @@
 #include "runtime/GenerateParameters.h"
 #include "runtime/LanguageModel.h"
 #include "runtime/ModelConfig.h"
+#include "runtime/MultimodalInput.h"
 #include "runtime/Tokenizer.h"
 
 #include <QString>
@@ -58,12 +59,13 @@ struct ChatMessage {
     QString content;
 };
 
-// A loaded model with its tokenizer and configuration. The model serves one caller at a time:
-// perform() runs a function with exclusive access (other callers wait).
+// A loaded model with its tokenizer, input processor and configuration. The model serves one
+// caller at a time: perform() runs a function with exclusive access (other callers wait).
 class ModelContainer {
 public:
+    // Without a processor, text models get a TextInputProcessor.
     ModelContainer(std::unique_ptr<LanguageModel> model, std::shared_ptr<Tokenizer> tokenizer, ModelConfiguration configuration,
-                   std::vector<int32_t> eosTokenIds, QString folder);
+                   std::vector<int32_t> eosTokenIds, QString folder, std::shared_ptr<InputProcessor> processor = nullptr);
 
     template <typename Fn>
     auto perform(Fn&& fn)
@@ -76,6 +78,7 @@ public:
     const Tokenizer& tokenizer() const { return *m_tokenizer; }
     std::shared_ptr<const Tokenizer> sharedTokenizer() const { return m_tokenizer; }
     const ModelConfiguration& configuration() const { return m_configuration; }
+    const InputProcessor& processor() const { return *m_processor; }
     QString folder() const { return m_folder; }
     // "<architecture> / <tokenizer kind>", for log lines.
     QString typeDescription() const;
@@ -97,6 +100,7 @@ private:
     std::mutex m_mutex;
     std::unique_ptr<LanguageModel> m_model;
     std::shared_ptr<Tokenizer> m_tokenizer;
+    std::shared_ptr<InputProcessor> m_processor;
     ModelConfiguration m_configuration;
     std::vector<int32_t> m_eos;
     QString m_folder;
@@ -110,6 +114,14 @@ QStringList languageModelFilePatterns();
 // RuntimeError (missing file, damaged header, unknown architecture) or CancelledError.
 std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
                                                   const ProgressHandler& progress = {}, const CancellationToken& cancel = CancellationToken::none());
+
+// Loads a model that reads images (the architectures of visionLanguageModelTypes()), with its
+// image processor: fails with RuntimeError for a text-only architecture, a model without its
+// processor files, or what loadLanguageModel() fails for.
+std::shared_ptr<ModelContainer> loadVisionLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
+                                                        const ProgressHandler& progress = {},
+                                                        const CancellationToken& cancel = CancellationToken::none());
+QStringList visionLanguageModelTypes();
 
 enum class StopReason { EndToken, TokenLimit, Cancelled, Stopped };
 

@@ -2,6 +2,7 @@
 
 #include "runtime/Kernels.h"
 #include "runtime/ModelConfig.h"
+#include "runtime/Qwen3VisionTower.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/SafeTensors.h"
 
@@ -90,7 +91,8 @@ struct Writer {
         const std::vector<float> w = random(rows * cols, options.weightScale);
         SafeTensorsWriter& f = next();
         const QuantizationSpec spec = quantization.forModule(module);
-        if (spec.quantized) {
+        // As the converters do, a matrix whose rows do not split into whole groups stays dense.
+        if (spec.quantized && spec.groupSize > 0 && cols % spec.groupSize == 0) {
             const QuantizedTensor q = quantizeAffine(w.data(), rows, cols, spec.bits, spec.groupSize);
             f.add(module + QStringLiteral(".weight"), DType::U32, { rows, cols * spec.bits / 32 }, q.packed);
             f.add(module + QStringLiteral(".scales"), DType::BF16, { rows, cols / spec.groupSize }, q.scales);
@@ -108,24 +110,17 @@ struct Writer {
 
 } // namespace
 
-void writeSyntheticTextModel(const QString& folder, const QJsonObject& inputConfig, const SyntheticModelOptions& options)
+namespace {
+
+// The text decoder's tensors below `prefix`, and the output head `lmHead` when not tied.
+void writeTextTensors(Writer& w, const TextModelConfig& c, const QString& prefix, const QString& lmHead)
 {
-    QJsonObject config = inputConfig;
-    if (options.bits > 0) {
-        const QJsonObject q { { QStringLiteral("bits"), options.bits }, { QStringLiteral("group_size"), options.groupSize } };
-        config.insert(QStringLiteral("quantization"), q);
-        config.insert(QStringLiteral("quantization_config"), q);
-    }
-    const TextModelConfig c = TextModelConfig::fromJson(config);
-    if (!QDir().mkpath(folder))
-        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
-    Writer w(options, config);
     const int64_t hidden = c.hiddenSize, hd = c.headDim;
     // Gemma's norms scale by 1 + w, so their weights sit near 0; the others near 1.
     const float normOffset = c.normPlusOne ? 0.0f : 1.0f;
-    w.matrix(QStringLiteral("model.embed_tokens"), c.vocabSize, hidden);
+    w.matrix(prefix + QStringLiteral("embed_tokens"), c.vocabSize, hidden);
     for (int i = 0; i < c.numLayers; ++i) {
-        const QString p = QStringLiteral("model.layers.%1.").arg(i);
+        const QString p = prefix + QStringLiteral("layers.%1.").arg(i);
         w.vector(p + QStringLiteral("input_layernorm.weight"), hidden, 0.1f, normOffset);
         w.vector(p + QStringLiteral("post_attention_layernorm.weight"), hidden, 0.1f, normOffset);
         if (c.sandwichNorms) {
@@ -151,10 +146,35 @@ void writeSyntheticTextModel(const QString& folder, const QJsonObject& inputConf
         w.matrix(m + QStringLiteral("up_proj"), c.intermediateSize, hidden);
         w.matrix(m + QStringLiteral("down_proj"), hidden, c.intermediateSize);
     }
-    w.vector(QStringLiteral("model.norm.weight"), hidden, 0.1f, normOffset);
+    w.vector(prefix + QStringLiteral("norm.weight"), hidden, 0.1f, normOffset);
     if (!c.tieWordEmbeddings)
-        w.matrix(QStringLiteral("lm_head"), c.vocabSize, hidden);
+        w.matrix(lmHead, c.vocabSize, hidden);
+}
 
+QJsonObject withQuantization(const QJsonObject& input, const SyntheticModelOptions& options)
+{
+    QJsonObject config = input;
+    if (options.bits > 0) {
+        const QJsonObject q { { QStringLiteral("bits"), options.bits }, { QStringLiteral("group_size"), options.groupSize } };
+        config.insert(QStringLiteral("quantization"), q);
+        config.insert(QStringLiteral("quantization_config"), q);
+    }
+    return config;
+}
+
+void writeJson(const QString& path, const QJsonObject& object)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw RuntimeError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    file.write(QJsonDocument(object).toJson());
+    if (!file.commit())
+        throw RuntimeError(QStringLiteral("The file %1 cannot be written.").arg(path));
+}
+
+// The weight files (one, or shards with their index) and config.json.
+void finishModel(const QString& folder, Writer& w, const QJsonObject& config)
+{
     const QDir dir(folder);
     if (w.shards.size() == 1) {
         w.shards[0].write(dir.filePath(QStringLiteral("model.safetensors")));
@@ -167,16 +187,70 @@ void writeSyntheticTextModel(const QString& folder, const QJsonObject& inputConf
             for (const QString& tensor : SafeTensorsFile(dir.filePath(name)).tensorNames())
                 map.insert(tensor, name);
         }
-        QSaveFile index(dir.filePath(QStringLiteral("model.safetensors.index.json")));
-        if (!index.open(QIODevice::WriteOnly))
-            throw RuntimeError(QStringLiteral("The folder %1 cannot be written.").arg(folder));
-        index.write(QJsonDocument(QJsonObject { { QStringLiteral("metadata"), QJsonObject {} }, { QStringLiteral("weight_map"), map } }).toJson());
-        index.commit();
+        writeJson(dir.filePath(QStringLiteral("model.safetensors.index.json")),
+                  QJsonObject { { QStringLiteral("metadata"), QJsonObject {} }, { QStringLiteral("weight_map"), map } });
     }
-    QSaveFile file(dir.filePath(QStringLiteral("config.json")));
-    if (!file.open(QIODevice::WriteOnly))
-        throw RuntimeError(QStringLiteral("The folder %1 cannot be written.").arg(folder));
-    file.write(QJsonDocument(config).toJson());
-    if (!file.commit())
-        throw RuntimeError(QStringLiteral("The folder %1 cannot be written.").arg(folder));
+    writeJson(dir.filePath(QStringLiteral("config.json")), config);
+}
+
+} // namespace
+
+void writeSyntheticTextModel(const QString& folder, const QJsonObject& inputConfig, const SyntheticModelOptions& options)
+{
+    const QJsonObject config = withQuantization(inputConfig, options);
+    const TextModelConfig c = TextModelConfig::fromJson(config);
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    Writer w(options, config);
+    writeTextTensors(w, c, QStringLiteral("model."), QStringLiteral("lm_head"));
+    finishModel(folder, w, config);
+}
+
+void writeSyntheticQwen3VLModel(const QString& folder, const QJsonObject& inputConfig, const QJsonObject& preprocessorConfig,
+                                const SyntheticModelOptions& options)
+{
+    const QJsonObject config = withQuantization(inputConfig, options);
+    const TextModelConfig c = TextModelConfig::fromJson(config);
+    const Qwen3VisionConfig v = Qwen3VisionConfig::fromJson(config.value(QLatin1String("vision_config")).toObject());
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    Writer w(options, config);
+    writeTextTensors(w, c, QStringLiteral("language_model.model."), QStringLiteral("language_model.lm_head"));
+    const QString p = QStringLiteral("vision_tower.");
+    const int64_t hidden = v.hiddenSize, merged = hidden * v.spatialMergeSize * v.spatialMergeSize;
+    // The patch convolution in the MLX layout [out, time, y, x, channel], never quantized.
+    const int64_t kernel = int64_t(v.temporalPatchSize) * v.patchSize * v.patchSize * v.inChannels;
+    w.next().add(p + QStringLiteral("patch_embed.proj.weight"), DType::BF16,
+                 { hidden, v.temporalPatchSize, v.patchSize, v.patchSize, v.inChannels },
+                 Writer::bf16(w.random(hidden * kernel, options.weightScale)));
+    w.vector(p + QStringLiteral("patch_embed.proj.bias"), hidden, 0.1f, 0.0f);
+    w.next().add(p + QStringLiteral("pos_embed.weight"), DType::BF16, { v.numPositionEmbeddings, hidden },
+                 Writer::bf16(w.random(int64_t(v.numPositionEmbeddings) * hidden, 0.5f)));
+    auto linear = [&](const QString& module, int64_t rows, int64_t cols) {
+        w.matrix(module, rows, cols);
+        w.vector(module + QStringLiteral(".bias"), rows, 0.1f, 0.0f);
+    };
+    auto norm = [&](const QString& module, int64_t n) {
+        w.vector(module + QStringLiteral(".weight"), n, 0.1f, 1.0f);
+        w.vector(module + QStringLiteral(".bias"), n, 0.1f, 0.0f);
+    };
+    for (int i = 0; i < v.depth; ++i) {
+        const QString b = p + QStringLiteral("blocks.%1.").arg(i);
+        norm(b + QStringLiteral("norm1"), hidden);
+        norm(b + QStringLiteral("norm2"), hidden);
+        linear(b + QStringLiteral("attn.qkv"), 3 * hidden, hidden);
+        linear(b + QStringLiteral("attn.proj"), hidden, hidden);
+        linear(b + QStringLiteral("mlp.linear_fc1"), v.intermediateSize, hidden);
+        linear(b + QStringLiteral("mlp.linear_fc2"), hidden, v.intermediateSize);
+    }
+    auto merger = [&](const QString& m, bool postShuffle) {
+        norm(m + QStringLiteral("norm"), postShuffle ? merged : hidden);
+        linear(m + QStringLiteral("linear_fc1"), merged, merged);
+        linear(m + QStringLiteral("linear_fc2"), v.outHiddenSize, merged);
+    };
+    merger(p + QStringLiteral("merger."), false);
+    for (size_t j = 0; j < v.deepstackIndexes.size(); ++j)
+        merger(p + QStringLiteral("deepstack_merger_list.%1.").arg(j), true);
+    finishModel(folder, w, config);
+    writeJson(QDir(folder).filePath(QStringLiteral("preprocessor_config.json")), preprocessorConfig);
 }

@@ -30,3 +30,9 @@ struct SyntheticModelOptions {
     int shards = 1;        // more than one writes model-0000N-of-0000M files and an index
 };
 void writeSyntheticTextModel(const QString& folder, const QJsonObject& config, const SyntheticModelOptions& options);
+
+// The same for Qwen3-VL: the text decoder below "language_model.", the vision tower below
+// "vision_tower." (linear layers quantized like the rest, the patch convolution in bfloat16), and
+// the given preprocessor_config.json.
+void writeSyntheticQwen3VLModel(const QString& folder, const QJsonObject& config, const QJsonObject& preprocessorConfig,
+                                const SyntheticModelOptions& options);

@@ -131,7 +131,7 @@ void TextDecoder::forward(const int32_t* tokens, int64_t count, KVCache& cache, 
     }
 }
 
-void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logits, bool allLogits)
+void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logits, bool allLogits, const HiddenPass& pass)
 {
     const int64_t hidden = m_config.hiddenSize;
     m_normed.resize(size_t(T * hidden));
@@ -140,7 +140,7 @@ void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logi
         const Layer& l = m_layers[i];
         l.inputNorm.apply(h, m_normed.data(), T);
         selfAttention(l.attention, l.settings, l.sliding ? m_localRope : m_globalRope, int(i), m_normed.data(), T, cache,
-                      m_out.data(), m_scratch, m_pool);
+                      m_out.data(), m_scratch, m_pool, pass.cosSin);
         if (m_config.sandwichNorms) {
             l.postAttentionNorm.apply(m_out.data(), m_out.data(), T);
             Kernels::add(h, m_out.data(), T * hidden);
@@ -153,6 +153,8 @@ void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logi
         if (m_config.sandwichNorms)
             l.postFeedforwardNorm.apply(m_out.data(), m_out.data(), T);
         Kernels::add(h, m_out.data(), T * hidden);
+        if (pass.afterLayer)
+            pass.afterLayer(int(i), h, T);
     }
     cache.advance(T);
     if (!logits)

@@ -4,11 +4,20 @@
 #include "runtime/ModelConfig.h"
 #include "runtime/TransformerBlocks.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class ThreadPool;
 class WeightStore;
+
+// Extras of one decoder pass over given hidden states: the rotary angles of every token
+// ([T][head_dim] in the layout of Rope::angles, for position axes beyond the sequence), and a
+// step after each layer that may add to the hidden states.
+struct HiddenPass {
+    const float* cosSin = nullptr;
+    std::function<void(int layer, float* h, int64_t T)> afterLayer;
+};
 
 // The decoder-only text transformer, configured by TextModelConfig: Gemma 3 (embeddings scaled
 // by sqrt(hidden), (1 + w) norms around attention and MLP, query/key norms, local and global
@@ -33,8 +42,11 @@ public:
 
     // Pieces for architectures that feed their own input embeddings (vision-language models):
     // the embeddings of tokens, and the decoder run on given hidden states h[T][hidden].
+    // Such models may also give the rotary angles of every token and add to the hidden states
+    // after a layer (HiddenPass).
     void embed(const int32_t* tokens, int64_t count, float* h) const;
-    void forwardHidden(float* h, int64_t count, KVCache& cache, float* logits, bool allLogits);
+    void forwardHidden(float* h, int64_t count, KVCache& cache, float* logits, bool allLogits, const HiddenPass& pass = {});
+    ThreadPool& pool() const { return m_pool; }
 
 private:
     struct Layer {

@@ -16,6 +16,13 @@ TokenIterator::TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, 
     m_context = m_prompt;
 }
 
+TokenIterator::TokenIterator(LanguageModel& model, const LMInput& input, const GenerateParameters& parameters,
+                             std::vector<LogitProcessor*> processors, CancellationToken cancel)
+    : TokenIterator(model, input.tokens, parameters, std::move(processors), std::move(cancel))
+{
+    model.attachMedia(input);
+}
+
 void TokenIterator::step(const int32_t* tokens, int64_t count)
 {
     m_model.forward(tokens, count, *m_cache, m_logits.data());

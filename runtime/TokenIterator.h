@@ -3,6 +3,7 @@
 #include "foundation/CancellationToken.h"
 #include "runtime/GenerateParameters.h"
 #include "runtime/LanguageModel.h"
+#include "runtime/MultimodalInput.h"
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ public:
 class TokenIterator {
 public:
     TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, const GenerateParameters& parameters,
+                  std::vector<LogitProcessor*> processors = {}, CancellationToken cancel = CancellationToken::none());
+    // A prepared input: its pictures go to the model (LanguageModel::attachMedia), its tokens
+    // are the prompt.
+    TokenIterator(LanguageModel& model, const LMInput& input, const GenerateParameters& parameters,
                   std::vector<LogitProcessor*> processors = {}, CancellationToken cancel = CancellationToken::none());
 
     // The next token, or nothing at the end (token limit or cancellation).

@@ -92,7 +92,7 @@ void addBias(float* y, const std::vector<float>& bias, int64_t T)
 } // namespace
 
 void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, int64_t T,
-                   KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool)
+                   KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool, const float* cosSinRows)
 {
     const int64_t hd = s.headDim;
     const int64_t qDim = int64_t(s.heads) * hd, kvDim = int64_t(s.kvHeads) * hd;
@@ -112,9 +112,11 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
     const int64_t p0 = cache.length();
     scratch.cosSin.resize(size_t(rope.dims()));
     for (int64_t t = 0; t < T; ++t) {
-        rope.angles(p0 + t, scratch.cosSin.data());
-        rope.apply(scratch.q.data() + t * qDim, s.heads, s.headDim, scratch.cosSin.data());
-        rope.apply(scratch.k.data() + t * kvDim, s.kvHeads, s.headDim, scratch.cosSin.data());
+        const float* cs = cosSinRows ? cosSinRows + t * rope.dims() : scratch.cosSin.data();
+        if (!cosSinRows)
+            rope.angles(p0 + t, scratch.cosSin.data());
+        rope.apply(scratch.q.data() + t * qDim, s.heads, s.headDim, cs);
+        rope.apply(scratch.k.data() + t * kvDim, s.kvHeads, s.headDim, cs);
         cache.store(layer, p0 + t, scratch.k.data() + t * kvDim, scratch.v.data() + t * kvDim);
     }
     const int group = s.heads / s.kvHeads;

@@ -66,9 +66,11 @@ struct BlockScratch {
 
 // Self-attention of `T` tokens at the cache's next positions (cache.length() ...): projects the
 // normalized input x[T][hidden], stores keys and values of layer `layer`, attends causally (within
-// the layer's window) and writes the output projection to out[T][hidden].
+// the layer's window) and writes the output projection to out[T][hidden]. The rotary angles come
+// from the tokens' positions in the cache, or, for models with several position axes, from
+// cosSinRows ([T][rope.dims()] in the layout of Rope::angles).
 void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, int64_t T,
-                   KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool);
+                   KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool, const float* cosSinRows = nullptr);
 
 struct GatedMlpWeights {
     MatrixRef gate, up, down;

@@ -112,6 +112,13 @@ std::vector<float> WeightStore::vector(const QString& name, int64_t size) const
     const TensorView& t = require(name);
     if (t.elementCount() != size || t.rank() != 1)
         throw RuntimeError(QStringLiteral("The tensor %1 should hold %2 elements.").arg(t.describe()).arg(size));
+    return floats(name);
+}
+
+std::vector<float> WeightStore::floats(const QString& name) const
+{
+    const TensorView& t = require(name);
+    const int64_t size = t.elementCount();
     std::vector<float> out(static_cast<size_t>(size));
     for (int64_t i = 0; i < size; ++i) {
         switch (t.dtype) {

@@ -28,6 +28,8 @@ public:
     bool hasMatrix(const QString& module) const { return find(module + QStringLiteral(".weight")) != nullptr; }
     // A 1-D tensor of `size` elements as floats; throws when absent or of another size.
     std::vector<float> vector(const QString& name, int64_t size) const;
+    // Any floating-point tensor as floats, in its own element order; throws when absent.
+    std::vector<float> floats(const QString& name) const;
 
     int64_t totalBytes() const;
     void adviseWillNeed() const;

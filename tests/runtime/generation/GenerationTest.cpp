@@ -3,6 +3,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/SyntheticModel.h"
 #include "runtime/TokenIterator.h"
+#include "support/RuntimeFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -21,27 +22,10 @@ namespace {
 // ChatML template.
 void writeTokenizer(const QString& folder)
 {
-    QJsonObject vocab;
-    int n = 0;
-    for (int b = 0; b < 256; ++b) {
-        const bool printable = (b >= 33 && b <= 126) || (b >= 161 && b <= 172) || (b >= 174 && b <= 255);
-        const char32_t cp = printable ? char32_t(b) : char32_t(256 + n++);
-        vocab.insert(QString::fromUcs4(&cp, 1), b);
-    }
-    QJsonArray added;
-    const char* specials[] = { "<eos>", "<bos>", "<|im_start|>", "<|im_end|>" };
-    for (int i = 0; i < 4; ++i)
-        added.append(QJsonObject { { "id", 256 + i }, { "content", specials[i] }, { "special", true }, { "normalized", false },
-                                   { "lstrip", false }, { "rstrip", false }, { "single_word", false } });
-    const QJsonObject byteLevel { { "type", "ByteLevel" }, { "add_prefix_space", false }, { "use_regex", true }, { "trim_offsets", false } };
-    const QJsonObject tokenizer { { "version", "1.0" }, { "added_tokens", added }, { "normalizer", QJsonValue() }, { "pre_tokenizer", byteLevel },
-                                  { "post_processor", byteLevel }, { "decoder", byteLevel },
-                                  { "model", QJsonObject { { "type", "BPE" }, { "vocab", vocab }, { "merges", QJsonArray {} } } } };
-    TestEnvironment::writeFile(folder + "/tokenizer.json", QJsonDocument(tokenizer).toJson());
-    const QJsonObject config { { "eos_token", "<|im_end|>" }, { "bos_token", QJsonValue() },
-                               { "chat_template", "{% for m in messages %}<|im_start|>{{ m.role }}\n{{ m.content }}<|im_end|>\n{% endfor %}"
-                                                  "{% if add_generation_prompt %}<|im_start|>assistant\n{% endif %}" } };
-    TestEnvironment::writeFile(folder + "/tokenizer_config.json", QJsonDocument(config).toJson());
+    RuntimeFixtures::writeByteLevelTokenizer(folder, { "<eos>", "<bos>", "<|im_start|>", "<|im_end|>" }, "<|im_end|>",
+                                             "{% for m in messages %}<|im_start|>{{ m.role }}\n{{ m.content }}<|im_end|>\n{% endfor %}"
+                                             "{% if add_generation_prompt %}<|im_start|>assistant\n{% endif %}",
+                                             QJsonObject { { "bos_token", QJsonValue() } });
     TestEnvironment::writeFile(folder + "/generation_config.json", R"({"eos_token_id": [256, 259]})");
 }
 

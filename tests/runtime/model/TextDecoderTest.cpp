@@ -4,6 +4,7 @@
 #include "runtime/TextDecoder.h"
 #include "runtime/ThreadPool.h"
 #include "runtime/WeightStore.h"
+#include "support/RuntimeFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -71,16 +72,7 @@ std::vector<float> referenceLogits(const QString& folder, const std::vector<int3
     return out;
 }
 
-// The largest difference relative to the largest reference logit of the same position.
-double relativeError(const float* a, const float* b, int n)
-{
-    double diff = 0, scale = 0;
-    for (int i = 0; i < n; ++i) {
-        diff = std::max(diff, double(std::fabs(a[i] - b[i])));
-        scale = std::max(scale, double(std::fabs(b[i])));
-    }
-    return diff / std::max(scale, 1e-9);
-}
+using RuntimeFixtures::relativeError;
 
 int argmax(const float* x, int n)
 {

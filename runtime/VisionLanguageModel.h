@@ -1,0 +1,78 @@
+#pragma once
+
+#include "runtime/ImagePreprocessing.h"
+#include "runtime/LanguageModel.h"
+#include "runtime/MultimodalInput.h"
+#include "runtime/Qwen3VisionTower.h"
+#include "runtime/TextDecoder.h"
+
+#include <QJsonObject>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Tokenizer;
+
+// Qwen3-VL: the Qwen 3 text decoder with the Qwen3-VL vision tower. Picture tokens of the prompt
+// take the tower's features in place of their embeddings, the deepstack features are added to
+// the hidden states of those tokens after the first layers, and every prompt token has three
+// position axes (time, height, width): text tokens count up on all three, the tokens of a
+// picture block lie on its grid. Positions after the prompt continue from the largest one.
+class Qwen3VLModel : public LanguageModel {
+public:
+    Qwen3VLModel(std::shared_ptr<const WeightStore> store, const QJsonObject& config, ThreadPool& pool);
+
+    int vocabSize() const override { return m_decoder->vocabSize(); }
+    QString typeName() const override { return QStringLiteral("qwen3_vl"); }
+    int64_t weightBytesPerToken() const override { return m_decoder->weightBytesPerToken(); }
+    std::unique_ptr<KVCache> makeCache(KVCacheType type, int64_t maxChunk) const override { return m_decoder->makeCache(type, maxChunk); }
+    void forward(const int32_t* tokens, int64_t count, KVCache& cache, float* logits, bool allLogits = false) override;
+    void attachMedia(const LMInput& input) override;
+
+    const Qwen3VisionTower& visionTower() const { return *m_vision; }
+    const TextDecoder& decoder() const { return *m_decoder; }
+    int32_t imageTokenId() const { return m_imageToken; }
+    int32_t videoTokenId() const { return m_videoToken; }
+    // The three position axes of every token of a prepared prompt, and the offset that later
+    // positions get (largest position + 1 - prompt length).
+    std::vector<std::array<int64_t, 3>> positions(const LMInput& input, int64_t* delta) const;
+
+private:
+    void angles(const std::array<int64_t, 3>& position, float* out) const;
+
+    std::shared_ptr<const WeightStore> m_store;
+    std::unique_ptr<TextDecoder> m_decoder;
+    std::unique_ptr<Qwen3VisionTower> m_vision;
+    int32_t m_imageToken = -1, m_videoToken = -1;
+    std::vector<int> m_section;
+    std::vector<double> m_invFreq;
+
+    // The attached prompt.
+    std::vector<int32_t> m_tokens;
+    std::vector<std::array<int64_t, 3>> m_positions;
+    std::vector<int64_t> m_visualRow; // per prompt token: row of the features, or -1
+    Qwen3VisionTower::Features m_features;
+    int64_t m_delta = 0;
+    std::vector<float> m_h, m_cosSin;
+};
+
+// The input processor of Qwen3-VL: pictures go into the chat template as image and video parts
+// before the message's text; the template's picture placeholder is expanded to one token per
+// merged patch (videos: one block per temporal patch, each after its time as "<t seconds>"), and
+// the pictures are prepared by the dynamic-resolution processor of "preprocessor_config.json"
+// (videos by "video_preprocessor_config.json" when present).
+class Qwen3VLProcessor : public InputProcessor {
+public:
+    Qwen3VLProcessor(std::shared_ptr<const Tokenizer> tokenizer, const QString& folder, QString modelName);
+    QString typeName() const override { return QStringLiteral("Qwen3VLProcessor"); }
+    LMInput prepare(const UserInput& input) const override;
+
+    const DynamicResolutionProcessor& imageProcessor() const { return m_image; }
+
+private:
+    std::shared_ptr<const Tokenizer> m_tokenizer;
+    QString m_modelName;
+    DynamicResolutionProcessor m_image, m_video;
+};

@@ -1,0 +1,357 @@
+#include "runtime/ImagePreprocessing.h"
+#include "runtime/ModelContainer.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/SyntheticModel.h"
+#include "runtime/TokenIterator.h"
+#include "runtime/VisionLanguageModel.h"
+#include "support/RuntimeFixtures.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString kScript = QStringLiteral(QM_TEST_DIR "/reference_qwen3vl.py");
+
+// A picture of noise with a few smooth areas: every pixel differs from its neighbours, so a
+// resize or patch order that is off by one shows.
+QImage testImage(int width, int height, uint32_t seed)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    uint32_t s = seed;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            s = s * 1664525u + 1013904223u;
+            const int smooth = (x * 255) / std::max(1, width - 1);
+            image.setPixel(x, y, qRgb(int(s >> 24), x < width / 3 ? smooth : int((s >> 16) & 0xff), (y * 255) / std::max(1, height - 1)));
+        }
+    return image;
+}
+
+QJsonObject realProcessorConfig()
+{
+    return QJsonObject { { "patch_size", 16 }, { "merge_size", 2 }, { "temporal_patch_size", 2 },
+                         { "size", QJsonObject { { "shortest_edge", 65536 }, { "longest_edge", 16777216 } } },
+                         { "image_mean", QJsonArray { 0.5, 0.5, 0.5 } }, { "image_std", QJsonArray { 0.5, 0.5, 0.5 } } };
+}
+
+struct ReferenceOutput {
+    QJsonObject header;
+    QByteArray payload;
+};
+
+ReferenceOutput runReference(const QStringList& args)
+{
+    const auto result = TestEnvironment::run(TestEnvironment::pythonProgram(), QStringList { kScript } + args, {}, 300000);
+    EXPECT_TRUE(result.ok()) << result.standardError.toStdString();
+    ReferenceOutput out;
+    const qsizetype newline = result.standardOutput.indexOf('\n');
+    out.header = QJsonDocument::fromJson(result.standardOutput.left(newline)).object();
+    out.payload = result.standardOutput.mid(newline + 1);
+    return out;
+}
+
+std::vector<float> floatsAt(const QByteArray& bytes, qsizetype offset, size_t count)
+{
+    std::vector<float> v(count);
+    if (offset + qsizetype(count * 4) <= bytes.size())
+        std::memcpy(v.data(), bytes.constData() + offset, count * 4);
+    return v;
+}
+
+using RuntimeFixtures::relativeError;
+
+// Bytes 0-255 as tokens, then the chat and picture markers, with a chat template that places
+// image and video parts as the Qwen templates do.
+void writeTokenizer(const QString& folder)
+{
+    RuntimeFixtures::writeByteLevelTokenizer(
+        folder, { "<|im_start|>", "<|im_end|>", "<|vision_start|>", "<|vision_end|>", "<|image_pad|>", "<|video_pad|>" }, "<|im_end|>",
+        "{% for m in messages %}<|im_start|>{{ m.role }}\n"
+        "{% if m.content is string %}{{ m.content }}{% else %}{% for c in m.content %}"
+        "{% if c.type == 'image' %}<|vision_start|><|image_pad|><|vision_end|>"
+        "{% elif c.type == 'video' %}<|vision_start|><|video_pad|><|vision_end|>"
+        "{% elif c.type == 'text' %}{{ c.text }}{% endif %}{% endfor %}{% endif %}<|im_end|>\n{% endfor %}"
+        "{% if add_generation_prompt %}<|im_start|>assistant\n{% endif %}");
+}
+
+QJsonObject tinyQwen3VLConfig()
+{
+    const QJsonObject text { { "model_type", "qwen3_vl_text" }, { "hidden_size", 64 }, { "intermediate_size", 128 }, { "num_hidden_layers", 3 },
+                             { "num_attention_heads", 4 }, { "num_key_value_heads", 2 }, { "head_dim", 16 }, { "vocab_size", 262 },
+                             { "rms_norm_eps", 1e-6 }, { "rope_theta", 5000000.0 }, { "hidden_act", "silu" }, { "tie_word_embeddings", true },
+                             { "rope_scaling", QJsonObject { { "mrope_interleaved", true }, { "mrope_section", QJsonArray { 4, 2, 2 } },
+                                                             { "rope_type", "default" } } } };
+    const QJsonObject vision { { "model_type", "qwen3_vl" }, { "depth", 3 }, { "hidden_size", 64 }, { "intermediate_size", 128 },
+                               { "num_heads", 4 }, { "in_channels", 3 }, { "patch_size", 8 }, { "spatial_merge_size", 2 },
+                               { "temporal_patch_size", 2 }, { "out_hidden_size", 64 }, { "num_position_embeddings", 16 },
+                               { "deepstack_visual_indexes", QJsonArray { 0, 1 } }, { "hidden_act", "gelu_pytorch_tanh" } };
+    return QJsonObject { { "model_type", "qwen3_vl" }, { "architectures", QJsonArray { "Qwen3VLForConditionalGeneration" } },
+                         { "image_token_id", 260 }, { "video_token_id", 261 }, { "vision_start_token_id", 258 },
+                         { "vision_end_token_id", 259 }, { "tie_word_embeddings", true }, { "eos_token_id", 257 },
+                         { "text_config", text }, { "vision_config", vision } };
+}
+
+QJsonObject tinyProcessorConfig()
+{
+    return QJsonObject { { "patch_size", 8 }, { "merge_size", 2 }, { "temporal_patch_size", 2 }, { "min_pixels", 4096 }, { "max_pixels", 16384 },
+                         { "image_mean", QJsonArray { 0.48145466, 0.4578275, 0.40821073 } },
+                         { "image_std", QJsonArray { 0.26862954, 0.26130258, 0.27577711 } } };
+}
+
+QString writeTinyModel(const QTemporaryDir& dir)
+{
+    const QString folder = dir.filePath("Models/tiny-qwen3-vl");
+    SyntheticModelOptions options;
+    options.bits = 4;
+    options.groupSize = 32;
+    options.seed = 5;
+    options.weightScale = 0.2f;
+    writeSyntheticQwen3VLModel(folder, tinyQwen3VLConfig(), tinyProcessorConfig(), options);
+    writeTokenizer(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST(ImagePreprocessing, ResizesAndCutsPixelForPixelLikeTheImagingLibrary)
+{
+    QM_REQUIRE_PYTHON_MODULE("PIL");
+    QTemporaryDir dir;
+    QJsonObject smallLimit = realProcessorConfig();
+    smallLimit.insert("size", QJsonObject { { "shortest_edge", 3136 }, { "longest_edge", 200000 } });
+    const struct {
+        int width, height;
+        QJsonObject config;
+        QSize request; // the "resize first" setting
+    } cases[] = {
+        { 37, 23, realProcessorConfig(), {} },     // enlarged to the pixel minimum
+        { 411, 97, realProcessorConfig(), {} },    // rounded sides, then enlarged
+        { 1003, 757, smallLimit, {} },             // reduced to the pixel maximum
+        { 301, 199, realProcessorConfig(), QSize(448, 448) },
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.width).arg(c.height).toStdString());
+        const QString png = dir.filePath(QStringLiteral("image%1.png").arg(index));
+        const QString json = dir.filePath(QStringLiteral("pp%1.json").arg(index++));
+        ASSERT_TRUE(testImage(c.width, c.height, uint32_t(c.width * 31 + c.height)).save(png));
+        TestEnvironment::writeFile(json, QJsonDocument(c.config).toJson());
+
+        const DynamicResolutionProcessor processor = DynamicResolutionProcessor::fromJson(c.config);
+        ImagePreprocessing::Rgb8 rgb = ImagePreprocessing::fromQImage(QImage(png));
+        QStringList args { "preprocess", png, json };
+        if (c.request.isValid()) {
+            rgb = ImagePreprocessing::resize(rgb, c.request.width(), c.request.height(), ImagePreprocessing::Filter::Bicubic);
+            args << QString::number(c.request.width()) << QString::number(c.request.height());
+        }
+        const QSize target = processor.targetSize(rgb.width, rgb.height);
+        const ImagePreprocessing::Rgb8 resized = ImagePreprocessing::resize(rgb, target.width(), target.height(), ImagePreprocessing::Filter::Bicubic);
+        const auto patches = processor.process(rgb);
+
+        const ReferenceOutput ref = runReference(args);
+        ASSERT_EQ(ref.header.value("width").toInt(), target.width());
+        ASSERT_EQ(ref.header.value("height").toInt(), target.height());
+        const QJsonArray grid = ref.header.value("grid").toArray();
+        EXPECT_EQ(grid[1].toInt(), patches.grid[1]);
+        EXPECT_EQ(grid[2].toInt(), patches.grid[2]);
+        const qsizetype pixelBytes = qsizetype(resized.data.size());
+        ASSERT_GE(ref.payload.size(), pixelBytes);
+        int differing = 0;
+        for (qsizetype i = 0; i < pixelBytes; ++i)
+            differing += uint8_t(ref.payload[i]) != resized.data[size_t(i)];
+        EXPECT_EQ(differing, 0) << "of " << pixelBytes << " bytes";
+        const std::vector<float> expected = floatsAt(ref.payload, pixelBytes, patches.values.size());
+        ASSERT_EQ(ref.payload.size(), pixelBytes + qsizetype(patches.values.size() * 4));
+        double worst = 0;
+        for (size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, double(std::fabs(expected[i] - patches.values[i])));
+        EXPECT_LT(worst, 1e-5);
+    }
+    const DynamicResolutionProcessor processor = DynamicResolutionProcessor::fromJson(realProcessorConfig());
+    EXPECT_THROW(processor.targetSize(1, 300), RuntimeError);
+    EXPECT_NO_THROW(processor.targetSize(2, 300));
+}
+
+TEST(Qwen3VL, VisionFeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
+{
+    QM_REQUIRE_PYTHON_MODULE("PIL");
+    QTemporaryDir dir;
+    const QString folder = writeTinyModel(dir);
+    const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+    EXPECT_EQ(container->configuration().name(), "Models/tiny-qwen3-vl");
+    EXPECT_EQ(container->processor().typeName(), "Qwen3VLProcessor");
+    auto& model = dynamic_cast<Qwen3VLModel&>(container->model());
+
+    const QString png = dir.filePath("page.png");
+    ASSERT_TRUE(testImage(50, 37, 99).save(png));
+    UserInput request;
+    request.messages = { { "system", "Be brief.", 0, 0 }, { "user", "Describe.", 1, 0 } };
+    request.images = { QImage(png) };
+    const LMInput input = container->processor().prepare(request);
+    ASSERT_TRUE(input.image.has_value());
+    EXPECT_FALSE(input.video.has_value());
+    ASSERT_EQ(input.image->grids.size(), 1u);
+    const auto grid = input.image->grids[0];
+    EXPECT_EQ(grid, (std::array<int, 3> { 1, 8, 10 })); // 50×37 → 80×64 pixels
+    const int64_t imageTokens = std::count(input.tokens.begin(), input.tokens.end(), 260);
+    EXPECT_EQ(imageTokens, int64_t(grid[1]) * grid[2] / 4);
+
+    // Greedy answer, prompt in steps of 7 tokens (steps cut through the picture's tokens).
+    GenerateParameters parameters;
+    parameters.temperature = 0;
+    parameters.maxTokens = 5;
+    parameters.prefillStepSize = 7;
+    parameters.kvCacheType = KVCacheType::F32;
+    std::vector<int32_t> answer;
+    TokenIterator iterator(model, input, parameters);
+    while (auto t = iterator.next())
+        answer.push_back(*t);
+    ASSERT_EQ(answer.size(), 5u);
+
+    const int vocab = model.vocabSize();
+    const size_t N = input.tokens.size();
+    model.attachMedia(input);
+    auto cache = model.makeCache(KVCacheType::F32, 7);
+    std::vector<float> logits(N * size_t(vocab));
+    model.forward(input.tokens.data(), int64_t(N), *cache, logits.data(), true);
+    const Qwen3VisionTower::Features features = model.visionTower().encode(*input.image);
+
+    QStringList args { "forward", folder, png, "-" };
+    for (int32_t t : input.tokens)
+        args << QString::number(t);
+    for (int32_t t : answer)
+        args << QString::number(t);
+    const ReferenceOutput ref = runReference(args);
+    ASSERT_EQ(ref.header.value("tokens").toInt(), features.tokens);
+    ASSERT_EQ(ref.header.value("deepstack").toInt(), 2);
+    const size_t featureCount = features.merged.size();
+    qsizetype offset = 0;
+    const auto merged = floatsAt(ref.payload, offset, featureCount);
+    EXPECT_LT(relativeError(features.merged.data(), merged.data(), featureCount), 1e-3);
+    offset += qsizetype(featureCount * 4);
+    for (size_t j = 0; j < 2; ++j) {
+        const auto deep = floatsAt(ref.payload, offset, featureCount);
+        EXPECT_LT(relativeError(features.deepstack[j].data(), deep.data(), featureCount), 1e-3) << "deepstack " << j;
+        offset += qsizetype(featureCount * 4);
+    }
+    const auto expected = floatsAt(ref.payload, offset, (N + answer.size()) * size_t(vocab));
+    ASSERT_EQ(ref.payload.size(), offset + qsizetype(expected.size() * 4));
+    for (size_t p = 0; p < N; ++p)
+        EXPECT_LT(relativeError(logits.data() + p * size_t(vocab), expected.data() + p * size_t(vocab), size_t(vocab)), 1e-3) << "position " << p;
+    for (size_t k = 0; k < answer.size(); ++k) {
+        const float* row = expected.data() + (N - 1 + k) * size_t(vocab);
+        EXPECT_EQ(answer[k], int(std::max_element(row, row + vocab) - row)) << "answer token " << k;
+    }
+}
+
+TEST(Qwen3VL, AnImageAndAVideoInOnePromptMatchTheReference)
+{
+    QM_REQUIRE_PYTHON_MODULE("PIL");
+    QTemporaryDir dir;
+    const QString folder = writeTinyModel(dir);
+    const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+    auto& model = dynamic_cast<Qwen3VLModel&>(container->model());
+
+    const QString png = dir.filePath("photo.png");
+    ASSERT_TRUE(testImage(33, 47, 3).save(png));
+    QStringList framePaths;
+    std::vector<VideoFrameInput> frames;
+    for (int i = 0; i < 3; ++i) {
+        framePaths << dir.filePath(QStringLiteral("frame%1.png").arg(i));
+        ASSERT_TRUE(testImage(40, 30, uint32_t(10 + i)).save(framePaths.last()));
+        frames.push_back({ QImage(framePaths.last()), 0.5 * i });
+    }
+    UserInput request;
+    request.messages = { { "user", "What happens?", 1, 1 } };
+    request.images = { QImage(png) };
+    request.videos = { frames };
+    const LMInput input = container->processor().prepare(request);
+    ASSERT_TRUE(input.image && input.video);
+    ASSERT_EQ(input.video->grids.size(), 1u);
+    const auto grid = input.video->grids[0];
+    EXPECT_EQ(grid[0], 2); // three frames, the last repeated to fill the second temporal patch
+    // Each temporal patch is a block after its time, the mean of its frames' times.
+    const QString prompt = container->tokenizer().decode(input.tokens);
+    EXPECT_TRUE(prompt.contains("<0.2 seconds><|vision_start|><|video_pad|>")) << prompt.left(200).toStdString();
+    EXPECT_TRUE(prompt.contains("<|vision_end|><1.0 seconds><|vision_start|><|video_pad|>"));
+    EXPECT_EQ(std::count(input.tokens.begin(), input.tokens.end(), 261), int64_t(grid[0]) * grid[1] * grid[2] / 4);
+
+    const int vocab = model.vocabSize();
+    const size_t N = input.tokens.size();
+    model.attachMedia(input);
+    auto cache = model.makeCache(KVCacheType::F32, 16);
+    std::vector<float> logits(N * size_t(vocab));
+    model.forward(input.tokens.data(), int64_t(N), *cache, logits.data(), true);
+    const auto image = model.visionTower().encode(*input.image);
+    const auto video = model.visionTower().encode(*input.video);
+    std::vector<float> merged = image.merged;
+    merged.insert(merged.end(), video.merged.begin(), video.merged.end());
+
+    QStringList args { "forward", folder, png, framePaths.join(',') };
+    for (int32_t t : input.tokens)
+        args << QString::number(t);
+    const ReferenceOutput ref = runReference(args);
+    ASSERT_EQ(ref.header.value("tokens").toInt(), image.tokens + video.tokens);
+    const auto expectedFeatures = floatsAt(ref.payload, 0, merged.size());
+    EXPECT_LT(relativeError(merged.data(), expectedFeatures.data(), merged.size()), 1e-3);
+    const qsizetype logitsAt = qsizetype(merged.size() * 4 * 3); // merged, then two deepstack sets
+    const auto expected = floatsAt(ref.payload, logitsAt, N * size_t(vocab));
+    ASSERT_EQ(ref.payload.size(), logitsAt + qsizetype(expected.size() * 4));
+    for (size_t p = 0; p < N; ++p)
+        EXPECT_LT(relativeError(logits.data() + p * size_t(vocab), expected.data() + p * size_t(vocab), size_t(vocab)), 1e-3) << "position " << p;
+}
+
+TEST(Qwen3VL, LoaderRefusesTextModelsAndModelsWithoutProcessorFiles)
+{
+    QTemporaryDir dir;
+    const QString folder = writeTinyModel(dir);
+
+    // A text architecture: refused by the vision loader; its own loader drops pictures.
+    const QString text = dir.filePath("Models/text");
+    writeSyntheticTextModel(text,
+                            QJsonObject { { "model_type", "qwen3" }, { "hidden_size", 64 }, { "intermediate_size", 128 }, { "num_hidden_layers", 1 },
+                                          { "num_attention_heads", 4 }, { "num_key_value_heads", 2 }, { "vocab_size", 262 } },
+                            SyntheticModelOptions {});
+    writeTokenizer(text);
+    try {
+        loadVisionLanguageModel(ModelConfiguration::folder(text), nullptr);
+        ADD_FAILURE() << "a text model was taken";
+    } catch (const RuntimeError& e) {
+        EXPECT_TRUE(e.message().contains("qwen3")) << e.message().toStdString();
+    }
+    const auto textContainer = loadLanguageModel(ModelConfiguration::folder(text), nullptr);
+    UserInput request;
+    request.messages = { { "user", "Describe.", 1, 0 } };
+    request.images = { testImage(40, 30, 1) };
+    const LMInput dropped = textContainer->processor().prepare(request);
+    EXPECT_FALSE(dropped.image.has_value());
+    EXPECT_FALSE(dropped.tokens.empty());
+
+    // The vision model without its image processor settings.
+    ASSERT_TRUE(QFile::remove(folder + "/preprocessor_config.json"));
+    try {
+        loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+        ADD_FAILURE() << "a model without processor files was taken";
+    } catch (const RuntimeError& e) {
+        EXPECT_TRUE(e.message().contains("preprocessor_config.json")) << e.message().toStdString();
+    }
+    // A request with more pictures than the template places, and a picture that holds nothing.
+    ASSERT_TRUE(TestEnvironment::writeFile(folder + "/preprocessor_config.json", QJsonDocument(tinyProcessorConfig()).toJson()));
+    const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+    request.images.push_back(testImage(40, 30, 2));
+    EXPECT_THROW(container->processor().prepare(request), RuntimeError);
+    request.images = { QImage() };
+    EXPECT_THROW(container->processor().prepare(request), RuntimeError);
+}
