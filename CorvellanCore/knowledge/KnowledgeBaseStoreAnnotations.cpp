@@ -53,10 +53,9 @@ QSet<qint64> KnowledgeBaseStore::annotationChunkIds(const std::optional<QString>
     auto guard = lock();
     openIfNeeded();
     return scoped(projectId, [&] {
-        KBStatement st = prepareForProject("SELECT c.id FROM kb_chunks c", " JOIN kb_documents d ON d.id = c.doc_id WHERE c.seq = -3 AND d.project_id = ?",
-                                           projectId);
-        if (!projectId)
-            st = prepare("SELECT c.id FROM kb_chunks c WHERE c.seq = -3");
+        KBStatement st = prepareForProject(projectId ? "SELECT c.id FROM kb_chunks c JOIN kb_documents d ON d.id = c.doc_id WHERE c.seq = -3"
+                                                     : "SELECT c.id FROM kb_chunks c WHERE c.seq = -3",
+                                           " AND d.project_id = ?", projectId);
         QSet<qint64> ids;
         while (st.step() == SQLITE_ROW)
             ids.insert(st.int64(0));
