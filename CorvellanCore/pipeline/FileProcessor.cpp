@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
+#include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 
 using MessageFormat::localizedFormat;
@@ -22,41 +26,44 @@ bool isPackage(const QFileInfo& info)
     return FileKinds::packageExtensions().contains(info.suffix().toLower());
 }
 
-// Depth first, in listing order, hidden entries skipped, packages never entered. A folder that
-// cannot be listed contributes nothing.
-bool isRegularFile(const QString& path)
+// Depth first, files before folders, each by name; hidden entries skipped, packages never entered,
+// links not followed (a link back to a parent would loop for ever). A folder that cannot be
+// listed contributes nothing. The folder is read with readdir: Qt's listing leaves out names that
+// are not valid UTF-8 without a word, and such a file must be named in the log.
+void collectSupportedFiles(const QString& folder, QStringList& into, LogManager& log)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-void collectSupportedFiles(const QString& folder, QStringList& into)
-{
-    QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-                                                    QDir::Name | QDir::DirsLast);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName().startsWith(QLatin1Char('.')))
+    DIR* handle = ::opendir(QFile::encodeName(folder).constData());
+    if (!handle)
+        return;
+    QStringList files, folders;
+    while (const dirent* entry = ::readdir(handle)) {
+        const QByteArray raw(entry->d_name);
+        if (raw.startsWith('.'))
             continue;
-        // A name that is not valid UTF-8 cannot be opened again under its decoded form.
-        if (entry.fileName().contains(QChar::ReplacementCharacter) && !entry.exists() && !entry.isSymLink()) {
-            LogManager::shared().log(
-                localizedFormat("File name is not valid UTF-8 – skipped: %@", entry.fileName()), LogLevel::warning);
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) != raw) {
+            log.log(localizedFormat("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
             continue;
         }
-        // Links inside a dropped folder are not followed: only what the folder itself holds.
-        if (entry.isSymLink())
+        const QString path = folder + QLatin1Char('/') + name;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             continue;
-        if (entry.isDir() && !isPackage(entry)) {
-            collectSupportedFiles(entry.filePath(), into);
-            continue;
-        }
-        // Pipes, sockets and devices are no documents (reading a pipe would block the worker).
-        if (!entry.isDir() && !isRegularFile(entry.filePath()))
-            continue;
-        if (FileKinds::isSupported(entry.filePath()))
-            into.append(entry.filePath());
+        if (S_ISDIR(st.st_mode) && !FileKinds::packageExtensions().contains(FileKinds::lowerExtension(name)))
+            folders.append(path);
+        else if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+            files.append(path); // pipes, sockets, devices and links are no documents
     }
+    ::closedir(handle);
+    // By name as people read it: letter case does not split the list.
+    auto byName = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    std::sort(files.begin(), files.end(), byName);
+    std::sort(folders.begin(), folders.end(), byName);
+    for (const QString& file : files)
+        if (FileKinds::isSupported(file))
+            into.append(file);
+    for (const QString& sub : folders)
+        collectSupportedFiles(sub, into, log);
 }
 
 } // namespace
@@ -78,7 +85,7 @@ FileProcessor::~FileProcessor()
     m_workerPool.waitForDone();
 }
 
-QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths)
+QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths, LogManager& log)
 {
     QStringList files;
     for (const QString& given : paths) {
@@ -93,7 +100,7 @@ QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths)
         if (!info.exists())
             continue;
         if (info.isDir() && !isPackage(info)) {
-            collectSupportedFiles(info.filePath(), files);
+            collectSupportedFiles(info.filePath(), files, log);
             continue;
         }
         if (FileKinds::isSupported(info.filePath()))
@@ -124,7 +131,7 @@ void FileProcessor::enqueue(const QStringList& paths)
         return;
     QPointer<FileProcessor> self(this);
     (void)QtConcurrent::run([self, absolute, log = &m_log] {
-        const QStringList files = expandToSupportedFiles(absolute);
+        const QStringList files = expandToSupportedFiles(absolute, *log);
         if (files.isEmpty()) {
             log->log(MessageFormat::localized("No supported files (PDF/images) found in the selection."),
                      LogLevel::warning);

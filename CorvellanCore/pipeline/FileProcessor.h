@@ -78,7 +78,8 @@ public:
 
     // The supported files of the given paths, folders walked depth first (hidden entries and the
     // inside of document packages skipped). Touches no state.
-    static QStringList expandToSupportedFiles(const QStringList& paths);
+    // Names that are not valid UTF-8 are skipped and logged.
+    static QStringList expandToSupportedFiles(const QStringList& paths, LogManager& log = LogManager::shared());
 
     // The model's date, type and details for a document text (cut to 6000 characters). Throws
     // CoreServiceError (no chat hook, no JSON), the hook's errors and CancelledError.

@@ -42,6 +42,26 @@ TEST(FileProcessorExpansion, WalksFoldersAsTheUserExpects)
                              root + "/a.pdf" }));
 }
 
+// A name that is not valid UTF-8 cannot be opened again under its decoded form: it is skipped and
+// said, the others of the folder are taken.
+TEST(FileProcessorExpansion, NamesThatAreNotUtf8AreSkippedAndLogged)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_TRUE(writeFile(dir.filePath("good.txt"), "x"));
+    const QByteArray bad = folder + "/bad\xff\xfe.txt";
+    FILE* file = ::fopen(bad.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    ::fclose(file);
+    EXPECT_EQ(FileProcessor::expandToSupportedFiles({ dir.path() }), QStringList { dir.filePath("good.txt") });
+    QCoreApplication::processEvents();
+    bool said = false;
+    for (const LogEntry& entry : LogManager::shared().entries())
+        said = said || entry.message.startsWith("File name is not valid UTF-8 – skipped: ");
+    EXPECT_TRUE(said);
+    EXPECT_EQ(::unlink(bad.constData()), 0); // still there, untouched
+}
+
 TEST_F(PipelineTest, EnqueueLogsWhatItFoundAndRefusesWhatItMayNot)
 {
     processor->enqueue({});
