@@ -1,6 +1,7 @@
 #include "runtime/ModelContainer.h"
 
 #include "runtime/ChatTemplate.h"
+#include "runtime/Gemma4Model.h"
 #include "runtime/HubClient.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextDecoder.h"
@@ -127,6 +128,21 @@ std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& conf
     const QString folder = modelFolder(configuration, downloader, languageModelFilePatterns(), progress, cancel);
     const QDir dir(folder);
     const QJsonObject configJson = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
+    const QString type = configJson.value(QLatin1String("model_type")).toString();
+    if (type == QLatin1String("gemma4") || type == QLatin1String("gemma4_text")) {
+        const Gemma4TextConfig config = Gemma4TextConfig::fromJson(configJson);
+        auto tokenizer = Tokenizer::fromFolder(folder, true);
+        auto store = std::make_shared<WeightStore>(folder);
+        auto model = std::make_unique<Gemma4TextModel>(store, config, ThreadPool::shared(), Gemma4TextModel::detectPrefix(*store));
+        store->adviseWillNeed();
+        TextModelConfig eosOnly;
+        const QJsonValue eos = configJson.value(QLatin1String("eos_token_id"));
+        if (eos.isDouble())
+            eosOnly.eosTokenIds.push_back(eos.toInt());
+        for (const QJsonValue& v : eos.toArray())
+            eosOnly.eosTokenIds.push_back(v.toInt());
+        return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, endOfSequenceIds(dir, eosOnly), folder);
+    }
     const TextModelConfig config = TextModelConfig::fromJson(configJson);
     auto tokenizer = Tokenizer::fromFolder(folder, true);
     auto store = std::make_shared<WeightStore>(folder);

@@ -1,5 +1,6 @@
 #include "runtime/SyntheticModel.h"
 
+#include "runtime/Gemma4Model.h"
 #include "runtime/Kernels.h"
 #include "runtime/ModelConfig.h"
 #include "runtime/Qwen3VisionTower.h"
@@ -253,4 +254,51 @@ void writeSyntheticQwen3VLModel(const QString& folder, const QJsonObject& inputC
         merger(p + QStringLiteral("deepstack_merger_list.%1.").arg(j), true);
     finishModel(folder, w, config);
     writeJson(QDir(folder).filePath(QStringLiteral("preprocessor_config.json")), preprocessorConfig);
+}
+
+void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& inputConfig, const SyntheticModelOptions& options)
+{
+    const QJsonObject config = withQuantization(inputConfig, options);
+    const Gemma4TextConfig c = Gemma4TextConfig::fromJson(config);
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    Writer w(options, config);
+    const QString prefix = QStringLiteral("model.");
+    const int64_t H = c.hiddenSize, P = c.perLayerInputSize, L = c.numLayers;
+    w.matrix(prefix + QStringLiteral("embed_tokens"), c.vocabSize, H);
+    if (P > 0) {
+        w.matrix(prefix + QStringLiteral("embed_tokens_per_layer"), c.perLayerVocabSize, L * P);
+        w.matrix(prefix + QStringLiteral("per_layer_model_projection"), L * P, H);
+        w.vector(prefix + QStringLiteral("per_layer_projection_norm.weight"), P, 0.1f, 1.0f);
+    }
+    for (int i = 0; i < c.numLayers; ++i) {
+        const QString p = prefix + QStringLiteral("layers.%1.").arg(i);
+        const bool full = c.fullLayers[size_t(i)];
+        const int64_t d = full ? c.globalHeadDim : c.headDim;
+        const int64_t kvHeads = full && c.keysAreValues && c.numGlobalKvHeads > 0 ? c.numGlobalKvHeads : c.numKvHeads;
+        for (const char* n : { "input_layernorm", "post_attention_layernorm", "pre_feedforward_layernorm", "post_feedforward_layernorm" })
+            w.vector(p + QLatin1String(n) + QStringLiteral(".weight"), H, 0.1f, 1.0f);
+        const QString a = p + QStringLiteral("self_attn.");
+        w.matrix(a + QStringLiteral("q_proj"), c.numHeads * d, H);
+        w.vector(a + QStringLiteral("q_norm.weight"), d, 0.1f, 1.0f);
+        if (!c.sharesKv(i)) {
+            w.matrix(a + QStringLiteral("k_proj"), kvHeads * d, H);
+            if (!(full && c.keysAreValues))
+                w.matrix(a + QStringLiteral("v_proj"), kvHeads * d, H);
+            w.vector(a + QStringLiteral("k_norm.weight"), d, 0.1f, 1.0f);
+        }
+        w.matrix(a + QStringLiteral("o_proj"), H, c.numHeads * d);
+        const int64_t inter = int64_t(c.intermediateSize) * (c.doubleWideMlp && c.sharesKv(i) ? 2 : 1);
+        w.matrix(p + QStringLiteral("mlp.gate_proj"), inter, H);
+        w.matrix(p + QStringLiteral("mlp.up_proj"), inter, H);
+        w.matrix(p + QStringLiteral("mlp.down_proj"), H, inter);
+        if (P > 0) {
+            w.matrix(p + QStringLiteral("per_layer_input_gate"), P, H);
+            w.matrix(p + QStringLiteral("per_layer_projection"), H, P);
+            w.vector(p + QStringLiteral("post_per_layer_input_norm.weight"), H, 0.1f, 1.0f);
+        }
+        w.vector(p + QStringLiteral("layer_scalar"), 1, 0.2f, 1.0f);
+    }
+    w.vector(prefix + QStringLiteral("norm.weight"), H, 0.1f, 1.0f);
+    finishModel(folder, w, config);
 }

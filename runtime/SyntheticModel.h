@@ -36,3 +36,7 @@ void writeSyntheticTextModel(const QString& folder, const QJsonObject& config, c
 // the given preprocessor_config.json.
 void writeSyntheticQwen3VLModel(const QString& folder, const QJsonObject& config, const QJsonObject& preprocessorConfig,
                                 const SyntheticModelOptions& options);
+
+// The same for the Gemma 4 text decoder (below "model."), with its per-layer inputs and the
+// layers that share keys and values.
+void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& config, const SyntheticModelOptions& options);

@@ -119,26 +119,34 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
         rope.apply(scratch.k.data() + t * kvDim, s.kvHeads, s.headDim, cs);
         cache.store(layer, p0 + t, scratch.k.data() + t * kvDim, scratch.v.data() + t * kvDim);
     }
-    const int group = s.heads / s.kvHeads;
+    attendCached(scratch.q.data(), T, s.heads, s.kvHeads, s.headDim, s.scale, s.logitSoftcap, layer, p0, cache, scratch.context.data(), pool);
+    Kernels::multiply(w.o, scratch.context.data(), T, out, pool);
+}
+
+void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool)
+{
+    const int64_t hd = headDim, qDim = int64_t(heads) * hd;
+    const int group = heads / kvHeads;
     const bool half = cache.type() == KVCacheType::F16;
-    pool.parallelFor(T * s.heads, [&](int64_t task, int) {
-        const int64_t t = task / s.heads;
-        const int h = int(task % s.heads);
+    pool.parallelFor(T * heads, [&](int64_t task, int) {
+        const int64_t t = task / heads;
+        const int h = int(task % heads);
         const int kvh = h / group;
         const int64_t pos = p0 + t;
         const int64_t lo = cache.firstVisible(layer, pos);
         const int64_t n = pos - lo + 1;
         thread_local std::vector<float> scores;
         scores.resize(size_t(n));
-        const float* q = scratch.q.data() + t * qDim + h * hd;
+        const float* q = qs + t * qDim + h * hd;
         for (int64_t j = 0; j < n; ++j) {
             const void* k = cache.key(layer, kvh, lo + j);
-            scores[size_t(j)] = (half ? Kernels::dotF16(q, static_cast<const uint16_t*>(k), hd) : Kernels::dot(q, static_cast<const float*>(k), hd)) * s.scale;
+            scores[size_t(j)] = (half ? Kernels::dotF16(q, static_cast<const uint16_t*>(k), hd) : Kernels::dot(q, static_cast<const float*>(k), hd)) * scale;
         }
-        if (s.logitSoftcap)
-            Kernels::softcap(scores.data(), *s.logitSoftcap, n);
+        if (logitSoftcap)
+            Kernels::softcap(scores.data(), *logitSoftcap, n);
         Kernels::softmax(scores.data(), n);
-        float* ctx = scratch.context.data() + t * qDim + h * hd;
+        float* ctx = context + t * qDim + h * hd;
         std::fill(ctx, ctx + hd, 0.0f);
         for (int64_t j = 0; j < n; ++j) {
             const void* v = cache.value(layer, kvh, lo + j);
@@ -148,7 +156,6 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
                 Kernels::axpy(ctx, scores[size_t(j)], static_cast<const float*>(v), hd);
         }
     });
-    Kernels::multiply(w.o, scratch.context.data(), T, out, pool);
 }
 
 void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool)

@@ -72,6 +72,12 @@ struct BlockScratch {
 void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, int64_t T,
                    KVCache& cache, float* out, BlockScratch& scratch, ThreadPool& pool, const float* cosSinRows = nullptr);
 
+// Attention of T queries q[T][heads][headDim] at positions p0... over the keys and values that
+// layer `layer` of the cache holds up to each query's position (within the layer's window);
+// context[T][heads * headDim]. Heads share key-value heads in groups.
+void attendCached(const float* q, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool);
+
 struct GatedMlpWeights {
     MatrixRef gate, up, down;
     Activation activation = Activation::Silu;

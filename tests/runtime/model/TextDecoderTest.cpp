@@ -1,3 +1,5 @@
+#include "runtime/Gemma4Model.h"
+#include "runtime/ModelContainer.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/SafeTensors.h"
 #include "runtime/SyntheticModel.h"
@@ -212,4 +214,64 @@ TEST(ModelFiles, UnknownArchitecturesAndMismatchedTensorsAreRefused)
     } catch (const RuntimeError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("has 4 bits in groups of 64, config.json says 8 bits"))) << e.message().toStdString();
     }
+}
+
+QJsonObject gemma4Config()
+{
+    return QJsonObject {
+        { "model_type", "gemma4_text" }, { "hidden_size", 64 }, { "intermediate_size", 96 }, { "num_hidden_layers", 4 },
+        { "num_attention_heads", 4 }, { "num_key_value_heads", 1 }, { "head_dim", 16 }, { "global_head_dim", 32 },
+        { "vocab_size", 256 }, { "vocab_size_per_layer_input", 256 }, { "hidden_size_per_layer_input", 16 },
+        { "num_kv_shared_layers", 2 }, { "sliding_window", 4 }, { "use_double_wide_mlp", true }, { "rms_norm_eps", 1e-6 },
+        { "final_logit_softcapping", 30.0 }, { "hidden_activation", "gelu_pytorch_tanh" },
+        { "layer_types", QJsonArray { "sliding_attention", "full_attention", "sliding_attention", "full_attention" } },
+        { "rope_parameters", QJsonObject { { "full_attention", QJsonObject { { "partial_rotary_factor", 0.25 }, { "rope_theta", 1000000.0 },
+                                                                              { "rope_type", "proportional" } } },
+                                           { "sliding_attention", QJsonObject { { "rope_theta", 10000.0 }, { "rope_type", "default" } } } } },
+    };
+}
+
+TEST(Gemma4, LogitsAndGreedyTokensMatchAnIndependentForwardPass)
+{
+    QM_REQUIRE_PYTHON_MODULE("numpy");
+    QTemporaryDir dir;
+    SyntheticModelOptions options;
+    options.bits = 4;
+    options.groupSize = 16;
+    options.seed = 3;
+    options.weightScale = 0.15f;
+    writeSyntheticGemma4Model(dir.path(), gemma4Config(), options);
+    auto store = std::make_shared<WeightStore>(dir.path());
+    const Gemma4TextConfig config = Gemma4TextConfig::fromJson(readJsonObjectFile(dir.filePath("config.json")));
+    EXPECT_EQ(config.kvSource(2), 0); // the last earlier sliding layer
+    EXPECT_EQ(config.kvSource(3), 1); // the last earlier full layer
+    ThreadPool pool(4);
+    Gemma4TextModel model(store, config, pool, Gemma4TextModel::detectPrefix(*store));
+    const int vocab = model.vocabSize();
+
+    // Prompt in chunks of 5 through a window of 4, then greedy decoding.
+    std::vector<int32_t> tokens { 2, 17, 93, 5, 41, 200, 7, 7, 64, 131, 12, 250 };
+    auto cache = model.makeCache(KVCacheType::F32, 5);
+    std::vector<float> prompt(tokens.size() * size_t(vocab));
+    model.forward(tokens.data(), int64_t(tokens.size()), *cache, prompt.data(), true);
+    const size_t promptLength = tokens.size();
+    std::vector<float> step(static_cast<size_t>(vocab));
+    std::copy(prompt.end() - vocab, prompt.end(), step.begin());
+    std::vector<int32_t> greedy;
+    for (int i = 0; i < 4; ++i) {
+        greedy.push_back(argmax(step.data(), vocab));
+        tokens.push_back(greedy.back());
+        model.forward(&tokens.back(), 1, *cache, step.data());
+    }
+    tokens.pop_back();
+
+    const std::vector<float> reference = referenceLogits(dir.path(), tokens, vocab);
+    for (size_t t = 0; t < promptLength; ++t)
+        EXPECT_LT(relativeError(prompt.data() + t * vocab, reference.data() + t * vocab, size_t(vocab)), 1e-3) << "position " << t;
+    for (size_t i = 0; i < greedy.size(); ++i)
+        EXPECT_EQ(greedy[i], argmax(reference.data() + (promptLength - 1 + i) * vocab, vocab)) << "greedy token " << i;
+
+    // The general loader takes it (with a tokenizer beside it).
+    RuntimeFixtures::writeByteLevelTokenizer(dir.path(), { "<eos>" }, "<eos>", "{{ messages[0].content }}");
+    EXPECT_EQ(loadLanguageModel(ModelConfiguration::folder(dir.path()), nullptr)->model().typeName(), "gemma4_text");
 }

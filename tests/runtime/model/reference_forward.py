@@ -89,6 +89,99 @@ def bf16_round(v):
     return float(np.array([b], dtype=np.uint32).view(np.float32)[0])
 
 
+def gemma4(cfg, t, tokens):
+    """Gemma 4 text decoder: per-layer inputs, shared keys and values, proportional rotary."""
+    c = dict(cfg)
+    c.update(cfg.get("text_config", {}))
+    H, L, nh = c["hidden_size"], c["num_hidden_layers"], c["num_attention_heads"]
+    hd, ghd = c["head_dim"], c.get("global_head_dim", c["head_dim"])
+    P = c.get("hidden_size_per_layer_input", 0)
+    S = c.get("num_kv_shared_layers", 0)
+    W = c.get("sliding_window", 512)
+    eps = c.get("rms_norm_eps", 1e-6)
+    full = [x == "full_attention" for x in c["layer_types"]]
+    rope_p = c.get("rope_parameters", {})
+    prefix = "model." if "model.embed_tokens.weight" in t else "language_model.model."
+    T = len(tokens)
+    pos = np.arange(T, dtype=np.float64)
+
+    def norm(x, name):
+        return rms_norm(x, t[prefix + name].astype(np.float64), eps, False)
+
+    def plain(x):
+        return x / np.sqrt(np.mean(x * x, axis=-1, keepdims=True) + eps)
+
+    def rotate(x, d, is_full):
+        p = rope_p.get("full_attention" if is_full else "sliding_attention", {})
+        theta = p.get("rope_theta", 1e6 if is_full else 1e4)
+        turning = int(p.get("partial_rotary_factor", 1.0) * d // 2) if is_full else d // 2
+        inv = np.zeros(d // 2)
+        inv[:turning] = 1.0 / (theta ** (np.arange(0, 2 * turning, 2, dtype=np.float64) / d))
+        ang = pos[:, None] * inv[None, :]
+        emb = np.concatenate([ang, ang], axis=-1)[:, None, :]
+        half = d // 2
+        rot = np.concatenate([-x[..., half:], x[..., :half]], axis=-1)
+        return x * np.cos(emb) + rot * np.sin(emb)
+
+    def gelu(x):
+        return 0.5 * x * (1.0 + np.tanh(math.sqrt(2.0 / math.pi) * (x + 0.044715 * x ** 3)))
+
+    emb = weight(t, prefix + "embed_tokens")
+    h = emb[tokens] * bf16_round(math.sqrt(H))
+    if P:
+        own = weight(t, prefix + "embed_tokens_per_layer")[tokens] * bf16_round(math.sqrt(P))
+        proj = (h @ weight(t, prefix + "per_layer_model_projection").T) * H ** -0.5
+        proj = norm(proj.reshape(T, L, P), "per_layer_projection_norm.weight")
+        per_layer = (proj + own.reshape(T, L, P)) * 2 ** -0.5
+    first_shared = L - S
+    kvs = {}
+    for i in range(L):
+        p = "layers.%d." % i
+        d = ghd if full[i] else hd
+        x = norm(h, p + "input_layernorm.weight")
+        q = norm((x @ weight(t, prefix + p + "self_attn.q_proj").T).reshape(T, nh, d), p + "self_attn.q_norm.weight")
+        if i < first_shared:
+            k = x @ weight(t, prefix + p + "self_attn.k_proj").T
+            if c.get("attention_k_eq_v") and full[i]:
+                v = k.copy()
+            else:
+                v = x @ weight(t, prefix + p + "self_attn.v_proj").T
+            k = norm(k.reshape(T, -1, d), p + "self_attn.k_norm.weight")
+            v = plain(v.reshape(T, -1, d))
+            kvs[i] = (rotate(k, d, full[i]), v)
+            src = i
+        else:
+            src = max(j for j in range(first_shared) if full[j] == full[i])
+        k, v = kvs[src]
+        q = rotate(q, d, full[i])
+        k = np.repeat(k, nh // k.shape[1], axis=1)
+        v = np.repeat(v, nh // v.shape[1], axis=1)
+        sc = np.einsum("qhd,khd->hqk", q, k)
+        idx = np.arange(T)
+        mask = idx[:, None] >= idx[None, :]
+        if not full[i]:
+            mask &= (idx[:, None] - idx[None, :]) < W
+        sc = np.where(mask[None], sc, -np.inf)
+        sc = np.exp(sc - sc.max(-1, keepdims=True))
+        sc /= sc.sum(-1, keepdims=True)
+        a = np.einsum("hqk,khd->qhd", sc, v).reshape(T, nh * d) @ weight(t, prefix + p + "self_attn.o_proj").T
+        h = h + norm(a, p + "post_attention_layernorm.weight")
+        x = norm(h, p + "pre_feedforward_layernorm.weight")
+        m = (gelu(x @ weight(t, prefix + p + "mlp.gate_proj").T) * (x @ weight(t, prefix + p + "mlp.up_proj").T)) @ weight(t, prefix + p + "mlp.down_proj").T
+        h = h + norm(m, p + "post_feedforward_layernorm.weight")
+        if P:
+            g = gelu(h @ weight(t, prefix + p + "per_layer_input_gate").T) * per_layer[:, i, :]
+            h = h + norm(g @ weight(t, prefix + p + "per_layer_projection").T, p + "post_per_layer_input_norm.weight")
+        if prefix + p + "layer_scalar" in t:
+            h = h * t[prefix + p + "layer_scalar"].astype(np.float64)[0]
+    h = norm(h, "norm.weight")
+    logits = h @ emb.T
+    cap = c.get("final_logit_softcapping")
+    if cap:
+        logits = np.tanh(logits / cap) * cap
+    return logits
+
+
 def main():
     folder = sys.argv[1]
     tokens = np.array([int(v) for v in sys.argv[2:]])
@@ -96,6 +189,9 @@ def main():
     t = load_tensors(folder)
     QUANT.update(cfg.get("quantization", {}))
     mt = cfg["model_type"]
+    if mt in ("gemma4", "gemma4_text"):
+        sys.stdout.buffer.write(gemma4(cfg, t, tokens).astype("<f4").tobytes())
+        return
     gemma = mt == "gemma3_text"
     H = cfg["hidden_size"]
     nh = cfg["num_attention_heads"]
