@@ -1,5 +1,7 @@
 #include "pipeline/LLMImageName.h"
 
+#include "pipeline/OptionalJsonText.h"
+
 #include <QJsonObject>
 
 std::optional<LLMImageName> LLMImageName::fromJson(const QJsonValue& value)
@@ -12,22 +14,10 @@ std::optional<LLMImageName> LLMImageName::fromJson(const QJsonValue& value)
         return std::nullopt;
     LLMImageName name;
     name.filename = filename.toString();
-    bool ok = true;
-    auto read = [&](const char* key, std::optional<QString>& field) {
-        const QJsonValue v = object.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isString()) {
-            ok = false;
-            return;
-        }
-        field = v.toString();
-    };
-    read("description", name.description);
-    read("descriptionShort", name.descriptionShort);
-    read("descriptionLong", name.descriptionLong);
-    read("documentType", name.documentType);
-    if (!ok)
+    if (!readOptionalText(object, "description", name.description)
+        || !readOptionalText(object, "descriptionShort", name.descriptionShort)
+        || !readOptionalText(object, "descriptionLong", name.descriptionLong)
+        || !readOptionalText(object, "documentType", name.documentType))
         return std::nullopt;
     return name;
 }

@@ -1,10 +1,13 @@
 #include "PipelineTesting.h"
 
 #include "foundation/CoreServiceError.h"
+#include "pipeline/LLMImageName.h"
 #include "pipeline/ProcessingError.h"
 #include "platform/SafeFiles.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using TestEnvironment::readFile;
 using TestEnvironment::writeFile;
@@ -200,6 +203,23 @@ TEST_F(PipelineTest, NamingRequestErrors)
     } catch (const CoreServiceError& error) {
         EXPECT_EQ(error, CoreServiceError::notConfigured("LLM"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModelAnswers, DecodeWithOptionalTextsAndRefuseWrongTypes)
+{
+    const auto info = [](const char* json) { return LLMDocumentInfo::fromJson(QJsonDocument::fromJson(json).object()); };
+    EXPECT_EQ(info(R"({"date": "2024", "type": null, "extra": 5})"), (LLMDocumentInfo { "2024", std::nullopt, std::nullopt }));
+    EXPECT_FALSE(info(R"({"date": 2024})").has_value());
+    EXPECT_FALSE(LLMDocumentInfo::fromJson(QJsonValue(QJsonArray())).has_value());
+
+    const auto image = [](const char* json) { return LLMImageName::fromJson(QJsonDocument::fromJson(json).object()); };
+    EXPECT_EQ(image(R"({"filename": "A", "descriptionShort": "s"})")->descriptionShort, "s");
+    EXPECT_FALSE(image(R"({"description": "no name"})").has_value());
+    EXPECT_FALSE(image(R"({"filename": "A", "documentType": ["x"]})").has_value());
 }
 
 } // namespace
