@@ -1,5 +1,8 @@
 #include "Quillmark/CuratedMLXModel.h"
 
+#include "foundation/HubConfiguration.h"
+#include "foundation/MessageFormat.h"
+
 const QList<CuratedMLXModel>& CuratedMLXModel::all()
 {
     static const QList<CuratedMLXModel> entries {
@@ -30,4 +33,73 @@ const CuratedMLXModel* CuratedMLXModel::find(const QString& id)
             return &entry;
     }
     return nullptr;
+}
+
+QUrl CuratedMLXModel::huggingFaceURL() const
+{
+    return QUrl(HubConfiguration::shared().endpoint().toString() + id);
+}
+
+const QList<ModellEigenschaft>& ModellEigenschaften::all()
+{
+    static const QList<ModellEigenschaft> cases { ModellEigenschaft::verfassen, ModellEigenschaft::bilder, ModellEigenschaft::formulare };
+    return cases;
+}
+
+QString ModellEigenschaften::rawValue(ModellEigenschaft eigenschaft)
+{
+    switch (eigenschaft) {
+    case ModellEigenschaft::verfassen:
+        return QStringLiteral("verfassen");
+    case ModellEigenschaft::bilder:
+        return QStringLiteral("bilder");
+    case ModellEigenschaft::formulare:
+        return QStringLiteral("formulare");
+    }
+    return {};
+}
+
+std::optional<ModellEigenschaft> ModellEigenschaften::fromRawValue(QStringView raw)
+{
+    for (ModellEigenschaft e : all())
+        if (rawValue(e) == raw)
+            return e;
+    return std::nullopt;
+}
+
+QString ModellEigenschaften::titel(ModellEigenschaft eigenschaft)
+{
+    switch (eigenschaft) {
+    case ModellEigenschaft::verfassen:
+        return MessageFormat::localized("Composing documents");
+    case ModellEigenschaft::bilder:
+        return MessageFormat::localized("Image recognition");
+    case ModellEigenschaft::formulare:
+        return MessageFormat::localized("Reading forms");
+    }
+    return {};
+}
+
+QString ModellEigenschaften::erklaerung(ModellEigenschaft eigenschaft)
+{
+    switch (eigenschaft) {
+    case ModellEigenschaft::verfassen:
+        return MessageFormat::localized(
+            "Whether the model can write whole documents for you \u2013 a letter, a contract, a blog post \u2013 using what the project "
+            "knows. You pick a template, answer a few questions, and the draft is written from your own documents. Not every model "
+            "can do this: small ones lose the thread and hand back half a letter when asked to change one marked passage. Judged by "
+            "what a model has proved here, not by its size.");
+    case ModellEigenschaft::bilder:
+        return MessageFormat::localized(
+            "Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan \u2013 it works "
+            "well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, "
+            "a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text "
+            "only, and everything that is not a letter is lost.");
+    case ModellEigenschaft::formulare:
+        return MessageFormat::localized(
+            "Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so "
+            "the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture \u2013 a model can "
+            "do the one and still get the other wrong, because here every digit counts.");
+    }
+    return {};
 }

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 // The fixed list of local 4-bit models the application offers without any search, compiled in.
 // Callers look an identifier up by walking all() in order and taking the first entry whose id
@@ -16,6 +19,9 @@ struct CuratedMLXModel {
 
     bool operator==(const CuratedMLXModel&) const = default;
 
+    // The model's page on the hub: the hub's base address (HubConfiguration) followed by the id.
+    QUrl huggingFaceURL() const;
+
     // The six entries in the order every list shows them.
     static const QList<CuratedMLXModel>& all();
     static const CuratedMLXModel& kleinstes();
@@ -25,3 +31,17 @@ struct CuratedMLXModel {
     // The first entry with exactly this id, else nothing.
     static const CuratedMLXModel* find(const QString& id);
 };
+
+// The capabilities by which the local-model picker filters the catalog.
+enum class ModellEigenschaft { verfassen, bilder, formulare };
+
+namespace ModellEigenschaften {
+// verfassen, bilder, formulare, in this order.
+const QList<ModellEigenschaft>& all();
+QString rawValue(ModellEigenschaft eigenschaft);
+// Only the exact raw values ("bilder"); anything else is no capability.
+std::optional<ModellEigenschaft> fromRawValue(QStringView raw);
+// Title and explanation, localized.
+QString titel(ModellEigenschaft eigenschaft);
+QString erklaerung(ModellEigenschaft eigenschaft);
+} // namespace ModellEigenschaften

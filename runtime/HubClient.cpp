@@ -125,6 +125,7 @@ HubClient::Options HubClient::defaultOptions()
     Options o;
     o.cacheDirectory = HubConfiguration::shared().cacheDirectory();
     o.token = HubConfiguration::shared().token();
+    o.endpoint = HubConfiguration::shared().endpoint();
     return o;
 }
 

@@ -274,6 +274,35 @@ void Softmax(float* x, int64_t n)
         x[i] *= inv;
 }
 
+int64_t ArgMax(const float* x, int64_t n)
+{
+    if (n <= 0)
+        return -1;
+    const hn::ScalableTag<float> df;
+    const int64_t N = int64_t(hn::Lanes(df));
+    float mx = x[0];
+    int64_t i = 0;
+    if (n >= N) {
+        auto vmax = hn::LoadU(df, x);
+        for (i = N; i + N <= n; i += N)
+            vmax = hn::Max(vmax, hn::LoadU(df, x + i));
+        mx = hn::GetLane(hn::MaxOfLanes(df, vmax));
+    }
+    for (; i < n; ++i)
+        mx = std::max(mx, x[i]);
+    // The first position holding the maximum, as a scalar arg-max finds it.
+    const auto vm = hn::Set(df, mx);
+    for (i = 0; i + N <= n; i += N) {
+        const intptr_t k = hn::FindFirstTrue(df, hn::Eq(hn::LoadU(df, x + i), vm));
+        if (k >= 0)
+            return i + k;
+    }
+    for (; i < n; ++i)
+        if (x[i] == mx)
+            return i;
+    return 0;
+}
+
 void Softcap(float* x, float cap, int64_t n)
 {
     const hn::ScalableTag<float> df;
@@ -404,6 +433,7 @@ HWY_EXPORT(GeluTanhMul);
 HWY_EXPORT(SiluMul);
 HWY_EXPORT(Softmax);
 HWY_EXPORT(Softcap);
+HWY_EXPORT(ArgMax);
 HWY_EXPORT(GemmRows);
 } // namespace qmk
 
@@ -666,6 +696,7 @@ void geluTanhMul(float* gate, const float* up, int64_t n) { HWY_DYNAMIC_DISPATCH
 void siluMul(float* gate, const float* up, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::SiluMul)(gate, up, n); }
 void softmax(float* x, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::Softmax)(x, n); }
 void softcap(float* x, float cap, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::Softcap)(x, cap, n); }
+int64_t argmax(const float* x, int64_t n) { return HWY_DYNAMIC_DISPATCH(qmk::ArgMax)(x, n); }
 void add(float* y, const float* x, int64_t n)
 {
     for (int64_t i = 0; i < n; ++i)

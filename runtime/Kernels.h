@@ -69,6 +69,8 @@ void siluMul(float* gate, const float* up, int64_t n);
 void softmax(float* x, int64_t n);
 void add(float* y, const float* x, int64_t n);
 void scale(float* x, float s, int64_t n);
+// The index of the first largest element (-1 for an empty x); -inf entries take part as values.
+int64_t argmax(const float* x, int64_t n);
 // x = tanh(x / cap) * cap
 void softcap(float* x, float cap, int64_t n);
 

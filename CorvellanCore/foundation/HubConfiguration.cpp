@@ -44,3 +44,22 @@ void HubConfiguration::setToken(const std::optional<QString>& token)
     QMutexLocker lock(&m_mutex);
     m_token = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
+
+QUrl HubConfiguration::endpoint() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_endpoint ? *m_endpoint : QUrl(QStringLiteral("https://huggingface.co/"));
+}
+
+void HubConfiguration::setEndpoint(const QUrl& endpoint)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!endpoint.isValid() || endpoint.host().isEmpty()) {
+        m_endpoint.reset();
+        return;
+    }
+    QUrl withSlash = endpoint;
+    if (!withSlash.path().endsWith(QLatin1Char('/')))
+        withSlash.setPath(withSlash.path() + QLatin1Char('/'));
+    m_endpoint = withSlash;
+}

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -23,10 +24,17 @@ public:
     std::optional<QString> token() const;
     void setToken(const std::optional<QString>& token);
 
+    // The hub's base web address, ending in a slash ("https://huggingface.co/" unless set): model
+    // pages, the search and file-list API and downloads are formed from it.
+    QUrl endpoint() const;
+    // Sets the base address (a missing final slash is added); an invalid address restores the default.
+    void setEndpoint(const QUrl& endpoint);
+
 private:
     HubConfiguration() = default;
     mutable QMutex m_mutex;
     mutable std::optional<QString> m_cacheDirectory; // worked out on first use
     bool m_shared = false;
     std::optional<QString> m_token;
+    std::optional<QUrl> m_endpoint;
 };
