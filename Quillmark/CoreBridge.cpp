@@ -6,6 +6,7 @@
 #include "Quillmark/FoundationModelsClient.h"
 #include "Quillmark/LLMClient.h"
 #include "Quillmark/LocalModelRoute.h"
+#include "Quillmark/MLXClient.h"
 #include "extraction/Formularraster.h"
 #include "extraction/Lesesprachen.h"
 #include "extraction/OCRService.h"
@@ -110,6 +111,7 @@ void setBatchNotice(BatchNotice notice)
 
 void install()
 {
+    LocalModelRoute::install(MLXClient::shared());
     // The debug log queues and writes on its own thread, so the sink hands over at once.
     CoreLog::setSink([](const QString& category, const QString& message) { DebugLog::write(category, message); });
 

@@ -1,10 +1,31 @@
 #include "Quillmark/MLXClient.h"
 
+#include "Quillmark/ContextLengthService.h"
+#include "Quillmark/DebugLog.h"
+#include "Quillmark/JSONStopGuard.h"
+#include "Quillmark/LocalModelManager.h"
 #include "foundation/IcuRegex.h"
+#include "foundation/LogManager.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "runtime/HubClient.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/TokenIterator.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTextBoundaryFinder>
+#include <QThread>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,4 +94,808 @@ QString MLXClient::ohneSondertoken(const QString& text)
 {
     static const IcuRegex pattern(QStringLiteral("<\\|[a-z_]+\\|>|<(?:audio|image|video)\\|>|<(?:start|end)_of_(?:audio|image|video)>|<[a-z]+_soft_token>"));
     return pattern.replaceAll(text, u"");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors and the loading flag
+
+MLXClientError::MLXClientError(Kind kind) : m_kind(kind) { m_what = errorDescription().toUtf8(); }
+
+MLXClientError MLXClientError::modelCannotProcessImages(const QString& model, const std::optional<QString>& reason)
+{
+    MLXClientError e(Kind::modelCannotProcessImages);
+    e.m_model = model;
+    e.m_reason = reason;
+    e.m_what = e.errorDescription().toUtf8();
+    return e;
+}
+
+MLXClientError MLXClientError::timeout(int seconds, bool firstTokenSeen)
+{
+    MLXClientError e(Kind::timeout);
+    e.m_seconds = seconds;
+    e.m_firstTokenSeen = firstTokenSeen;
+    e.m_what = e.errorDescription().toUtf8();
+    return e;
+}
+
+MLXClientError MLXClientError::modelNotDownloaded(const QString& model)
+{
+    MLXClientError e(Kind::modelNotDownloaded);
+    e.m_model = model;
+    e.m_what = e.errorDescription().toUtf8();
+    return e;
+}
+
+QString MLXClientError::errorDescription() const
+{
+    switch (m_kind) {
+    case Kind::modelCannotProcessImages:
+        if (!m_reason || m_reason->isEmpty())
+            return MessageFormat::localizedFormat("\u201c%@\u201d did not take the image: its input processor dropped it, so only the text was "
+                                                  "used. Please choose another model with image support (vision) in Settings.",
+                                                  m_model);
+        return MessageFormat::localizedFormat("\u201c%1$@\u201d was loaded WITHOUT image support, although it is listed as a vision model: "
+                                              "%2$@ \u2013 the text was used on its own. Another vision model in Settings fixes this.",
+                                              m_model, *m_reason);
+    case Kind::timeout:
+        if (m_firstTokenSeen)
+            return MessageFormat::localizedFormat("The local model did not finish within %d s. The answer was abandoned; check memory pressure "
+                                                  "on this Mac (Activity Monitor) and the model size.",
+                                                  m_seconds);
+        return MessageFormat::localizedFormat("The local model produced no token within %d s. The answer was abandoned; check memory "
+                                              "pressure on this Mac (Activity Monitor) and the model size.",
+                                              m_seconds);
+    case Kind::noLocalFolderSelected:
+        return MessageFormat::localized("No local model folder selected. Please choose one in Settings.");
+    case Kind::unreadableImage:
+        return MessageFormat::localized("The attached image could not be read.");
+    case Kind::abgebrochen:
+        return MessageFormat::localized("The answer was stopped.");
+    case Kind::modelNotDownloaded:
+        return MessageFormat::localizedFormat("The local model \u201c%@\u201d is not downloaded yet. Please download it in Settings.", m_model);
+    }
+    return {};
+}
+
+ModelLoadIndicator& ModelLoadIndicator::shared()
+{
+    static ModelLoadIndicator* indicator = [] {
+        auto* i = new ModelLoadIndicator;
+        if (QCoreApplication::instance())
+            i->moveToThread(QCoreApplication::instance()->thread());
+        return i;
+    }();
+    return *indicator;
+}
+
+void ModelLoadIndicator::beginLoad()
+{
+    if (m_loads.fetch_add(1) == 0)
+        QMetaObject::invokeMethod(this, [this] { emit isLoadingModelChanged(isLoadingModel()); }, Qt::QueuedConnection);
+}
+
+void ModelLoadIndicator::endLoad()
+{
+    if (m_loads.fetch_sub(1) == 1)
+        QMetaObject::invokeMethod(this, [this] { emit isLoadingModelChanged(isLoadingModel()); }, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+namespace {
+
+thread_local std::optional<GenerateParameters> samplingOverride;
+
+void diagnose(const QString& line)
+{
+    LogManager::shared().log(QStringLiteral("BILDDIAGNOSE: ") + line, LogLevel::info);
+    DebugLog::write(QStringLiteral("BILDDIAGNOSE"), line);
+}
+
+QString describe(const std::exception& e)
+{
+    if (auto* r = dynamic_cast<const RuntimeError*>(&e))
+        return r->message();
+    if (auto* m = dynamic_cast<const MLXClientError*>(&e))
+        return m->errorDescription();
+    return QString::fromUtf8(e.what());
+}
+
+// Kilobytes of a /proc/self/status line ("VmHWM:  1234 kB").
+int64_t statusKilobytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+int64_t mib(int64_t bytes) { return bytes / 1048576; }
+
+// The runtime's memory figures for log lines: the model's resident weights, the key-value cache
+// of the running generation and the process's peak resident size.
+QString memoryText(const ModelContainer* container, int64_t cacheBytes)
+{
+    const int64_t weights = container ? const_cast<ModelContainer*>(container)->model().weightBytesPerToken() : 0;
+    return MessageFormat::fmt(u"Gewichte %d MB, KV-Cache %d MB, Spitze %d MB", qint64(mib(weights)), qint64(mib(cacheBytes)),
+                              qint64(statusKilobytes("VmHWM:") / 1024));
+}
+
+QString shortestFloat(float v)
+{
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    QString text = QString::fromLatin1(buffer, int(r.ptr - buffer));
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('n')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+std::vector<qsizetype> graphemeStarts(QStringView text)
+{
+    std::vector<qsizetype> starts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    qsizetype at = 0;
+    while (at < text.size()) {
+        starts.push_back(at);
+        finder.setPosition(int(at));
+        const int next = finder.toNextBoundary();
+        at = next > at ? next : text.size();
+    }
+    starts.push_back(text.size());
+    return starts; // one more than the number of characters
+}
+
+QString lineBreaksMarked(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\u23CE"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\u23CE"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\u23CE"));
+    return text;
+}
+
+QString shapeText(const std::optional<PixelInput>& pixels)
+{
+    if (!pixels)
+        return QStringLiteral("\u2013");
+    QStringList dims;
+    for (int64_t d : pixels->shape)
+        dims << QString::number(d);
+    return QLatin1Char('[') + dims.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+// Reads the hub cache only: the snapshot of a complete download, else modelNotDownloaded.
+class CacheOnlyDownloader : public ModelDownloader {
+public:
+    QString download(const QString& repositoryId, const QString& revision, const QStringList&, const ProgressHandler&,
+                     const CancellationToken&) override
+    {
+        const std::optional<HubRepositoryId> id = LocalModelManager::repositoryId(repositoryId);
+        if (!id)
+            throw HubError(HubError::Kind::InvalidRepositoryId, QStringLiteral("Invalid repository identifier \"%1\".").arg(repositoryId));
+        const QString folder = LocalModelManager::repositoryFolder(*id);
+        if (!LocalModelManager::isRepoComplete(folder))
+            throw MLXClientError::modelNotDownloaded(repositoryId);
+        QFile ref(folder + QStringLiteral("/refs/") + (revision.isEmpty() ? QStringLiteral("main") : revision));
+        if (ref.open(QIODevice::ReadOnly)) {
+            const QString commit = QString::fromUtf8(ref.readAll()).trimmed();
+            const QString snapshot = folder + QStringLiteral("/snapshots/") + commit;
+            if (!commit.isEmpty() && !commit.contains(QLatin1Char('/')) && QFileInfo::exists(snapshot + QStringLiteral("/config.json")))
+                return snapshot;
+        }
+        const QDir snapshots(folder + QStringLiteral("/snapshots"));
+        for (const QString& name : snapshots.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (QFileInfo::exists(snapshots.filePath(name) + QStringLiteral("/config.json")))
+                return snapshots.filePath(name);
+        throw MLXClientError::modelNotDownloaded(repositoryId);
+    }
+};
+
+// Fetches through a new hub client, after checking the identifier.
+class CheckedHubDownloader : public ModelDownloader {
+public:
+    QString download(const QString& repositoryId, const QString& revision, const QStringList& patterns, const ProgressHandler& progress,
+                     const CancellationToken& cancel) override
+    {
+        if (!LocalModelManager::repositoryId(repositoryId))
+            throw HubError(HubError::Kind::InvalidRepositoryId, QStringLiteral("Invalid repository identifier \"%1\".").arg(repositoryId));
+        HubClient::Options options = HubClient::defaultOptions();
+        options.maxConcurrentFiles = 8;
+        HubClient hub(options);
+        return hub.download(repositoryId, revision.isEmpty() ? QStringLiteral("main") : revision, patterns, progress, cancel);
+    }
+};
+
+// The runtime's token iterator as a token source.
+class IteratorSource : public MLXClient::TokenSource {
+public:
+    IteratorSource(ModelContainer& container, const LMInput& input, const GenerateParameters& parameters, LogitProcessor* guard,
+                   const CancellationToken& stop)
+        : m_iterator(container.model(), input, parameters, std::vector<LogitProcessor*> { guard }, stop)
+    {
+    }
+    std::optional<int32_t> next() override { return m_iterator.next(); }
+
+private:
+    TokenIterator m_iterator;
+};
+
+} // namespace
+
+std::atomic<bool> MLXClient::hatJeGeladen { false };
+
+GenerateParameters MLXClient::jsonGenerateParameters()
+{
+    GenerateParameters p;
+    p.temperature = 0.1f;
+    p.topP = 1.0f;
+    p.topK = 0;
+    p.minP = 0.0f;
+    return p;
+}
+
+MLXClient::SamplingVorgabe::SamplingVorgabe(const GenerateParameters& parameters) : m_previous(samplingOverride)
+{
+    samplingOverride = parameters;
+}
+
+MLXClient::SamplingVorgabe::~SamplingVorgabe() { samplingOverride = m_previous; }
+
+MLXClient::Clock MLXClient::Clock::steady()
+{
+    Clock c;
+    c.now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    c.sleep = [](double seconds, const CancellationToken& until) {
+        std::mutex m;
+        std::condition_variable cv;
+        bool woken = false;
+        auto registration = until.onCancel([&] {
+            std::lock_guard lock(m);
+            woken = true;
+            cv.notify_all();
+        });
+        std::unique_lock lock(m);
+        cv.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return woken; });
+    };
+    return c;
+}
+
+std::shared_ptr<MLXClient> MLXClient::shared()
+{
+    static const std::shared_ptr<MLXClient> client = std::make_shared<MLXClient>();
+    return client;
+}
+
+MLXClient::MLXClient() : MLXClient(Loaders {}) {}
+
+MLXClient::MLXClient(Loaders loaders) : m_loaders(std::move(loaders)), m_clock(Clock::steady())
+{
+    m_tokenSource = [](ModelContainer& container, const LMInput& input, const GenerateParameters& parameters, LogitProcessor* guard,
+                       const CancellationToken& stop) -> std::unique_ptr<TokenSource> {
+        return std::make_unique<IteratorSource>(container, input, parameters, guard, stop);
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration and loading
+
+ModelConfiguration MLXClient::modelConfiguration(const AppSettings& settings) const
+{
+    if (settings.mlxModelSource != MLXModelSource::local)
+        return ModelConfiguration::hub(settings.mlxModelID, QStringLiteral("main"));
+    const QVariant stored = UserDefaults::standard().object(QString(SettingsKeys::mlxLocalModelBookmark));
+    const QString path = stored.typeId() == QMetaType::QByteArray ? QString::fromUtf8(stored.toByteArray()) : stored.toString();
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        throw MLXClientError::noLocalFolderSelected();
+    return ModelConfiguration::folder(QFileInfo(path).absoluteFilePath());
+}
+
+std::shared_ptr<ModelContainer> MLXClient::loadedContainer(const ModelConfiguration& configuration, const QString& key,
+                                                           const ProgressHandler& progress, bool download, const CancellationToken& cancel)
+{
+    const QString loadKey = key + (download ? QStringLiteral("\n+download") : QString());
+    std::promise<std::shared_ptr<ModelContainer>> promise;
+    uint64_t generation = 0;
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_cachedContainer && m_cachedKey == key)
+            return m_cachedContainer;
+        const auto running = m_loading.find(loadKey);
+        if (running != m_loading.end()) {
+            const auto shared = running->second;
+            lock.unlock();
+            return shared.get();
+        }
+        m_loading.emplace(loadKey, promise.get_future().share());
+        generation = m_generation;
+    }
+    try {
+        std::shared_ptr<ModelContainer> container = load(configuration, progress, download, cancel);
+        {
+            std::lock_guard lock(m_mutex);
+            m_loading.erase(loadKey);
+            // A load begun before an invalidation is handed to its callers but not kept.
+            if (generation == m_generation) {
+                m_cachedContainer = container;
+                m_cachedKey = key;
+            }
+        }
+        promise.set_value(container);
+        return container;
+    } catch (...) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_loading.erase(loadKey);
+        }
+        promise.set_exception(std::current_exception());
+        throw;
+    }
+}
+
+std::shared_ptr<ModelContainer> MLXClient::load(const ModelConfiguration& configuration, const ProgressHandler& progress, bool download,
+                                                const CancellationToken& cancel)
+{
+    const QString name = configuration.name();
+    // Without a download the model must already be complete in the hub cache.
+    if (!download && !configuration.isFolder() && LocalModelManager::repositoryId(configuration.id)
+        && !LocalModelManager::isRepoComplete(LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId(configuration.id))))
+        throw MLXClientError::modelNotDownloaded(name);
+
+    hatJeGeladen = true;
+    ModelLoadIndicator::shared().beginLoad();
+    DebugLog::write(QStringLiteral("MODEL LOAD"), QStringLiteral("loading ") + name + QStringLiteral(" \u2026"));
+    LogManager::shared().log(MessageFormat::localizedFormat("Loading AI model \"%@\" into memory (first use after launch) \u2013 this can take up to a minute \u2026", name),
+                             LogLevel::info);
+    const double t0 = m_clock.now();
+    const std::optional<LocalModelManager::ModelConfigInfo> info = LocalModelManager::configInfo(name);
+    diagnose(QStringLiteral("Modell ") + name);
+    diagnose(QStringLiteral("config.json: ") + (info ? info->summary() : QStringLiteral("nicht gefunden (nicht im Zwischenspeicher?)")));
+
+    bool succeeded = false;
+    struct Closing {
+        MLXClient* self;
+        const QString& name;
+        double t0;
+        bool& succeeded;
+        ~Closing()
+        {
+            const double seconds = self->m_clock.now() - t0;
+            DebugLog::write(QStringLiteral("MODEL LOAD DONE"), MessageFormat::fmt(u"%.1fs", seconds));
+            if (succeeded)
+                LogManager::shared().log(MessageFormat::localizedFormat("AI model \"%1$@\" fully loaded (%2$.0f s).", name, seconds), LogLevel::info);
+            ModelLoadIndicator::shared().endLoad();
+        }
+    } closing { this, name, t0, succeeded };
+
+    auto makeDownloader = [&]() -> std::unique_ptr<ModelDownloader> {
+        if (download)
+            return std::make_unique<CheckedHubDownloader>();
+        return std::make_unique<CacheOnlyDownloader>();
+    };
+    try {
+        auto downloader = makeDownloader();
+        std::shared_ptr<ModelContainer> container = m_loaders.vision(configuration, downloader.get(), progress, cancel);
+        {
+            std::lock_guard lock(m_mutex);
+            m_visionLoadFailures.erase(name);
+        }
+        diagnose(QStringLiteral("Bildlader (VLM) hat das Modell genommen"));
+        hatJeGeladen = true;
+        succeeded = true;
+        return container;
+    } catch (const std::exception& e) {
+        const QString d = describe(e);
+        const QString line = QStringLiteral("VLM factory could not load ") + name + QStringLiteral(": ") + d;
+        LogManager::shared().log(line, LogLevel::info);
+        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        {
+            std::lock_guard lock(m_mutex);
+            m_visionLoadFailures[name] = d;
+        }
+        diagnose(QStringLiteral("Bildlader (VLM) hat ABGELEHNT: ") + d);
+        diagnose(QStringLiteral("R\u00fcckfall auf den Textlader \u2013 Bilder werden ab jetzt verworfen"));
+    }
+    auto downloader = makeDownloader();
+    std::shared_ptr<ModelContainer> container = m_loaders.general(configuration, downloader.get(), progress, cancel);
+    hatJeGeladen = true;
+    succeeded = true;
+    return container;
+}
+
+void MLXClient::preload(const QString& modelID, const ProgressHandler& progress, const CancellationToken& cancel)
+{
+    const ModelConfiguration configuration = ModelConfiguration::hub(modelID, QStringLiteral("main"));
+    loadedContainer(configuration, configuration.name(), progress, true, cancel);
+}
+
+void MLXClient::invalidateCache()
+{
+    std::lock_guard lock(m_mutex);
+    m_cachedContainer.reset();
+    m_cachedKey.clear();
+    m_visionLoadFailures.clear();
+    ++m_generation;
+}
+
+std::optional<QString> MLXClient::visionLoadFailureReason(const QString& name) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_visionLoadFailures.find(name);
+    if (it == m_visionLoadFailures.end())
+        return std::nullopt;
+    return it->second;
+}
+
+int MLXClient::logTokenCount(const ModelContainer& container, const std::optional<QString>& system, const QString& user, bool hasImage)
+{
+    const QString text = system ? *system + QLatin1Char('\n') + user : user;
+    const int count = container.countTokens(text);
+    LogManager::shared().log(hasImage ? MessageFormat::localizedFormat("Local model prompt: %d text tokens (plus image tokens not counted here).", count)
+                                      : MessageFormat::localizedFormat("Local model prompt: %d tokens.", count),
+                             LogLevel::info);
+    return count;
+}
+
+int MLXClient::antwortObergrenze(int promptTokens, const AppSettings& settings)
+{
+    const qint64 stored = UserDefaults::standard().integer(QStringLiteral("mlxMaxAnswerTokens"));
+    const qint64 ceiling = stored <= 0 ? 4096 : (stored <= 1024 ? 1024 : stored);
+    const qint64 window = ContextLengthService::window(settings).tokens;
+    return int(std::min<qint64>(ceiling, std::max<qint64>(1024, window - promptTokens - 128)));
+}
+
+std::optional<int> MLXClient::countTokens(const QString& text, const CancellationToken& cancel)
+{
+    try {
+        const AppSettings settings = AppSettings::current();
+        const ModelConfiguration configuration = modelConfiguration(settings);
+        const auto container = loadedContainer(configuration, configuration.name(), {}, false, cancel);
+        return container->countTokens(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> MLXClient::imageRefusalMessage(const std::exception& error) const
+{
+    const auto* e = dynamic_cast<const MLXClientError*>(&error);
+    if (!e || e->kind() != MLXClientError::Kind::modelCannotProcessImages)
+        return std::nullopt;
+    return e->errorDescription();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chat request
+
+CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& imageData,
+                                       const QString& imageMimeType, const QList<QByteArray>& weitereBilder, const TokenCallback& onToken,
+                                       const CancellationToken& cancel)
+{
+    return chatDetailed(system, user, imageData, imageMimeType, weitereBilder, std::nullopt, onToken, cancel);
+}
+
+CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& imageData,
+                                       const QString& imageMimeType, const QList<QByteArray>& weitereBilder,
+                                       const std::optional<VideoAnhang>& video, const TokenCallback& onToken, const CancellationToken& cancel)
+{
+    const double arrived = m_clock.now();
+    const AppSettings settings = AppSettings::current();
+    const ModelConfiguration configuration = modelConfiguration(settings);
+    const std::shared_ptr<ModelContainer> container = loadedContainer(configuration, configuration.name(), {}, false, cancel);
+    const QString loadedTypes = container->typeDescription();
+    LogManager::shared().log(QStringLiteral("MLX loaded: ") + loadedTypes, LogLevel::info);
+    std::fputs((QStringLiteral("MLX loaded: ") + loadedTypes + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    const bool hasImage = imageData.has_value() || video.has_value();
+    if (hasImage)
+        diagnose(QStringLiteral("geladen als ") + loadedTypes);
+
+    const int promptTokens = logTokenCount(*container, system, user, hasImage);
+    const int cap = antwortObergrenze(promptTokens, settings);
+    LogManager::shared().log(MessageFormat::localizedFormat("Local model: up to %1$d tokens for the answer (%2$d used by the prompt).", cap, promptTokens),
+                             LogLevel::info);
+
+    std::vector<QImage> images;
+    if (imageData) {
+        QList<QByteArray> all { *imageData };
+        all += weitereBilder;
+        for (int n = 0; n < all.size(); ++n) {
+            QImage image = QImage::fromData(all[n]);
+            if (image.isNull())
+                throw MLXClientError::unreadableImage();
+            diagnose(MessageFormat::fmt(u"Bild %d: %d\u00d7%d px, %d KB, %@", n + 1, image.width(), image.height(), qint64(all[n].size() / 1024),
+                                        imageMimeType));
+            images.push_back(std::move(image));
+        }
+    }
+
+    std::vector<std::vector<VideoFrameInput>> videos;
+    const qint64 perClipSetting = UserDefaults::standard().integer(QStringLiteral("mlxVideoFramesPerClip"));
+    const int framesPerClip = perClipSetting <= 0 ? 32 : int(perClipSetting);
+    if (video) {
+        const qint64 sizeSetting = UserDefaults::standard().integer(QStringLiteral("mlxVideoFrameSize"));
+        const int edge = sizeSetting <= 0 ? 1024 : (sizeSetting <= 256 ? 256 : int(sizeSetting));
+        const double started = m_clock.now();
+        const Videobilder::Ergebnis sampled = Videobilder::abtasten(*video, edge);
+        for (const Videobilder::Bild& bild : sampled.bilder) {
+            if (videos.empty() || int(videos.back().size()) >= framesPerClip)
+                videos.emplace_back();
+            videos.back().push_back(VideoFrameInput { bild.cgImage, std::round(bild.sekunde * 600.0) / 600.0 });
+        }
+        const int frames = int(sampled.bilder.size());
+        diagnose(QStringLiteral("Video: ") + Videobilder::beschreibung(sampled, *video) + QStringLiteral(" in ")
+                 + QString::number(qint64((m_clock.now() - started) * 1000)) + QStringLiteral(" ms \u2013 ") + QString::number(videos.size())
+                 + QStringLiteral(" Clip(s) zu h\u00f6chstens ") + QString::number(framesPerClip) + QStringLiteral(" Bildern, Kante ")
+                 + QString::number(edge) + QStringLiteral(" px"));
+        LogManager::shared().log(MessageFormat::localizedFormat("Local model: video %1$.1f s, %2$d frame(s) in %3$d clip(s).", sampled.dauer, frames,
+                                                                int(videos.size())),
+                                 LogLevel::info);
+        if (frames > 64)
+            LogManager::shared().log(MessageFormat::localizedFormat("%1$d video frames \u2013 above %2$d memory and time grow noticeably; lower \"frames\" if this Mac struggles.",
+                                                                    frames, 64),
+                                     LogLevel::warning);
+    }
+
+    const qint64 storedTimeout = UserDefaults::standard().integer(QStringLiteral("mlxFirstTokenTimeout"));
+    const int w = std::max<int>(storedTimeout == 0 ? 300 : int(std::clamp<qint64>(storedTimeout, -1000000, 1000000)), 30);
+    ErstesToken erstesToken;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    const qint64 ramGiB = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / (qint64(1) << 30) : 0;
+    diagnose(MessageFormat::fmt(u"Maschine: %d GB RAM, ", ramGiB) + memoryText(container.get(), 0) + MessageFormat::fmt(u"; W\u00e4chter %d s", w));
+
+    // One generation at a time; the watchdog ends it through `stop` (also checked during the prompt).
+    std::lock_guard answerLock(m_answerMutex);
+    const CancellationToken stop;
+    const CancellationToken watchdogDone;
+    const CancellationToken::Registration forwardCancel = cancel.onCancel([stop] { stop.cancel(); });
+    std::optional<MLXClientError> outcome;
+    std::mutex outcomeMutex;
+    std::thread watchdog([&] {
+        const double start = m_clock.now();
+        int lastWaitLine = 0;
+        for (;;) {
+            m_clock.sleep(1.0, watchdogDone);
+            if (watchdogDone.isCancelled())
+                return;
+            const int v = int(m_clock.now() - start);
+            auto end = [&](const QString& line, const MLXClientError& error) {
+                diagnose(line);
+                std::lock_guard lock(outcomeMutex);
+                outcome = error;
+                stop.cancel();
+            };
+            if (cancel.isCancelled()) {
+                end(QStringLiteral("ABBRUCH durch Benutzer nach %1 s (erstes Token: %2)").arg(v).arg(erstesToken.seen() ? "ja" : "nein"),
+                    MLXClientError::abgebrochen());
+                return;
+            }
+            if (!erstesToken.seen()) {
+                if (v - lastWaitLine >= 30) {
+                    diagnose(QStringLiteral("warte auf erstes Token seit %1 s \u2013 ").arg(v) + memoryText(container.get(), 0));
+                    lastWaitLine = v;
+                }
+                if (v >= w) {
+                    end(QStringLiteral("W\u00c4CHTER: kein erstes Token nach %1 s \u2013 ").arg(v) + memoryText(container.get(), 0),
+                        MLXClientError::timeout(v, false));
+                    return;
+                }
+            } else if (v >= 4 * w) {
+                end(QStringLiteral("W\u00c4CHTER: Antwort nach %1 s noch nicht fertig \u2013 abgebrochen").arg(v), MLXClientError::timeout(v, true));
+                return;
+            }
+        }
+    });
+    struct JoinWatchdog {
+        std::thread& thread;
+        const CancellationToken& done;
+        ~JoinWatchdog()
+        {
+            done.cancel();
+            thread.join();
+        }
+    };
+    std::optional<Erzeugung> result;
+    {
+        JoinWatchdog join { watchdog, watchdogDone };
+        result = container->perform([&](ModelContainer& c) {
+            return erzeugen(c, configuration, system, user, images, videos, video ? framesPerClip : 32, cap, loadedTypes, arrived, erstesToken,
+                            onToken, stop);
+        });
+    }
+    {
+        std::lock_guard lock(outcomeMutex);
+        if (outcome)
+            throw *outcome;
+    }
+    if (cancel.isCancelled()) {
+        diagnose(QStringLiteral("ABBRUCH durch Benutzer nach %1 s (erstes Token: %2)")
+                     .arg(int(m_clock.now() - arrived))
+                     .arg(erstesToken.seen() ? "ja" : "nein"));
+        throw MLXClientError::abgebrochen();
+    }
+
+    LogManager::shared().log(MessageFormat::localizedFormat("Local model response: %1$d tokens (stopped by: %2$@).", result->tokenCount, result->stopReason),
+                             LogLevel::info);
+    if (result->guardInterventions > 0)
+        DebugLog::write(QStringLiteral("JSON-GUARD"), QStringLiteral("Suppressed a premature end token ") + QString::number(result->guardInterventions)
+                                                          + QStringLiteral("x so the model finishes its JSON object."));
+    CoreChatResult chat;
+    chat.text = result->text;
+    chat.provider = QStringLiteral("localMLX");
+    chat.model = configuration.name();
+    chat.tokensIn = promptTokens;
+    chat.tokensOut = result->tokenCount;
+    chat.stopReason = result->stopReason;
+    chat.firstTokenMs = result->firstTokenMs;
+    chat.queueMs = result->queueMs;
+    return chat;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Generation
+
+MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelConfiguration& configuration, const std::optional<QString>& system,
+                                         const QString& user, const std::vector<QImage>& images,
+                                         const std::vector<std::vector<VideoFrameInput>>& videos, int bilderJeClip, int obergrenze,
+                                         const QString& loadedTypes, double arrived, ErstesToken& erstesToken, const TokenCallback& onToken,
+                                         const CancellationToken& stop)
+{
+    const double s0 = m_clock.now();
+    auto ms = [](double seconds) { return qint64(seconds * 1000.0); };
+    UserInput input;
+    if (system)
+        input.messages.push_back({ QStringLiteral("system"), *system, 0, 0 });
+    input.messages.push_back({ QStringLiteral("user"), user, int(images.size()), int(videos.size()) });
+    input.images = images;
+    input.videos = videos;
+    const qint64 resize = UserDefaults::standard().integer(QStringLiteral("mlxImageResize"));
+    if (resize >= 1)
+        input.resize = QSize(int(std::min<qint64>(resize, 16384)), int(std::min<qint64>(resize, 16384)));
+    (void)bilderJeClip; // the clips are already cut to this size; the processor takes every frame of a clip
+
+    const bool media = !images.empty() || !videos.empty();
+    const double prepStart = m_clock.now();
+    if (media)
+        diagnose(QStringLiteral("Aufbereitung startet (Prozessor ") + container.processor().typeName() + QLatin1Char(')'));
+    const LMInput prepared = container.processor().prepare(input);
+    if (media) {
+        QString line = QStringLiteral("Aufbereitung fertig nach %1 ms \u2013 Texttoken %2, Bildform ").arg(ms(m_clock.now() - prepStart)).arg(prepared.tokens.size())
+            + shapeText(prepared.image);
+        if (prepared.video)
+            line += QStringLiteral(" \u00b7 Video ") + shapeText(prepared.video);
+        diagnose(line + QStringLiteral(", ") + memoryText(&container, 0));
+        if (!images.empty())
+            diagnose(QStringLiteral("Bild an die Aufbereitung: %1 \u2013 zur\u00fcck: ").arg(images.size())
+                     + (prepared.image ? QStringLiteral("angenommen") : QStringLiteral("KEINES (verworfen)")));
+        if (!videos.empty())
+            diagnose(QStringLiteral("Video an die Aufbereitung: %1 Clip(s) \u2013 zur\u00fcck: ").arg(videos.size())
+                     + (prepared.video ? QStringLiteral("angenommen") : QStringLiteral("KEINES (verworfen)")));
+    }
+    if ((!images.empty() && !prepared.image) || (!videos.empty() && !prepared.video)) {
+        std::optional<QString> reason = visionLoadFailureReason(configuration.name());
+        if (!reason)
+            reason = MessageFormat::localizedFormat("loaded as %@", loadedTypes);
+        throw MLXClientError::modelCannotProcessImages(configuration.name(), reason);
+    }
+
+    const Tokenizer& tokenizer = container.tokenizer();
+    const std::set<int32_t> stops = container.stopTokenIds();
+    const std::set<int32_t> blocked = gesperrteSondertoken(tokenizer);
+    auto idList = [&](const std::set<int32_t>& ids, bool markBreaks) {
+        QStringList parts;
+        for (int32_t id : ids) {
+            const QString text = tokenizer.decode({ id }, false);
+            parts << QString::number(id) + QStringLiteral("=\u201e") + (markBreaks ? lineBreaksMarked(text) : text) + QStringLiteral("\u201c");
+        }
+        return parts.join(QStringLiteral(", "));
+    };
+    if (!blocked.empty())
+        diagnose(QStringLiteral("Gesperrte Sondertoken: ") + idList(blocked, false));
+    auto guard = std::make_shared<JSONStopGuard>(stops, blocked, container.sharedTokenizer());
+    JSONGuardLogitProcessor processor(guard);
+
+    // Only the sampling part of the chosen parameters applies: the cap limits the answer, the
+    // guard is the only logit processor.
+    const GenerateParameters chosen = samplingOverride ? *samplingOverride : jsonGenerateParameters();
+    GenerateParameters parameters;
+    parameters.temperature = chosen.temperature;
+    parameters.topP = chosen.topP;
+    parameters.topK = chosen.topK;
+    parameters.minP = chosen.minP;
+    parameters.seed = chosen.seed;
+    parameters.maxTokens = obergrenze;
+    diagnose(QStringLiteral("Sampling: Temperatur ") + shortestFloat(parameters.temperature) + QStringLiteral(", top-p ") + shortestFloat(parameters.topP)
+             + QStringLiteral(", top-k ") + QString::number(parameters.topK));
+    diagnose(QStringLiteral("Stopp-Token: ") + idList(stops, true) + QStringLiteral(" \u2013 Obergrenze %1 Token").arg(obergrenze));
+
+    const double iteratorStart = m_clock.now();
+    diagnose(QStringLiteral("Token-Iterator wird aufgebaut (Prefill) \u2013 ") + memoryText(&container, 0));
+    std::unique_ptr<TokenSource> source = m_tokenSource(container, prepared, parameters, &processor, stop);
+    const double g0 = m_clock.now();
+    diagnose(QStringLiteral("Token-Iterator bereit nach %1 ms \u2013 ").arg(ms(g0 - iteratorStart)) + memoryText(&container, 0));
+    diagnose(QStringLiteral("GENERATE START: Eingabe bereit nach %1 ms seit Erzeugungsbeginn \u2013 jetzt warte ich auf das erste Token (der erste next() rechnet den Prefill)")
+                 .arg(ms(g0 - s0)));
+
+    std::vector<int32_t> answer;
+    std::optional<double> firstToken;
+    double lastProgress = m_clock.now();
+    double lastStream = -1e300;
+    qsizetype streamed = 0; // characters
+    enum { endToken, repetition, tokenLimit } reason = tokenLimit;
+    std::optional<int32_t> t = source->next();
+    while (t) {
+        const int n = int(answer.size());
+        if (n >= 96 && n % 48 == 0) {
+            const std::vector<int32_t> tail(answer.end() - std::min<size_t>(200, answer.size()), answer.end());
+            if (const auto loop = wiederholungErkannt(tokenizer.decode(tail, false))) {
+                diagnose(QStringLiteral("WIEDERHOLUNGSSCHLEIFE nach %1 Token (Periode %2): \u201e").arg(n).arg(loop->periode) + lineBreaksMarked(loop->stueck)
+                         + QStringLiteral("\u201c \u2013 Erzeugung beendet"));
+                reason = repetition;
+                break;
+            }
+        }
+        const double now = m_clock.now();
+        if (now - lastProgress >= 10.0) {
+            lastProgress = now;
+            const double seconds = now - g0;
+            const QString decoded = tokenizer.decode(answer, false);
+            const std::vector<qsizetype> starts = graphemeStarts(decoded);
+            const qsizetype chars = qsizetype(starts.size()) - 1;
+            const QString last = decoded.mid(starts[size_t(std::max<qsizetype>(0, chars - 160))]);
+            diagnose(MessageFormat::fmt(u"l\u00e4uft: %d Token in %.0f s (%.1f Token/s), JSON-W\u00e4chter %dx, Schluss: \u201e%@\u201c", n, seconds,
+                                        seconds > 0 ? n / seconds : 0.0, guard->interventions(), lineBreaksMarked(last)));
+        }
+        if (!firstToken) {
+            firstToken = now;
+            {
+                std::lock_guard lock(erstesToken.mutex);
+                erstesToken.at = now;
+            }
+            diagnose(QStringLiteral("Erstes Token nach %1 ms \u2013 ").arg(ms(now - g0)) + memoryText(&container, 0));
+        }
+        if (stops.count(*t)) {
+            reason = endToken;
+            break;
+        }
+        answer.push_back(*t);
+        if (onToken && now - lastStream > 0.12) {
+            const QString decoded = tokenizer.decode(answer, false);
+            const std::vector<qsizetype> starts = graphemeStarts(decoded);
+            const qsizetype c = qsizetype(starts.size()) - 1;
+            if (streamed < c - 6) {
+                onToken(decoded.mid(starts[size_t(streamed)], starts[size_t(c - 6)] - starts[size_t(streamed)]));
+                streamed = c - 6;
+                lastStream = now;
+            }
+        }
+        t = source->next();
+    }
+
+    const QString text = ohneSondertoken(tokenizer.decode(answer, false));
+    const double seconds = m_clock.now() - g0;
+    static const char* reasonTexts[] = { "Stopp-Token gesehen", "Wiederholungsschleife beendet", "OBERGRENZE erreicht, kein Stopp-Token" };
+    diagnose(MessageFormat::fmt(u"GENERATE DONE: %d Tokens in %.1f s (%.1f Token/s), %@ \u2013 Spitze %d MB", int(answer.size()), seconds,
+                                seconds > 0 ? answer.size() / seconds : 0.0, QString::fromUtf8(reasonTexts[reason]),
+                                qint64(statusKilobytes("VmHWM:") / 1024)));
+    if (onToken) {
+        const std::vector<qsizetype> starts = graphemeStarts(text);
+        const qsizetype chars = qsizetype(starts.size()) - 1;
+        if (streamed < chars)
+            onToken(text.mid(starts[size_t(streamed)]));
+    }
+    static const char* stopTexts[] = { "end token", "repetition loop", "token limit" };
+    Erzeugung result;
+    result.text = text;
+    result.tokenCount = int(answer.size());
+    result.stopReason = MessageFormat::localized(stopTexts[reason]);
+    result.guardInterventions = guard->interventions();
+    if (firstToken)
+        result.firstTokenMs = int(ms(*firstToken - g0));
+    result.queueMs = int(ms(s0 - arrived));
+    return result;
 }

@@ -1,0 +1,383 @@
+#include "Quillmark/AppSettings.h"
+#include "Quillmark/LocalModelManager.h"
+#include "Quillmark/MLXClient.h"
+#include "foundation/HubConfiguration.h"
+#include "foundation/UserDefaults.h"
+#include "runtime/RuntimeError.h"
+#include "CorvellanCore/fields/FieldsTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+#include "support/TinyModelFolder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QString tinyId = QStringLiteral("owner/tiny-qwen");
+
+// A hub cache holding the tiny model as a complete download, and settings choosing it.
+struct LocalModelFixture {
+    QTemporaryDir dir;
+    TestHttpServer hub { [](TestHttpServer::Exchange& e) { e.respond(404); } };
+    AppSettings settings;
+    std::optional<AppSettings::Override> scope;
+
+    LocalModelFixture()
+    {
+        HubConfiguration::shared().setCacheDirectory(dir.path(), false);
+        HubConfiguration::shared().setEndpoint(hub.url("/"));
+        addModel(tinyId);
+        settings.provider = LLMProvider::localMLX;
+        settings.mlxModelSource = MLXModelSource::custom;
+        settings.mlxModelID = tinyId;
+        scope.emplace(settings);
+        UserDefaults::standard().setInteger("contextWindowOverride.localMLX", 8192);
+    }
+    ~LocalModelFixture()
+    {
+        for (const char* key : { "contextWindowOverride.localMLX", "mlxMaxAnswerTokens", "mlxFirstTokenTimeout", "mlxImageResize" })
+            UserDefaults::standard().remove(key);
+        HubConfiguration::shared().setEndpoint(QUrl());
+        HubConfiguration::shared().setCacheDirectory(QString(), false);
+    }
+    QString addModel(const QString& id)
+    {
+        const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId(id));
+        const QString snapshot = repo + "/snapshots/0123456789abcdef";
+        TinyModelFolder::writeQwenModel(snapshot);
+        TestEnvironment::writeFile(repo + "/refs/main", "0123456789abcdef");
+        return snapshot;
+    }
+};
+
+// Loaders that count their calls around the runtime's.
+struct CountingLoaders {
+    std::atomic<int> vision { 0 }, general { 0 };
+    std::function<void()> duringGeneral;
+    MLXClient::Loaders loaders()
+    {
+        MLXClient::Loaders l;
+        l.vision = [this](auto& c, auto* d, auto& p, auto& t) {
+            ++vision;
+            return loadVisionLanguageModel(c, d, p, t);
+        };
+        l.general = [this](auto& c, auto* d, auto& p, auto& t) {
+            ++general;
+            if (duringGeneral)
+                duringGeneral();
+            return loadLanguageModel(c, d, p, t);
+        };
+        return l;
+    }
+};
+
+// Virtual time: every sleep moves it on at once (with a real millisecond so threads take turns).
+struct VirtualClock {
+    std::shared_ptr<std::atomic<double>> t = std::make_shared<std::atomic<double>>(1000.0);
+    MLXClient::Clock clock() const
+    {
+        MLXClient::Clock c;
+        auto time = t;
+        c.now = [time] { return time->load(); };
+        c.sleep = [time](double s, const CancellationToken&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            double old = time->load();
+            while (!time->compare_exchange_weak(old, old + s)) {
+            }
+        };
+        return c;
+    }
+};
+
+// Answer tokens from a script; after it, either the end or a wait until the stop token.
+struct Script : MLXClient::TokenSource {
+    std::vector<int32_t> tokens;
+    bool blockAtEnd = false;
+    CancellationToken stop;
+    std::function<void(int)> onCall;
+    std::shared_ptr<std::atomic<int>> calls;
+    size_t at = 0;
+    std::optional<int32_t> next() override
+    {
+        const int n = ++*calls;
+        if (onCall)
+            onCall(n);
+        if (stop.isCancelled())
+            return std::nullopt;
+        if (at < tokens.size())
+            return tokens[at++];
+        while (blockAtEnd && !stop.isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::nullopt;
+    }
+};
+
+MLXClient::TokenSourceFactory scripted(std::vector<int32_t> tokens, bool blockAtEnd, std::shared_ptr<std::atomic<int>> calls,
+                                       std::function<void(int)> onCall = {})
+{
+    return [=](ModelContainer&, const LMInput&, const GenerateParameters&, LogitProcessor*, const CancellationToken& stop) {
+        auto s = std::make_unique<Script>();
+        s->tokens = tokens;
+        s->blockAtEnd = blockAtEnd;
+        s->stop = stop;
+        s->calls = calls;
+        s->onCall = onCall;
+        return std::unique_ptr<MLXClient::TokenSource>(std::move(s));
+    };
+}
+
+std::vector<int32_t> bytes(const QByteArray& text) { return std::vector<int32_t>(text.begin(), text.end()); }
+
+// The tiny model and a client on virtual time, with a counter for scripted token sources.
+struct ChatFixture : LocalModelFixture {
+    MLXClient client;
+    VirtualClock clock;
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+    ChatFixture() { client.setClock(clock.clock()); }
+};
+
+} // namespace
+
+TEST(MLXClientLoading, CacheRefusalMissingModelAndFailedLoads)
+{
+    LocalModelFixture f;
+    CountingLoaders counts;
+    MLXClient client(counts.loaders());
+    const ModelConfiguration config = client.modelConfiguration(f.settings);
+    EXPECT_EQ(config.name(), tinyId);
+
+    const auto first = client.loadedContainer(config, config.name(), {}, false);
+    EXPECT_EQ(counts.vision, 1);
+    EXPECT_EQ(counts.general, 1);
+    EXPECT_TRUE(MLXClient::hatJeGeladen);
+    const auto refusal = client.visionLoadFailureReason(tinyId);
+    ASSERT_TRUE(refusal);
+    EXPECT_FALSE(refusal->isEmpty());
+    // A hit loads nothing; a key differing only in case is another key.
+    EXPECT_EQ(client.loadedContainer(config, config.name(), {}, false), first);
+    EXPECT_EQ(counts.general, 1);
+    EXPECT_EQ(client.visionLoadFailureReason(tinyId), refusal);
+
+    // A model that is not in the cache fails at once, and nothing asks the hub.
+    const ModelConfiguration missing = ModelConfiguration::hub("owner/not-there");
+    try {
+        client.loadedContainer(missing, missing.name(), {}, false);
+        FAIL() << "no error";
+    } catch (const MLXClientError& e) {
+        EXPECT_EQ(e.kind(), MLXClientError::Kind::modelNotDownloaded);
+    }
+    EXPECT_EQ(f.hub.requests().size(), 0);
+
+    // Both loaders failing (a damaged config.json) leave the cached model in place.
+    const QString broken = f.addModel("owner/broken");
+    TestEnvironment::writeFile(broken + "/config.json", "{ not json");
+    EXPECT_ANY_THROW(client.loadedContainer(ModelConfiguration::hub("owner/broken"), "owner/broken", {}, false));
+    const int loads = counts.general;
+    EXPECT_EQ(client.loadedContainer(config, config.name(), {}, false), first);
+    EXPECT_EQ(counts.general, loads);
+    EXPECT_FALSE(ModelLoadIndicator::shared().isLoadingModel());
+
+    // An invalid identifier fails in the loaders with the hub client's error.
+    EXPECT_THROW(client.loadedContainer(ModelConfiguration::hub(""), "", {}, false), HubError);
+    EXPECT_TRUE(client.visionLoadFailureReason(""));
+
+    client.invalidateCache();
+    EXPECT_FALSE(client.visionLoadFailureReason(tinyId));
+    EXPECT_NE(client.loadedContainer(config, config.name(), {}, false), first);
+}
+
+TEST(MLXClientLoading, ConcurrentLoadsShareOneAndInvalidationWins)
+{
+    LocalModelFixture f;
+    CountingLoaders counts;
+    MLXClient client(counts.loaders());
+    const ModelConfiguration config = ModelConfiguration::hub(tinyId);
+    counts.duringGeneral = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+    std::shared_ptr<ModelContainer> a, b;
+    std::thread one([&] { a = client.loadedContainer(config, config.name(), {}, false); });
+    std::thread two([&] { b = client.loadedContainer(config, config.name(), {}, false); });
+    one.join();
+    two.join();
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(counts.general, 1);
+
+    // A load that an invalidation overtook is handed out but not kept.
+    client.invalidateCache();
+    counts.duringGeneral = [&] { client.invalidateCache(); };
+    const auto overtaken = client.loadedContainer(config, config.name(), {}, false);
+    counts.duringGeneral = {};
+    EXPECT_NE(client.loadedContainer(config, config.name(), {}, false), overtaken);
+    EXPECT_EQ(counts.general, 3);
+}
+
+TEST(MLXClientLoading, LocalFolderConfiguration)
+{
+    LocalModelFixture f;
+    MLXClient client;
+    AppSettings local = f.settings;
+    local.mlxModelSource = MLXModelSource::local;
+    UserDefaults::standard().remove("mlxLocalModelBookmark");
+    EXPECT_THROW(client.modelConfiguration(local), MLXClientError);
+    const QString folder = f.dir.filePath("Models/gemma");
+    TinyModelFolder::writeQwenModel(folder);
+    UserDefaults::standard().setString("mlxLocalModelBookmark", folder);
+    EXPECT_EQ(client.modelConfiguration(local).name(), "Models/gemma");
+    UserDefaults::standard().remove("mlxLocalModelBookmark");
+}
+
+TEST(MLXClientChat, AnswersWithTheTinyModelAndStreamsTheSameText)
+{
+    ChatFixture f;
+    MLXClient& client = f.client;
+    GenerateParameters greedy = MLXClient::jsonGenerateParameters();
+    greedy.temperature = 0;
+    MLXClient::SamplingVorgabe vorgabe(greedy);
+    QString streamed;
+    auto tick = f.clock.t;
+    const CoreChatResult r = client.chatDetailed(QString("Answer in JSON."), "Name this document.", std::nullopt, "", {}, std::nullopt,
+                                                 [&](const QString& piece) {
+                                                     streamed += piece;
+                                                     *tick = *tick + 0.2;
+                                                 },
+                                                 CancellationToken());
+    EXPECT_EQ(r.provider, "localMLX");
+    EXPECT_EQ(r.model, tinyId);
+    EXPECT_GT(*r.tokensIn, 5);
+    EXPECT_GE(*r.tokensOut, 0);
+    EXPECT_EQ(streamed, r.text);
+    EXPECT_TRUE(r.stopReason);
+    // Token counting uses the loaded model.
+    EXPECT_EQ(client.countTokens("abc", CancellationToken()), 3);
+}
+
+TEST(MLXClientChat, AnswerCapTable)
+{
+    LocalModelFixture f;
+    struct Case {
+        qint64 stored, window;
+        int prompt, cap;
+    };
+    for (const Case c : { Case { 0, 8192, 7500, 1024 }, Case { 500, 8192, 100, 1024 }, Case { -3, 131072, 2000, 4096 },
+                          Case { 20000, 131072, 2000, 20000 }, Case { 0, 8192, 2000, 4096 }, Case { 8000, 8192, 2000, 6064 }, Case { 6000, 8192, 2000, 6000 } }) {
+        UserDefaults::standard().setInteger("mlxMaxAnswerTokens", c.stored);
+        UserDefaults::standard().setInteger("contextWindowOverride.localMLX", c.window);
+        EXPECT_EQ(MLXClient::antwortObergrenze(c.prompt, f.settings), c.cap) << c.stored << " " << c.window << " " << c.prompt;
+    }
+}
+
+TEST(MLXClientChat, WatchdogTimeoutsAndCancel)
+{
+    ChatFixture f;
+    MLXClient& client = f.client;
+    auto calls = f.calls;
+
+    // No first token: the watchdog ends the request after W seconds (W = max(T, 30), 0 -> 300).
+    struct Case {
+        std::optional<qint64> stored;
+        int w;
+    };
+    for (const Case c : { Case { std::nullopt, 300 }, Case { 10, 30 }, Case { -5, 30 }, Case { 45, 45 } }) {
+        if (c.stored)
+            UserDefaults::standard().setInteger("mlxFirstTokenTimeout", *c.stored);
+        else
+            UserDefaults::standard().remove("mlxFirstTokenTimeout");
+        client.setTokenSourceFactory(scripted({}, true, calls));
+        try {
+            client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, std::nullopt, {}, CancellationToken());
+            FAIL() << "no time-out";
+        } catch (const MLXClientError& e) {
+            EXPECT_EQ(e.kind(), MLXClientError::Kind::timeout);
+            EXPECT_FALSE(e.firstTokenSeen());
+            EXPECT_GE(e.seconds(), c.w);
+            EXPECT_LE(e.seconds(), c.w + 1);
+        }
+    }
+    // A first token, then nothing: the answer is abandoned after 4 x W.
+    UserDefaults::standard().setInteger("mlxFirstTokenTimeout", 30);
+    client.setTokenSourceFactory(scripted({ 'a' }, true, calls));
+    try {
+        client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, std::nullopt, {}, CancellationToken());
+        FAIL() << "no time-out";
+    } catch (const MLXClientError& e) {
+        EXPECT_TRUE(e.firstTokenSeen());
+        EXPECT_GE(e.seconds(), 120);
+    }
+    // A cancel ends the generation at the next token (the loop does not run on to the cap).
+    CancellationToken cancel;
+    *calls = 0;
+    client.setTokenSourceFactory(scripted(std::vector<int32_t>(5000, 'a'), false, calls, [&](int n) {
+        if (n == 5)
+            cancel.cancel();
+    }));
+    try {
+        client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, std::nullopt, {}, cancel);
+        FAIL() << "not stopped";
+    } catch (const MLXClientError& e) {
+        EXPECT_EQ(e.kind(), MLXClientError::Kind::abgebrochen);
+    }
+    EXPECT_LE(calls->load(), 6);
+}
+
+TEST(MLXClientChat, EndingsOfTheTokenLoop)
+{
+    ChatFixture f;
+    MLXClient& client = f.client;
+    auto calls = f.calls;
+    auto run = [&](std::vector<int32_t> tokens) {
+        client.setTokenSourceFactory(scripted(std::move(tokens), false, calls));
+        return client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, std::nullopt, {}, CancellationToken());
+    };
+    const CoreChatResult stopAtOnce = run({ 259, 'a' });
+    EXPECT_EQ(stopAtOnce.text, "");
+    EXPECT_EQ(stopAtOnce.tokensOut, 0);
+    EXPECT_EQ(stopAtOnce.stopReason, "end token");
+    EXPECT_TRUE(stopAtOnce.firstTokenMs);
+
+    const CoreChatResult none = run({});
+    EXPECT_EQ(none.stopReason, "token limit");
+    EXPECT_FALSE(none.firstTokenMs);
+
+    // 96 tokens ending in a 12-character piece three times: stopped there.
+    std::vector<int32_t> looping;
+    while (looping.size() < 400)
+        for (int32_t t : bytes("abcdefghijk "))
+            looping.push_back(t);
+    const CoreChatResult loop = run(looping);
+    EXPECT_EQ(loop.stopReason, "repetition loop");
+    EXPECT_EQ(loop.tokensOut, 96);
+
+    // Marker texts leave the answer.
+    std::vector<int32_t> marked = bytes("{\"a\": 1}");
+    marked.push_back(258); // <|im_start|>
+    marked.push_back(259);
+    EXPECT_EQ(run(marked).text, "{\"a\": 1}");
+}
+
+TEST(MLXClientChat, ImagesTheModelCannotTakeOrRead)
+{
+    ChatFixture f;
+    MLXClient& client = f.client;
+    try {
+        client.chatDetailed(std::nullopt, "x", FieldsTest::blankPng(8, 6), "image/png", {}, std::nullopt, {}, CancellationToken());
+        FAIL() << "image taken by a text model";
+    } catch (const MLXClientError& e) {
+        EXPECT_EQ(e.kind(), MLXClientError::Kind::modelCannotProcessImages);
+        EXPECT_EQ(e.model(), tinyId);
+        EXPECT_EQ(e.reason(), client.visionLoadFailureReason(tinyId));
+        EXPECT_TRUE(client.imageRefusalMessage(e));
+    }
+    try {
+        client.chatDetailed(std::nullopt, "x", FieldsTest::blankPng(8, 6), "image/png", { QByteArray("not an image") }, std::nullopt, {}, CancellationToken());
+        FAIL() << "unreadable image accepted";
+    } catch (const MLXClientError& e) {
+        EXPECT_EQ(e.kind(), MLXClientError::Kind::unreadableImage);
+    }
+    EXPECT_FALSE(client.imageRefusalMessage(RuntimeError("other")));
+}
