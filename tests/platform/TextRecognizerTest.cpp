@@ -2,6 +2,7 @@
 
 #include "support/TestPdf.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,25 @@ TEST_F(TextRecognizerTest, ManyThreadsAtOnceGetTheSameReading)
     EXPECT_EQ(mismatches.load(), 0);
     TextRecognizer::releaseIdleEngines();
     EXPECT_EQ(text(TextRecognizer::perform(request({ "en-US" }, TextRecognitionLevel::fast), english)), expectedEnglish);
+}
+
+// Debian's Tesseract is built with OpenMP; its teams must not start threads beside ours (each
+// engine already runs on the thread that called it).
+TEST_F(TextRecognizerTest, RecognitionStartsNoThreadsOfItsOwn)
+{
+    auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const QImage image = TestPdf::textImage(QSizeF(400, 120), { { "Payment due within 14 days", { 20, 40 }, 20 } }, 200);
+    qsizetype before = 0, after = 0;
+    QString got;
+    // A fresh thread, as a pool's worker would be.
+    std::thread worker([&] {
+        before = threads();
+        got = text(TextRecognizer::perform(request({ "en-US" }), image));
+        after = threads();
+    });
+    worker.join();
+    EXPECT_EQ(got, u"Payment due within 14 days");
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(TextRecognizerTest, CancellingStopsALongRecognition)
