@@ -20,15 +20,19 @@ int positiveInt(const QJsonObject& o, const char* key, int fallback)
     return v;
 }
 
-void gelu(float* x, int64_t n, Activation activation)
+void gelu(float* x, int64_t n, Activation activation, ThreadPool& pool)
 {
-    for (int64_t i = 0; i < n; ++i) {
-        const float v = x[i];
-        if (activation == Activation::Gelu)
-            x[i] = 0.5f * v * (1.0f + std::erf(v * float(M_SQRT1_2)));
-        else
-            x[i] = 0.5f * v * (1.0f + std::tanh(0.7978845608f * (v + 0.044715f * v * v * v)));
-    }
+    constexpr int64_t Chunk = 16384;
+    pool.parallelFor((n + Chunk - 1) / Chunk, [&](int64_t task, int) {
+        const int64_t end = std::min(n, (task + 1) * Chunk);
+        for (int64_t i = task * Chunk; i < end; ++i) {
+            const float v = x[i];
+            if (activation == Activation::Gelu)
+                x[i] = 0.5f * v * (1.0f + std::erf(v * float(M_SQRT1_2)));
+            else
+                x[i] = 0.5f * v * (1.0f + std::tanh(0.7978845608f * (v + 0.044715f * v * v * v)));
+        }
+    });
 }
 
 MatrixRef denseF32(const float* data, int64_t rows, int64_t cols)
@@ -84,10 +88,10 @@ QString Qwen3VisionTower::detectPrefix(const WeightStore& store)
     throw RuntimeError(QStringLiteral("The model's weights hold no vision tower (vision_tower.patch_embed.proj.weight)."));
 }
 
-void Qwen3VisionTower::LayerNorm::apply(const float* in, float* out, int64_t rows) const
+void Qwen3VisionTower::LayerNorm::apply(const float* in, float* out, int64_t rows, ThreadPool& pool) const
 {
     const int64_t n = int64_t(weight.size());
-    for (int64_t r = 0; r < rows; ++r) {
+    pool.parallelFor(rows, [&](int64_t r, int) {
         const float* x = in + r * n;
         float* y = out + r * n;
         double mean = 0;
@@ -102,7 +106,7 @@ void Qwen3VisionTower::LayerNorm::apply(const float* in, float* out, int64_t row
         const float m = float(mean);
         for (int64_t i = 0; i < n; ++i)
             y[i] = (x[i] - m) * inv * weight[size_t(i)] + bias[size_t(i)];
-    }
+    });
 }
 
 void Qwen3VisionTower::Linear::apply(const float* x, int64_t T, float* y, ThreadPool& pool) const
@@ -203,7 +207,7 @@ void Qwen3VisionTower::attention(const Block& b, const float* x, int64_t n, int6
         rope.apply(qkv.data() + r * 3 * hidden + hidden, int(heads), int(hd), cosSin + r * hd);
     }
     const float scale = float(1.0 / std::sqrt(double(hd)));
-    constexpr int64_t QueryBlock = 64;
+    constexpr int64_t QueryBlock = 128;
     std::vector<float> q, k, vt, scores, part;
     for (int64_t f0 = 0; f0 < n; f0 += frameRows) {
         const int64_t L = std::min(frameRows, n - f0);
@@ -224,10 +228,10 @@ void Qwen3VisionTower::attention(const Block& b, const float* x, int64_t n, int6
                 scores.resize(size_t(B * L));
                 part.resize(size_t(B * hd));
                 Kernels::multiply(K, q.data() + q0 * hd, B, scores.data(), m_pool);
-                for (int64_t t = 0; t < B; ++t) {
+                m_pool.parallelFor(B, [&](int64_t t, int) {
                     Kernels::scale(scores.data() + t * L, scale, L);
                     Kernels::softmax(scores.data() + t * L, L);
-                }
+                });
                 Kernels::multiply(V, scores.data(), B, part.data(), m_pool);
                 for (int64_t t = 0; t < B; ++t)
                     std::copy(part.data() + t * hd, part.data() + (t + 1) * hd, ctx.data() + (f0 + q0 + t) * hidden + h * hd);
@@ -245,11 +249,11 @@ void Qwen3VisionTower::merge(const Merger& m, const float* x, int64_t n, float* 
     // Each merge block's patches are consecutive rows, so [n][hidden] is [rows][merged].
     std::vector<float> normed(size_t(n * hidden)), mid(size_t(rows * merged));
     if (m.postShuffleNorm)
-        m.norm.apply(x, normed.data(), rows);
+        m.norm.apply(x, normed.data(), rows, m_pool);
     else
-        m.norm.apply(x, normed.data(), n);
+        m.norm.apply(x, normed.data(), n, m_pool);
     m.fc1.apply(normed.data(), rows, mid.data(), m_pool);
-    gelu(mid.data(), rows * merged, Activation::Gelu);
+    gelu(mid.data(), rows * merged, Activation::Gelu, m_pool);
     m.fc2.apply(mid.data(), rows, out, m_pool);
 }
 
@@ -325,12 +329,12 @@ Qwen3VisionTower::Features Qwen3VisionTower::encode(const PixelInput& pixels) co
         const int64_t tokens = n / (ms * ms);
         for (size_t l = 0; l < m_blocks.size(); ++l) {
             const Block& b = m_blocks[l];
-            b.norm1.apply(h.data(), normed.data(), n);
+            b.norm1.apply(h.data(), normed.data(), n, m_pool);
             attention(b, normed.data(), n, frame, cosSin.data(), tmp.data());
             Kernels::add(h.data(), tmp.data(), n * hidden);
-            b.norm2.apply(h.data(), normed.data(), n);
+            b.norm2.apply(h.data(), normed.data(), n, m_pool);
             b.fc1.apply(normed.data(), n, mid.data(), m_pool);
-            gelu(mid.data(), n * c.intermediateSize, c.activation);
+            gelu(mid.data(), n * c.intermediateSize, c.activation, m_pool);
             b.fc2.apply(mid.data(), n, tmp.data(), m_pool);
             Kernels::add(h.data(), tmp.data(), n * hidden);
             const auto it = std::find(c.deepstackIndexes.begin(), c.deepstackIndexes.end(), int(l));

@@ -60,7 +60,7 @@ public:
 private:
     struct LayerNorm {
         std::vector<float> weight, bias;
-        void apply(const float* in, float* out, int64_t rows) const;
+        void apply(const float* in, float* out, int64_t rows, ThreadPool& pool) const;
     };
     struct Linear {
         MatrixRef matrix;
