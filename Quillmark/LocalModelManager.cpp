@@ -1,6 +1,21 @@
 #include "Quillmark/LocalModelManager.h"
 
+#include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
+#include "foundation/LogManager.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "platform/HttpClient.h"
+#include "runtime/RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLocale>
+#include <QPointer>
+
+#include <cmath>
 
 #include <QDir>
 #include <QFile>
@@ -175,4 +190,376 @@ QList<HFModelSearchResult> LocalModelManager::ersteJeFassung(const QList<HFModel
             break;
     }
     return kept;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The manager's state
+
+LocalModelManager& LocalModelManager::shared()
+{
+    static LocalModelManager* manager = [] {
+        auto* m = new LocalModelManager;
+        if (QCoreApplication::instance())
+            m->moveToThread(QCoreApplication::instance()->thread());
+        return m;
+    }();
+    return *manager;
+}
+
+LocalModelManager::LocalModelManager(std::shared_ptr<MLXClient> client, QObject* parent)
+    : QObject(parent), m_client(client ? std::move(client) : MLXClient::shared())
+{
+    refreshDownloadedState();
+}
+
+LocalModelManager::~LocalModelManager()
+{
+    stopDiskWatch();
+    if (m_downloadCancel)
+        m_downloadCancel->cancel();
+    if (m_downloadThread && m_downloadThread->joinable())
+        m_downloadThread->join();
+}
+
+void LocalModelManager::setPendingCapabilityFilter(std::optional<std::set<ModellEigenschaft>> filter)
+{
+    m_pendingCapabilityFilter = std::move(filter);
+    emit stateChanged();
+}
+
+void LocalModelManager::refreshDownloadedState()
+{
+    QSet<QString> candidates;
+    for (const CuratedMLXModel& entry : CuratedMLXModel::all())
+        candidates.insert(entry.id);
+    candidates.insert(UserDefaults::standard().stringValue(QString(SettingsKeys::mlxModelID)));
+    QSet<QString> complete;
+    for (const QString& id : candidates) {
+        const std::optional<HubRepositoryId> repo = repositoryId(id);
+        if (repo && isRepoComplete(repositoryFolder(*repo)))
+            complete.insert(id);
+    }
+    m_downloadedModelIDs = complete;
+    emit stateChanged();
+}
+
+void LocalModelManager::download(const QString& modelID)
+{
+    if (m_isDownloading)
+        return;
+    if (m_downloadThread && m_downloadThread->joinable())
+        m_downloadThread->join();
+    m_isDownloading = true;
+    m_downloadingModelID = modelID;
+    m_downloadProgress = 0.0;
+    m_downloadBytes.reset();
+    m_downloadError.reset();
+    m_libraryFraction = 0;
+    LogManager::shared().log(MessageFormat::localizedFormat("Downloading local model \"%@\" \u2026", modelID), LogLevel::info);
+    emit stateChanged();
+
+    // Disk watch: the total once, then the bytes in the repository folder every second.
+    stopDiskWatch();
+    if (const std::optional<HubRepositoryId> repo = repositoryId(modelID)) {
+        const CancellationToken watch;
+        m_diskWatchCancel = watch;
+        QPointer<LocalModelManager> self(this);
+        const QString folder = repositoryFolder(*repo);
+        m_diskWatchThread = std::make_shared<std::thread>([self, watch, modelID, folder] {
+            const std::optional<qint64> total = totalBytes(modelID, watch);
+            while (!watch.isCancelled()) {
+                const qint64 bytes = bytesOnDisk(folder) + bytesInDownloadTemp();
+                if (watch.isCancelled())
+                    break;
+                QMetaObject::invokeMethod(qApp, [self, modelID, bytes, total] {
+                    if (self)
+                        self->reportDiskBytes(modelID, bytes, total);
+                }, Qt::QueuedConnection);
+                MLXClient::Clock::steady().sleep(1.0, watch);
+            }
+        });
+    }
+
+    const CancellationToken cancel;
+    m_downloadCancel = cancel;
+    QPointer<LocalModelManager> self(this);
+    std::shared_ptr<MLXClient> client = m_client;
+    m_downloadThread = std::make_shared<std::thread>([self, client, cancel, modelID] {
+        std::exception_ptr error;
+        bool cancelled = false;
+        try {
+            client->preload(modelID, [self](const DownloadProgress& progress) {
+                const double fraction = progress.fraction();
+                QMetaObject::invokeMethod(qApp, [self, fraction] {
+                    if (self)
+                        self->reportFraction(fraction);
+                }, Qt::QueuedConnection);
+            }, cancel);
+        } catch (const CancelledError&) {
+            cancelled = true;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        cancelled = cancelled || cancel.isCancelled();
+        QMetaObject::invokeMethod(qApp, [self, modelID, error, cancelled] {
+            if (self)
+                self->finishDownload(modelID, error, cancelled);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void LocalModelManager::finishDownload(const QString& modelID, std::exception_ptr error, bool cancelled)
+{
+    stopDiskWatch();
+    m_isDownloading = false;
+    m_downloadBytes.reset();
+    m_downloadingModelID.reset();
+    m_downloadCancel.reset();
+    if (!error && !cancelled) {
+        m_downloadProgress = 1.0;
+        refreshDownloadedState();
+        LogManager::shared().log(MessageFormat::localizedFormat("Local model \"%@\" ready.", modelID), LogLevel::success);
+        emit stateChanged();
+        return;
+    }
+    m_downloadProgress.reset();
+    refreshDownloadedState();
+    if (cancelled) {
+        LogManager::shared().log(MessageFormat::localized("Model download cancelled. Already downloaded parts are reused on the next attempt."),
+                                 LogLevel::warning);
+    } else {
+        QString message;
+        try {
+            std::rethrow_exception(error);
+        } catch (const HubError& e) {
+            message = e.kind() == HubError::Kind::Unauthorized
+                ? MessageFormat::localizedFormat("The model hub refused access to \"%@\": it is private or gated. Accept its terms on the hub "
+                                                 "and enter your access token in Settings.",
+                                                 modelID)
+                : e.message();
+        } catch (const RuntimeError& e) {
+            message = e.message();
+        } catch (const MLXClientError& e) {
+            message = e.errorDescription();
+        } catch (const std::exception& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        m_downloadError = message;
+        LogManager::shared().log(MessageFormat::localizedFormat("Downloading local model failed: %@", message), LogLevel::error);
+    }
+    emit stateChanged();
+}
+
+void LocalModelManager::stopDiskWatch()
+{
+    if (m_diskWatchCancel)
+        m_diskWatchCancel->cancel();
+    m_diskWatchCancel.reset();
+    if (m_diskWatchThread && m_diskWatchThread->joinable())
+        m_diskWatchThread->detach(); // it ends by itself within its current measurement
+    m_diskWatchThread.reset();
+}
+
+void LocalModelManager::cancelDownload()
+{
+    stopDiskWatch();
+    if (m_downloadCancel)
+        m_downloadCancel->cancel();
+}
+
+void LocalModelManager::reportFraction(double f)
+{
+    if (!std::isfinite(f) || f < 0)
+        return;
+    m_libraryFraction = std::max(m_libraryFraction, f);
+    if (m_downloadProgress && f < 1 && std::abs(f - *m_downloadProgress) < 0.005)
+        return;
+    m_downloadProgress = std::max(f, m_downloadProgress.value_or(0.0));
+    emit stateChanged();
+}
+
+void LocalModelManager::reportDiskBytes(const QString& modelID, qint64 bytes, std::optional<qint64> total)
+{
+    if (!m_isDownloading || m_downloadingModelID != modelID)
+        return;
+    if (total && *total > 0) {
+        const qint64 eff = std::max(bytes, qint64(m_libraryFraction * double(*total)));
+        m_downloadBytes = Bytes { std::min(*total, eff), *total };
+        // Never back: the fraction only grows.
+        m_downloadProgress = std::max(m_downloadProgress.value_or(0.0), std::min(double(eff) / double(*total), 1.0));
+    } else if (!total && bytes >= 1) {
+        m_downloadBytes = Bytes { bytes, 0 };
+    } else {
+        return;
+    }
+    emit stateChanged();
+}
+
+void LocalModelManager::deleteModel(const QString& modelID)
+{
+    const std::optional<HubRepositoryId> repo = repositoryId(modelID);
+    if (!repo)
+        return;
+    // A running download of this model would write into the folder again.
+    if (m_isDownloading && m_downloadingModelID == modelID) {
+        cancelDownload();
+        if (m_downloadThread && m_downloadThread->joinable())
+            m_downloadThread->join();
+    }
+    const QString folder = repositoryFolder(*repo);
+    const QFileInfo info(folder);
+    bool removed = !info.exists() && !info.isSymLink();
+    if (info.isSymLink())
+        removed = QFile::remove(folder); // the link only, never what it points at
+    else if (info.isDir())
+        removed = QDir(folder).removeRecursively();
+    refreshDownloadedState();
+    m_client->invalidateCache();
+    if (removed)
+        LogManager::shared().log(MessageFormat::localizedFormat("Removed downloaded model \"%@\".", modelID), LogLevel::info);
+    else
+        LogManager::shared().log(MessageFormat::localizedFormat("The downloaded model \"%@\" could not be removed completely.", modelID), LogLevel::error);
+}
+
+std::optional<QString> LocalModelManager::pickLocalFolder(QWidget* parent)
+{
+    QFileDialog dialog(parent, MessageFormat::localized("Choose the folder containing the MLX model files (config.json, weights, tokenizer)."));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::Accept, MessageFormat::localized("Choose"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString folder = dialog.selectedFiles().first();
+    MLXLocalModelBookmark::save(folder);
+    return folder;
+}
+
+bool MLXLocalModelBookmark::save(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return false;
+    return UserDefaults::standard().setString(QString(SettingsKeys::mlxLocalModelBookmark), info.absoluteFilePath());
+}
+
+QString LocalModelManager::byteProgressText(qint64 completed, qint64 total)
+{
+    const QLocale locale;
+    return MessageFormat::localizedFormat("%1$@ of %2$@", locale.formattedDataSize(completed, 1, QLocale::DataSizeSIFormat),
+                                          locale.formattedDataSize(total, 1, QLocale::DataSizeSIFormat));
+}
+
+namespace {
+
+// The hub's address for a path below its base, with query items percent-encoded strictly ("+"
+// and "&" in a value never reach the hub as a space or a separator).
+QUrl hubUrl(const QString& path, const QList<std::pair<QString, QString>>& query = {})
+{
+    const QString base = HubConfiguration::shared().endpoint().toString(QUrl::FullyEncoded);
+    QByteArray q;
+    for (const auto& [key, value] : query) {
+        if (!q.isEmpty())
+            q += '&';
+        q += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    QUrl url(base + path, QUrl::StrictMode);
+    if (!q.isEmpty())
+        url.setQuery(QString::fromLatin1(q), QUrl::StrictMode);
+    return url;
+}
+
+std::optional<QJsonArray> getJsonList(const QUrl& url, const CancellationToken& cancel)
+{
+    if (!url.isValid())
+        return std::nullopt;
+    try {
+        HttpRequest request = HttpRequest::get(url);
+        request.timeoutSeconds = 60;
+        const HttpResponse response = HttpClient::shared().send(request, cancel);
+        if (response.statusCode != 200)
+            return std::nullopt;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
+        if (error.error != QJsonParseError::NoError || !doc.isArray())
+            return std::nullopt;
+        return doc.array();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<qint64> LocalModelManager::totalBytes(const QString& modelID, const CancellationToken& cancel)
+{
+    const std::optional<HubRepositoryId> repo = repositoryId(modelID);
+    if (!repo)
+        return std::nullopt;
+    const QString path = QStringLiteral("api/models/") + QString::fromLatin1(QUrl::toPercentEncoding(repo->owner)) + QLatin1Char('/')
+        + QString::fromLatin1(QUrl::toPercentEncoding(repo->name)) + QStringLiteral("/tree/main");
+    const std::optional<QJsonArray> list = getJsonList(hubUrl(path, { { QStringLiteral("recursive"), QStringLiteral("1") } }), cancel);
+    if (!list)
+        return std::nullopt;
+    qint64 sum = 0;
+    for (const QJsonValue& v : *list) {
+        if (!v.isObject())
+            return std::nullopt;
+        const QJsonObject entry = v.toObject();
+        if (entry.value(QLatin1String("type")).toString() != QLatin1String("file"))
+            continue;
+        const QJsonValue lfsSize = entry.value(QLatin1String("lfs")).toObject().value(QLatin1String("size"));
+        const QJsonValue size = lfsSize.isDouble() ? lfsSize : entry.value(QLatin1String("size"));
+        if (size.isDouble() && size.toDouble() >= 0 && size.toDouble() == std::floor(size.toDouble()))
+            sum += qint64(size.toDouble());
+    }
+    if (sum < 1)
+        return std::nullopt;
+    return sum;
+}
+
+qint64 LocalModelManager::bytesOnDisk(const QString& folder)
+{
+    qint64 sum = 0;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        sum += info.size();
+    }
+    return sum;
+}
+
+QList<HFModelSearchResult> LocalModelManager::searchModels(const QString& query, const CancellationToken& cancel)
+{
+    const QString trimmed = query.trimmed();
+    if (trimmed.size() == 1)
+        return {};
+    QList<std::pair<QString, QString>> items;
+    if (!trimmed.isEmpty())
+        items.append({ QStringLiteral("search"), trimmed });
+    items.append({ QStringLiteral("filter"), QStringLiteral("mlx") });
+    items.append({ QStringLiteral("sort"), QStringLiteral("downloads") });
+    items.append({ QStringLiteral("direction"), QStringLiteral("-1") });
+    items.append({ QStringLiteral("limit"), QStringLiteral("60") });
+    const std::optional<QJsonArray> list = getJsonList(hubUrl(QStringLiteral("api/models"), items), cancel);
+    if (!list)
+        return {};
+    static const QSet<QString> tasks { "text-generation", "image-text-to-text", "text2text-generation", "any-to-any" };
+    QList<HFModelSearchResult> hits;
+    for (const QJsonValue& v : *list) {
+        if (!v.isObject())
+            return {};
+        const QJsonObject o = v.toObject();
+        if (!o.value(QLatin1String("id")).isString())
+            continue;
+        const QJsonValue tag = o.value(QLatin1String("pipeline_tag"));
+        if (tag.isString() && !tasks.contains(tag.toString()))
+            continue;
+        const QJsonValue downloads = o.value(QLatin1String("downloads"));
+        const bool whole = downloads.isDouble() && downloads.toDouble() == std::floor(downloads.toDouble());
+        hits.append({ o.value(QLatin1String("id")).toString(), whole ? qint64(downloads.toDouble()) : 0 });
+    }
+    return ersteJeFassung(hits, 10);
 }

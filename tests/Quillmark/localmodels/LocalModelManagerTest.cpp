@@ -1,0 +1,293 @@
+#include "Quillmark/LocalModelManager.h"
+#include "Quillmark/MLXClient.h"
+#include "foundation/HubConfiguration.h"
+#include "foundation/UserDefaults.h"
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+#include "support/TinyModelFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A loopback model hub in the hub's shapes: the revision listing, file downloads that send large
+// files to a second host, byte ranges, the recursive file tree, the model search, and a gated
+// repository.
+struct FakeHub {
+    QTemporaryDir origin;
+    TestHttpServer server;
+    QByteArray commit = "c0ffee0000000000000000000000000000000001";
+    std::atomic<int> slowWeights { 0 }; // milliseconds to hold between pieces of the weights
+    QByteArray lastSearchQuery;
+    std::mutex mutex;
+
+    FakeHub()
+    {
+        TinyModelFolder::writeQwenModel(origin.path());
+        server.setHandler([this](TestHttpServer::Exchange& x) { handle(x); });
+        HubConfiguration::shared().setEndpoint(server.url("/"));
+    }
+    ~FakeHub() { HubConfiguration::shared().setEndpoint(QUrl()); }
+
+    QStringList files() const { return QDir(origin.path()).entryList(QDir::Files, QDir::Name); }
+    static bool large(const QString& name) { return name.endsWith(".safetensors"); }
+
+    void handle(TestHttpServer::Exchange& x)
+    {
+        const QByteArray target = x.request().target;
+        const QByteArray path = x.request().path();
+        if (path.startsWith("/api/models/owner/gated") || path.startsWith("/owner/gated/")) {
+            x.respond(401, {}, R"({"error":"Access to model owner/gated is restricted."})");
+        } else if (path == "/api/models/owner/tiny-qwen/revision/main") {
+            QJsonArray siblings;
+            for (const QString& name : files()) {
+                const QByteArray body = readAll(origin.filePath(name));
+                QJsonObject s { { "rfilename", name }, { "size", body.size() },
+                                { "blobId", QString(QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex()) } };
+                if (large(name))
+                    s.insert("lfs", QJsonObject { { "sha256", QString(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex()) },
+                                                  { "size", body.size() } });
+                siblings.append(s);
+            }
+            x.respond(200, { { "Content-Type", "application/json" } }, QJsonDocument(QJsonObject { { "sha", QString(commit) }, { "siblings", siblings } }).toJson());
+        } else if (path == "/api/models/owner/tiny-qwen/tree/main") {
+            QJsonArray tree { QJsonObject { { "type", "directory" }, { "path", "sub" }, { "size", 0 } } };
+            for (const QString& name : files()) {
+                const qint64 size = QFileInfo(origin.filePath(name)).size();
+                QJsonObject e { { "type", "file" }, { "path", name }, { "size", large(name) ? 134 : size } };
+                if (large(name))
+                    e.insert("lfs", QJsonObject { { "size", size } });
+                tree.append(e);
+            }
+            x.respond(200, {}, QJsonDocument(tree).toJson());
+        } else if (path.startsWith("/owner/tiny-qwen/resolve/" + commit + "/")) {
+            const QString name = QString::fromUtf8(path.mid(path.lastIndexOf('/') + 1));
+            if (large(name))
+                x.respond(302, { { "Location", server.url("/storage/" + name, "localhost").toEncoded() } });
+            else
+                x.respond(200, {}, readAll(origin.filePath(name)));
+        } else if (path.startsWith("/storage/")) {
+            const QByteArray body = readAll(origin.filePath(QString::fromUtf8(path.mid(9))));
+            qint64 from = 0;
+            if (auto range = x.request().header("Range"))
+                from = range->mid(6, range->indexOf('-') - 6).toLongLong();
+            const QByteArray rest = body.mid(from);
+            const int hold = slowWeights.load();
+            if (hold > 0) {
+                const QByteArray status = from > 0 ? "206 Partial Content" : "200 OK";
+                QByteArray head = "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(rest.size()) + "\r\n";
+                if (from > 0)
+                    head += "Content-Range: bytes " + QByteArray::number(from) + "-" + QByteArray::number(body.size() - 1) + "/" + QByteArray::number(body.size()) + "\r\n";
+                x.write(head + "\r\n");
+                for (qsizetype at = 0; at < rest.size() && !x.clientGone(); at += 4096) {
+                    x.write(rest.mid(at, 4096));
+                    x.hold(hold);
+                }
+                x.close();
+                return;
+            }
+            if (from > 0)
+                x.respond(206, { { "Content-Range", "bytes " + QByteArray::number(from) + "-" + QByteArray::number(body.size() - 1) + "/" + QByteArray::number(body.size()) } }, rest);
+            else
+                x.respond(200, {}, rest);
+        } else if (path == "/api/models") {
+            {
+                std::lock_guard lock(mutex);
+                lastSearchQuery = target.mid(target.indexOf('?') + 1);
+            }
+            const QJsonArray hits {
+                QJsonObject { { "id", "mlx-community/Qwen3-4B-4bit" }, { "downloads", 900 }, { "pipeline_tag", "text-generation" } },
+                QJsonObject { { "id", "mlx-community/Qwen3-4B-8bit" }, { "downloads", 800 }, { "pipeline_tag", "text-generation" } },
+                QJsonObject { { "id", "mlx-community/flux-mlx" }, { "downloads", 700 }, { "pipeline_tag", "text-to-image" } },
+                QJsonObject { { "id", "someone/untagged" } },
+                QJsonObject { { "downloads", 5 } },
+            };
+            x.respond(200, {}, QJsonDocument(hits).toJson());
+        } else {
+            x.respond(404, {}, "not found");
+        }
+    }
+    QByteArray searchQuery()
+    {
+        std::lock_guard lock(mutex);
+        return lastSearchQuery;
+    }
+};
+
+struct CacheFolder {
+    QTemporaryDir dir;
+    CacheFolder() { HubConfiguration::shared().setCacheDirectory(dir.path(), false); }
+    ~CacheFolder() { HubConfiguration::shared().setCacheDirectory(QString(), false); }
+};
+
+bool waitForEnd(LocalModelManager& m) { return QTest::qWaitFor([&] { return !m.isDownloading(); }, 60000); }
+
+} // namespace
+
+TEST(LocalModelManager, DownloadsWithProgressThatNeverGoesBackAndServesChat)
+{
+    CacheFolder cache;
+    FakeHub hub;
+    UserDefaults::standard().setString("mlxModelID", "owner/tiny-qwen");
+    auto client = std::make_shared<MLXClient>();
+    LocalModelManager manager(client);
+    EXPECT_FALSE(manager.downloadedModelIDs().contains("owner/tiny-qwen"));
+    std::vector<double> progress;
+    QObject::connect(&manager, &LocalModelManager::stateChanged, [&] {
+        if (manager.downloadProgress())
+            progress.push_back(*manager.downloadProgress());
+    });
+    manager.download("owner/tiny-qwen");
+    manager.download("owner/other"); // one download at a time
+    EXPECT_EQ(manager.downloadingModelID(), "owner/tiny-qwen");
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_EQ(manager.downloadError(), std::nullopt);
+    EXPECT_EQ(manager.downloadProgress(), 1.0);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_TRUE(manager.downloadedModelIDs().contains("owner/tiny-qwen"));
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
+    EXPECT_EQ(readAll(repo + "/snapshots/" + hub.commit + "/model.safetensors"), readAll(hub.origin.filePath("model.safetensors")));
+
+    // The model is now the client's cached one: a chat needs no further request.
+    const qsizetype requests = hub.server.requests().size();
+    EXPECT_TRUE(client->countTokens("abc", CancellationToken()));
+    EXPECT_EQ(hub.server.requests().size(), requests);
+    UserDefaults::standard().remove("mlxModelID");
+}
+
+TEST(LocalModelManager, GatedModelCancelAndResume)
+{
+    CacheFolder cache;
+    FakeHub hub;
+    auto client = std::make_shared<MLXClient>();
+    LocalModelManager manager(client);
+    manager.download("owner/gated");
+    ASSERT_TRUE(waitForEnd(manager));
+    ASSERT_TRUE(manager.downloadError());
+    EXPECT_TRUE(manager.downloadError()->contains("gated")) << manager.downloadError()->toStdString();
+    EXPECT_FALSE(manager.downloadProgress());
+
+    // Cancelled half way: no error, no progress; the next try continues and ends with the right bytes.
+    hub.slowWeights = 20;
+    manager.download("owner/tiny-qwen");
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LocalModelManager::bytesOnDisk(repo + "/blobs") > 8192; }, 30000));
+    manager.cancelDownload();
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_FALSE(manager.downloadError());
+    EXPECT_FALSE(manager.downloadProgress());
+    EXPECT_FALSE(LocalModelManager::isRepoComplete(repo));
+    hub.slowWeights = 0;
+    manager.download("owner/tiny-qwen");
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_FALSE(manager.downloadError());
+    EXPECT_TRUE(LocalModelManager::isRepoComplete(repo));
+    EXPECT_EQ(readAll(repo + "/snapshots/" + hub.commit + "/model.safetensors"), readAll(hub.origin.filePath("model.safetensors")));
+    const QList<TestHttpServer::Request> requests = hub.server.requests();
+    const auto ranged = std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.hasHeader("Range"); });
+    EXPECT_GE(ranged, 1);
+}
+
+TEST(LocalModelManager, DeleteRemovesOnlyTheRepositoryFolder)
+{
+    CacheFolder cache;
+    auto client = std::make_shared<MLXClient>();
+    LocalModelManager manager(client);
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/model"));
+    TestEnvironment::writeFile(repo + "/snapshots/a/config.json", "{}");
+    TestEnvironment::writeFile(repo + "/snapshots/a/model.safetensors", "x");
+    manager.deleteModel("owner/model");
+    EXPECT_FALSE(QFileInfo::exists(repo));
+
+    // A repository folder that is a link: the link goes, what it points at stays.
+    QTemporaryDir elsewhere;
+    TestEnvironment::writeFile(elsewhere.filePath("keep.txt"), "precious");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), repo));
+    manager.deleteModel("owner/model");
+    EXPECT_FALSE(QFileInfo(repo).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("keep.txt")));
+
+    // Identifiers that are not repositories touch nothing.
+    TestEnvironment::writeFile(cache.dir.filePath("keep.txt"), "x");
+    for (const char* bad : { "..", "../x", "owner/..", "owner", "" })
+        manager.deleteModel(bad);
+    EXPECT_TRUE(QFileInfo::exists(cache.dir.filePath("keep.txt")));
+}
+
+TEST(LocalModelManager, PublishingRulesOfProgress)
+{
+    CacheFolder cache;
+    FakeHub hub;
+    LocalModelManager manager(std::make_shared<MLXClient>());
+    hub.slowWeights = 200;
+    manager.download("owner/tiny-qwen");
+    manager.reportFraction(0.501);
+    EXPECT_EQ(manager.downloadProgress(), 0.501);
+    manager.reportFraction(0.504);
+    EXPECT_EQ(manager.downloadProgress(), 0.501);
+    manager.reportFraction(std::nan(""));
+    EXPECT_EQ(manager.downloadProgress(), 0.501);
+    manager.reportFraction(0.2); // never back
+    EXPECT_EQ(manager.downloadProgress(), 0.501);
+    manager.reportDiskBytes("owner/tiny-qwen", 300, 1000);
+    EXPECT_EQ(manager.downloadBytes(), (LocalModelManager::Bytes { 504, 1000 })); // 0.504 counts, though unpublished
+    manager.reportDiskBytes("owner/tiny-qwen", 40, std::nullopt);
+    EXPECT_EQ(manager.downloadBytes(), (LocalModelManager::Bytes { 40, 0 }));
+    manager.reportDiskBytes("owner/other", 700, 1000);
+    EXPECT_EQ(manager.downloadBytes(), (LocalModelManager::Bytes { 40, 0 }));
+    manager.reportFraction(1.0);
+    EXPECT_EQ(manager.downloadProgress(), 1.0);
+    manager.cancelDownload();
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_EQ(LocalModelManager::totalBytes("owner/tiny-qwen"),
+              LocalModelManager::bytesOnDisk(hub.origin.path()));
+}
+
+TEST(LocalModelManager, SearchEncodesStrictlyAndKeepsOnePerVariant)
+{
+    FakeHub hub;
+    const QList<HFModelSearchResult> hits = LocalModelManager::searchModels("  qwen+3 & co  ");
+    EXPECT_EQ(hits, (QList<HFModelSearchResult> { { "mlx-community/Qwen3-4B-4bit", 900 }, { "someone/untagged", 0 } }));
+    const QUrlQuery query(QString::fromLatin1(hub.searchQuery()));
+    EXPECT_EQ(hub.searchQuery().left(hub.searchQuery().indexOf('&')), "search=qwen%2B3%20%26%20co");
+    EXPECT_EQ(query.queryItemValue("filter"), "mlx");
+    EXPECT_EQ(query.queryItemValue("limit"), "60");
+
+    const qsizetype before = hub.server.requests().size();
+    EXPECT_TRUE(LocalModelManager::searchModels(" q ").isEmpty());
+    EXPECT_EQ(hub.server.requests().size(), before); // one character: nothing sent
+    LocalModelManager::searchModels("   ");
+    EXPECT_FALSE(hub.searchQuery().contains("search="));
+    HubConfiguration::shared().setEndpoint(QUrl("http://127.0.0.1:1/"));
+    EXPECT_TRUE(LocalModelManager::searchModels("qwen").isEmpty());
+}
+
+TEST(LocalModelManager, BytesOnDiskFollowsNoLink)
+{
+    QTemporaryDir dir, outside;
+    TestEnvironment::writeFile(dir.filePath("a/b.bin"), QByteArray(100, 'x'));
+    TestEnvironment::writeFile(dir.filePath(".hidden"), QByteArray(7, 'x'));
+    TestEnvironment::writeFile(outside.filePath("big.bin"), QByteArray(5000, 'x'));
+    ASSERT_TRUE(QFile::link(outside.filePath("big.bin"), dir.filePath("link.bin")));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("linkdir")));
+    EXPECT_EQ(LocalModelManager::bytesOnDisk(dir.path()), 100);
+    EXPECT_EQ(LocalModelManager::byteProgressText(1500000, 3000000), "1.5 MB of 3.0 MB");
+}
