@@ -48,6 +48,7 @@ protected:
 
 TEST_F(CrashReporterTest, CrashOfTheLastRunIsQueuedWithConsentAndDeletedWithout)
 {
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     for (bool agreed : { false, true }) {
         SCOPED_TRACE(agreed ? "consent" : "no consent");
         UserDefaults::standard().setBool(SettingsKeys::crashReportsEnabled, agreed);

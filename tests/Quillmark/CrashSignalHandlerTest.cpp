@@ -117,6 +117,7 @@ QStringList functionsOfFrames(const QJsonObject& report)
 
 TEST(CrashSignalHandler, HelperDyingWritesAReportThatNamesTheCrashingFunction)
 {
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     QM_REQUIRE_PROGRAM("addr2line");
     struct Case {
         const char* name;

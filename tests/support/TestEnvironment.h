@@ -58,6 +58,14 @@ bool writeFile(const QString& path, const QByteArray& bytes);
             GTEST_SKIP() << "the program " << (program) << " is not installed";             \
     } while (0)
 
+// Skips a test that lets a process die by a signal: the address sanitizer puts its own handlers
+// on those signals and reports the crash itself.
+#if defined(__SANITIZE_ADDRESS__)
+#define QM_SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "the address sanitizer handles fatal signals itself"
+#else
+#define QM_SKIP_UNDER_ADDRESS_SANITIZER() do { } while (0)
+#endif
+
 #define QM_REQUIRE_PYTHON_MODULE(module)                                                     \
     do {                                                                                     \
         if (!TestEnvironment::hasPythonModule(QStringLiteral(module)))                       \
