@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sched.h>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define QM_PAUSE() _mm_pause()
@@ -10,10 +12,25 @@
 #define QM_PAUSE() ((void)0)
 #endif
 
+namespace {
+
+// The processors this process may run on (its affinity mask, which taskset, cgroups and
+// containers narrow), so that spinning workers never outnumber them.
+int usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
 ThreadPool::ThreadPool(int threads)
 {
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = usableProcessors();
     for (int i = 1; i < threads; ++i)
         m_workers.emplace_back([this, i] { workerLoop(i); });
 }

@@ -13,7 +13,7 @@
 // runs at a time: parallelFor is not re-entrant and is called from one thread at a time.
 class ThreadPool {
 public:
-    // threads = 0 picks the number of hardware threads.
+    // threads = 0 picks the number of processors the process may run on.
     explicit ThreadPool(int threads = 0);
     ~ThreadPool();
     ThreadPool(const ThreadPool&) = delete;
