@@ -197,8 +197,15 @@ AppSettings AppSettings::current()
     return stored();
 }
 
-AppSettings AppSettings::stored()
+AppSettings AppSettings::stored() { return read(true); }
+
+AppSettings AppSettings::withoutAccessKeys() { return read(false); }
+
+AppSettings AppSettings::read(bool withAccessKeys)
 {
+    const auto readAccessKey = [withAccessKeys](const QString& name) {
+        return withAccessKeys ? ::readAccessKey(name) : QString();
+    };
     const UserDefaults& defaults = UserDefaults::standard();
     AppSettings s;
     s.provider = llmProviderFromRawValue(stringSetting(defaults, SettingsKeys::provider, QString()))

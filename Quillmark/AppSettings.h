@@ -89,6 +89,9 @@ struct AppSettings {
     static AppSettings current();
     // The stored settings, ignoring any override.
     static AppSettings stored();
+    // The stored settings with empty access keys: never waits for the secret store, so the
+    // windows may read model names and formats on the GUI thread.
+    static AppSettings withoutAccessKeys();
 
     // Binds a snapshot for the current thread while the scope lives: every current() on this
     // thread returns it. Scopes nest; the innermost wins.
@@ -141,4 +144,7 @@ struct AppSettings {
     // (a gateway, a test server) may be set for the process; an empty URL restores the public one.
     static QUrl cloudAPIBase(LLMProvider provider);
     static void setCloudAPIBase(LLMProvider provider, const QUrl& base);
+
+private:
+    static AppSettings read(bool withAccessKeys);
 };

@@ -16,5 +16,11 @@ QUrl crashReportEndpoint();
 QByteArray crashReportKey();
 // QUILLMARK_BUILD_NUMBER; empty when the build has none.
 QString buildNumber();
+// QUILLMARK_MAKER_URL: the maker's web site.
+QString makerWebsiteURL();
+// QUILLMARK_CONTACT_MAIL: the maker's contact mailbox, as a "mailto:" address with the subject "Quillmark".
+QUrl contactMailURL();
+// QUILLMARK_UPDATE_FEED_URL: the https address of the update feed; empty when the build has none.
+QString updateFeedURL();
 
 } // namespace BuildConfiguration

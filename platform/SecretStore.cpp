@@ -2,7 +2,10 @@
 
 #include "foundation/CoreIdentity.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QSemaphore>
+#include <QThread>
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -18,7 +21,7 @@ struct JobOutcome {
 };
 
 // Starts the job (which deletes itself when done) and waits for it in a local event loop.
-JobOutcome runJob(QKeychain::Job* job, int timeoutMs)
+JobOutcome runJobHere(QKeychain::Job* job, int timeoutMs)
 {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
@@ -43,6 +46,48 @@ JobOutcome runJob(QKeychain::Job* job, int timeoutMs)
     return *outcome;
 }
 
+// The Secret Service backends answer through GLib callbacks on the process's main context, which
+// the application thread runs once its event loop is up. A job started on another thread would
+// then be finished on the application thread while its own thread still uses it, so jobs of other
+// threads are made and run on the application thread, and the calling thread waits for the answer.
+JobOutcome runJob(std::function<QKeychain::Job*()> make, int timeoutMs)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return runJobHere(make(), timeoutMs);
+    struct Shared {
+        QMutex mutex;
+        JobOutcome outcome;
+        QSemaphore done;
+    };
+    auto shared = std::make_shared<Shared>();
+    QMetaObject::invokeMethod(app, [shared, make] {
+        QKeychain::Job* job = make();
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        QObject::connect(job, &QKeychain::Job::finished, [shared](QKeychain::Job* done) {
+            {
+                QMutexLocker lock(&shared->mutex);
+                shared->outcome.finished = true;
+                shared->outcome.error = done->error();
+                shared->outcome.errorString = done->errorString();
+                if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+                    shared->outcome.value = read->textData();
+            }
+            shared->done.release();
+        });
+        job->start();
+    }, Qt::QueuedConnection);
+    shared->done.tryAcquire(1, timeoutMs);
+    QMutexLocker lock(&shared->mutex);
+    JobOutcome outcome = shared->outcome;
+    if (!outcome.finished) {
+        outcome.error = QKeychain::OtherError;
+        outcome.errorString = QStringLiteral("the Secret Service did not answer in time");
+    }
+    return outcome;
+}
+
 SecretBackend::Answer answerOf(const JobOutcome& o)
 {
     switch (o.error) {
@@ -65,24 +110,30 @@ KeychainSecretBackend::KeychainSecretBackend(QString service, int timeoutMs)
 
 SecretBackend::Answer KeychainSecretBackend::read(const QString& key)
 {
-    auto* job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(key);
-    return answerOf(runJob(job, m_timeoutMs));
+    return answerOf(runJob([service = m_service, key] {
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        job->setKey(key);
+        return job;
+    }, m_timeoutMs));
 }
 
 SecretBackend::Answer KeychainSecretBackend::write(const QString& key, const QString& value)
 {
-    auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setKey(key);
-    job->setTextData(value);
-    return answerOf(runJob(job, m_timeoutMs));
+    return answerOf(runJob([service = m_service, key, value] {
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setKey(key);
+        job->setTextData(value);
+        return job;
+    }, m_timeoutMs));
 }
 
 SecretBackend::Answer KeychainSecretBackend::remove(const QString& key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(key);
-    return answerOf(runJob(job, m_timeoutMs));
+    return answerOf(runJob([service = m_service, key] {
+        auto* job = new QKeychain::DeletePasswordJob(service);
+        job->setKey(key);
+        return job;
+    }, m_timeoutMs));
 }
 
 // ---------------------------------------------------------------------------------------------

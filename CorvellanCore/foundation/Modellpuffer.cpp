@@ -1,5 +1,7 @@
 #include "foundation/Modellpuffer.h"
 
+#include <QFile>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,9 +24,20 @@ quint64 arbeitsspeicher()
 {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
+    if (pages > 0 && pageSize > 0)
+        return quint64(pages) * quint64(pageSize);
+    // Without the figure from the C library, the kernel's own count ("MemTotal: … kB").
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (!meminfo.open(QIODevice::ReadOnly))
         return 0;
-    return quint64(pages) * quint64(pageSize);
+    for (const QByteArray& line : meminfo.readAll().split('\n')) {
+        if (!line.startsWith("MemTotal:"))
+            continue;
+        bool ok = false;
+        const quint64 kib = line.mid(9).trimmed().split(' ').value(0).toULongLong(&ok);
+        return ok ? kib * 1024 : 0;
+    }
+    return 0;
 }
 
 } // namespace Modellpuffer

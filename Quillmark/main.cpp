@@ -1,0 +1,44 @@
+// The application's entry: one running instance per user session, then the shell.
+#include "Quillmark/shell/QuillmarkApp.h"
+#include "Quillmark/shell/SingleInstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication::setApplicationName(QStringLiteral("Quillmark"));
+    QApplication::setOrganizationDomain(QStringLiteral("veltane.com"));
+    QApplication::setDesktopFileName(QStringLiteral("com.veltane.quillmark"));
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quillmark);
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("com.veltane.quillmark"), QIcon(QStringLiteral(":/quillmark/icon.svg"))));
+
+    // Before anything else: a second start only hands its files to the running one.
+    SingleInstance instance;
+    const QStringList arguments = app.arguments().mid(1);
+    switch (instance.start(arguments)) {
+    case SingleInstance::Role::forwarded:
+        return 0;
+    case SingleInstance::Role::failed:
+        std::fprintf(stderr, "quillmark: %s\n", qPrintable(instance.errorString()));
+        return 1;
+    case SingleInstance::Role::primary:
+        break;
+    }
+
+    QuillmarkApp shell({});
+    shell.handleTerminationSignals();
+    QObject::connect(&instance, &SingleInstance::received, &shell, &QuillmarkApp::openFiles);
+    shell.construct();
+    const QStringList initial = SingleInstance::absolutePaths(arguments, QDir::currentPath());
+    QMetaObject::invokeMethod(&shell, [&shell, initial] {
+        shell.launch();
+        if (!initial.isEmpty())
+            shell.openFiles(initial);
+    }, Qt::QueuedConnection);
+    return app.exec();
+}

@@ -1,0 +1,183 @@
+#include "Quillmark/shell/QuillmarkApp.h"
+
+#include "Quillmark/AppSettings.h"
+#include "Quillmark/CoreBridge.h"
+#include "Quillmark/CrashReporter.h"
+#include "Quillmark/DebugLog.h"
+#include "Quillmark/shell/MainWindow.h"
+#include "Quillmark/shell/OnboardingPresenter.h"
+#include "Quillmark/shell/PipelinePort.h"
+#include "Quillmark/shell/ShellPorts.h"
+#include "Quillmark/ui/BoundControls.h"
+#include "foundation/Dokumenttypablage.h"
+#include "foundation/LogManager.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/Modellpuffer.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SharedModelCache.h"
+#include "foundation/UserDefaults.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+#include <QSystemTrayIcon>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using MessageFormat::localized;
+using MessageFormat::localizedFormat;
+
+namespace {
+int signalPipe[2] = { -1, -1 };
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+} // namespace
+
+QuillmarkApp::QuillmarkApp(Services services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+{
+    if (!m_services.pipeline)
+        m_services.pipeline = &PipelinePort::application();
+    if (!m_services.log)
+        m_services.log = &LogManager::shared();
+    if (!m_services.defaults)
+        m_services.defaults = &UserDefaults::standard();
+    if (!m_services.onboarding)
+        m_services.onboarding = &OnboardingPresenter::shared();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->setQuitOnLastWindowClosed(false);
+}
+
+QuillmarkApp::~QuillmarkApp()
+{
+    delete m_window;
+}
+
+void QuillmarkApp::construct()
+{
+    SharedModelCache::activate();
+    Dokumenttypablage::aktivieren();
+}
+
+void QuillmarkApp::launch()
+{
+    UserDefaults& defaults = *m_services.defaults;
+    CoreBridge::install();
+    defaults.registerDefaults({ { SettingsKeys::notificationsEnabled, true } });
+    // The access keys are read once, away from the window, so the first request does not wait.
+    (void)QtConcurrent::run([] { AppSettings::preloadAccessKeys(); });
+    const quint64 memory = Modellpuffer::arbeitsspeicher();
+    const int limit = Modellpuffer::grenzeMB(memory);
+    DebugLog::write(QStringLiteral("MEMORY"), QStringLiteral("MLX cache limit %1 MB").arg(limit));
+    m_services.log->log(localizedFormat("Quillmark started. Log file: %@", m_services.log->logFilePath()), LogLevel::info);
+    if (m_services.watch)
+        m_services.watch->startIfEnabled();
+    CrashReporter::shared().start();
+    CrashReporter::askOnceIfNeeded();
+    showMainWindow();
+}
+
+MainWindow* QuillmarkApp::showMainWindow()
+{
+    if (!m_window) {
+        MainWindow::Commands commands;
+        commands.quit = [this] { quit(); };
+        m_window = new MainWindow(*m_services.pipeline, *m_services.log, *m_services.onboarding, commands,
+                                  m_services.watch, m_services.defaults);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(m_window, &MainWindow::closing, this, [this] {
+            // Checked once the close has completed.
+            QTimer::singleShot(0, this, &QuillmarkApp::lastWindowClosed);
+        });
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return m_window;
+}
+
+void QuillmarkApp::openFiles(const QStringList& paths)
+{
+    if (!paths.isEmpty()) {
+        m_services.log->log(localizedFormat("%d file(s) received via the file manager.", int(paths.size())), LogLevel::info);
+        m_services.pipeline->enqueue(paths);
+    }
+    // Whatever was open, exactly one main window is shown and in front.
+    showMainWindow();
+}
+
+bool QuillmarkApp::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool QuillmarkApp::shouldQuitAfterLastWindowClosed() const
+{
+    const UserDefaults& defaults = *m_services.defaults;
+    if (defaults.boolValue(SettingsKeys::watchFolderEnabled))
+        return false;
+    const bool tray = defaults.boolValue(SettingsKeys::menuBarIconEnabled) && trayAvailable();
+    return !tray;
+}
+
+void QuillmarkApp::lastWindowClosed()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isWindow() && !(window->windowFlags() & Qt::Popup) && window->windowType() != Qt::ToolTip)
+            return;
+    if (shouldQuitAfterLastWindowClosed())
+        quit();
+}
+
+void QuillmarkApp::quit()
+{
+    if (m_beendetHart)
+        return;
+    m_beendetHart = true;
+    emit willTerminate();
+    PipelinePort& pipeline = *m_services.pipeline;
+    if (!pipeline.isIdle()) {
+        // The file in work finishes its move or write; the model call in flight is cancelled.
+        pipeline.stop();
+        QDeadlineTimer deadline(quitWaitMs);
+        while (!pipeline.isIdle() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+    }
+    SecretLineEdit::waitForPendingWrites();
+    m_services.log->log(localized("Quitting with a loaded local model – skipping the model's teardown."), LogLevel::info);
+    m_services.log->flush();
+    DebugLog::flush();
+    if (exitProcess)
+        exitProcess(0);
+    else
+        ::_exit(0);
+}
+
+void QuillmarkApp::handleTerminationSignals()
+{
+    if (m_signalNotifier)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    m_signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(m_signalNotifier, &QSocketNotifier::activated, this, [this] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : { SIGTERM, SIGINT, SIGHUP })
+        ::sigaction(sig, &action, nullptr);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// What the shell shows of the watched-folder service: whether a folder is served, which, and the
+// switch. The application connects the service when it starts; without one, no folder is watched.
+class WatchStatusPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual bool isWatching() const = 0;
+    virtual QString folderDisplayPath() const = 0; // empty: none
+    virtual bool hasBookmark() const = 0;          // a watched folder is chosen
+    virtual void setEnabled(bool enabled) = 0;
+    virtual void startIfEnabled() = 0;
+
+signals:
+    void changed();
+};
+
+// Whether a local model is being loaded (the progress title says so); set by the local-model client.
+class ModelLoadIndicator : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isLoadingModel READ isLoadingModel NOTIFY changed)
+public:
+    static ModelLoadIndicator& shared();
+    bool isLoadingModel() const { return m_loading; }
+    void setLoadingModel(bool loading);
+
+signals:
+    void changed();
+
+private:
+    bool m_loading = false;
+};
+
+// The settings window, which its own window code installs; the shell and the menus open it through
+// here ("filing" selects that page).
+namespace SettingsOpener {
+using Opener = std::function<void(const QString& page)>;
+void install(Opener opener);
+bool isInstalled();
+void open(const QString& page = QString());
+} // namespace SettingsOpener

@@ -1,0 +1,416 @@
+#include "FakePipeline.h"
+
+#include "Quillmark/shell/DropZone.h"
+#include "Quillmark/shell/MainWindow.h"
+#include "Quillmark/shell/OnboardingPresenter.h"
+#include "Quillmark/shell/ProcessingView.h"
+#include "Quillmark/shell/QuillmarkApp.h"
+#include "Quillmark/shell/ShellPorts.h"
+#include "Quillmark/shell/SingleInstance.h"
+#include "Quillmark/ui/Seams.h"
+#include "foundation/LogManager.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "support/RecordingUrlOpener.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QThread>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    UserDefaults defaults { dir.filePath(QStringLiteral("defaults.json")) };
+    LogManager log { dir.filePath(QStringLiteral("logs")) };
+    FakePipeline pipeline;
+};
+
+QString childMode() { return qEnvironmentVariable("QM_SHELL_CHILD"); }
+
+// Runs one test of this executable in a child process with QM_SHELL_CHILD set.
+QProcess* startChild(const QString& test, const QString& mode, const QString& root)
+{
+    auto* process = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QM_SHELL_CHILD"), mode);
+    env.insert(QStringLiteral("QM_SHELL_ROOT"), root);
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=") + test });
+    return process;
+}
+
+bool waitForLine(QProcess* process, const QByteArray& line, int timeoutMs = 20000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QByteArray seen;
+    while (!deadline.hasExpired()) {
+        if (process->canReadLine() || process->waitForReadyRead(100)) {
+            while (process->canReadLine()) {
+                seen = process->readLine().trimmed();
+                if (seen == line)
+                    return true;
+            }
+        }
+        if (process->state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+QUrl file(const QString& path) { return QUrl::fromLocalFile(path); }
+
+} // namespace
+
+TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
+{
+    Fixture f;
+    ProcessingView view(f.pipeline, f.log, nullptr, nullptr, &f.defaults);
+    struct Row {
+        const char* name;
+        QList<QUrl> urls;
+        bool accepted;
+        QStringList request; // empty: none
+    };
+    const QString folder = f.dir.path();
+    const Row rows[] = {
+        { "files", { file(QStringLiteral("/tmp/b.pdf")), file(QStringLiteral("/tmp/a.pdf")), file(QStringLiteral("/tmp/c d.txt")) }, true,
+          { QStringLiteral("/tmp/b.pdf"), QStringLiteral("/tmp/a.pdf"), QStringLiteral("/tmp/c d.txt") } },
+        { "folder", { file(folder) }, true, { folder } },
+        { "web address", { QUrl(QStringLiteral("https://example.com/a.pdf")) }, false, {} },
+        { "file and web address", { QUrl(QStringLiteral("http://example.com/x")), file(QStringLiteral("/tmp/R&D/x.pdf")) }, true,
+          { QStringLiteral("/tmp/R&D/x.pdf") } },
+        { "text only", {}, false, {} },
+    };
+    for (const Row& row : rows) {
+        f.pipeline.requests.clear();
+        EXPECT_EQ(view.handleDrop(row.urls), row.accepted) << row.name;
+        if (row.request.isEmpty()) {
+            EXPECT_TRUE(f.pipeline.requests.isEmpty()) << row.name;
+        } else {
+            ASSERT_EQ(f.pipeline.requests.size(), 1) << row.name;
+            EXPECT_EQ(f.pipeline.requests[0], row.request) << row.name;
+        }
+    }
+
+    // The zone takes a drag only when it carries a local file.
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    DropZone* zone = view.dropZone();
+    for (const bool withFile : { false, true }) {
+        QMimeData data;
+        if (withFile)
+            data.setUrls({ file(QStringLiteral("/tmp/x.pdf")) });
+        else
+            data.setText(QStringLiteral("just text"));
+        QDragEnterEvent enter(zone->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(zone, &enter);
+        EXPECT_EQ(enter.isAccepted(), withFile);
+        EXPECT_EQ(zone->isDropTargeted(), withFile);
+        f.pipeline.requests.clear();
+        QDropEvent drop(QPointF(zone->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(zone, &drop);
+        EXPECT_EQ(f.pipeline.requests.size(), withFile ? 1 : 0);
+        EXPECT_FALSE(zone->isDropTargeted());
+    }
+}
+
+TEST(ProcessingView, ProgressStatesAndResume)
+{
+    Fixture f;
+    ProcessingView view(f.pipeline, f.log, nullptr, nullptr, &f.defaults);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* section = view.findChild<QWidget*>(QStringLiteral("progress-section"));
+    auto* counter = view.findChild<QLabel*>(QStringLiteral("progress-counter"));
+    auto* stop = view.findChild<QToolButton*>(QStringLiteral("progress-stop"));
+    auto* resume = view.findChild<QToolButton*>(QStringLiteral("progress-resume"));
+    auto* bar = view.findChild<QProgressBar*>(QStringLiteral("progress-bar"));
+    auto* card = view.findChild<QWidget*>(QStringLiteral("werbung-nachStapel"));
+    ASSERT_TRUE(section && counter && stop && resume && bar && card);
+    EXPECT_FALSE(section->isVisible());
+    EXPECT_FALSE(card->isVisible());
+
+    struct Row {
+        const char* name;
+        int active, total, completed, failed;
+        bool stopped, loading;
+        int resumable;
+        const char* title;
+        bool stopShown;
+        const char* resumeText; // empty: no resume button
+        bool cardShown;
+    };
+    const Row rows[] = {
+        { "working", 3, 5, 2, 0, false, false, 0, "Processing files …", true, "", false },
+        { "loading model", 5, 5, 0, 0, false, true, 0, "Loading the AI model – first use after launch …", true, "", false },
+        { "stopped with files left", 0, 5, 2, 1, true, false, 3, "Stopped", false, "Resume (3)", true },
+        { "stopped before a file was done", 0, 5, 0, 0, true, false, 0, "Stopped", false, "", false },
+        { "stopped, every file failed", 0, 2, 2, 2, true, false, 0, "Stopped", false, "", true },
+        { "done", 0, 4, 4, 1, false, false, 0, "Done", false, "", true },
+    };
+    for (const Row& row : rows) {
+        ModelLoadIndicator::shared().setLoadingModel(row.loading);
+        f.pipeline.set(row.active, row.total, row.completed, row.failed, row.stopped, row.resumable);
+        EXPECT_TRUE(section->isVisible()) << row.name;
+        EXPECT_EQ(view.progressTitle(), QString::fromUtf8(row.title)) << row.name;
+        EXPECT_EQ(counter->text(), QStringLiteral("%1 of %2").arg(row.completed).arg(row.total)) << row.name;
+        EXPECT_EQ(bar->value(), 1000 * row.completed / row.total) << row.name;
+        EXPECT_EQ(stop->isVisible(), row.stopShown) << row.name;
+        EXPECT_EQ(resume->isVisible(), *row.resumeText != 0) << row.name;
+        if (*row.resumeText) {
+            EXPECT_EQ(resume->text(), QString::fromUtf8(row.resumeText)) << row.name;
+        }
+        EXPECT_EQ(card->isVisible(), row.cardShown) << row.name;
+        if (row.cardShown) {
+            auto* zusatz = card->findChild<QLabel*>(QStringLiteral("werbung-zusatz"));
+            EXPECT_TRUE(zusatz->text().startsWith(QStringLiteral("%1 file(s) named.").arg(row.completed - row.failed))) << row.name;
+        }
+    }
+    ModelLoadIndicator::shared().setLoadingModel(false);
+    f.pipeline.set(0, 5, 2, 0, true, 3);
+    resume->click();
+    EXPECT_EQ(f.pipeline.resumes, 1);
+    f.pipeline.set(2, 5, 2);
+    stop->click();
+    EXPECT_EQ(f.pipeline.stops, 1);
+    // Nothing queued, nothing finished: no section.
+    f.pipeline.set(0, 0, 0);
+    EXPECT_FALSE(section->isVisible());
+}
+
+TEST(ProcessingView, SidecarHintAndItsLink)
+{
+    Fixture f;
+    ScopedUrlOpener scoped;
+    auto& opener = scoped.opener;
+    QStringList pages;
+    SettingsOpener::install([&pages](const QString& page) { pages << page; });
+    const std::pair<const char*, const char*> rows[] = {
+        { "none", "As configured, no [sidecar](quillmark:sidecar) files are created." },
+        { "json", "In addition, JSON [sidecar](quillmark:sidecar) files with the extracted data are created." },
+        { "csv", "In addition, CSV [sidecar](quillmark:sidecar) files with the extracted data are created." },
+    };
+    for (const auto& [format, text] : rows) {
+        UserDefaults::standard().setString(SettingsKeys::sidecarFormat, QString::fromLatin1(format));
+        EXPECT_EQ(ProcessingView::sidecarHint(), QString::fromUtf8(text)) << format;
+    }
+    ProcessingView view(f.pipeline, f.log, nullptr, nullptr, &UserDefaults::standard());
+    auto* hint = view.findChild<QLabel*>(QStringLiteral("sidecar-hint"));
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("<a href=\"quillmark:sidecar\">sidecar</a>")));
+    emit hint->linkActivated(QStringLiteral("quillmark:sidecar"));
+    emit hint->linkActivated(QStringLiteral("https://example.com/"));
+    EXPECT_EQ(pages, QStringList { QStringLiteral("filing") });
+    ASSERT_EQ(opener->opened.size(), 1);
+    EXPECT_EQ(opener->opened[0], QUrl(QStringLiteral("https://example.com/")));
+    SettingsOpener::install({});
+    UserDefaults::standard().remove(SettingsKeys::sidecarFormat);
+}
+
+TEST(QuillmarkApp, LastWindowClosedQuitsUnlessSomethingIsServed)
+{
+    Fixture f;
+    OnboardingPresenter onboarding(f.defaults);
+    QuillmarkApp app({ &f.pipeline, &f.log, &f.defaults, &onboarding, nullptr });
+    struct Row { bool watching, tray; bool quits; };
+    // Without a system tray (the offscreen platform has none) the tray setting reads as off.
+    const bool tray = QuillmarkApp::trayAvailable();
+    const Row rows[] = {
+        { false, false, true },
+        { true, false, false },
+        { true, true, false },
+        { false, true, !tray },
+    };
+    for (const Row& row : rows) {
+        f.defaults.setBool(SettingsKeys::watchFolderEnabled, row.watching);
+        f.defaults.setBool(SettingsKeys::menuBarIconEnabled, row.tray);
+        EXPECT_EQ(app.shouldQuitAfterLastWindowClosed(), row.quits) << row.watching << row.tray;
+    }
+}
+
+TEST(QuillmarkApp, FilesFromAnotherStartQueueOnceAndShowOneWindow)
+{
+    Fixture f;
+    f.defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
+    OnboardingPresenter onboarding(f.defaults);
+    QuillmarkApp app({ &f.pipeline, &f.log, &f.defaults, &onboarding, nullptr });
+    app.openFiles({ QStringLiteral("/tmp/a.pdf"), QStringLiteral("/tmp/b.pdf") });
+    MainWindow* window = app.mainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    app.openFiles({});
+    EXPECT_EQ(app.mainWindow(), window);
+    int mainWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        mainWindows += qobject_cast<MainWindow*>(w) && w->isVisible();
+    EXPECT_EQ(mainWindows, 1);
+    ASSERT_EQ(f.pipeline.requests.size(), 1);
+    EXPECT_EQ(f.pipeline.requests[0].size(), 2);
+    QTRY_VERIFY(!f.log.entries().isEmpty());
+    EXPECT_EQ(f.log.entries().last().message, QStringLiteral("2 file(s) received via the file manager."));
+}
+
+TEST(QuillmarkApp, OnboardingSheetClosedByEscapeLeavesItUncompleted)
+{
+    Fixture f;
+    OnboardingPresenter onboarding(f.defaults);
+    ASSERT_TRUE(onboarding.isPresented());
+    std::function<void()> complete;
+    MainWindow::setSheetFactory([&complete](QWidget* parent, std::function<void()> completed) {
+        complete = std::move(completed);
+        return new QDialog(parent);
+    });
+    MainWindow window(f.pipeline, f.log, onboarding, {}, nullptr, &f.defaults);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.onboardingSheet() != nullptr);
+    QTest::keyClick(window.onboardingSheet(), Qt::Key_Escape);
+    QTRY_VERIFY(window.onboardingSheet() == nullptr);
+    EXPECT_FALSE(onboarding.isPresented());
+    EXPECT_FALSE(f.defaults.hasStoredValue(SettingsKeys::hasCompletedOnboarding));
+    // The menu command shows it again; completing it stores the flag and closes it.
+    onboarding.setPresented(true);
+    QTRY_VERIFY(window.onboardingSheet() != nullptr);
+    complete();
+    EXPECT_TRUE(f.defaults.boolValue(SettingsKeys::hasCompletedOnboarding));
+    EXPECT_FALSE(onboarding.isPresented());
+    QTRY_VERIFY(window.onboardingSheet() == nullptr);
+    MainWindow::setSheetFactory({});
+}
+
+// --- Quitting and the single instance, each in child processes of this executable.
+
+TEST(QuitChild, QuitWhileAFileIsInWork)
+{
+    if (childMode() != QLatin1String("quit"))
+        GTEST_SKIP() << "runs as a child of QuillmarkApp.QuitWaitsForTheFileInWork";
+    const QString root = qEnvironmentVariable("QM_SHELL_ROOT");
+    UserDefaults defaults(root + QStringLiteral("/defaults.json"));
+    LogManager log(root + QStringLiteral("/logs"));
+    FakePipeline pipeline;
+    OnboardingPresenter onboarding(defaults);
+    QuillmarkApp app({ &pipeline, &log, &defaults, &onboarding, nullptr });
+    bool terminated = false;
+    QObject::connect(&app, &QuillmarkApp::willTerminate, [&] { terminated = true; });
+    // A file is in work; after the stop it finishes its move a moment later.
+    pipeline.idle = false;
+    pipeline.onStop = [&] {
+        QTimer::singleShot(300, [&] {
+            log.log(QStringLiteral("file finished"), LogLevel::success);
+            pipeline.idle = true;
+        });
+    };
+    defaults.setString(SettingsKeys::ollamaModel, QStringLiteral("llama3"));
+    std::printf("terminated-before=%d\n", terminated);
+    app.quit(); // ends the process
+    std::printf("not reached\n");
+}
+
+TEST(QuillmarkApp, QuitWaitsForTheFileInWork)
+{
+    QTemporaryDir root;
+    std::unique_ptr<QProcess> child(startChild(QStringLiteral("QuitChild.*"), QStringLiteral("quit"), root.path()));
+    ASSERT_TRUE(child->waitForFinished(30000));
+    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child->exitCode(), 0);
+    EXPECT_FALSE(child->readAllStandardOutput().contains("not reached"));
+    QDir logs(root.filePath(QStringLiteral("logs")));
+    const QStringList files = logs.entryList({ QStringLiteral("*.log") }, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QList<QByteArray> lines = TestEnvironment::readFile(logs.filePath(files[0])).trimmed().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].contains("file finished"));
+    EXPECT_TRUE(lines.last().contains("Quitting with a loaded local model – skipping the model's teardown."));
+    UserDefaults reread(root.filePath(QStringLiteral("defaults.json")));
+    EXPECT_TRUE(reread.loadError().isEmpty());
+    EXPECT_EQ(reread.stringValue(SettingsKeys::ollamaModel), QStringLiteral("llama3"));
+}
+
+TEST(SingleInstanceChild, Serve)
+{
+    if (childMode() != QLatin1String("serve"))
+        GTEST_SKIP() << "runs as a child of SingleInstance.*";
+    SingleInstance instance(qEnvironmentVariable("QM_SHELL_ROOT") + QStringLiteral("/instance"));
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::primary);
+    QObject::connect(&instance, &SingleInstance::received, [](const QStringList& paths) {
+        std::printf("received %s\n", qPrintable(paths.join(QLatin1Char('|'))));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+    QCoreApplication::exec();
+}
+
+TEST(SingleInstance, SecondStartForwardsAbsolutePaths)
+{
+    QTemporaryDir root;
+    std::unique_ptr<QProcess> first(startChild(QStringLiteral("SingleInstanceChild.*"), QStringLiteral("serve"), root.path()));
+    ASSERT_TRUE(waitForLine(first.get(), "ready"));
+
+    QDir(root.path()).mkpath(QStringLiteral("elsewhere/sub"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    const QString previousDir = QDir::currentPath();
+    QDir::setCurrent(elsewhere);
+    SingleInstance second(root.filePath(QStringLiteral("instance")));
+    const auto role = second.start({ QStringLiteral("sub/a.pdf"), QStringLiteral("file:///tmp/Scans%20%232/b.pdf"),
+                                     QStringLiteral("https://example.com/c.pdf"), QStringLiteral("../d.txt") });
+    QDir::setCurrent(previousDir);
+    EXPECT_EQ(role, SingleInstance::Role::forwarded);
+    ASSERT_TRUE(first->waitForFinished(10000));
+    const QByteArray out = first->readAllStandardOutput();
+    const QString expected = QStringList { elsewhere + QStringLiteral("/sub/a.pdf"), QStringLiteral("/tmp/Scans #2/b.pdf"),
+                                           root.filePath(QStringLiteral("d.txt")) }.join(QLatin1Char('|'));
+    EXPECT_TRUE(out.contains(("received " + expected).toUtf8())) << out.constData();
+}
+
+TEST(SingleInstance, NextStartServesAfterTheFirstWasKilled)
+{
+    QTemporaryDir root;
+    std::unique_ptr<QProcess> first(startChild(QStringLiteral("SingleInstanceChild.*"), QStringLiteral("serve"), root.path()));
+    ASSERT_TRUE(waitForLine(first.get(), "ready"));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(10000));
+    ASSERT_TRUE(QFileInfo::exists(root.filePath(QStringLiteral("instance")))) << "the socket file stays behind";
+    SingleInstance next(root.filePath(QStringLiteral("instance")));
+    EXPECT_EQ(next.start({}), SingleInstance::Role::primary) << next.errorString().toStdString();
+    // And it serves the start after it.
+    SingleInstance third(root.filePath(QStringLiteral("instance")));
+    QStringList received;
+    QObject::connect(&next, &SingleInstance::received, [&](const QStringList& p) { received = p; });
+    QThread* thread = QThread::create([&] { EXPECT_EQ(third.start({ QStringLiteral("/x.pdf") }), SingleInstance::Role::forwarded); });
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 10000);
+    thread->wait();
+    delete thread;
+    EXPECT_EQ(received, QStringList { QStringLiteral("/x.pdf") });
+}
+
+TEST(DesktopEntry, ValidatesClean)
+{
+    if (!TestEnvironment::hasProgram(QStringLiteral("desktop-file-validate")))
+        GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
+    const auto result = TestEnvironment::run(QStringLiteral("desktop-file-validate"),
+        { TestEnvironment::sourceDir() + QStringLiteral("/data/com.veltane.quillmark.desktop") });
+    EXPECT_TRUE(result.ok());
+    EXPECT_TRUE(result.standardOutput.trimmed().isEmpty()) << result.standardOutput.constData();
+    const QByteArray entry = TestEnvironment::readFile(TestEnvironment::sourceDir() + QStringLiteral("/data/com.veltane.quillmark.desktop"));
+    EXPECT_TRUE(entry.contains("\nExec=quillmark %F\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=com.veltane.quillmark\n"));
+}
