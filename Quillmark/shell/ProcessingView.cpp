@@ -1,6 +1,7 @@
 #include "Quillmark/shell/ProcessingView.h"
 
 #include "Quillmark/AppSettings.h"
+#include "Quillmark/MLXClient.h"
 #include "Quillmark/shell/DropZone.h"
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
@@ -260,7 +261,7 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     stack->addWidget(m_logPanel);
 
     connect(&m_pipeline, &PipelinePort::countersChanged, this, &ProcessingView::refreshProgress);
-    connect(&ModelLoadIndicator::shared(), &ModelLoadIndicator::changed, this, &ProcessingView::refreshProgress);
+    connect(&ModelLoadIndicator::shared(), &ModelLoadIndicator::isLoadingModelChanged, this, &ProcessingView::refreshProgress);
     connect(&m_defaults, &UserDefaults::valueChanged, this, [this](const QString& key) {
         if (affectsHeader(key))
             refreshHeader();

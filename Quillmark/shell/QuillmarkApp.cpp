@@ -4,6 +4,7 @@
 #include "Quillmark/CoreBridge.h"
 #include "Quillmark/CrashReporter.h"
 #include "Quillmark/DebugLog.h"
+#include "Quillmark/MLXClient.h"
 #include "Quillmark/shell/MainWindow.h"
 #include "Quillmark/shell/OnboardingPresenter.h"
 #include "Quillmark/shell/PipelinePort.h"
@@ -77,6 +78,8 @@ void QuillmarkApp::launch()
     // The access keys are read once, away from the window, so the first request does not wait.
     (void)QtConcurrent::run([] { AppSettings::preloadAccessKeys(); });
     const quint64 memory = Modellpuffer::arbeitsspeicher();
+    // Set at every launch, so quitting always takes the immediate exit.
+    MLXClient::hatJeGeladen = true;
     const int limit = Modellpuffer::grenzeMB(memory);
     DebugLog::write(QStringLiteral("MEMORY"), QStringLiteral("MLX cache limit %1 MB").arg(limit));
     m_services.log->log(localizedFormat("Quillmark started. Log file: %@", m_services.log->logFilePath()), LogLevel::info);

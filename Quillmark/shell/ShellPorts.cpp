@@ -1,20 +1,6 @@
 #include "Quillmark/shell/ShellPorts.h"
 
 
-ModelLoadIndicator& ModelLoadIndicator::shared()
-{
-    static ModelLoadIndicator* indicator = new ModelLoadIndicator;
-    return *indicator;
-}
-
-void ModelLoadIndicator::setLoadingModel(bool loading)
-{
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    emit changed();
-}
-
 namespace SettingsOpener {
 namespace {
 Opener& slot()

@@ -21,22 +21,6 @@ signals:
     void changed();
 };
 
-// Whether a local model is being loaded (the progress title says so); set by the local-model client.
-class ModelLoadIndicator : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool isLoadingModel READ isLoadingModel NOTIFY changed)
-public:
-    static ModelLoadIndicator& shared();
-    bool isLoadingModel() const { return m_loading; }
-    void setLoadingModel(bool loading);
-
-signals:
-    void changed();
-
-private:
-    bool m_loading = false;
-};
-
 // The settings window, which its own window code installs; the shell and the menus open it through
 // here ("filing" selects that page).
 namespace SettingsOpener {

@@ -1,5 +1,6 @@
 #include "FakePipeline.h"
 
+#include "Quillmark/MLXClient.h"
 #include "Quillmark/shell/DropZone.h"
 #include "Quillmark/shell/MainWindow.h"
 #include "Quillmark/shell/OnboardingPresenter.h"
@@ -165,7 +166,12 @@ TEST(ProcessingView, ProgressStatesAndResume)
         { "done", 0, 4, 4, 1, false, false, 0, "Done", false, "", true },
     };
     for (const Row& row : rows) {
-        ModelLoadIndicator::shared().setLoadingModel(row.loading);
+        while (ModelLoadIndicator::shared().isLoadingModel() != row.loading) {
+            if (row.loading)
+                ModelLoadIndicator::shared().beginLoad();
+            else
+                ModelLoadIndicator::shared().endLoad();
+        }
         f.pipeline.set(row.active, row.total, row.completed, row.failed, row.stopped, row.resumable);
         EXPECT_TRUE(section->isVisible()) << row.name;
         EXPECT_EQ(view.progressTitle(), QString::fromUtf8(row.title)) << row.name;
@@ -182,7 +188,8 @@ TEST(ProcessingView, ProgressStatesAndResume)
             EXPECT_TRUE(zusatz->text().startsWith(QStringLiteral("%1 file(s) named.").arg(row.completed - row.failed))) << row.name;
         }
     }
-    ModelLoadIndicator::shared().setLoadingModel(false);
+    while (ModelLoadIndicator::shared().isLoadingModel())
+        ModelLoadIndicator::shared().endLoad();
     f.pipeline.set(0, 5, 2, 0, true, 3);
     resume->click();
     EXPECT_EQ(f.pipeline.resumes, 1);
