@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <unistd.h>
@@ -88,6 +89,17 @@ std::set<int32_t> MLXClient::gesperrteSondertoken(const Tokenizer& tokenizer)
             blocked.insert(*id);
     }
     return blocked;
+}
+
+std::vector<std::vector<VideoFrameInput>> MLXClient::clips(const std::vector<Videobilder::Bild>& frames, int perClip)
+{
+    std::vector<std::vector<VideoFrameInput>> out;
+    for (const Videobilder::Bild& bild : frames) {
+        if (out.empty() || int(out.back().size()) >= std::max(1, perClip))
+            out.emplace_back();
+        out.back().push_back(VideoFrameInput { bild.cgImage, std::round(bild.sekunde * 600.0) / 600.0 });
+    }
+    return out;
 }
 
 QString MLXClient::ohneSondertoken(const QString& text)
@@ -621,11 +633,7 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
         const int edge = sizeSetting <= 0 ? 1024 : (sizeSetting <= 256 ? 256 : int(sizeSetting));
         const double started = m_clock.now();
         const Videobilder::Ergebnis sampled = Videobilder::abtasten(*video, edge);
-        for (const Videobilder::Bild& bild : sampled.bilder) {
-            if (videos.empty() || int(videos.back().size()) >= framesPerClip)
-                videos.emplace_back();
-            videos.back().push_back(VideoFrameInput { bild.cgImage, std::round(bild.sekunde * 600.0) / 600.0 });
-        }
+        videos = clips(sampled.bilder, framesPerClip);
         const int frames = int(sampled.bilder.size());
         diagnose(QStringLiteral("Video: ") + Videobilder::beschreibung(sampled, *video) + QStringLiteral(" in ")
                  + QString::number(qint64((m_clock.now() - started) * 1000)) + QStringLiteral(" ms \u2013 ") + QString::number(videos.size())

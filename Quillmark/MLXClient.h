@@ -184,6 +184,9 @@ public:
     // The media and vision marker tokens this tokenizer knows as single tokens: they are kept out
     // of every answer.
     static std::set<int32_t> gesperrteSondertoken(const Tokenizer& tokenizer);
+    // The sampled frames in clips of at most perClip frames, in order (the last one may be shorter);
+    // each frame's time at a time scale of 600.
+    static std::vector<std::vector<VideoFrameInput>> clips(const std::vector<Videobilder::Bild>& frames, int perClip);
     // The answer text without special-token texts ("<|im_end|>", "<start_of_image>", …).
     static QString ohneSondertoken(const QString& text);
 

@@ -138,6 +138,20 @@ struct CacheFolder {
     ~CacheFolder() { HubConfiguration::shared().setCacheDirectory(QString(), false); }
 };
 
+// A manager with its own client, downloading the tiny model from a hub that sends the weights
+// slowly (milliseconds between pieces).
+struct SlowDownload {
+    CacheFolder cache;
+    FakeHub hub;
+    LocalModelManager manager { std::make_shared<MLXClient>() };
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
+    explicit SlowDownload(int hold)
+    {
+        hub.slowWeights = hold;
+        manager.download("owner/tiny-qwen");
+    }
+};
+
 bool waitForEnd(LocalModelManager& m) { return QTest::qWaitFor([&] { return !m.isDownloading(); }, 60000); }
 
 } // namespace
@@ -147,6 +161,7 @@ TEST(LocalModelManager, DownloadsWithProgressThatNeverGoesBackAndServesChat)
     CacheFolder cache;
     FakeHub hub;
     UserDefaults::standard().setString("mlxModelID", "owner/tiny-qwen");
+    HubConfiguration::shared().setToken(QString("hf_user_token"));
     auto client = std::make_shared<MLXClient>();
     LocalModelManager manager(client);
     EXPECT_FALSE(manager.downloadedModelIDs().contains("owner/tiny-qwen"));
@@ -165,6 +180,20 @@ TEST(LocalModelManager, DownloadsWithProgressThatNeverGoesBackAndServesChat)
     EXPECT_TRUE(manager.downloadedModelIDs().contains("owner/tiny-qwen"));
     const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
     EXPECT_EQ(readAll(repo + "/snapshots/" + hub.commit + "/model.safetensors"), readAll(hub.origin.filePath("model.safetensors")));
+
+    // The token went to the hub only, never to the storage host it redirected to.
+    int toStorage = 0;
+    for (const TestHttpServer::Request& r : hub.server.requests()) {
+        const bool storage = r.path().startsWith("/storage/");
+        toStorage += storage;
+        if (storage) {
+            EXPECT_FALSE(r.hasHeader("Authorization")) << r.target.constData();
+        } else if (r.path().contains("/resolve/") || r.path().contains("/revision/")) {
+            EXPECT_EQ(r.header("Authorization").value_or(""), "Bearer hf_user_token") << r.target.constData();
+        }
+    }
+    EXPECT_GE(toStorage, 1);
+    HubConfiguration::shared().setToken(std::nullopt);
 
     // The model is now the client's cached one: a chat needs no further request.
     const qsizetype requests = hub.server.requests().size();
@@ -234,11 +263,9 @@ TEST(LocalModelManager, DeleteRemovesOnlyTheRepositoryFolder)
 
 TEST(LocalModelManager, PublishingRulesOfProgress)
 {
-    CacheFolder cache;
-    FakeHub hub;
-    LocalModelManager manager(std::make_shared<MLXClient>());
-    hub.slowWeights = 200;
-    manager.download("owner/tiny-qwen");
+    SlowDownload d(200);
+    LocalModelManager& manager = d.manager;
+    FakeHub& hub = d.hub;
     manager.reportFraction(0.501);
     EXPECT_EQ(manager.downloadProgress(), 0.501);
     manager.reportFraction(0.504);
@@ -290,4 +317,17 @@ TEST(LocalModelManager, BytesOnDiskFollowsNoLink)
     ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("linkdir")));
     EXPECT_EQ(LocalModelManager::bytesOnDisk(dir.path()), 100);
     EXPECT_EQ(LocalModelManager::byteProgressText(1500000, 3000000), "1.5 MB of 3.0 MB");
+}
+
+TEST(LocalModelManager, DeleteCancelsTheRunningDownloadOfThatModel)
+{
+    SlowDownload d(20);
+    LocalModelManager& manager = d.manager;
+    const QString repo = d.repo;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LocalModelManager::bytesOnDisk(repo + "/blobs") > 8192; }, 30000));
+    manager.deleteModel("owner/tiny-qwen");
+    EXPECT_FALSE(QFileInfo::exists(repo)); // nothing written after the removal
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_FALSE(manager.downloadError());
+    EXPECT_FALSE(QFileInfo::exists(repo));
 }

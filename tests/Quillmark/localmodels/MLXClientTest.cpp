@@ -381,3 +381,50 @@ TEST(MLXClientChat, ImagesTheModelCannotTakeOrRead)
     }
     EXPECT_FALSE(client.imageRefusalMessage(RuntimeError("other")));
 }
+
+TEST(MLXClientChat, VideoClipsAndVideosTheModelCannotTake)
+{
+    auto frames = [](int n) {
+        std::vector<Videobilder::Bild> f;
+        f.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            f[size_t(i)].sekunde = i * 0.1;
+        return f;
+    };
+    auto sizes = [](const std::vector<std::vector<VideoFrameInput>>& clips) {
+        std::vector<size_t> out;
+        for (const auto& c : clips)
+            out.push_back(c.size());
+        return out;
+    };
+    EXPECT_EQ(sizes(MLXClient::clips(frames(70), 32)), (std::vector<size_t> { 32, 32, 6 }));
+    EXPECT_EQ(sizes(MLXClient::clips(frames(64), 32)), (std::vector<size_t> { 32, 32 }));
+    EXPECT_EQ(sizes(MLXClient::clips(frames(1), 32)), (std::vector<size_t> { 1 }));
+    EXPECT_DOUBLE_EQ(MLXClient::clips(frames(70), 32)[2][5].seconds, 6.9);
+
+    // Through a request: ffmpeg's files, sampled from memory; a text model takes no video, and a
+    // file with sound only has no video track.
+    ChatFixture f;
+    QTemporaryDir dir;
+    auto make = [&](const QString& name, const QStringList& args) {
+        const QString path = dir.filePath(name);
+        const auto r = TestEnvironment::run("ffmpeg", QStringList { "-hide_banner", "-loglevel", "error", "-y" } + args + QStringList { path }, {}, 60000);
+        EXPECT_TRUE(r.ok()) << r.standardError.toStdString();
+        return TestEnvironment::readFile(path);
+    };
+    const QByteArray clip = make("clip.webm", { "-f", "lavfi", "-i", "testsrc=size=96x64:rate=20:duration=3.5", "-c:v", "libvpx", "-b:v", "200k" });
+    VideoAnhang video { clip, "video/webm", 70, 20 };
+    try {
+        f.client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, video, {}, CancellationToken());
+        FAIL() << "video taken by a text model";
+    } catch (const MLXClientError& e) {
+        EXPECT_EQ(e.kind(), MLXClientError::Kind::modelCannotProcessImages);
+    }
+    const QByteArray sound = make("sound.m4a", { "-f", "lavfi", "-i", "sine=frequency=440:duration=1" });
+    try {
+        f.client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, VideoAnhang { sound, "audio/mp4", 8, 1 }, {}, CancellationToken());
+        FAIL() << "sound taken as video";
+    } catch (const Videobilder::Fehler& e) {
+        EXPECT_EQ(e.art(), Videobilder::Fehler::Art::keineVideospur);
+    }
+}
