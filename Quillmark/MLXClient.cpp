@@ -332,6 +332,7 @@ public:
     {
     }
     std::optional<int32_t> next() override { return m_iterator.next(); }
+    int64_t cacheBytes() const override { return m_iterator.cache().bytes(); }
 
 private:
     TokenIterator m_iterator;
@@ -825,7 +826,7 @@ MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelC
     diagnose(QStringLiteral("Token-Iterator wird aufgebaut (Prefill) \u2013 ") + memoryText(&container, 0));
     std::unique_ptr<TokenSource> source = m_tokenSource(container, prepared, parameters, &processor, stop);
     const double g0 = m_clock.now();
-    diagnose(QStringLiteral("Token-Iterator bereit nach %1 ms \u2013 ").arg(ms(g0 - iteratorStart)) + memoryText(&container, 0));
+    diagnose(QStringLiteral("Token-Iterator bereit nach %1 ms \u2013 ").arg(ms(g0 - iteratorStart)) + memoryText(&container, source->cacheBytes()));
     diagnose(QStringLiteral("GENERATE START: Eingabe bereit nach %1 ms seit Erzeugungsbeginn \u2013 jetzt warte ich auf das erste Token (der erste next() rechnet den Prefill)")
                  .arg(ms(g0 - s0)));
 
@@ -864,7 +865,7 @@ MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelC
                 std::lock_guard lock(erstesToken.mutex);
                 erstesToken.at = now;
             }
-            diagnose(QStringLiteral("Erstes Token nach %1 ms \u2013 ").arg(ms(now - g0)) + memoryText(&container, 0));
+            diagnose(QStringLiteral("Erstes Token nach %1 ms \u2013 ").arg(ms(now - g0)) + memoryText(&container, source->cacheBytes()));
         }
         if (stops.count(*t)) {
             reason = endToken;

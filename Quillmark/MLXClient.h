@@ -108,6 +108,8 @@ public:
     public:
         virtual ~TokenSource() = default;
         virtual std::optional<int32_t> next() = 0;
+        // Bytes held by the generation's key-value cache, for log lines.
+        virtual int64_t cacheBytes() const { return 0; }
     };
     using TokenSourceFactory = std::function<std::unique_ptr<TokenSource>(ModelContainer&, const LMInput&, const GenerateParameters&,
                                                                           LogitProcessor*, const CancellationToken&)>;
