@@ -3,6 +3,7 @@
 #include "foundation/HubConfiguration.h"
 #include "platform/HttpClient.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,10 +109,24 @@ QString HubRepositoryId::cacheFolderName() const
     return QStringLiteral("models--") + (owner.isEmpty() ? name : owner + QStringLiteral("--") + name);
 }
 
+namespace {
+
+QString sha256Of(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
 struct HubClient::File {
     QString path;
     QString etag;
     qint64 size = -1; // -1 when the hub did not say
+    bool lfs = false; // etag is the SHA-256 of the contents
 };
 
 HubClient::HubClient(Options options) : m_options(std::move(options))
@@ -215,6 +230,7 @@ QString HubClient::download(const QString& repositoryId, const QString& revision
             throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub names an unsafe file path in %1: %2").arg(repositoryId, f.path));
         const QJsonObject lfs = s.value(QLatin1String("lfs")).toObject();
         f.etag = lfs.isEmpty() ? s.value(QLatin1String("blobId")).toString() : lfs.value(QLatin1String("sha256")).toString();
+        f.lfs = !lfs.isEmpty();
         const QJsonValue size = lfs.isEmpty() ? s.value(QLatin1String("size")) : lfs.value(QLatin1String("size"));
         if (size.isDouble())
             f.size = qint64(size.toDouble());
@@ -366,6 +382,11 @@ void HubClient::fetchFile(const HubRepositoryId& id, const QString& commit, cons
                                                         .arg(file.path, id.text())
                                                         .arg(QFileInfo(incomplete).size())
                                                         .arg(file.size));
+        }
+        // A large file leaves ".incomplete" only when its contents are what the hub named.
+        if (file.lfs && sha256Of(incomplete) != file.etag.toLower()) {
+            QFile::remove(incomplete);
+            throw HubError(HubError::Kind::Damaged, QStringLiteral("Download of %1 from %2 does not match its SHA-256.").arg(file.path, id.text()));
         }
         QFile::remove(blob);
         if (!QFile::rename(incomplete, blob))

@@ -36,6 +36,7 @@ struct FakeHub {
     TestHttpServer server;
     QByteArray commit = "c0ffee0000000000000000000000000000000001";
     std::atomic<int> slowWeights { 0 }; // milliseconds to hold between pieces of the weights
+    std::atomic<bool> corruptWeights { false }; // right size, wrong bytes
     QByteArray lastSearchQuery;
     std::mutex mutex;
 
@@ -89,7 +90,9 @@ struct FakeHub {
             qint64 from = 0;
             if (auto range = x.request().header("Range"))
                 from = range->mid(6, range->indexOf('-') - 6).toLongLong();
-            const QByteArray rest = body.mid(from);
+            QByteArray rest = body.mid(from);
+            if (corruptWeights && !rest.isEmpty())
+                rest[rest.size() / 2] = char(rest[rest.size() / 2] ^ 0x5a);
             const int hold = slowWeights.load();
             if (hold > 0) {
                 const QByteArray status = from > 0 ? "206 Partial Content" : "200 OK";
@@ -330,4 +333,23 @@ TEST(LocalModelManager, DeleteCancelsTheRunningDownloadOfThatModel)
     ASSERT_TRUE(waitForEnd(manager));
     EXPECT_FALSE(manager.downloadError());
     EXPECT_FALSE(QFileInfo::exists(repo));
+}
+
+TEST(LocalModelManager, DamagedWeightsNeverCountAsDownloaded)
+{
+    CacheFolder cache;
+    FakeHub hub;
+    hub.corruptWeights = true;
+    LocalModelManager manager(std::make_shared<MLXClient>());
+    manager.download("owner/tiny-qwen");
+    ASSERT_TRUE(waitForEnd(manager));
+    ASSERT_TRUE(manager.downloadError());
+    EXPECT_TRUE(manager.downloadError()->contains("SHA-256")) << manager.downloadError()->toStdString();
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
+    EXPECT_FALSE(LocalModelManager::isRepoComplete(repo));
+    hub.corruptWeights = false;
+    manager.download("owner/tiny-qwen");
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_FALSE(manager.downloadError());
+    EXPECT_TRUE(LocalModelManager::isRepoComplete(repo));
 }
