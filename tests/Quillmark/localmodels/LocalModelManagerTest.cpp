@@ -218,7 +218,7 @@ TEST(LocalModelManager, GatedModelCancelAndResume)
     EXPECT_FALSE(manager.downloadProgress());
 
     // Cancelled half way: no error, no progress; the next try continues and ends with the right bytes.
-    hub.slowWeights = 20;
+    hub.slowWeights = 60;
     manager.download("owner/tiny-qwen");
     const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return LocalModelManager::bytesOnDisk(repo + "/blobs") > 8192; }, 30000));
@@ -324,7 +324,7 @@ TEST(LocalModelManager, BytesOnDiskFollowsNoLink)
 
 TEST(LocalModelManager, DeleteCancelsTheRunningDownloadOfThatModel)
 {
-    SlowDownload d(20);
+    SlowDownload d(60);
     LocalModelManager& manager = d.manager;
     const QString repo = d.repo;
     ASSERT_TRUE(QTest::qWaitFor([&] { return LocalModelManager::bytesOnDisk(repo + "/blobs") > 8192; }, 30000));
