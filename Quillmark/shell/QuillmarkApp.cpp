@@ -1,11 +1,15 @@
 #include "Quillmark/shell/QuillmarkApp.h"
 
 #include "Quillmark/AppSettings.h"
+#include "Quillmark/BuildConfiguration.h"
 #include "Quillmark/CoreBridge.h"
 #include "Quillmark/CrashReporter.h"
 #include "Quillmark/DebugLog.h"
 #include "Quillmark/MLXClient.h"
+#include "Quillmark/shell/AboutPanel.h"
 #include "Quillmark/shell/MainWindow.h"
+#include "Quillmark/shell/MenuBarExtra.h"
+#include "Quillmark/shell/NotificationManager.h"
 #include "Quillmark/shell/OnboardingPresenter.h"
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
@@ -20,6 +24,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QThreadPool>
@@ -74,6 +79,7 @@ void QuillmarkApp::launch()
 {
     UserDefaults& defaults = *m_services.defaults;
     CoreBridge::install();
+    CoreBridge::setBatchNotice([](int processed, int failed) { NotificationManager::shared().notifyBatchComplete(processed, failed); });
     defaults.registerDefaults({ { SettingsKeys::notificationsEnabled, true } });
     // The access keys are read once, away from the window, so the first request does not wait.
     (void)QtConcurrent::run([] { AppSettings::preloadAccessKeys(); });
@@ -82,11 +88,20 @@ void QuillmarkApp::launch()
     MLXClient::hatJeGeladen = true;
     const int limit = Modellpuffer::grenzeMB(memory);
     DebugLog::write(QStringLiteral("MEMORY"), QStringLiteral("MLX cache limit %1 MB").arg(limit));
+    NotificationManager::shared().requestAuthorizationIfNeeded();
     m_services.log->log(localizedFormat("Quillmark started. Log file: %@", m_services.log->logFilePath()), LogLevel::info);
     if (m_services.watch)
         m_services.watch->startIfEnabled();
     CrashReporter::shared().start();
     CrashReporter::askOnceIfNeeded();
+    m_trayMenu = new MenuBarContent(*m_services.pipeline, m_services.watch,
+        { [this] { showMainWindow(); }, [] { SettingsOpener::open(); }, [this] { quit(); } }, this);
+    m_tray = new MenuBarExtra(*m_trayMenu, this);
+    connect(m_services.defaults, &UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key == SettingsKeys::menuBarIconEnabled)
+            followTraySetting();
+    });
+    followTraySetting();
     showMainWindow();
 }
 
@@ -95,6 +110,13 @@ MainWindow* QuillmarkApp::showMainWindow()
     if (!m_window) {
         MainWindow::Commands commands;
         commands.quit = [this] { quit(); };
+        commands.about = [] { AboutPanel::show(); };
+        commands.checkForUpdates = [this] {
+            // Without a feed there is nothing to ask; say so rather than doing nothing.
+            if (BuildConfiguration::updateFeedURL().isEmpty())
+                QMessageBox::information(m_window, localized("Check for Updates…"),
+                                         localized("This build has no update feed, so it cannot look for updates."));
+        };
         m_window = new MainWindow(*m_services.pipeline, *m_services.log, *m_services.onboarding, commands,
                                   m_services.watch, m_services.defaults);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -107,6 +129,12 @@ MainWindow* QuillmarkApp::showMainWindow()
     m_window->raise();
     m_window->activateWindow();
     return m_window;
+}
+
+void QuillmarkApp::followTraySetting()
+{
+    if (m_tray)
+        m_tray->setShown(m_services.defaults->boolValue(SettingsKeys::menuBarIconEnabled));
 }
 
 void QuillmarkApp::openFiles(const QStringList& paths)

@@ -10,6 +10,8 @@
 
 class LogManager;
 
+class MenuBarContent;
+class MenuBarExtra;
 class OnboardingPresenter;
 class PipelinePort;
 class QSocketNotifier;
@@ -70,4 +72,7 @@ private:
     QPointer<MainWindow> m_window;
     bool m_beendetHart = false;
     QSocketNotifier* m_signalNotifier = nullptr;
+    MenuBarContent* m_trayMenu = nullptr;
+    MenuBarExtra* m_tray = nullptr;
+    void followTraySetting();
 };
