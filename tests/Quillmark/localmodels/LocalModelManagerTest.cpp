@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -352,4 +353,45 @@ TEST(LocalModelManager, DamagedWeightsNeverCountAsDownloaded)
     ASSERT_TRUE(waitForEnd(manager));
     EXPECT_FALSE(manager.downloadError());
     EXPECT_TRUE(LocalModelManager::isRepoComplete(repo));
+}
+
+TEST(LocalModelManager, DownloadsFromAHubWrittenWithPythonsStandardLibrary)
+{
+    CacheFolder cache;
+    QTemporaryDir origin;
+    TinyModelFolder::writeQwenModel(origin.path());
+    QTemporaryDir logs;
+    const QString log = logs.filePath("requests.log");
+    QProcess python;
+    python.start("python3", { QM_TEST_DIR "/fake_hub.py", origin.path(), log });
+    ASSERT_TRUE(python.waitForStarted(10000));
+    ASSERT_TRUE(python.waitForReadyRead(10000)) << python.readAllStandardError().constData();
+    const int port = python.readLine().trimmed().toInt();
+    ASSERT_GT(port, 0);
+    HubConfiguration::shared().setEndpoint(QUrl(QString("http://127.0.0.1:%1/").arg(port)));
+    HubConfiguration::shared().setToken(QString("hf_user_token"));
+
+    LocalModelManager manager(std::make_shared<MLXClient>());
+    manager.download("owner/tiny-qwen");
+    ASSERT_TRUE(waitForEnd(manager));
+    EXPECT_FALSE(manager.downloadError()) << manager.downloadError().value_or("").toStdString();
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
+    EXPECT_TRUE(LocalModelManager::isRepoComplete(repo));
+    EXPECT_EQ(readAll(repo + "/snapshots/feedface00000000000000000000000000000002/model.safetensors"), readAll(origin.filePath("model.safetensors")));
+    EXPECT_EQ(LocalModelManager::totalBytes("owner/tiny-qwen"), LocalModelManager::bytesOnDisk(origin.path()));
+
+    int storage = 0;
+    for (const QByteArray& line : readAll(log).split('\n')) {
+        if (line.startsWith("/storage/")) {
+            ++storage;
+            EXPECT_TRUE(line.endsWith(" -")) << line.constData();
+        } else if (line.contains("/resolve/") || line.contains("/revision/")) {
+            EXPECT_TRUE(line.endsWith(" Bearer hf_user_token")) << line.constData();
+        }
+    }
+    EXPECT_GE(storage, 1);
+    HubConfiguration::shared().setToken(std::nullopt);
+    HubConfiguration::shared().setEndpoint(QUrl());
+    python.kill();
+    python.waitForFinished(5000);
 }
