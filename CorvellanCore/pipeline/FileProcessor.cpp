@@ -76,6 +76,8 @@ FileProcessor& FileProcessor::shared()
 
 FileProcessor::FileProcessor(LogManager& log, QObject* parent) : QObject(parent), m_log(log)
 {
+    qRegisterMetaType<FileProcessor::FinishedFile>();
+    qRegisterMetaType<FileId>();
     m_workerPool.setMaxThreadCount(1);
 }
 
@@ -182,21 +184,38 @@ void FileProcessor::workNext()
         return;
     }
     const QString path = m_queue.takeFirst();
+    m_inFlight = path;
     const CancellationToken cancel = m_cancel;
     // The result always comes back through the event loop, also when the file was quick: the next
     // file never starts inside the call that finished the previous one.
     (void)QtConcurrent::run(&m_workerPool, [this, path, cancel] {
-        const bool succeeded = process(path, cancel);
-        QMetaObject::invokeMethod(this, [this, succeeded] { finishFile(succeeded); }, Qt::QueuedConnection);
+        m_resultPath = path;
+        FinishedFile finished;
+        finished.original = path;
+        finished.succeeded = process(path, cancel);
+        finished.cancelled = !finished.succeeded && cancel.isCancelled();
+        finished.result = m_resultPath;
+        finished.resultId = FileId::of(m_resultPath);
+        QMetaObject::invokeMethod(this, [this, finished] { finishFile(finished); }, Qt::QueuedConnection);
     });
 }
 
-void FileProcessor::finishFile(bool succeeded)
+QStringList FileProcessor::queuedPaths() const
 {
+    QStringList paths = m_queue;
+    if (m_workerRunning && !m_inFlight.isEmpty())
+        paths.prepend(m_inFlight);
+    return paths;
+}
+
+void FileProcessor::finishFile(const FinishedFile& file)
+{
+    m_inFlight.clear();
     ++m_completedCount;
     --m_activeCount;
-    if (!succeeded)
+    if (!file.succeeded)
         ++m_lastBatchFailed;
+    emit fileFinished(file);
     emit countersChanged();
     workNext();
 }

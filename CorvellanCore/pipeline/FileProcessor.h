@@ -8,6 +8,7 @@
 #include "extraction/OCRRefinement.h"
 #include "pipeline/AnalysisResults.h"
 #include "pipeline/LLMDocumentInfo.h"
+#include "platform/FileId.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -66,6 +67,19 @@ public:
     const QStringList& stoppedQueue() const { return m_stoppedQueue; }
     bool canResume() const { return !m_stoppedQueue.isEmpty() && !m_workerRunning; }
     bool isIdle() const { return m_queue.isEmpty() && !m_workerRunning; }
+    // GUI thread: the files waiting in the queue and the one being worked on.
+    QStringList queuedPaths() const;
+
+    // What became of one file the worker took: where it was found, where its content is now (the
+    // renamed or replaced file, or the original when it was left as it was), that file's identity
+    // when it could be read, and whether it counted as a success.
+    struct FinishedFile {
+        QString original;
+        QString result;
+        std::optional<FileId> resultId;
+        bool succeeded = false;
+        bool cancelled = false;   // stopped while it was being worked on: it was not finished
+    };
 
     // Asked on the GUI thread for write access to a folder after a rename failed; true when access
     // was granted (the rename is then tried once more). The host points it at its folder-access
@@ -151,13 +165,18 @@ signals:
     // "sidecar" only when one was written. Connect with the default connection type to receive
     // it on the receiver's thread.
     void documentProcessed(const QVariantMap& userInfo);
+    // Emitted on the worker thread when a file's content took another identity while it is being
+    // worked on (the searchable PDF that replaced a scan), before anything else happens to it.
+    void fileReplaced(const QString& path, const FileId& newId);
+    // Emitted on the GUI thread for every file the worker finished, successful or not.
+    void fileFinished(const FileProcessor::FinishedFile& file);
 
 private:
     void beginEnqueue(const QStringList& paths);
     void reallyEnqueue(const QStringList& files);
     void startWorkerIfNeeded();
     void workNext();
-    void finishFile(bool succeeded);
+    void finishFile(const FinishedFile& file);
     void endWorker();
 
     // The road of one file (worker thread).
@@ -166,6 +185,8 @@ private:
     void processPDF(const QString& path, const CancellationToken& cancel);
     void processTextFile(const QString& path, const CancellationToken& cancel);
     void processImage(const QString& path, const CancellationToken& cancel);
+    // Throws when the file at `path` is no longer the one with `readId` (removed or replaced).
+    void ensureStillTheFileRead(const QString& path, const std::optional<FileId>& readId);
     void namingTail(const QString& text, const QString& path, const QString& extension,
                     const PdfDocument* document, const CancellationToken& cancel);
 
@@ -202,6 +223,11 @@ private:
     QStringList m_queue;
     QStringList m_stoppedQueue;
     bool m_workerRunning = false;
+    QString m_inFlight;         // GUI thread: the file the worker holds
+    QString m_resultPath;       // worker thread: where the file in progress is now
     bool m_workerCancelled = false;
     CancellationToken m_cancel;
 };
+
+Q_DECLARE_METATYPE(FileProcessor::FinishedFile)
+Q_DECLARE_METATYPE(FileId)

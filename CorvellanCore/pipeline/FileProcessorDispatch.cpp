@@ -183,6 +183,8 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
         if (!replaced.ok())
             throw ProcessingError(ProcessingError::Kind::fileSystem, replaced.message());
         temporary.setAutoRemove(false); // its name is gone: it became the document
+        if (const std::optional<FileId> newId = FileId::of(path))
+            emit fileReplaced(path, *newId);
 
         text = Unicode::trimmed(searchable.text);
         log(localizedFormat("OCR complete – searchable PDF saved (%d characters recognized).", characterCount(text)),
@@ -215,12 +217,29 @@ void FileProcessor::processTextFile(const QString& path, const CancellationToken
     namingTail(text, path, extension, nullptr, cancel);
 }
 
+void FileProcessor::ensureStillTheFileRead(const QString& path, const std::optional<FileId>& readId)
+{
+    int error = 0;
+    const std::optional<FileId> nowId = FileId::of(path, false, &error);
+    if (!nowId)
+        throw ProcessingError(ProcessingError::Kind::fileSystem, FileOutcome::failure(error).message());
+    if (!readId || *readId != *nowId) {
+        m_resultPath.clear(); // the file under the name is not the one this worker read
+        throw ProcessingError(ProcessingError::Kind::fileChanged);
+    }
+}
+
 void FileProcessor::namingTail(const QString& text, const QString& path, const QString& extension,
                                const PdfDocument* document, const CancellationToken& cancel)
 {
+    // The file that was read; a file put under its name during the model call is not renamed in its
+    // stead (it would get a name made for other content, and the new file would count as done).
+    const std::optional<FileId> readId = FileId::of(path);
     const LLMDocumentInfo info = requestDocumentInfo(text, cancel);
     const QString newName = buildFilename(info, extension);
+    ensureStillTheFileRead(path, readId);
     const QString renamed = rename(path, newName);
+    m_resultPath = renamed;
     applyFinderTags(info.type, renamed);
     const std::optional<QString> sidecar = writeSidecarIfEnabled(renamed, info.type, text, document, cancel);
     notifyProcessed(path, renamed, sidecar);

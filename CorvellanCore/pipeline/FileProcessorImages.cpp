@@ -1,5 +1,6 @@
 // The image road: recognition, the image-naming request, the rename and the image's sidecar.
 #include "pipeline/FileProcessor.h"
+#include "platform/FileId.h"
 
 #include "content/AppLanguage.h"
 #include "content/LocalizedContent.h"
@@ -226,8 +227,11 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
         return;
     }
 
+    const std::optional<FileId> readId = FileId::of(path);
     const Bildbenennung naming = requestImageName(text, imageData, std::nullopt, {}, {}, cancel);
+    ensureStillTheFileRead(path, readId);
     const QString renamed = rename(path, naming.name + QStringLiteral(".") + QFileInfo(path).suffix().toLower());
+    m_resultPath = renamed;
 
     if (format == SidecarFormat::none) {
         notifyProcessed(path, renamed, std::nullopt);
