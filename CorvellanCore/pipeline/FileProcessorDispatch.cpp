@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
@@ -33,8 +34,9 @@ std::optional<QByteArray> readBytes(const QString& path, int* error = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        // QFile reports most refusals as a general open error: ask the system for the reason.
         if (error)
-            *error = file.error() == QFileDevice::PermissionsError ? EACCES : EIO;
+            *error = ::access(QFile::encodeName(path).constData(), R_OK) != 0 && errno != 0 ? errno : EIO;
         return std::nullopt;
     }
     QByteArray data = file.readAll();
@@ -202,10 +204,8 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
 
 void FileProcessor::processTextFile(const QString& path, const CancellationToken& cancel)
 {
-    QString text;
-    if (const std::optional<QByteArray> data = readBytes(path))
-        text = Textkodierung::lies(*data);
-    text = Unicode::trimmed(text);
+    // A file that cannot be read is an error, not an empty text.
+    QString text = Unicode::trimmed(Textkodierung::lies(readBytesOrThrow(path)));
     if (text.isEmpty()) {
         log(localized("The text file is empty – file left unchanged."), LogLevel::warning);
         return;
