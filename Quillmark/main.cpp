@@ -1,6 +1,7 @@
 // The application's entry: one running instance per user session, then the shell.
 #include "Quillmark/shell/QuillmarkApp.h"
 #include "Quillmark/shell/SingleInstance.h"
+#include "Quillmark/ui/AppIcon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,8 +15,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("veltane.com"));
     QApplication::setDesktopFileName(QStringLiteral("com.veltane.quillmark"));
     QApplication app(argc, argv);
-    Q_INIT_RESOURCE(quillmark);
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("com.veltane.quillmark"), QIcon(QStringLiteral(":/quillmark/icon.svg"))));
+    app.setWindowIcon(AppIcon::application());
 
     // Before anything else: a second start only hands its files to the running one.
     SingleInstance instance;

@@ -1,6 +1,7 @@
 #include "Quillmark/shell/AboutPanel.h"
 
 #include "Quillmark/BuildConfiguration.h"
+#include "Quillmark/ui/AppIcon.h"
 #include "Quillmark/ui/LinkLabel.h"
 #include "Quillmark/ui/Seams.h"
 #include "foundation/MessageFormat.h"
@@ -127,7 +128,7 @@ void show()
         stack->setSpacing(12);
         auto* icon = new QLabel;
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
+        icon->setPixmap(AppIcon::application().pixmap(96, 96));
         stack->addWidget(icon);
         stack->addWidget(centred(appName(), 22, true));
         auto* version = centred(versionZeile(), 12);

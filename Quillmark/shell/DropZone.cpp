@@ -1,6 +1,7 @@
 #include "Quillmark/shell/DropZone.h"
 
 #include <QDragEnterEvent>
+#include <QLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMimeData>
@@ -13,7 +14,6 @@ DropZone::DropZone(QWidget* parent)
 {
     setObjectName(QStringLiteral("drop-zone"));
     setAcceptDrops(true);
-    setMinimumHeight(140);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setRadius(16);
     auto* layout = new QVBoxLayout(this);
@@ -26,6 +26,17 @@ DropZone::DropZone(QWidget* parent)
     layout->addLayout(m_texts);
     layout->addStretch(1);
     setTargeted(false);
+}
+
+QSize DropZone::minimumSizeHint() const
+{
+    // At least 140 high, and never lower than its texts need.
+    QSize size = RoundedBox::minimumSizeHint();
+    int needed = size.height();
+    if (layout() && layout()->hasHeightForWidth() && width() > 0)
+        needed = std::max(needed, layout()->heightForWidth(width()) - 32); // the stretches may shrink
+    size.setHeight(std::max(needed, 140));
+    return size;
 }
 
 bool DropZone::carriesLocalFile(const QList<QUrl>& urls)

@@ -23,6 +23,7 @@ public:
     bool isDropTargeted() const { return m_targeted; }
 
     static bool carriesLocalFile(const QList<QUrl>& urls);
+    QSize minimumSizeHint() const override;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

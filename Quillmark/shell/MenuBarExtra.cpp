@@ -2,6 +2,7 @@
 
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
+#include "Quillmark/ui/AppIcon.h"
 #include "Quillmark/ui/UiText.h"
 #include "foundation/MessageFormat.h"
 
@@ -84,7 +85,7 @@ MenuBarExtra::MenuBarExtra(MenuBarContent& content, QObject* parent)
     : QObject(parent)
     , m_icon(new QSystemTrayIcon(this))
 {
-    m_icon->setIcon(QApplication::windowIcon());
+    m_icon->setIcon(AppIcon::application());
     m_icon->setToolTip(QStringLiteral("Quillmark"));
     m_icon->setContextMenu(content.menu());
 }

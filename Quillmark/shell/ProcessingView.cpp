@@ -5,6 +5,7 @@
 #include "Quillmark/shell/DropZone.h"
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
+#include "Quillmark/ui/AppIcon.h"
 #include "Quillmark/ui/LinkLabel.h"
 #include "Quillmark/ui/Seams.h"
 #include "Quillmark/ui/UiText.h"
@@ -93,8 +94,7 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     header->setContentsMargins(20, 16, 20, 4);
     header->setSpacing(10);
     auto* icon = new QLabel;
-    QIcon appIcon = QIcon::fromTheme(QStringLiteral("com.veltane.quillmark"), QApplication::windowIcon());
-    icon->setPixmap(appIcon.pixmap(22, 22));
+    icon->setPixmap(AppIcon::application().pixmap(22, 22));
     icon->setFixedSize(22, 22);
     header->addWidget(icon);
     auto* name = plainLabel(QStringLiteral("Quillmark"));
@@ -243,6 +243,7 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     showFile->setFont(sized(showFile->font(), 11));
     connect(showFile, &LinkLabel::clicked, this, [this] { FileReveal::shared().reveal(m_log.logFilePath()); });
     logHeader->addWidget(showFile);
+    logHeader->addSpacing(12);
     auto* clear = new LinkLabel(localized("Clear"));
     clear->setObjectName(QStringLiteral("log-clear"));
     clear->setFont(sized(clear->font(), 11));
@@ -323,6 +324,13 @@ void ProcessingView::setLogVisible(bool visible)
         m_logView->follow(m_log);
     else
         m_log.disconnect(m_logView);
+    // The window grows by the panel instead of squeezing the drop zone's texts.
+    if (visible && window() != this) {
+        QWidget* top = window();
+        const int needed = top->sizeHint().height();
+        if (top->isVisible() && top->height() < needed)
+            top->resize(top->width(), needed);
+    }
     m_logToggle->setIcon(themed(visible ? "go-down" : "go-next", visible ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight));
     m_logToggle->setToolTip(visible ? localized("Hide log") : localized("Show log"));
 }

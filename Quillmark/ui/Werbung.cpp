@@ -1,5 +1,6 @@
 #include "Quillmark/ui/Werbung.h"
 
+#include "Quillmark/ui/AppIcon.h"
 #include "Quillmark/ui/LinkLabel.h"
 #include "Quillmark/ui/Seams.h"
 #include "foundation/MessageFormat.h"
@@ -73,14 +74,7 @@ WerbungKarte::WerbungKarte(Werbung::Anlass anlass, const std::optional<QString>&
     auto* symbol = new QLabel;
     symbol->setFixedWidth(26);
     symbol->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    symbol->setPixmap(QIcon::fromTheme(QStringLiteral("starred"), QIcon::fromTheme(QStringLiteral("emblem-favorite")))
-                          .pixmap(20, 20));
-    if (symbol->pixmap().isNull()) {
-        symbol->setText(QStringLiteral("\u2728"));
-        QFont f = symbol->font();
-        f.setPixelSize(20);
-        symbol->setFont(f);
-    }
+    symbol->setPixmap(AppIcon::sparkles().pixmap(20, 20));
     row->addWidget(symbol, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;

@@ -1,0 +1,93 @@
+#include "FakePipeline.h"
+
+#include "Quillmark/shell/AboutPanel.h"
+#include "Quillmark/shell/MainWindow.h"
+#include "Quillmark/shell/OnboardingPresenter.h"
+#include "Quillmark/shell/ProcessingView.h"
+#include "Quillmark/shell/MenuBarExtra.h"
+#include "Quillmark/ui/HilfeKnopf.h"
+#include "Quillmark/ui/Popover.h"
+#include "foundation/LogManager.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "support/Screenshot.h"
+#include "support/TestEnvironment.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+TEST(ScreenshotChild, EveryWindowAndState)
+{
+    if (qEnvironmentVariable("QM_SHELL_CHILD") != QLatin1String("shots"))
+        GTEST_SKIP() << "runs under Xvfb as a child of Screenshots.UnderXvfb";
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(QStringLiteral("defaults.json")));
+    defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
+    LogManager log(dir.filePath(QStringLiteral("logs")));
+    FakePipeline pipeline;
+    OnboardingPresenter onboarding(defaults);
+    MainWindow window(pipeline, log, onboarding, {}, nullptr, &defaults);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList written;
+    written << Screenshot::save(&window, QStringLiteral("main-idle"));
+    pipeline.set(2, 5, 3);
+    written << Screenshot::save(&window, QStringLiteral("main-processing"));
+    pipeline.set(0, 5, 2, 1, true, 3);
+    written << Screenshot::save(&window, QStringLiteral("main-stopped"));
+    pipeline.set(0, 4, 4, 1);
+    log.log(QStringLiteral("2026-01-05 - Invoice - Stadtwerke.pdf"), LogLevel::success);
+    log.log(QStringLiteral("Could not read scan.tiff"), LogLevel::error);
+    window.processingView()->setLogVisible(true);
+    QTest::qWait(100);
+    written << Screenshot::save(&window, QStringLiteral("main-done-log"));
+
+    AboutPanel::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutPanel::window()));
+    written << Screenshot::save(AboutPanel::window(), QStringLiteral("about"));
+
+    MenuBarContent tray(pipeline, nullptr, {});
+    pipeline.set(3, 3, 0);
+    tray.menu()->popup(QPoint(50, 50));
+    QTest::qWait(100);
+    written << Screenshot::save(tray.menu(), QStringLiteral("tray-menu"));
+    tray.menu()->hide();
+
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* help = new HilfeKnopf(QStringLiteral("The name the model gives the document type; it becomes part of the file name and the tag. A long explanation wraps inside its column and is never cut off."));
+    layout->addWidget(help);
+    page.resize(360, 80);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    help->click();
+    QTest::qWait(100);
+    written << Screenshot::save(help->popover(), QStringLiteral("help-popover"));
+    for (const QString& file : written)
+        EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
+}
+
+TEST(Screenshots, UnderXvfb)
+{
+    if (!TestEnvironment::hasProgram(QStringLiteral("xvfb-run")))
+        GTEST_SKIP() << "xvfb-run (xvfb) is not installed";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QM_SHELL_CHILD"), QStringLiteral("shots"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
+                                              QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=ScreenshotChild.*") });
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray out = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << out.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+}
