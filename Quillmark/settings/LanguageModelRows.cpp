@@ -34,13 +34,6 @@ QLabel* plainLabel(QWidget* parent)
     return label;
 }
 
-// The stored provider text; nothing stored means the local model, as for every reader.
-QString storedProvider()
-{
-    const UserDefaults& d = UserDefaults::standard();
-    return d.hasStoredValue(SettingsKeys::provider) ? d.stringValue(SettingsKeys::provider) : rawValue(LLMProvider::localMLX);
-}
-
 QFont captionFont(const QWidget* widget)
 {
     QFont font = widget->font();
@@ -49,6 +42,12 @@ QFont captionFont(const QWidget* widget)
 }
 
 } // namespace
+
+QString storedProviderText()
+{
+    const UserDefaults& d = UserDefaults::standard();
+    return d.hasStoredValue(SettingsKeys::provider) ? d.stringValue(SettingsKeys::provider) : rawValue(LLMProvider::localMLX);
+}
 
 QString currentModelKey(const QString& provider)
 {
@@ -69,7 +68,7 @@ QString currentModelKey(const QString& provider)
 
 QString currentModel()
 {
-    const QString key = currentModelKey(storedProvider());
+    const QString key = currentModelKey(storedProviderText());
     if (key.isEmpty())
         return QStringLiteral("Apple Intelligence");
     // The defaults of a snapshot where nothing is stored; no access key is read here.
@@ -85,7 +84,7 @@ QString currentModel()
 
 void setCurrentModel(const QString& model)
 {
-    const QString key = currentModelKey(storedProvider());
+    const QString key = currentModelKey(storedProviderText());
     if (!key.isEmpty())
         UserDefaults::standard().setString(key, model);
 }
@@ -234,7 +233,7 @@ ExtraParametersEditor::ExtraParametersEditor(QWidget* parent) : QWidget(parent)
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading)
             return;
-        const QString key = extraParametersKey(storedProvider());
+        const QString key = extraParametersKey(storedProviderText());
         if (!key.isEmpty())
             UserDefaults::standard().setString(key, m_editor->toPlainText());
         check();
@@ -249,7 +248,7 @@ ExtraParametersEditor::ExtraParametersEditor(QWidget* parent) : QWidget(parent)
 
 void ExtraParametersEditor::reload()
 {
-    const QString key = extraParametersKey(storedProvider());
+    const QString key = extraParametersKey(storedProviderText());
     m_loading = true;
     m_editor->setReadOnly(key.isEmpty());
     m_editor->setPlainText(key.isEmpty() ? QString() : UserDefaults::standard().stringValue(key));
@@ -262,7 +261,7 @@ void ExtraParametersEditor::check()
     // Only the settings the verdict depends on: no access key is read on the GUI thread.
     const UserDefaults& d = UserDefaults::standard();
     AppSettings probe;
-    probe.provider = llmProviderFromRawValue(storedProvider()).value_or(LLMProvider::appleIntelligence);
+    probe.provider = llmProviderFromRawValue(storedProviderText()).value_or(LLMProvider::appleIntelligence);
     probe.ollamaExtraParams = d.stringValue(SettingsKeys::ollamaExtraParams);
     probe.lmstudioExtraParams = d.stringValue(SettingsKeys::lmstudioExtraParams);
     probe.openrouterExtraParams = d.stringValue(SettingsKeys::openrouterExtraParams);

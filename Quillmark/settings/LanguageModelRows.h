@@ -12,6 +12,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
+// The stored provider text; nothing stored means the local model, as for every reader.
+QString storedProviderText();
+
 // The settings key of the stored provider's model ("mlxModelID", "ollamaModel", …); empty for
 // the system model and for a stored text that names no provider, whose model is the constant
 // "Apple Intelligence".

@@ -1,0 +1,400 @@
+#include "Quillmark/settings/SettingsPages.h"
+
+#include "Quillmark/AppSettings.h"
+#include "Quillmark/DebugLog.h"
+#include "Quillmark/settings/ConnectionCheck.h"
+#include "Quillmark/settings/LanguageModelRows.h"
+#include "Quillmark/settings/PromptSafeguard.h"
+#include "Quillmark/ui/BoundControls.h"
+#include "Quillmark/ui/Seams.h"
+#include "Quillmark/ui/SegmentedControl.h"
+#include "Quillmark/ui/Werbung.h"
+#include "foundation/LogManager.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "platform/LoginItem.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("Settings", source);
+}
+
+QLabel* note(const QString& content, QWidget* parent, bool caption = true)
+{
+    auto* label = new QLabel(content, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    if (caption) {
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        label->setFont(font);
+    }
+    return label;
+}
+
+// A page of sections that scrolls when the window is small.
+QWidget* scrolling(QWidget* content, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
+}
+
+// The column of a page: 20 points inset, 10 between its parts.
+QVBoxLayout* column(QWidget* page)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(10);
+    return layout;
+}
+
+// The end of a page of sections: its parts at the top, scrolling when the window is small.
+QWidget* finished(QWidget* content, QVBoxLayout* layout, QWidget* parent)
+{
+    layout->addStretch();
+    return scrolling(content, parent);
+}
+
+
+// The access-key field of a provider: read and written through the settings snapshot's store.
+SecretLineEdit* keyField(const QString& key, const QString& placeholder, ConnectionCheck& check, QWidget* parent)
+{
+    auto* field = new SecretLineEdit(key, parent, {}, [](const QString& k, const QString& v) { AppSettings::storeAccessKey(k, v); });
+    field->setPlaceholderText(placeholder);
+    QObject::connect(field, &SecretLineEdit::written, &check, [&check] { check.settingsEdited(); });
+    return field;
+}
+
+// The Language Model page; its provider block is built again whenever the provider changes.
+class LanguageModelPage : public QWidget {
+public:
+    LanguageModelPage(ConnectionCheck& check, QWidget* parent) : QWidget(parent), m_check(check)
+    {
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(20, 20, 20, 20);
+        m_layout->setSpacing(12);
+        m_layout->addWidget(note(text("The language model reads: it names your documents, recognizes their type and extracts "
+                                      "fields. It is the part that thinks – choose it here."),
+                                 this, false));
+        auto* source = new QFormLayout;
+        m_provider = new QComboBox(this);
+        for (LLMProvider p : LLMProviders::allCases)
+            m_provider->addItem(displayName(p), rawValue(p));
+        source->addRow(text("LLM Source"), m_provider);
+        m_layout->addLayout(source);
+        connect(m_provider, &QComboBox::activated, this, [this](int index) {
+            UserDefaults::standard().setString(SettingsKeys::provider, m_provider->itemData(index).toString());
+            rebuild();
+        });
+        m_block = new QWidget(this);
+        m_layout->addWidget(m_block);
+        m_layout->addStretch();
+        rebuild();
+    }
+
+private:
+    void rebuild()
+    {
+        const QString raw = storedProviderText();
+        m_provider->setCurrentIndex(m_provider->findData(raw));
+        const LLMProvider provider = llmProviderFromRawValue(raw).value_or(LLMProvider::appleIntelligence);
+        delete m_block;
+        m_block = new QWidget(this);
+        m_layout->insertWidget(2, m_block);
+        auto* layout = new QVBoxLayout(m_block);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* form = new QFormLayout;
+        layout->addLayout(form);
+
+        const AppSettings defaults;
+        switch (provider) {
+        case LLMProvider::appleIntelligence:
+            form->addRow(note(text("Not supported on this computer."), m_block, false));
+            break;
+        case LLMProvider::localMLX:
+            form->addRow(text("Model"), new DefaultsLineEdit(SettingsKeys::mlxModelID, defaults.mlxModelID, m_block));
+            break;
+        case LLMProvider::ollama:
+            form->addRow(text("Server URL"), new DefaultsLineEdit(SettingsKeys::ollamaURL, defaults.ollamaURL, m_block));
+            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("llama3"), m_block));
+            break;
+        case LLMProvider::lmstudio:
+            form->addRow(text("Server URL"), new DefaultsLineEdit(SettingsKeys::lmstudioURL, defaults.lmstudioURL, m_block));
+            form->addRow(text("API Key (optional)"),
+                         keyField(SettingsKeys::lmstudioAPIKey, text("only if enabled in LM Studio"), m_check, m_block));
+            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("e.g. qwen2.5-7b-instruct"), m_block));
+            break;
+        case LLMProvider::openrouter:
+            form->addRow(text("API Key"), keyField(SettingsKeys::openrouterAPIKey, QStringLiteral("sk-or-…"), m_check, m_block));
+            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("meta-llama/llama-3.3-70b-instruct"), m_block));
+            break;
+        case LLMProvider::openai:
+            form->addRow(text("API Key"), keyField(SettingsKeys::openaiAPIKey, QStringLiteral("sk-…"), m_check, m_block));
+            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("gpt-5"), m_block));
+            break;
+        case LLMProvider::anthropic:
+            form->addRow(text("API Key"), keyField(SettingsKeys::anthropicAPIKey, QStringLiteral("sk-ant-…"), m_check, m_block));
+            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("claude-sonnet-5-5"), m_block));
+            break;
+        }
+        auto* error = new QLabel(m_block);
+        error->setTextFormat(Qt::PlainText);
+        error->setWordWrap(true);
+        error->setStyleSheet(QStringLiteral("color: #c81e1e;"));
+        layout->addWidget(error);
+        auto* warning = new QLabel(m_block);
+        warning->setTextFormat(Qt::PlainText);
+        warning->setWordWrap(true);
+        warning->setStyleSheet(QStringLiteral("color: #c86400;"));
+        layout->addWidget(warning);
+        const auto refresh = [this, error, warning] {
+            error->setText(m_check.modelLoadError().value_or(QString()));
+            error->setVisible(m_check.modelLoadError().has_value());
+            const std::optional<QString> w = plainHttpKeyWarning(AppSettings::current());
+            warning->setText(w.value_or(QString()));
+            warning->setVisible(w.has_value());
+        };
+        connect(&m_check, &ConnectionCheck::stateChanged, error, refresh);
+        refresh();
+        layout->addWidget(new ContextWindowOverrideRow(provider, m_block));
+
+        const bool http = provider != LLMProvider::appleIntelligence && provider != LLMProvider::localMLX;
+        if (http) {
+            auto* box = new QGroupBox(text("Extra Parameters"), m_block);
+            auto* inner = new QVBoxLayout(box);
+            if (provider == LLMProvider::openrouter) {
+                auto* only = new DefaultsLineEdit(SettingsKeys::openrouterProviderOnly, QString(), box);
+                only->setPlaceholderText(QStringLiteral("cerebras, groq"));
+                auto* row = new QFormLayout;
+                row->addRow(text("Providers (only)"), only);
+                inner->addLayout(row);
+                auto* fallbacks = new DefaultsCheckBox(text("Allow other providers as fallback"), SettingsKeys::openrouterAllowFallbacks,
+                                                       true, box);
+                const auto enable = [only, fallbacks] { fallbacks->setEnabled(!only->text().trimmed().isEmpty()); };
+                connect(only, &QLineEdit::textChanged, fallbacks, enable);
+                enable();
+                inner->addWidget(fallbacks);
+            }
+            inner->addWidget(new ExtraParametersEditor(box));
+            inner->addWidget(note(text("Added to every request to this provider. The app sets model, messages and streaming itself – "
+                                       "those can't be overridden."),
+                                  box));
+            layout->addWidget(box);
+        }
+
+        const bool noImage = provider == LLMProvider::appleIntelligence
+            || (provider == LLMProvider::localMLX && !UserDefaults::standard().boolValue(SettingsKeys::mlxModelIsVision));
+        if (noImage) {
+            UserDefaults::standard().setBool(SettingsKeys::sendImageToLLM, false);
+            UserDefaults::standard().setBool(SettingsKeys::refineOCRWithModel, false);
+        }
+        auto* images = new DefaultsCheckBox(text("Send images as Base64 directly to the LLM"), SettingsKeys::sendImageToLLM, false, m_block);
+        images->setEnabled(!noImage);
+        layout->addWidget(images);
+        layout->addWidget(note(noImage ? text("The selected model is text-only and can't use images.")
+                                       : text("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). "
+                                              "Otherwise only the OCR-recognized text is sent."),
+                               m_block));
+        auto* refine = new DefaultsCheckBox(text("Have the model re-read the recognized text"), SettingsKeys::refineOCRWithModel, false,
+                                            m_block);
+        refine->setObjectName(QStringLiteral("settings-refine-ocr"));
+        const auto enableRefine = [refine, images, noImage] { refine->setEnabled(!noImage && images->isChecked()); };
+        connect(images, &QCheckBox::toggled, refine, enableRefine);
+        enableRefine();
+        layout->addWidget(refine);
+        layout->addWidget(new ConnectionTestRow(m_check, m_block));
+    }
+
+    ConnectionCheck& m_check;
+    QVBoxLayout* m_layout;
+    QComboBox* m_provider;
+    QWidget* m_block;
+};
+
+} // namespace
+
+namespace SettingsPages {
+
+QWidget* languageModel(ConnectionCheck& check, QWidget* parent)
+{
+    return scrolling(new LanguageModelPage(check, nullptr), parent);
+}
+
+QWidget* prompt(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    QVBoxLayout* layout = column(page);
+    auto* title = new QLabel(text("Analysis Prompt for PDF Documents"), page);
+    QFont headline = title->font();
+    headline.setBold(true);
+    title->setFont(headline);
+    layout->addWidget(title);
+    layout->addWidget(note(text("The analysis prompt tells the language model how to read a dropped document: which date, document "
+                                "type and details to derive for the file name. Change it only if the naming does not fit your "
+                                "documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and "
+                                "must stay; the result must still be JSON with the fields \"date\", \"type\" and \"details\"."),
+                           page, false));
+    auto* editor = new QPlainTextEdit(page);
+    editor->setObjectName(QStringLiteral("settings-prompt-editor"));
+    editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    editor->setMinimumHeight(300);
+    const auto load = [editor] {
+        const QSignalBlocker block(editor);
+        editor->setPlainText(UserDefaults::standard().string(SettingsKeys::pdfPromptTemplate).value_or(PromptSafeguard::defaultPrompt()));
+    };
+    load();
+    QObject::connect(editor, &QPlainTextEdit::textChanged, editor,
+                     [editor] { UserDefaults::standard().setString(SettingsKeys::pdfPromptTemplate, editor->toPlainText()); });
+    layout->addWidget(editor, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* reset = new QPushButton(text("Reset to Default"), page);
+    QObject::connect(reset, &QPushButton::clicked, page, [page, load] {
+        QMessageBox box(QMessageBox::Warning, text("Reset prompt to the default text?"), text("Reset prompt to the default text?"),
+                        QMessageBox::NoButton, page);
+        QPushButton* doReset = box.addButton(text("Reset"), QMessageBox::DestructiveRole);
+        box.addButton(text("Cancel"), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() == doReset) {
+            UserDefaults::standard().setString(SettingsKeys::pdfPromptTemplate, PromptSafeguard::defaultPrompt());
+            load();
+        }
+    });
+    row->addWidget(reset);
+    layout->addLayout(row);
+    return page;
+}
+
+QWidget* filing(QWidget* parent)
+{
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(content);
+    layout->addWidget(note(text("What happens with processed files: everything you drop onto the window or place in the watched folder "
+                                "is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a "
+                                "notification, the watched folder itself, and whether the app stays available in the system tray and "
+                                "after login."),
+                           content, false));
+    auto* form = new QFormLayout;
+    auto* tags = new DefaultsLineEdit(SettingsKeys::extraFinderTags, QString(), content);
+    tags->setPlaceholderText(QStringLiteral("Quillmark"));
+    tags->setObjectName(QStringLiteral("extra-finder-tags"));
+    form->addRow(text("Tag for every processed file"), tags);
+    layout->addLayout(form);
+    layout->addWidget(note(text("Added to every file Quillmark processes, whatever its document type – for example to find all of them "
+                                "in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty "
+                                "for none."),
+                           content));
+
+    layout->addWidget(new QLabel(text("Also save extracted data as a separate file (a so-called sidecar file)"), content));
+    auto* sidecar = new SegmentedControl({ text("None"), text("JSON"), text("CSV") }, content);
+    const QStringList formats { QStringLiteral("none"), QStringLiteral("json"), QStringLiteral("csv") };
+    sidecar->setCurrentIndex(std::max(0, int(formats.indexOf(UserDefaults::standard().stringValue(SettingsKeys::sidecarFormat, formats[0])))));
+    auto* card = new WerbungKarte(Werbung::Anlass::sidecar, text("Fields from a hundred receipts as a table, sums, Excel: Corvellan reads "
+                                                                 "them for you."),
+                                  true, content);
+    card->setWanted(sidecar->currentIndex() != 0);
+    QObject::connect(sidecar, &SegmentedControl::currentChanged, content, [formats, card](int index) {
+        UserDefaults::standard().setString(SettingsKeys::sidecarFormat, formats.value(index, formats[0]));
+        card->setWanted(index != 0);
+    });
+    layout->addWidget(sidecar);
+    layout->addWidget(card);
+
+    layout->addWidget(new DefaultsCheckBox(text("Show notification when complete"), SettingsKeys::notificationsEnabled, true, content));
+    auto* tray = new DefaultsCheckBox(text("Show icon in the system tray"), SettingsKeys::menuBarIconEnabled, false, content);
+    auto* trayOnly = new DefaultsCheckBox(text("Keep running in the system tray when the window is closed (no taskbar entry)"),
+                                          SettingsKeys::menuBarOnlyMode, false, content);
+    trayOnly->setVisible(tray->isChecked());
+    QObject::connect(tray, &QCheckBox::toggled, trayOnly, [trayOnly](bool on) {
+        if (!on)
+            UserDefaults::standard().setBool(SettingsKeys::menuBarOnlyMode, false);
+        trayOnly->setVisible(on);
+    });
+    layout->addWidget(tray);
+    layout->addWidget(trayOnly);
+
+    // The login item is read when the page is made and changed only by a click.
+    auto* login = new QCheckBox(text("Launch Quillmark at login"), content);
+    login->setObjectName(QStringLiteral("watch-folder-login"));
+    login->setChecked(LoginItem::isEnabled());
+    QObject::connect(login, &QCheckBox::clicked, login, [login](bool on) {
+        const QString failure = LoginItem::setEnabled(on);
+        if (!failure.isEmpty()) {
+            LogManager::shared().log(QCoreApplication::translate("Settings", "Could not change the login item: %1").arg(failure),
+                                     LogLevel::error);
+            const QSignalBlocker block(login);
+            login->setChecked(LoginItem::isEnabled());
+        }
+    });
+    layout->addWidget(login);
+    layout->addWidget(new DefaultsCheckBox(text("Keep this computer awake while Quillmark is running"), SettingsKeys::preventSleep, false,
+                                           content));
+    return finished(content, layout, parent);
+}
+
+QWidget* advanced(QWidget* parent)
+{
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(content);
+    layout->addWidget(note(text("Diagnostics for troubleshooting: the debug log records every request to the language model, crash "
+                                "reports reach Veltane only if you allow it. Nothing here changes how documents are processed."),
+                           content, false));
+    auto* debug = new DefaultsCheckBox(text("Write debug log (all LLM requests and responses)"), SettingsKeys::debugLogEnabled, false, content);
+    layout->addWidget(debug);
+    auto* show = new QPushButton(text("Show Debug Log"), content);
+    show->setVisible(debug->isChecked());
+    QObject::connect(debug, &QCheckBox::toggled, show, &QWidget::setVisible);
+    QObject::connect(show, &QPushButton::clicked, show, [] { FileReveal::shared().reveal(DebugLog::filePath()); });
+    layout->addWidget(show, 0, Qt::AlignLeft);
+    layout->addWidget(note(text("Records every request to and response from the language model verbatim in debug.log. May contain "
+                                "document contents – enable only for troubleshooting."),
+                           content));
+    layout->addWidget(new DefaultsCheckBox(text("Send crash reports to Veltane"), SettingsKeys::crashReportsEnabled, false, content));
+    layout->addWidget(note(text("If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never "
+                                "document contents) is sent to Veltane on the next launch. This helps us fix problems faster."),
+                           content));
+    return finished(content, layout, parent);
+}
+
+QWidget* corvellan(QWidget* parent)
+{
+    auto* content = new QWidget;
+    QVBoxLayout* layout = column(content);
+    layout->addWidget(new WerbungKarte(Werbung::Anlass::einstellungen, text("Ask your documents. Answers with sources, no cloud."), false,
+                                       content));
+    auto* heading = new QLabel(text("What Corvellan adds"), content);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    for (const char* line : { "Ask your documents: a knowledge store with chat and answers with sources – on your computer.",
+                              "A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.",
+                              "A local HTTP interface for FileMaker, scripts and automations.",
+                              "Same model, same document types, nothing to set up twice." })
+        layout->addWidget(note(QStringLiteral("• ") + text(line), content, false));
+    layout->addWidget(note(text("Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect "
+                                "their documents."),
+                           content));
+    return finished(content, layout, parent);
+}
+
+} // namespace SettingsPages

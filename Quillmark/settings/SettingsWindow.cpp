@@ -1,0 +1,183 @@
+#include "Quillmark/settings/SettingsWindow.h"
+
+#include "Quillmark/settings/ConnectionCheck.h"
+#include "Quillmark/settings/PromptSafeguard.h"
+#include "Quillmark/settings/SettingsPages.h"
+#include "Quillmark/shell/ShellPorts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QStackedWidget>
+
+namespace {
+
+SettingsWindow::PageFactory& documentTypesFactory()
+{
+    static SettingsWindow::PageFactory factory;
+    return factory;
+}
+
+QPointer<SettingsWindow>& theWindow()
+{
+    static QPointer<SettingsWindow> window;
+    return window;
+}
+
+} // namespace
+
+QString rawValue(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::languageModel: return QStringLiteral("languageModel");
+    case SettingsTab::prompt: return QStringLiteral("prompt");
+    case SettingsTab::documentTypes: return QStringLiteral("documentTypes");
+    case SettingsTab::filing: return QStringLiteral("filing");
+    case SettingsTab::advanced: return QStringLiteral("advanced");
+    case SettingsTab::corvellan: return QStringLiteral("corvellan");
+    }
+    return QString();
+}
+
+std::optional<SettingsTab> settingsTabFromRawValue(QStringView raw)
+{
+    for (SettingsTab tab : allSettingsTabs)
+        if (rawValue(tab) == raw)
+            return tab;
+    return std::nullopt;
+}
+
+QString title(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::languageModel: return QCoreApplication::translate("Settings", "Language Model");
+    case SettingsTab::prompt: return QCoreApplication::translate("Settings", "Prompt");
+    case SettingsTab::documentTypes: return QCoreApplication::translate("Settings", "Document Types");
+    case SettingsTab::filing: return QCoreApplication::translate("Settings", "Filing");
+    case SettingsTab::advanced: return QCoreApplication::translate("Settings", "Advanced");
+    case SettingsTab::corvellan: return QCoreApplication::translate("Settings", "More local AI");
+    }
+    return QString();
+}
+
+SettingsWindowState& SettingsWindowState::shared()
+{
+    static SettingsWindowState* state = new SettingsWindowState;
+    return *state;
+}
+
+void SettingsWindowState::setSelectedTab(SettingsTab tab)
+{
+    if (tab == m_selected)
+        return;
+    m_selected = tab;
+    emit selectedTabChanged(tab);
+}
+
+void SettingsWindow::setDocumentTypesPage(PageFactory factory)
+{
+    documentTypesFactory() = std::move(factory);
+}
+
+SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_check(new ConnectionCheck(this))
+{
+    setObjectName(QStringLiteral("settings"));
+    setWindowTitle(QCoreApplication::translate("Settings", "Settings"));
+    setMinimumSize(760, 520);
+    setMaximumSize(1500, 1200);
+    resize(860, 620);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_sidebar = new QListWidget(this);
+    m_sidebar->setMinimumWidth(180);
+    m_sidebar->setMaximumWidth(240);
+    m_sidebar->setFixedWidth(200);
+    m_pages = new QStackedWidget(this);
+    for (SettingsTab tab : allSettingsTabs) {
+        auto* item = new QListWidgetItem(title(tab), m_sidebar);
+        item->setData(Qt::UserRole, rawValue(tab));
+        item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("settings-page-") + rawValue(tab));
+        m_pages->addWidget(makePage(tab));
+    }
+    layout->addWidget(m_sidebar);
+    layout->addWidget(m_pages, 1);
+    connect(m_sidebar, &QListWidget::currentRowChanged, this, [](int row) {
+        // Clicking empty space selects nothing and keeps the page.
+        if (row >= 0 && row < int(std::size(allSettingsTabs)))
+            SettingsWindowState::shared().setSelectedTab(allSettingsTabs[row]);
+    });
+    connect(&SettingsWindowState::shared(), &SettingsWindowState::selectedTabChanged, this, &SettingsWindow::showTab);
+    showTab(SettingsWindowState::shared().selectedTab());
+    PromptSafeguard::runAtQuit();
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+QWidget* SettingsWindow::makePage(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::languageModel: return SettingsPages::languageModel(*m_check, m_pages);
+    case SettingsTab::prompt: return SettingsPages::prompt(m_pages);
+    case SettingsTab::documentTypes: return documentTypesFactory() ? documentTypesFactory()(m_pages) : new QWidget(m_pages);
+    case SettingsTab::filing: return SettingsPages::filing(m_pages);
+    case SettingsTab::advanced: return SettingsPages::advanced(m_pages);
+    case SettingsTab::corvellan: return SettingsPages::corvellan(m_pages);
+    }
+    return new QWidget(m_pages);
+}
+
+QWidget* SettingsWindow::currentPage() const
+{
+    return m_pages->currentWidget();
+}
+
+void SettingsWindow::showTab(SettingsTab tab)
+{
+    const int index = int(std::find(std::begin(allSettingsTabs), std::end(allSettingsTabs), tab) - std::begin(allSettingsTabs));
+    {
+        const QSignalBlocker block(m_sidebar);
+        m_sidebar->setCurrentRow(index);
+    }
+    m_pages->setCurrentIndex(index);
+    m_check->setObserving(isVisible() && tab == SettingsTab::languageModel);
+}
+
+void SettingsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_check->setObserving(SettingsWindowState::shared().selectedTab() == SettingsTab::languageModel);
+}
+
+void SettingsWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_check->setObserving(false);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event)
+{
+    PromptSafeguard::ensurePromptContainsPlaceholder();
+    QWidget::closeEvent(event);
+}
+
+void SettingsWindow::open(const QString& page)
+{
+    if (const std::optional<SettingsTab> tab = settingsTabFromRawValue(page))
+        SettingsWindowState::shared().setSelectedTab(*tab);
+    QPointer<SettingsWindow>& window = theWindow();
+    if (!window) {
+        window = new SettingsWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void SettingsWindow::installOpener()
+{
+    SettingsOpener::install([](const QString& page) { SettingsWindow::open(page); });
+}

@@ -1,0 +1,119 @@
+#include "Quillmark/AppSettings.h"
+#include "Quillmark/settings/LanguageModelRows.h"
+#include "Quillmark/settings/SettingsWindow.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "platform/LoginItem.h"
+#include "support/FakeSecretBackend.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The page's widgets of one class (the rows carry no meta-object of their own).
+template <typename T>
+QList<T*> widgetsOf(QWidget* page)
+{
+    QList<T*> found;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<T*>(w))
+            found.append(t);
+    return found;
+}
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const QString& key : keys)
+            UserDefaults::standard().remove(key);
+        AppSettings::reloadAccessKeys();
+        SettingsWindowState::shared().setSelectedTab(SettingsTab::languageModel);
+    }
+    void TearDown() override
+    {
+        for (const QString& key : keys)
+            UserDefaults::standard().remove(key);
+        AppSettings::reloadAccessKeys();
+    }
+    const QStringList keys { SettingsKeys::provider, SettingsKeys::pdfPromptTemplate, SettingsKeys::sendImageToLLM,
+                             SettingsKeys::refineOCRWithModel };
+    ScopedFakeSecrets secrets;
+};
+
+TEST_F(SettingsWindowTest, SixPagesFollowTheSharedSelection)
+{
+    SettingsWindow window;
+    window.show();
+    EXPECT_EQ(window.size(), QSize(860, 620));
+    EXPECT_EQ(window.minimumSize(), QSize(760, 520));
+    EXPECT_EQ(window.maximumSize(), QSize(1500, 1200));
+    QStringList titles, ids;
+    for (int i = 0; i < window.sidebar()->count(); ++i) {
+        titles.append(window.sidebar()->item(i)->text());
+        ids.append(window.sidebar()->item(i)->data(Qt::AccessibleDescriptionRole).toString());
+    }
+    EXPECT_EQ(titles, (QStringList { "Language Model", "Prompt", "Document Types", "Filing", "Advanced", "More local AI" }));
+    EXPECT_EQ(ids.first(), QStringLiteral("settings-page-languageModel"));
+    EXPECT_EQ(ids.last(), QStringLiteral("settings-page-corvellan"));
+
+    SettingsWindowState::shared().setSelectedTab(SettingsTab::filing);
+    EXPECT_EQ(window.sidebar()->currentRow(), 3);
+    window.sidebar()->setCurrentRow(1);
+    EXPECT_EQ(SettingsWindowState::shared().selectedTab(), SettingsTab::prompt);
+    EXPECT_EQ(settingsTabFromRawValue(u"filing"), SettingsTab::filing);
+    EXPECT_FALSE(settingsTabFromRawValue(u"Filing").has_value());
+
+    // The Filing page says what keeping awake does; showing it never writes the login item.
+    SettingsWindowState::shared().setSelectedTab(SettingsTab::filing);
+    bool found = false;
+    for (QCheckBox* box : window.currentPage()->findChildren<QCheckBox*>())
+        found = found || box->text() == QLatin1String("Keep this computer awake while Quillmark is running");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(QFileInfo::exists(LoginItem::filePath()), LoginItem::isEnabled());
+}
+
+TEST_F(SettingsWindowTest, LanguageModelPageFollowsTheProvider)
+{
+    SettingsWindow window;
+    window.show();
+    // Nothing stored: the local model, which cannot see images here, so both options are stored off.
+    EXPECT_FALSE(UserDefaults::standard().boolValue(SettingsKeys::sendImageToLLM, true));
+    EXPECT_TRUE(UserDefaults::standard().hasStoredValue(SettingsKeys::refineOCRWithModel));
+    EXPECT_TRUE(widgetsOf<ModelNameRow>(window.currentPage()).isEmpty());
+
+    QComboBox* provider = window.currentPage()->findChild<QComboBox*>();
+    ASSERT_NE(provider, nullptr);
+    const int ollama = provider->findData(QStringLiteral("ollama"));
+    provider->setCurrentIndex(ollama);
+    emit provider->activated(ollama);
+    EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::provider), QStringLiteral("ollama"));
+    const QList<ModelNameRow*> rows = widgetsOf<ModelNameRow>(window.currentPage());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first()->field()->text(), QStringLiteral("llama3"));
+    EXPECT_EQ(widgetsOf<ExtraParametersEditor>(window.currentPage()).size(), 1);
+    EXPECT_EQ(widgetsOf<ContextWindowOverrideRow>(window.currentPage()).size(), 1);
+}
+
+TEST_F(SettingsWindowTest, ClosingPutsThePlaceholderBackOnce)
+{
+    UserDefaults::standard().setString(SettingsKeys::pdfPromptTemplate, QStringLiteral("Name it."));
+    for (int i = 0; i < 2; ++i) {
+        SettingsWindow window;
+        window.show();
+        window.close();
+    }
+    EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::pdfPromptTemplate),
+              QStringLiteral("Name it.\n\nDocument text:\n{{DOKUMENTTEXT}}"));
+}
+
+} // namespace
