@@ -1,6 +1,7 @@
 #include "runtime/SyntheticModel.h"
 
 #include "runtime/Gemma4Model.h"
+#include "runtime/Gemma4VisionTower.h"
 #include "runtime/Kernels.h"
 #include "runtime/ModelConfig.h"
 #include "runtime/Qwen3VisionTower.h"
@@ -256,14 +257,11 @@ void writeSyntheticQwen3VLModel(const QString& folder, const QJsonObject& inputC
     writeJson(QDir(folder).filePath(QStringLiteral("preprocessor_config.json")), preprocessorConfig);
 }
 
-void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& inputConfig, const SyntheticModelOptions& options)
+namespace {
+
+// The tensors of the Gemma 4 text decoder below `prefix`.
+void writeGemma4TextTensors(Writer& w, const Gemma4TextConfig& c, const QString& prefix)
 {
-    const QJsonObject config = withQuantization(inputConfig, options);
-    const Gemma4TextConfig c = Gemma4TextConfig::fromJson(config);
-    if (!QDir().mkpath(folder))
-        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
-    Writer w(options, config);
-    const QString prefix = QStringLiteral("model.");
     const int64_t H = c.hiddenSize, P = c.perLayerInputSize, L = c.numLayers;
     w.matrix(prefix + QStringLiteral("embed_tokens"), c.vocabSize, H);
     if (P > 0) {
@@ -300,5 +298,56 @@ void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& inputCo
         w.vector(p + QStringLiteral("layer_scalar"), 1, 0.2f, 1.0f);
     }
     w.vector(prefix + QStringLiteral("norm.weight"), H, 0.1f, 1.0f);
+}
+
+} // namespace
+
+void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& inputConfig, const SyntheticModelOptions& options)
+{
+    const QJsonObject config = withQuantization(inputConfig, options);
+    const Gemma4TextConfig c = Gemma4TextConfig::fromJson(config);
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    Writer w(options, config);
+    writeGemma4TextTensors(w, c, QStringLiteral("model."));
     finishModel(folder, w, config);
+}
+
+void writeSyntheticGemma4VisionModel(const QString& folder, const QJsonObject& inputConfig, const QJsonObject& preprocessorConfig,
+                                     const SyntheticModelOptions& options)
+{
+    const QJsonObject config = withQuantization(inputConfig, options);
+    const Gemma4TextConfig c = Gemma4TextConfig::fromJson(config);
+    const Gemma4VisionConfig v = Gemma4VisionConfig::fromJson(config.value(QLatin1String("vision_config")).toObject());
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    Writer w(options, config);
+    writeGemma4TextTensors(w, c, QStringLiteral("language_model.model."));
+    const QString p = QStringLiteral("vision_tower.");
+    const int64_t H = v.hiddenSize, d = v.headDim;
+    w.matrix(p + QStringLiteral("patch_embedder.input_proj"), H, 3 * int64_t(v.patchSize) * v.patchSize);
+    w.next().add(p + QStringLiteral("patch_embedder.position_embedding_table"), DType::BF16, { 2, v.positionEmbeddingSize, H },
+                 Writer::bf16(w.random(2 * int64_t(v.positionEmbeddingSize) * H, 0.5f)));
+    for (int i = 0; i < v.numLayers; ++i) {
+        const QString l = p + QStringLiteral("encoder.layers.%1.").arg(i);
+        for (const char* n : { "input_layernorm", "post_attention_layernorm", "pre_feedforward_layernorm", "post_feedforward_layernorm" })
+            w.vector(l + QLatin1String(n) + QStringLiteral(".weight"), H, 0.1f, 1.0f);
+        const QString a = l + QStringLiteral("self_attn.");
+        w.vector(a + QStringLiteral("q_norm.weight"), d, 0.1f, 1.0f);
+        w.vector(a + QStringLiteral("k_norm.weight"), d, 0.1f, 1.0f);
+        w.matrix(a + QStringLiteral("q_proj.linear"), v.numHeads * d, H);
+        w.matrix(a + QStringLiteral("k_proj.linear"), v.numKvHeads * d, H);
+        w.matrix(a + QStringLiteral("v_proj.linear"), v.numKvHeads * d, H);
+        w.matrix(a + QStringLiteral("o_proj.linear"), H, v.numHeads * d);
+        w.matrix(l + QStringLiteral("mlp.gate_proj.linear"), v.intermediateSize, H);
+        w.matrix(l + QStringLiteral("mlp.up_proj.linear"), v.intermediateSize, H);
+        w.matrix(l + QStringLiteral("mlp.down_proj.linear"), H, v.intermediateSize);
+    }
+    if (v.standardize) {
+        w.vector(p + QStringLiteral("std_bias"), H, 0.5f, 0.0f);
+        w.vector(p + QStringLiteral("std_scale"), H, 0.2f, 1.0f);
+    }
+    w.matrix(QStringLiteral("embed_vision.embedding_projection"), c.hiddenSize, H);
+    finishModel(folder, w, config);
+    writeJson(QDir(folder).filePath(QStringLiteral("preprocessor_config.json")), preprocessorConfig);
 }

@@ -40,3 +40,9 @@ void writeSyntheticQwen3VLModel(const QString& folder, const QJsonObject& config
 // The same for the Gemma 4 text decoder (below "model."), with its per-layer inputs and the
 // layers that share keys and values.
 void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& config, const SyntheticModelOptions& options);
+
+// The same for Gemma 4 with pictures: the text decoder below "language_model.model.", the vision
+// tower below "vision_tower." (its linear maps in the released wrapper form, "….linear"), the
+// projector "embed_vision.embedding_projection" and the given preprocessor_config.json.
+void writeSyntheticGemma4VisionModel(const QString& folder, const QJsonObject& config, const QJsonObject& preprocessorConfig,
+                                     const SyntheticModelOptions& options);

@@ -1,9 +1,12 @@
+#include "runtime/Gemma4VisionTower.h"
 #include "runtime/ImagePreprocessing.h"
 #include "runtime/ModelContainer.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/SyntheticModel.h"
 #include "runtime/TokenIterator.h"
+#include "runtime/ThreadPool.h"
 #include "runtime/VisionLanguageModel.h"
+#include "runtime/WeightStore.h"
 #include "support/RuntimeFixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -354,4 +357,97 @@ TEST(Qwen3VL, LoaderRefusesTextModelsAndModelsWithoutProcessorFiles)
     EXPECT_THROW(container->processor().prepare(request), RuntimeError);
     request.images = { QImage() };
     EXPECT_THROW(container->processor().prepare(request), RuntimeError);
+}
+
+namespace {
+
+const QString kGemma4Script = QStringLiteral(QM_TEST_DIR "/reference_gemma4vision.py");
+
+QJsonObject gemma4VisionConfig()
+{
+    const QJsonObject text {
+        { "model_type", "gemma4_text" }, { "hidden_size", 64 }, { "intermediate_size", 96 }, { "num_hidden_layers", 2 },
+        { "num_attention_heads", 2 }, { "num_key_value_heads", 1 }, { "head_dim", 16 }, { "global_head_dim", 32 },
+        { "vocab_size", 320 }, { "vocab_size_per_layer_input", 320 }, { "hidden_size_per_layer_input", 16 },
+        { "sliding_window", 8 }, { "rms_norm_eps", 1e-6 }, { "final_logit_softcapping", 30.0 },
+        { "hidden_activation", "gelu_pytorch_tanh" }, { "layer_types", QJsonArray { "sliding_attention", "full_attention" } },
+        { "rope_parameters", QJsonObject { { "full_attention", QJsonObject { { "partial_rotary_factor", 0.25 }, { "rope_theta", 1000000.0 },
+                                                                              { "rope_type", "proportional" } } },
+                                           { "sliding_attention", QJsonObject { { "rope_theta", 10000.0 }, { "rope_type", "default" } } } } },
+    };
+    // Two heads sharing one key-value head, standardised output, a pooling square of 2 × 2.
+    const QJsonObject vision {
+        { "hidden_size", 64 }, { "intermediate_size", 128 }, { "num_hidden_layers", 2 }, { "num_attention_heads", 2 },
+        { "num_key_value_heads", 1 }, { "head_dim", 32 }, { "patch_size", 8 }, { "position_embedding_size", 16 },
+        { "pooling_kernel_size", 2 }, { "rms_norm_eps", 1e-6 }, { "standardize", true },
+        { "hidden_activation", "gelu_pytorch_tanh" }, { "rope_parameters", QJsonObject { { "rope_theta", 100.0 } } },
+    };
+    return QJsonObject { { "model_type", "gemma4" }, { "text_config", text }, { "vision_config", vision } };
+}
+
+} // namespace
+
+TEST(Gemma4Vision, TowerAndProjectorMatchAnIndependentForwardPass)
+{
+    QTemporaryDir dir;
+    SyntheticModelOptions options;
+    options.seed = 41;
+    options.weightScale = 0.08f;
+    writeSyntheticGemma4VisionModel(dir.path(), gemma4VisionConfig(), QJsonObject {}, options);
+    auto store = std::make_shared<WeightStore>(dir.path());
+    const QJsonObject config = readJsonObjectFile(dir.filePath("config.json"));
+    ThreadPool pool(3);
+    const Gemma4VisionTower tower(store, Gemma4VisionConfig::fromJson(config.value("vision_config").toObject()), 64,
+                                  QuantizationConfig::fromJson(config), pool);
+
+    // Two pictures in one input: a tall one and a wide one whose columns reach past the rows.
+    const std::vector<std::array<int, 3>> grids { { 1, 6, 4 }, { 1, 4, 8 } };
+    PixelInput pixels;
+    pixels.grids = grids;
+    pixels.shape = { 24 + 32, 192 };
+    uint32_t s = 7;
+    for (int64_t i = 0; i < pixels.shape[0] * pixels.shape[1]; ++i) {
+        s = s * 1664525u + 1013904223u;
+        pixels.values.push_back(float(s >> 8) / float(1 << 24));
+    }
+    const Gemma4VisionTower::Features features = tower.encode(pixels);
+    ASSERT_EQ(features.tokens, 6 + 8);
+
+    int64_t row0 = 0, token0 = 0;
+    for (const auto& g : grids) {
+        const int64_t n = int64_t(g[1]) * g[2], tokens = n / 4;
+        const QString path = dir.filePath(QStringLiteral("patches-%1.f32").arg(row0));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(pixels.values.data() + row0 * 192), qsizetype(n * 192 * 4));
+        file.close();
+        const auto result = TestEnvironment::run(TestEnvironment::pythonProgram(),
+                                                 { kGemma4Script, "tower", dir.path(), path, QString::number(g[1]), QString::number(g[2]) }, {}, 120000);
+        ASSERT_TRUE(result.ok()) << result.standardError.toStdString();
+        const qsizetype newline = result.standardOutput.indexOf('\n');
+        ASSERT_EQ(QJsonDocument::fromJson(result.standardOutput.left(newline)).object().value("tokens").toInt(), tokens);
+        const QByteArray payload = result.standardOutput.mid(newline + 1);
+        ASSERT_EQ(payload.size(), qsizetype(tokens * (64 + 64) * 4));
+        const auto pooled = floatsAt(payload, 0, size_t(tokens * 64));
+        const auto embedded = floatsAt(payload, qsizetype(tokens * 64 * 4), size_t(tokens * 64));
+        EXPECT_LT(relativeError(features.pooled.data() + token0 * 64, pooled.data(), pooled.size()), 1e-3) << "grid " << g[1] << "x" << g[2];
+        EXPECT_LT(relativeError(features.embedded.data() + token0 * 64, embedded.data(), embedded.size()), 1e-3) << "grid " << g[1] << "x" << g[2];
+        row0 += n;
+        token0 += tokens;
+    }
+
+    // Grids the tower cannot take: not whole pooling squares, past the position tables, a
+    // patch count that differs from the grids, rows of the wrong size.
+    struct Case {
+        std::array<int, 3> grid;
+        int64_t rows, rowSize;
+    };
+    for (const Case& c : { Case { { 1, 3, 4 }, 12, 192 }, Case { { 1, 2, 18 }, 36, 192 }, Case { { 1, 4, 4 }, 15, 192 },
+                           Case { { 1, 4, 4 }, 16, 48 } }) {
+        PixelInput bad;
+        bad.grids = { c.grid };
+        bad.shape = { c.rows, c.rowSize };
+        bad.values.assign(size_t(c.rows * c.rowSize), 0.5f);
+        EXPECT_THROW(tower.encode(bad), RuntimeError) << c.grid[1] << "x" << c.grid[2];
+    }
 }
