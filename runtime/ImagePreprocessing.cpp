@@ -260,3 +260,89 @@ DynamicResolutionProcessor::Patches DynamicResolutionProcessor::process(const Im
         : ImagePreprocessing::resize(image, size.width(), size.height(), ImagePreprocessing::Filter::Bicubic);
     return patches({ resized });
 }
+
+AspectPreservingProcessor AspectPreservingProcessor::fromJson(const QJsonObject& o)
+{
+    AspectPreservingProcessor p;
+    p.patchSize = o.value(QLatin1String("patch_size")).toInt(p.patchSize);
+    p.maxSoftTokens = o.value(QLatin1String("max_soft_tokens")).toInt(p.maxSoftTokens);
+    p.poolingKernelSize = o.value(QLatin1String("pooling_kernel_size")).toInt(p.poolingKernelSize);
+    if (!o.value(QLatin1String("do_rescale")).toBool(true))
+        p.rescaleFactor = 1.0;
+    else
+        p.rescaleFactor = o.value(QLatin1String("rescale_factor")).toDouble(p.rescaleFactor);
+    p.normalize = o.value(QLatin1String("do_normalize")).toBool(false);
+    const QJsonArray mean = o.value(QLatin1String("image_mean")).toArray();
+    const QJsonArray std = o.value(QLatin1String("image_std")).toArray();
+    for (int c = 0; c < 3; ++c) {
+        if (mean.size() == 3)
+            p.mean[size_t(c)] = float(mean[c].toDouble());
+        if (std.size() == 3)
+            p.std[size_t(c)] = float(std[c].toDouble());
+    }
+    static const int supported[] = { 70, 140, 280, 560, 1120 };
+    if (p.patchSize <= 0 || p.poolingKernelSize <= 0 || std::find(std::begin(supported), std::end(supported), p.maxSoftTokens) == std::end(supported))
+        throw RuntimeError(QStringLiteral("The image processor settings are invalid (patch size %1, %2 soft tokens, pooling %3).")
+                               .arg(p.patchSize)
+                               .arg(p.maxSoftTokens)
+                               .arg(p.poolingKernelSize));
+    return p;
+}
+
+QSize AspectPreservingProcessor::targetSize(int width, int height) const
+{
+    if (width <= 0 || height <= 0)
+        throw RuntimeError(QStringLiteral("An image of %1×%2 pixels cannot be read by the model.").arg(width).arg(height));
+    const int64_t maxPatches = int64_t(maxSoftTokens) * poolingKernelSize * poolingKernelSize;
+    const double targetPixels = double(maxPatches) * patchSize * patchSize;
+    const double factor = std::sqrt(targetPixels / (double(width) * double(height)));
+    const int64_t side = int64_t(poolingKernelSize) * patchSize;
+    int64_t h = int64_t(std::floor(factor * height / double(side))) * side;
+    int64_t w = int64_t(std::floor(factor * width / double(side))) * side;
+    // A side that rounds to nothing gets one pooling square; the other its whole-number share
+    // of the aspect, at most the budget in one row.
+    const int64_t longest = (maxPatches / (int64_t(poolingKernelSize) * poolingKernelSize)) * side;
+    if (h == 0 && w == 0)
+        throw RuntimeError(QStringLiteral("An image of %1×%2 pixels cannot be read by the model.").arg(width).arg(height));
+    if (h == 0) {
+        h = side;
+        w = std::min(int64_t(width / height) * side, longest);
+    } else if (w == 0) {
+        w = side;
+        h = std::min(int64_t(height / width) * side, longest);
+    }
+    if (double(h) * double(w) > targetPixels)
+        throw RuntimeError(QStringLiteral("An image of %1×%2 pixels does not fit the model's patch budget.").arg(width).arg(height));
+    return QSize(int(w), int(h));
+}
+
+int64_t AspectPreservingProcessor::Patches::softTokens() const
+{
+    return count() / (int64_t(poolingKernelSize) * poolingKernelSize);
+}
+
+AspectPreservingProcessor::Patches AspectPreservingProcessor::process(const ImagePreprocessing::Rgb8& image) const
+{
+    const QSize target = targetSize(image.width, image.height);
+    const ImagePreprocessing::Rgb8 resized = target == QSize(image.width, image.height)
+        ? image
+        : ImagePreprocessing::resize(image, target.width(), target.height(), ImagePreprocessing::Filter::Bicubic);
+    Patches p;
+    p.poolingKernelSize = poolingKernelSize;
+    const int ps = patchSize, rows = resized.height / ps, cols = resized.width / ps;
+    p.grid = { 1, rows, cols };
+    p.values.resize(size_t(int64_t(rows) * cols * ps * ps * 3));
+    size_t i = 0;
+    for (int py = 0; py < rows; ++py)
+        for (int px = 0; px < cols; ++px)
+            for (int y = 0; y < ps; ++y)
+                for (int x = 0; x < ps; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const uint8_t v = resized.data[size_t((int64_t(py * ps + y) * resized.width + px * ps + x) * 3 + c)];
+                        float f = float(double(v) * rescaleFactor);
+                        if (normalize)
+                            f = (f - mean[size_t(c)]) / std[size_t(c)];
+                        p.values[i++] = f;
+                    }
+    return p;
+}

@@ -67,3 +67,33 @@ public:
     // Resizes (bicubic) and cuts one image.
     Patches process(const ImagePreprocessing::Rgb8& image) const;
 };
+
+// The image processor of Gemma 4 ("preprocessor_config.json"): the image is resized (bicubic)
+// to the largest size of its aspect whose sides are multiples of patch size times pooling size
+// and whose patches fit the budget of soft tokens × pooling²; pixels are rescaled to [0, 1]
+// (normalised only when the settings ask for it) and cut into patches of [y][x][channel]
+// values, row by row over the picture. Each pooling square of patches becomes one soft token.
+class AspectPreservingProcessor {
+public:
+    static AspectPreservingProcessor fromJson(const QJsonObject& preprocessorConfig);
+
+    int patchSize = 16;
+    int maxSoftTokens = 280;
+    int poolingKernelSize = 3;
+    double rescaleFactor = 1.0 / 255.0;
+    bool normalize = false;
+    std::array<float, 3> mean { 0.0f, 0.0f, 0.0f };
+    std::array<float, 3> std { 1.0f, 1.0f, 1.0f };
+
+    // Throws RuntimeError for an empty image or one too narrow for a single pooling square.
+    QSize targetSize(int width, int height) const;
+
+    struct Patches {
+        std::vector<float> values;           // [count][patch * patch * 3]
+        std::array<int, 3> grid { 1, 0, 0 };  // 1, rows, columns of patches
+        int64_t count() const { return int64_t(grid[1]) * grid[2]; }
+        int64_t softTokens() const;
+        int poolingKernelSize = 3;
+    };
+    Patches process(const ImagePreprocessing::Rgb8& image) const;
+};

@@ -451,3 +451,62 @@ TEST(Gemma4Vision, TowerAndProjectorMatchAnIndependentForwardPass)
         EXPECT_THROW(tower.encode(bad), RuntimeError) << c.grid[1] << "x" << c.grid[2];
     }
 }
+
+TEST(Gemma4Vision, ImageProcessorResizesAndCutsPixelForPixelLikeTheImagingLibrary)
+{
+    QM_REQUIRE_PYTHON_MODULE("PIL");
+    QTemporaryDir dir;
+    const QJsonObject real { { "patch_size", 16 }, { "max_soft_tokens", 280 }, { "pooling_kernel_size", 3 },
+                             { "do_rescale", true }, { "rescale_factor", 1.0 / 255.0 }, { "do_normalize", false } };
+    QJsonObject few = real;
+    few.insert("max_soft_tokens", 70);
+    const struct {
+        int width, height;
+        QJsonObject config;
+    } cases[] = {
+        { 37, 23, real },    // enlarged to the budget
+        { 1003, 757, real }, // reduced
+        { 4000, 10, few },   // the short side rounds to nothing: one pooling square high
+        { 13, 411, few },    // tall
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.width).arg(c.height).toStdString());
+        const QString png = dir.filePath(QStringLiteral("image%1.png").arg(index));
+        const QString json = dir.filePath(QStringLiteral("pp%1.json").arg(index++));
+        ASSERT_TRUE(testImage(c.width, c.height, uint32_t(c.width * 17 + c.height)).save(png));
+        TestEnvironment::writeFile(json, QJsonDocument(c.config).toJson());
+        const AspectPreservingProcessor processor = AspectPreservingProcessor::fromJson(c.config);
+        const ImagePreprocessing::Rgb8 rgb = ImagePreprocessing::fromQImage(QImage(png));
+        const QSize target = processor.targetSize(rgb.width, rgb.height);
+        const ImagePreprocessing::Rgb8 resized = ImagePreprocessing::resize(rgb, target.width(), target.height(), ImagePreprocessing::Filter::Bicubic);
+        const auto patches = processor.process(rgb);
+        EXPECT_EQ(patches.grid[1] * 16, target.height());
+        EXPECT_EQ(patches.grid[2] * 16, target.width());
+        EXPECT_LE(patches.softTokens(), processor.maxSoftTokens);
+        EXPECT_EQ(patches.grid[1] % 3 + patches.grid[2] % 3, 0);
+
+        const auto result = TestEnvironment::run(TestEnvironment::pythonProgram(), { kGemma4Script, "preprocess", png, json }, {}, 120000);
+        ASSERT_TRUE(result.ok()) << result.standardError.toStdString();
+        const qsizetype newline = result.standardOutput.indexOf('\n');
+        const QJsonObject header = QJsonDocument::fromJson(result.standardOutput.left(newline)).object();
+        const QByteArray payload = result.standardOutput.mid(newline + 1);
+        ASSERT_EQ(header.value("width").toInt(), target.width());
+        ASSERT_EQ(header.value("height").toInt(), target.height());
+        const qsizetype pixelBytes = qsizetype(resized.data.size());
+        ASSERT_EQ(payload.size(), pixelBytes + qsizetype(patches.values.size() * 4));
+        int differing = 0;
+        for (qsizetype i = 0; i < pixelBytes; ++i)
+            differing += uint8_t(payload[i]) != resized.data[size_t(i)];
+        EXPECT_EQ(differing, 0) << "of " << pixelBytes << " bytes";
+        const std::vector<float> expected = floatsAt(payload, pixelBytes, patches.values.size());
+        double worst = 0;
+        for (size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, double(std::fabs(expected[i] - patches.values[i])));
+        EXPECT_LT(worst, 1e-6);
+    }
+    QJsonObject unsupported = real;
+    unsupported.insert("max_soft_tokens", 100);
+    EXPECT_THROW(AspectPreservingProcessor::fromJson(unsupported), RuntimeError);
+    EXPECT_THROW(AspectPreservingProcessor::fromJson(real).targetSize(0, 40), RuntimeError);
+}

@@ -1,4 +1,9 @@
-"""Independent reference of the Gemma 4 picture path, in numpy (float64).
+"""Independent reference of the Gemma 4 picture path, in numpy (float64) and PIL.
+
+preprocess IMAGE PREPROCESSOR_JSON
+    Resizes and cuts the image as the model's own image processor does (PIL bicubic to the
+    largest aspect-keeping size within the patch budget, rescale, patch order). Writes a JSON
+    line (width, height, rows, cols) followed by the resized RGB bytes and the patches as float32.
 
 tower MODEL_DIR PATCHES ROWS COLS
     Runs the vision tower and its projector on one picture of ROWS x COLS patches (PATCHES: a
@@ -12,6 +17,7 @@ import os
 import sys
 
 import numpy as np
+from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "model"))
 from reference_forward import QUANT, load_tensors, rms_norm, weight  # noqa: E402
@@ -101,8 +107,44 @@ def tower(folder, patches, rows, cols):
     return pooled, embedded
 
 
+def target_size(height, width, pp):
+    ps, k, tokens = pp.get("patch_size", 16), pp.get("pooling_kernel_size", 3), pp.get("max_soft_tokens", 280)
+    budget = tokens * k * k * ps * ps
+    scale = math.sqrt(budget / (height * width))
+    step = k * ps
+    h = int(math.floor(scale * height / step)) * step
+    w = int(math.floor(scale * width / step)) * step
+    if h == 0 and w == 0:
+        raise ValueError("too small")
+    if h == 0:
+        h, w = step, min(int(math.floor(width / height)) * step, tokens * step)
+    elif w == 0:
+        h, w = min(int(math.floor(height / width)) * step, tokens * step), step
+    if h * w > budget:
+        raise ValueError("budget")
+    return h, w
+
+
+def preprocess(path, pp):
+    image = Image.open(path).convert("RGB")
+    h, w = target_size(image.height, image.width, pp)
+    if (w, h) != image.size:
+        image = image.resize((w, h), Image.BICUBIC)
+    rgb = np.asarray(image, dtype=np.uint8)
+    px = (rgb.astype(np.float64) * pp.get("rescale_factor", 1 / 255)).astype(np.float32)
+    ps = pp.get("patch_size", 16)
+    patches = px.reshape(h // ps, ps, w // ps, ps, 3).transpose(0, 2, 1, 3, 4).reshape(-1, ps * ps * 3)
+    return rgb, patches
+
+
 def main():
-    if sys.argv[1] == "tower":
+    if sys.argv[1] == "preprocess":
+        rgb, patches = preprocess(sys.argv[2], json.load(open(sys.argv[3])))
+        out = sys.stdout.buffer
+        out.write((json.dumps({"width": rgb.shape[1], "height": rgb.shape[0]}) + "\n").encode())
+        out.write(rgb.tobytes())
+        out.write(patches.astype("<f4").tobytes())
+    elif sys.argv[1] == "tower":
         folder, path, rows, cols = sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
         patches = np.fromfile(path, dtype="<f4").reshape(rows * cols, -1)
         pooled, embedded = tower(folder, patches, rows, cols)
