@@ -114,8 +114,8 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     m_watchButton->setFont(sized(m_watchButton->font(), 12, QFont::Medium));
     m_watchButton->hide();
     connect(m_watchButton, &QToolButton::clicked, this, [this] {
-        if (m_watch && !m_watch->folderDisplayPath().isEmpty())
-            UrlOpener::openLocal(m_watch->folderDisplayPath());
+        if (m_watch && !m_watch->folderPath().isEmpty())
+            UrlOpener::openLocal(m_watch->folderPath());
     });
     header->addWidget(m_watchButton);
     header->addSpacing(8);
@@ -312,7 +312,8 @@ void ProcessingView::refreshHeader()
         const QString path = m_watch->folderDisplayPath();
         const QString folderName = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
         m_watchButton->setText(UiText::forMnemonic(localizedFormat("Watching “%@”", folderName)));
-        m_watchButton->setToolTip(localizedFormat("Watching \"%@\" – click to open the folder in the file manager", abbreviatedPath(path)));
+        const QString full = m_watch->folderPath().isEmpty() ? path : m_watch->folderPath();
+        m_watchButton->setToolTip(localizedFormat("Watching \"%@\" – click to open the folder in the file manager", abbreviatedPath(full)));
     }
 }
 

@@ -13,9 +13,13 @@ public:
     using QObject::QObject;
     virtual bool isWatching() const = 0;
     virtual QString folderDisplayPath() const = 0; // empty: none
+    virtual QString folderPath() const = 0;        // the folder itself, for opening it
     virtual bool hasBookmark() const = 0;          // a watched folder is chosen
     virtual void setEnabled(bool enabled) = 0;
     virtual void startIfEnabled() = 0;
+
+    // The application's watched-folder monitor.
+    static WatchStatusPort& application();
 
 signals:
     void changed();

@@ -1,4 +1,5 @@
 #include "FakePipeline.h"
+#include "FakeWatch.h"
 
 #include "Quillmark/MLXClient.h"
 #include "Quillmark/shell/DropZone.h"
@@ -227,6 +228,29 @@ TEST(ProcessingView, SidecarHintAndItsLink)
     EXPECT_EQ(opener->opened[0], QUrl(QStringLiteral("https://example.com/")));
     SettingsOpener::install({});
     UserDefaults::standard().remove(SettingsKeys::sidecarFormat);
+}
+
+TEST(ProcessingView, WatchedFolderInTheHeader)
+{
+    Fixture f;
+    ScopedUrlOpener scoped;
+    FakeWatch watch;
+    ProcessingView view(f.pipeline, f.log, &watch, nullptr, &f.defaults);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* button = view.findChild<QToolButton*>(QStringLiteral("watch-folder-status"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    watch.folder = QDir::homePath() + QStringLiteral("/R&D #2");
+    watch.setEnabled(true);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("Watching “R&&D #2”"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Watching \"~/R&D #2\" – click to open the folder in the file manager"));
+    button->click();
+    ASSERT_EQ(scoped.opener->opened.size(), 1);
+    EXPECT_EQ(scoped.opener->opened[0], QUrl::fromLocalFile(watch.folder));
+    watch.setEnabled(false);
+    EXPECT_FALSE(button->isVisible());
 }
 
 TEST(QuillmarkApp, LastWindowClosedQuitsUnlessSomethingIsServed)

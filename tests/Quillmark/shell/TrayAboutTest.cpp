@@ -1,4 +1,5 @@
 #include "FakePipeline.h"
+#include "FakeWatch.h"
 
 #include "Quillmark/shell/AboutPanel.h"
 #include "Quillmark/shell/MenuBarExtra.h"
@@ -15,23 +16,6 @@
 
 #include <cmath>
 
-namespace {
-class FakeWatch : public WatchStatusPort {
-public:
-    bool isWatching() const override { return watching; }
-    QString folderDisplayPath() const override { return folder; }
-    bool hasBookmark() const override { return bookmark; }
-    void setEnabled(bool enabled) override
-    {
-        watching = enabled;
-        emit changed();
-    }
-    void startIfEnabled() override {}
-    bool watching = false;
-    bool bookmark = false;
-    QString folder;
-};
-} // namespace
 
 TEST(MenuBarContent, LinesFollowWatchingAndWork)
 {
