@@ -4,6 +4,7 @@
 #include "Quillmark/DebugLog.h"
 #include "Quillmark/settings/ConnectionCheck.h"
 #include "Quillmark/settings/LanguageModelRows.h"
+#include "Quillmark/settings/LocalModelPicker.h"
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "Quillmark/ui/Seams.h"
@@ -53,6 +54,7 @@ QWidget* scrolling(QWidget* content, QWidget* parent)
 {
     auto* area = new QScrollArea(parent);
     area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);
     return area;
@@ -131,7 +133,7 @@ private:
             form->addRow(note(text("Not supported on this computer."), m_block, false));
             break;
         case LLMProvider::localMLX:
-            form->addRow(text("Model"), new DefaultsLineEdit(SettingsKeys::mlxModelID, defaults.mlxModelID, m_block));
+            form->addRow(new LocalModelPicker(LocalModelManager::shared(), m_block));
             break;
         case LLMProvider::ollama:
             form->addRow(text("Server URL"), new DefaultsLineEdit(SettingsKeys::ollamaURL, defaults.ollamaURL, m_block));
