@@ -12,6 +12,7 @@
 #include "platform/SafeFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThreadPool>
@@ -440,8 +441,12 @@ void WatchFolderMonitor::startLook()
             if (!self)
                 return;
             self->m_looking = false;
-            if (generation == self->m_generation)
+            if (generation == self->m_generation) {
+                QElapsedTimer timer;
+                timer.start();
                 self->applyLook(listing, generation);
+                self->m_lastApplyMicroseconds = timer.nsecsElapsed() / 1000;
+            }
             ++self->m_looksFinished;
             emit self->lookFinished();
             if (self->m_lookAgain && self->m_folder)

@@ -86,6 +86,8 @@ public:
     void scan();
     bool isLooking() const { return m_looking; }
     int looksFinished() const { return m_looksFinished; }
+    // GUI-thread time of the latest look's apply step, in microseconds.
+    qint64 lastApplyMicroseconds() const { return m_lastApplyMicroseconds; }
 
     // The free place for a name in a folder: the name, else "base 2.ext", "base 3.ext", …
     static QString uniqueDestination(const QString& name, const QString& folder);
@@ -156,4 +158,5 @@ private:
     bool m_lookAgain = false;
     quint64 m_generation = 0;
     int m_looksFinished = 0;
+    qint64 m_lastApplyMicroseconds = 0;
 };
