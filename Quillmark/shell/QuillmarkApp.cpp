@@ -12,6 +12,7 @@
 #include "Quillmark/shell/NotificationManager.h"
 #include "Quillmark/shell/OnboardingPresenter.h"
 #include "Quillmark/shell/PipelinePort.h"
+#include "Quillmark/shell/SleepPreventer.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "foundation/Dokumenttypablage.h"
@@ -73,6 +74,7 @@ void QuillmarkApp::construct()
 {
     SharedModelCache::activate();
     Dokumenttypablage::aktivieren();
+    SleepPreventer::shared().applyCurrentSetting();
 }
 
 void QuillmarkApp::launch()
