@@ -1,0 +1,174 @@
+#include "Quillmark/doctypes/DocumentTypesPage.h"
+
+#include "Quillmark/doctypes/DocumentTypeEditorSheet.h"
+#include "Quillmark/doctypes/DocumentTypeImportSheet.h"
+
+#include "content/DocumentTypeArchive.h"
+#include "content/TagRulesStore.h"
+#include "foundation/LogManager.h"
+
+#include "support/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TagRule typ(const char* id, const char* name, QStringList keywords, bool fallback = false)
+{
+    return TagRule(QString::fromUtf8(id), QString::fromUtf8(name), std::move(keywords), {}, std::nullopt, fallback);
+}
+
+template <typename T>
+T* offen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// Log entries reach the list on the next passes of the event loop.
+QString letzterEintrag(const QString& erwartet)
+{
+    QTest::qWaitFor([&] {
+        const auto& e = LogManager::shared().entries();
+        return !e.isEmpty() && e.last().message == erwartet;
+    }, 2000);
+    const auto& e = LogManager::shared().entries();
+    return e.isEmpty() ? QString() : e.last().message;
+}
+
+const TagRule& mitId(const DocumentTypesPage& page, const char* id)
+{
+    static const TagRule keiner;
+    for (const TagRule& r : page.tagRules())
+        if (r.id == QLatin1String(id))
+            return r;
+    return keiner;
+}
+
+} // namespace
+
+TEST(DocumentTypesPage, EditSaveDeleteAndTheSingleFallback)
+{
+    TagRulesStore::save({ typ("a", "Invoice", { "invoice" }, true), typ("b", "Receipt", { "receipt" }), typ("c", "Blank", { " " }) });
+    DocumentTypesPage page;
+    page.show();
+    const qsizetype anzahl = page.tagRules().size();
+    EXPECT_NE(page.findChild<QWidget*>(QStringLiteral("doctype-fix-c")), nullptr);
+    EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("doctype-fix-a")), nullptr);
+
+    // Edit Receipt, make it the fallback, save: Invoice loses the flag; the list is stored.
+    page.editRule(QStringLiteral("b"));
+    auto* sheet = offen<DocumentTypeEditorSheet>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->nameFeld()->setText(QStringLiteral("Till receipt"));
+    sheet->fallbackBox()->setChecked(true);
+    sheet->saveButton()->click();
+    ASSERT_EQ(page.tagRules().size(), anzahl);
+    EXPECT_EQ(mitId(page, "b").displayName, QStringLiteral("Till receipt"));
+    EXPECT_TRUE(mitId(page, "b").isFallback);
+    EXPECT_FALSE(mitId(page, "a").isFallback);
+    EXPECT_EQ(TagRulesStore::load(), page.tagRules());
+    EXPECT_EQ(page.typeHighlight(), QStringLiteral("b"));
+
+    // "Use name as keyword" and deleting.
+    page.stichwortAusNamen(mitId(page, "c"));
+    EXPECT_EQ(mitId(page, "c").keywords, QStringList({ "Blank" }));
+    page.deleteRule(QStringLiteral("a"));
+    EXPECT_EQ(TagRulesStore::load().size(), anzahl - 1);
+
+    // A new type enters the list only when saved, at the end.
+    page.addRule();
+    sheet = offen<DocumentTypeEditorSheet>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->nameFeld()->setText(QStringLiteral("Payslip"));
+    sheet->saveButton()->click();
+    ASSERT_EQ(page.tagRules().size(), anzahl);
+    EXPECT_EQ(page.tagRules().last().keywords, QStringList({ "Payslip" }));
+}
+
+TEST(DocumentTypesPage, ConflictWhenTheStoreChangedMeanwhile)
+{
+    TagRulesStore::save({ typ("a", "Invoice", { "invoice" }), typ("b", "Receipt", { "receipt" }) });
+    DocumentTypesPage page;
+    page.show();
+    const TagRule stand = mitId(page, "a");
+    // Another application changes the type while it is being edited; the page reloads.
+    TagRulesStore::save({ typ("a", "Invoice (theirs)", { "invoice" }), typ("b", "Receipt", { "receipt" }) });
+    page.neuLaden();
+    EXPECT_EQ(mitId(page, "a").displayName, QStringLiteral("Invoice (theirs)"));
+
+    TagRule mine = stand;
+    mine.displayName = QStringLiteral("Invoice (mine)");
+    page.typGespeichert(mine, false, stand);
+    auto* frage = page.findChild<QMessageBox*>(QStringLiteral("doctype-conflict"));
+    ASSERT_NE(frage, nullptr);
+    EXPECT_EQ(mitId(page, "a").displayName, QStringLiteral("Invoice (theirs)"));
+    frage->findChild<QPushButton*>(QStringLiteral("doctype-conflict-overwrite"))->click();
+    EXPECT_EQ(mitId(page, "a").displayName, QStringLiteral("Invoice (mine)"));
+
+    // Another type changed, or nothing: no question.
+    TagRule other = mitId(page, "b");
+    other.keywords = { QStringLiteral("till") };
+    page.typGespeichert(other, false, mitId(page, "b"));
+    EXPECT_EQ(mitId(page, "b").keywords, QStringList({ "till" }));
+}
+
+TEST(DocumentTypesPage, ExportAndImportWithNewAndDifferingTypes)
+{
+    QTemporaryDir dir;
+    TagRulesStore::save({ typ("a", "Invoice", { "invoice" }), typ("b", "Receipt", { "receipt" }) });
+    DocumentTypesPage page;
+    page.show();
+    const QString pfad = dir.filePath(QStringLiteral("Document Types.json"));
+    QString vorschlag;
+    DocumentTypesPage::dateiwahl().sichern = [&](QWidget*, const QString& v) { vorschlag = v; return pfad; };
+    DocumentTypesPage::dateiwahl().oeffnen = [&](QWidget*) { return pfad; };
+    page.exportDocumentTypes();
+    EXPECT_EQ(vorschlag, QStringLiteral("Document Types.json"));
+    const QString exportiert = QStringLiteral("Document types exported: %1").arg(page.tagRules().size());
+    EXPECT_EQ(letzterEintrag(exportiert), exportiert);
+
+    // The unchanged file imports nothing.
+    page.importDocumentTypes();
+    EXPECT_EQ(letzterEintrag(QStringLiteral("All document types in the file match yours \u2013 nothing to import.")), QStringLiteral("All document types in the file match yours \u2013 nothing to import."));
+
+    // A file with a new and a differing type: the sheet lists the differing one; OK with it chosen.
+    const DocumentTypeArchive archiv({ typ("a", "Invoice", { "bill" }), typ("n", "New", { "new" }) }, std::nullopt, std::nullopt, Date::now());
+    ASSERT_TRUE(archiv.write(pfad));
+    page.importDocumentTypes();
+    auto* sheet = offen<DocumentTypeImportSheet>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->checkBox(QStringLiteral("a")), nullptr);
+    EXPECT_EQ(sheet->checkBox(QStringLiteral("n")), nullptr);
+    sheet->checkBox(QStringLiteral("a"))->click();
+    sheet->findChild<QPushButton*>(QStringLiteral("doctype-import-ok"))->click();
+    EXPECT_EQ(letzterEintrag(QStringLiteral("Document types imported: 1 new, 1 overwritten, 0 unchanged, 0 skipped.")), QStringLiteral("Document types imported: 1 new, 1 overwritten, 0 unchanged, 0 skipped."));
+    EXPECT_EQ(mitId(page, "a").keywords, QStringList({ "bill" }));
+    EXPECT_EQ(mitId(page, "n").displayName, QStringLiteral("New"));
+
+    // Cancel adds nothing differing; a wrong format is logged and changes nothing.
+    const DocumentTypeArchive zweites({ typ("b", "Receipt", { "other" }) }, std::nullopt, std::nullopt, Date::now());
+    ASSERT_TRUE(zweites.write(pfad));
+    page.importDocumentTypes();
+    sheet = offen<DocumentTypeImportSheet>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->reject();
+    EXPECT_EQ(letzterEintrag(QStringLiteral("Document types imported: 0 new, 0 overwritten, 0 unchanged, 1 skipped.")), QStringLiteral("Document types imported: 0 new, 0 overwritten, 0 unchanged, 1 skipped."));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"app": "Corvellan", "format": 2, "kind": "documentTypes", "exportedAt": "x", "types": []})");
+    f.close();
+    const QList<TagRule> vorher = page.tagRules();
+    page.importDocumentTypes();
+    EXPECT_EQ(letzterEintrag(QStringLiteral("This file uses document-type format 2, which this version cannot read.")), QStringLiteral("This file uses document-type format 2, which this version cannot read."));
+    EXPECT_EQ(page.tagRules(), vorher);
+}
