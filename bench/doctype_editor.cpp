@@ -1,7 +1,12 @@
 // The document-type editor: finding the field skeleton in a 100 KB prompt (a well-formed
 // prompt and prompts full of unclosed braces, brackets and quotation marks; the goal is under
 // 50 ms each), and writing an edited skeleton back.
+#include "Quillmark/doctypes/DocumentTypesPage.h"
 #include "Quillmark/doctypes/Promptfelder.h"
+
+#include "content/TagRulesStore.h"
+
+#include <QTemporaryDir>
 
 #include <QApplication>
 
@@ -66,6 +71,31 @@ void BM_SchreibenNachEdit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SchreibenNachEdit)->Unit(benchmark::kMillisecond);
+
+// Saving one edited type on a page of 100 types: the list is stored and the page rebuilt
+// (goal under 50 ms).
+void BM_SeiteNachSichern(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QList<TagRule> liste;
+    for (int i = 0; i < 100; ++i)
+        liste.append(TagRule(QStringLiteral("T%1").arg(i), QStringLiteral("Type %1").arg(i),
+                             { QStringLiteral("keyword %1").arg(i), QStringLiteral("second") }, { QStringLiteral("Tax") },
+                             QStringLiteral("{\"a\": 1}"), false));
+    TagRulesStore::save(liste);
+    DocumentTypesPage page;
+    page.resize(900, 640);
+    page.show();
+    int n = 0;
+    for (auto _ : state) {
+        TagRule r = page.tagRules()[50];
+        r.displayName = QStringLiteral("Renamed %1").arg(++n);
+        page.uebernehmen(r);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_SeiteNachSichern)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
