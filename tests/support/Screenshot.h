@@ -10,4 +10,8 @@ namespace Screenshot {
 QString folder();
 // Renders the widget as it is on screen; returns the file written, empty on failure.
 QString save(QWidget* widget, const QString& name);
+// Runs this test program again under Xvfb (xcb platform) with only the tests matching `filter`
+// and the variable `variable` set to `value`, so that the child takes its pictures; the child's
+// output when it did not pass all of its tests, an empty text when it did. Needs xvfb-run.
+QString runUnderXvfb(const QString& filter, const QString& variable, const QString& value);
 } // namespace Screenshot

@@ -5,7 +5,6 @@
 #include "support/TestEnvironment.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,16 +44,6 @@ TEST(DocumentTypesScreenshots, UnderXvfb)
 {
     if (!TestEnvironment::hasProgram(QStringLiteral("xvfb-run")))
         GTEST_SKIP() << "xvfb-run (xvfb) is not installed";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QM_DOCTYPES_CHILD"), QStringLiteral("shots"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                                              QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=DocumentTypesScreenshotChild.*") });
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray out = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << out.constData();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+    const QString fehler = Screenshot::runUnderXvfb(QStringLiteral("DocumentTypesScreenshotChild.*"), QStringLiteral("QM_DOCTYPES_CHILD"), QStringLiteral("shots"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
 }

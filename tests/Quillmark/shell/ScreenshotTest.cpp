@@ -78,16 +78,6 @@ TEST(Screenshots, UnderXvfb)
 {
     if (!TestEnvironment::hasProgram(QStringLiteral("xvfb-run")))
         GTEST_SKIP() << "xvfb-run (xvfb) is not installed";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QM_SHELL_CHILD"), QStringLiteral("shots"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                                              QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=ScreenshotChild.*") });
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray out = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << out.constData();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+    const QString fehler = Screenshot::runUnderXvfb(QStringLiteral("ScreenshotChild.*"), QStringLiteral("QM_SHELL_CHILD"), QStringLiteral("shots"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
 }
