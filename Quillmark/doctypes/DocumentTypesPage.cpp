@@ -173,9 +173,16 @@ QWidget* DocumentTypesPage::zeile(const QString& id) const
 
 void DocumentTypesPage::aufbauen()
 {
+    // Rows of types that did not change are moved over into the new list; the rest go with the
+    // old one.
+    QHash<QString, QPair<TagRule, QWidget*>> alte;
+    for (const auto& [id, w] : m_zeilen)
+        if (!alte.contains(id))
+            alte.insert(id, { m_regelnDerZeilen.value(id), w });
     if (m_liste)
         m_liste->deleteLater();
     m_zeilen.clear();
+    m_regelnDerZeilen.clear();
     m_liste = new QWidget;
     auto* spalte = new QVBoxLayout(m_liste);
     spalte->setContentsMargins(0, 2, 0, 2);
@@ -219,6 +226,18 @@ void DocumentTypesPage::aufbauen()
     };
     linie();
     for (const TagRule& r : m_tagRules) {
+        if (const auto alt = alte.find(r.id); alt != alte.end() && alt->first == r && alt->first.id == r.id) {
+            auto* z = static_cast<Zeile*>(alt->second);
+            alte.erase(alt);
+            z->setParent(m_liste);
+            z->hervorgehoben = m_highlight == r.id;
+            spalte->addWidget(z);
+            z->show();
+            m_zeilen.append({ r.id, z });
+            m_regelnDerZeilen.insert(r.id, r);
+            linie();
+            continue;
+        }
         auto* z = new Zeile(m_liste);
         z->hervorgehoben = m_highlight == r.id;
         QHBoxLayout* zl = reihe(z);
@@ -277,6 +296,7 @@ void DocumentTypesPage::aufbauen()
         z->doppelklick = [this, id] { editRule(id); };
         spalte->addWidget(z);
         m_zeilen.append({ r.id, z });
+        m_regelnDerZeilen.insert(r.id, r);
         linie();
     }
     spalte->addStretch(1);

@@ -3,6 +3,7 @@
 #include "content/DocumentTypeMerge.h"
 #include "content/TagRule.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -64,4 +65,5 @@ private:
     QScrollArea* m_flaeche;
     QPointer<QWidget> m_liste;
     QList<QPair<QString, QWidget*>> m_zeilen;
+    QHash<QString, TagRule> m_regelnDerZeilen;
 };
