@@ -172,12 +172,20 @@ void SecretStore::noteAnswer(const SecretBackend::Answer& answer)
     m_lastError = m_available ? QString() : answer.error;
 }
 
+// The lock guards the store's own state only, never a call to the backend: a backend call made on
+// a worker thread waits for the GUI thread, and a GUI-thread call waiting for this lock meanwhile
+// would hold both up until the Secret Service's time-out.
 std::optional<QString> SecretStore::read(const QString& key)
 {
+    std::shared_ptr<SecretBackend> backend;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (const auto kept = m_thisRun.constFind(key); kept != m_thisRun.constEnd())
+            return *kept;
+        backend = m_backend;
+    }
+    const SecretBackend::Answer answer = backend->read(key);
     QMutexLocker lock(&m_mutex);
-    if (const auto kept = m_thisRun.constFind(key); kept != m_thisRun.constEnd())
-        return *kept;
-    const SecretBackend::Answer answer = m_backend->read(key);
     noteAnswer(answer);
     if (answer.outcome == SecretBackend::Outcome::ok && !answer.value.isEmpty())
         return answer.value;
@@ -188,8 +196,8 @@ SecretStore::WriteResult SecretStore::write(const QString& key, const QString& v
 {
     if (value.isEmpty())
         return remove(key);
+    const SecretBackend::Answer answer = backend()->write(key, value);
     QMutexLocker lock(&m_mutex);
-    const SecretBackend::Answer answer = m_backend->write(key, value);
     noteAnswer(answer);
     if (answer.outcome == SecretBackend::Outcome::ok) {
         m_thisRun.remove(key);
@@ -201,8 +209,8 @@ SecretStore::WriteResult SecretStore::write(const QString& key, const QString& v
 
 SecretStore::WriteResult SecretStore::remove(const QString& key)
 {
+    const SecretBackend::Answer answer = backend()->remove(key);
     QMutexLocker lock(&m_mutex);
-    const SecretBackend::Answer answer = m_backend->remove(key);
     noteAnswer(answer);
     if (answer.outcome != SecretBackend::Outcome::unavailable) {
         m_thisRun.remove(key);
@@ -210,6 +218,12 @@ SecretStore::WriteResult SecretStore::remove(const QString& key)
     }
     m_thisRun.insert(key, std::nullopt);
     return WriteResult::keptForThisRun;
+}
+
+std::shared_ptr<SecretBackend> SecretStore::backend() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_backend;
 }
 
 bool SecretStore::isAvailable() const

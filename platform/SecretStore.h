@@ -78,6 +78,7 @@ public:
 
 private:
     void noteAnswer(const SecretBackend::Answer& answer);
+    std::shared_ptr<SecretBackend> backend() const;
 
     mutable QMutex m_mutex;
     std::shared_ptr<SecretBackend> m_backend;

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 const QString service = QStringLiteral("com.veltane.quillmark.tests");
@@ -79,6 +83,44 @@ TEST(SecretStore, KeepsValuesForThisRunWhenTheServiceIsMissing)
 
 // Without any session bus the Secret Service is simply unavailable, and nothing of the value
 // lands in a file.
+// A backend whose calls return only once two of them are inside at the same time.
+class RendezvousBackend : public SecretBackend {
+public:
+    Answer read(const QString& key) override { return meet(key); }
+    Answer write(const QString& key, const QString&) override { return meet(key); }
+    Answer remove(const QString& key) override { return meet(key); }
+    bool met = false;
+
+private:
+    Answer meet(const QString& key)
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_inside;
+        m_changed.notify_all();
+        if (m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_inside >= 2; }))
+            met = true;
+        return { Outcome::ok, key.toUpper(), QString() };
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_inside = 0;
+};
+
+// A call that waits in the backend (the Secret Service answers on the GUI thread) must not keep
+// another thread's call out of the store meanwhile: that held the GUI thread until the time-out.
+TEST(SecretStore, CallsOnTwoThreadsReachTheBackendTogether)
+{
+    auto backend = std::make_shared<RendezvousBackend>();
+    SecretStore store(backend);
+    std::optional<QString> fromWorker;
+    std::thread worker([&] { fromWorker = store.read("a"); });
+    const std::optional<QString> here = store.read("b");
+    worker.join();
+    EXPECT_TRUE(backend->met);
+    EXPECT_EQ(fromWorker, "A");
+    EXPECT_EQ(here, "B");
+}
+
 TEST(SecretStore, NoSessionBusMeansUnavailableNotClearText)
 {
     const QString self = QCoreApplication::applicationFilePath();
