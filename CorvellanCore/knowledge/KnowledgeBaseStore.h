@@ -369,7 +369,7 @@ public:
     // In display order.
     QList<KBTodo> listTodos(const QString& listId, const QString& projectId);
     QHash<QString, qint64> openTodoCounts(const QString& projectId);
-    void upsertTodo(const KBTodo& todo);
+    void upsertTodo(const KBTodo& task);
     void deleteTodo(const QString& id);
 
     // ---- Chat sessions and the request log -------------------------------------------------------

@@ -229,23 +229,23 @@ QList<KBTodo> KnowledgeBaseStore::listTodos(const QString& listId, const QString
             return st.date(column);
         };
         while (st.step() == SQLITE_ROW) {
-            KBTodo todo;
-            todo.id = st.text(0);
-            todo.listId = listId;
-            todo.projectId = projectId;
-            todo.title = st.text(1);
-            todo.note = st.optionalText(2);
-            todo.dueAt = optionalDate(3);
-            todo.done = st.flag(4);
-            todo.doneAt = optionalDate(5);
-            todo.doneBy = st.optionalText(6);
-            todo.doneChangedAt = optionalDate(7);
-            todo.assignedTo = st.optionalText(8);
-            todo.position = st.int64(9);
-            todo.createdAt = st.date(10);
-            todo.modifiedAt = st.date(11);
-            todo.tagIds = tags.value(todo.id);
-            list.append(todo);
+            KBTodo task;
+            task.id = st.text(0);
+            task.listId = listId;
+            task.projectId = projectId;
+            task.title = st.text(1);
+            task.note = st.optionalText(2);
+            task.dueAt = optionalDate(3);
+            task.done = st.flag(4);
+            task.doneAt = optionalDate(5);
+            task.doneBy = st.optionalText(6);
+            task.doneChangedAt = optionalDate(7);
+            task.assignedTo = st.optionalText(8);
+            task.position = st.int64(9);
+            task.createdAt = st.date(10);
+            task.modifiedAt = st.date(11);
+            task.tagIds = tags.value(task.id);
+            list.append(task);
         }
         return list;
     });
@@ -266,18 +266,18 @@ QHash<QString, qint64> KnowledgeBaseStore::openTodoCounts(const QString& project
     });
 }
 
-void KnowledgeBaseStore::upsertTodo(const KBTodo& todo)
+void KnowledgeBaseStore::upsertTodo(const KBTodo& task)
 {
     auto guard = lock();
     openIfNeeded();
-    const bool intoVault = m_vaultProjectIds.contains(todo.projectId);
-    writeProject(todo.projectId, [&] {
+    const bool intoVault = m_vaultProjectIds.contains(task.projectId);
+    writeProject(task.projectId, [&] {
         // Inside a vault the to-do's tags are mirrored first, in the same transaction, so that
         // its tag rows have tags to refer to and a failure leaves neither.
         const QList<KBTag> master = intoVault ? listTagsOnMain() : QList<KBTag>();
         const auto write = [&] {
             if (intoVault) {
-                for (const QString& tagId : QSet<QString>(todo.tagIds.begin(), todo.tagIds.end())) {
+                for (const QString& tagId : QSet<QString>(task.tagIds.begin(), task.tagIds.end())) {
                     const auto tag = std::find_if(master.begin(), master.end(), [&](const KBTag& t) { return t.id == tagId; });
                     if (tag != master.end())
                         upsertMirroredTag(*tag);
@@ -295,27 +295,27 @@ void KnowledgeBaseStore::upsertTodo(const KBTodo& todo)
                 else
                     st.bindNull(index);
             };
-            st.bindText(1, todo.id);
-            st.bindText(2, todo.listId);
-            st.bindText(3, todo.projectId);
-            st.bindText(4, todo.title);
-            st.bindOptionalText(5, todo.note);
-            bindDate(6, todo.dueAt);
-            st.bindFlag(7, todo.done);
-            bindDate(8, todo.doneAt);
-            st.bindOptionalText(9, todo.doneBy);
-            bindDate(10, todo.doneChangedAt);
-            st.bindOptionalText(11, todo.assignedTo);
-            st.bindInt64(12, todo.position);
-            st.bindDate(13, todo.createdAt);
-            st.bindDate(14, todo.modifiedAt);
+            st.bindText(1, task.id);
+            st.bindText(2, task.listId);
+            st.bindText(3, task.projectId);
+            st.bindText(4, task.title);
+            st.bindOptionalText(5, task.note);
+            bindDate(6, task.dueAt);
+            st.bindFlag(7, task.done);
+            bindDate(8, task.doneAt);
+            st.bindOptionalText(9, task.doneBy);
+            bindDate(10, task.doneChangedAt);
+            st.bindOptionalText(11, task.assignedTo);
+            st.bindInt64(12, task.position);
+            st.bindDate(13, task.createdAt);
+            st.bindDate(14, task.modifiedAt);
             stepDone(st);
             KBStatement clear = prepare("DELETE FROM kb_todo_tags WHERE todo_id = ?");
-            clear.bindText(1, todo.id);
+            clear.bindText(1, task.id);
             stepDone(clear);
-            for (const QString& tagId : QSet<QString>(todo.tagIds.begin(), todo.tagIds.end())) {
+            for (const QString& tagId : QSet<QString>(task.tagIds.begin(), task.tagIds.end())) {
                 KBStatement tag = prepare("INSERT OR IGNORE INTO kb_todo_tags (todo_id, tag_id) VALUES (?, ?)");
-                tag.bindText(1, todo.id);
+                tag.bindText(1, task.id);
                 tag.bindText(2, tagId);
                 stepDone(tag);
             }

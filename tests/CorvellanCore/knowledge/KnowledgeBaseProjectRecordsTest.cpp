@@ -12,7 +12,7 @@ class ProjectRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override { store.createProject(project, QStringLiteral("Project")); }
     QStringList rows(const char* sql) { return Probe::onMain(store, [&] { return Probe::column(store, sql); }); }
-    KBTodo todo(const char* id, qint64 position, std::optional<double> due, bool done = false, std::optional<double> doneAt = std::nullopt)
+    KBTodo task(const char* id, qint64 position, std::optional<double> due, bool done = false, std::optional<double> doneAt = std::nullopt)
     {
         KBTodo t;
         t.id = QString::fromLatin1(id);
@@ -88,14 +88,14 @@ TEST_F(ProjectRecordsTest, TodoListsAndTodosInDisplayOrder)
 
     const KBTag a = store.createTag(QStringLiteral("a"), std::nullopt);
     const KBTag b = store.createTag(QStringLiteral("b"), std::nullopt);
-    KBTodo tagged = todo("tagged", 2, std::nullopt);
+    KBTodo tagged = task("tagged", 2, std::nullopt);
     tagged.tagIds = { b.id, a.id, b.id };
     store.upsertTodo(tagged);
-    store.upsertTodo(todo("first", 1, 500));
-    store.upsertTodo(todo("dated", 2, 100));
-    store.upsertTodo(todo("done early", 0, std::nullopt, true, 10));
-    store.upsertTodo(todo("done late", 0, std::nullopt, true, 20));
-    store.upsertTodo(todo("done unknown", 0, std::nullopt, true));   // completion from modifiedAt
+    store.upsertTodo(task("first", 1, 500));
+    store.upsertTodo(task("dated", 2, 100));
+    store.upsertTodo(task("done early", 0, std::nullopt, true, 10));
+    store.upsertTodo(task("done late", 0, std::nullopt, true, 20));
+    store.upsertTodo(task("done unknown", 0, std::nullopt, true));   // completion from modifiedAt
     const auto listed = store.listTodos(QStringLiteral("L"), project);
     EXPECT_EQ(titles(listed), QStringList({ "first", "dated", "tagged", "done late", "done early", "done unknown" }));
     QStringList tags = listed[2].tagIds;
@@ -106,7 +106,7 @@ TEST_F(ProjectRecordsTest, TodoListsAndTodosInDisplayOrder)
     EXPECT_FALSE(listed[5].doneAt.has_value());
     EXPECT_EQ(store.openTodoCounts(project), (QHash<QString, qint64> { { QStringLiteral("L"), 3 } }));
 
-    KBTodo broken = todo("broken", 0, std::nullopt);
+    KBTodo broken = task("broken", 0, std::nullopt);
     broken.tagIds = { QStringLiteral("no such tag") };
     EXPECT_THROW(store.upsertTodo(broken), KBStoreError);
     EXPECT_EQ(rows("SELECT count(*) FROM kb_todos WHERE id = 'broken'"), QStringList({ "1" }));
@@ -123,7 +123,7 @@ TEST_F(ProjectRecordsTest, TaggingATodoInsideAVaultMirrorsTheTag)
     const SecureBytes key = Crypto::randomKey(32);
     store.encryptProjectData(project, sampleBundle(), key);
     const KBTag tag = store.createTag(QStringLiteral("Errand"), QStringLiteral("#123"));
-    KBTodo t = todo("T", 0, std::nullopt);
+    KBTodo t = task("T", 0, std::nullopt);
     t.tagIds = { tag.id };
     store.upsertTodo(t);
     EXPECT_EQ(store.listTodos(QStringLiteral("L"), project).first().tagIds, QStringList({ tag.id }));

@@ -224,9 +224,9 @@ TEST_F(ProjectsTest, DeletingAProjectLeavesNoRowInAnyTable)
         SELECT 'folders', count(*) FROM kb_folders;
         SELECT 'smart', count(*) FROM kb_smart_searches;
         SELECT 'project fields', count(*) FROM kb_project_fields;
-        SELECT 'todo lists', count(*) FROM kb_todo_lists;
+        SELECT 'to-do lists', count(*) FROM kb_todo_lists;
         SELECT 'todos', count(*) FROM kb_todos;
-        SELECT 'todo tags', count(*) FROM kb_todo_tags;
+        SELECT 'to-do tags', count(*) FROM kb_todo_tags;
         SELECT 'drafts', count(*) FROM kb_drafts;
         SELECT 'sections', count(*) FROM kb_draft_sections;
         SELECT 'turns', count(*) FROM kb_draft_turns;
@@ -241,8 +241,8 @@ TEST_F(ProjectsTest, DeletingAProjectLeavesNoRowInAnyTable)
     )SQL");
     // The keyword row of KEEP's chunk stays, as do the shared custom commands and tags.
     EXPECT_EQ(leftovers, QByteArray("docs|0\nchunks|0\nfts|1\nversions|0\nversion chunks|0\nfields|0\ndoc tags|0\nnotes|0\nrows|0\n"
-                                    "annotations|0\ndeadlines|0\nimage refs|0\nfolders|0\nsmart|0\nproject fields|0\ntodo lists|0\n"
-                                    "todos|0\ntodo tags|0\ndrafts|0\nsections|0\nturns|0\ndraft fields|0\ntemplates|0\nparents|0\n"
+                                    "annotations|0\ndeadlines|0\nimage refs|0\nfolders|0\nsmart|0\nproject fields|0\nto-do lists|0\n"
+                                    "todos|0\nto-do tags|0\ndrafts|0\nsections|0\nturns|0\ndraft fields|0\ntemplates|0\nparents|0\n"
                                     "messages|0\nsessions|0\nprojects|0\ncommands|1\ntags|1\n"));
     EXPECT_EQ(store.listDocuments(QStringLiteral("KEEP")).size(), 1);
     // An unknown id commits without deleting anything and still drops the cache.

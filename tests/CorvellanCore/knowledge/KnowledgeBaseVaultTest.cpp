@@ -108,7 +108,7 @@ protected:
             "INSERT INTO kb_smart_searches (id, project_id, name, query, created_at) VALUES ('S1', %1, 'Smart', 'tax', 1);"
             "INSERT INTO kb_project_fields (id, project_id, name, type, position) VALUES ('F1', %1, 'Amount', 'text', 0);"
             "INSERT INTO kb_todo_lists (id, project_id, name, created_at) VALUES ('L1', %1, 'List', 1);"
-            "INSERT INTO kb_todos (id, list_id, project_id, title, created_at, modified_at) VALUES ('T1', 'L1', %1, '%2 todo', 1, 1);"
+            "INSERT INTO kb_todos (id, list_id, project_id, title, created_at, modified_at) VALUES ('T1', 'L1', %1, '%2 to-do', 1, 1);"
             "INSERT INTO kb_todo_tags VALUES ('T1', 'TT');"
             "INSERT INTO kb_drafts (id, project_id, title, created_at, modified_at) VALUES ('DR', %1, 'Draft', 1, 1);"
             "INSERT INTO kb_doc_templates (id, project_id, name, created_at, modified_at) VALUES ('TP', %1, 'Tpl', 1, 1);"
