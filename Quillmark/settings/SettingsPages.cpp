@@ -5,15 +5,13 @@
 #include "Quillmark/settings/ConnectionCheck.h"
 #include "Quillmark/settings/LanguageModelRows.h"
 #include "Quillmark/settings/LocalModelPicker.h"
+#include "Quillmark/settings/PageLayout.h"
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "Quillmark/ui/Seams.h"
-#include "Quillmark/ui/SegmentedControl.h"
 #include "Quillmark/ui/Werbung.h"
-#include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
-#include "platform/LoginItem.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,59 +21,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("Settings", source);
-}
-
-QLabel* note(const QString& content, QWidget* parent, bool caption = true)
-{
-    auto* label = new QLabel(content, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    if (caption) {
-        QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        label->setFont(font);
-    }
-    return label;
-}
-
-// A page of sections that scrolls when the window is small.
-QWidget* scrolling(QWidget* content, QWidget* parent)
-{
-    auto* area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(content);
-    return area;
-}
-
-// The column of a page: 20 points inset, 10 between its parts.
-QVBoxLayout* column(QWidget* page)
-{
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(10);
-    return layout;
-}
-
-// The end of a page of sections: its parts at the top, scrolling when the window is small.
-QWidget* finished(QWidget* content, QVBoxLayout* layout, QWidget* parent)
-{
-    layout->addStretch();
-    return scrolling(content, parent);
-}
-
+using PageLayout::column;
+using PageLayout::finished;
+using PageLayout::note;
+using PageLayout::scrolling;
+using PageLayout::text;
 
 // The access-key field of a provider: read and written through the settings snapshot's store.
 SecretLineEdit* keyField(const QString& key, const QString& placeholder, ConnectionCheck& check, QWidget* parent)
@@ -284,73 +239,6 @@ QWidget* prompt(QWidget* parent)
     row->addWidget(reset);
     layout->addLayout(row);
     return page;
-}
-
-QWidget* filing(QWidget* parent)
-{
-    auto* content = new QWidget;
-    QVBoxLayout* layout = column(content);
-    layout->addWidget(note(text("What happens with processed files: everything you drop onto the window or place in the watched folder "
-                                "is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a "
-                                "notification, the watched folder itself, and whether the app stays available in the system tray and "
-                                "after login."),
-                           content, false));
-    auto* form = new QFormLayout;
-    auto* tags = new DefaultsLineEdit(SettingsKeys::extraFinderTags, QString(), content);
-    tags->setPlaceholderText(QStringLiteral("Quillmark"));
-    tags->setObjectName(QStringLiteral("extra-finder-tags"));
-    form->addRow(text("Tag for every processed file"), tags);
-    layout->addLayout(form);
-    layout->addWidget(note(text("Added to every file Quillmark processes, whatever its document type – for example to find all of them "
-                                "in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty "
-                                "for none."),
-                           content));
-
-    layout->addWidget(new QLabel(text("Also save extracted data as a separate file (a so-called sidecar file)"), content));
-    auto* sidecar = new SegmentedControl({ text("None"), text("JSON"), text("CSV") }, content);
-    const QStringList formats { QStringLiteral("none"), QStringLiteral("json"), QStringLiteral("csv") };
-    sidecar->setCurrentIndex(std::max(0, int(formats.indexOf(UserDefaults::standard().stringValue(SettingsKeys::sidecarFormat, formats[0])))));
-    auto* card = new WerbungKarte(Werbung::Anlass::sidecar, text("Fields from a hundred receipts as a table, sums, Excel: Corvellan reads "
-                                                                 "them for you."),
-                                  true, content);
-    card->setWanted(sidecar->currentIndex() != 0);
-    QObject::connect(sidecar, &SegmentedControl::currentChanged, content, [formats, card](int index) {
-        UserDefaults::standard().setString(SettingsKeys::sidecarFormat, formats.value(index, formats[0]));
-        card->setWanted(index != 0);
-    });
-    layout->addWidget(sidecar);
-    layout->addWidget(card);
-
-    layout->addWidget(new DefaultsCheckBox(text("Show notification when complete"), SettingsKeys::notificationsEnabled, true, content));
-    auto* tray = new DefaultsCheckBox(text("Show icon in the system tray"), SettingsKeys::menuBarIconEnabled, false, content);
-    auto* trayOnly = new DefaultsCheckBox(text("Keep running in the system tray when the window is closed (no taskbar entry)"),
-                                          SettingsKeys::menuBarOnlyMode, false, content);
-    trayOnly->setVisible(tray->isChecked());
-    QObject::connect(tray, &QCheckBox::toggled, trayOnly, [trayOnly](bool on) {
-        if (!on)
-            UserDefaults::standard().setBool(SettingsKeys::menuBarOnlyMode, false);
-        trayOnly->setVisible(on);
-    });
-    layout->addWidget(tray);
-    layout->addWidget(trayOnly);
-
-    // The login item is read when the page is made and changed only by a click.
-    auto* login = new QCheckBox(text("Launch Quillmark at login"), content);
-    login->setObjectName(QStringLiteral("watch-folder-login"));
-    login->setChecked(LoginItem::isEnabled());
-    QObject::connect(login, &QCheckBox::clicked, login, [login](bool on) {
-        const QString failure = LoginItem::setEnabled(on);
-        if (!failure.isEmpty()) {
-            LogManager::shared().log(QCoreApplication::translate("Settings", "Could not change the login item: %1").arg(failure),
-                                     LogLevel::error);
-            const QSignalBlocker block(login);
-            login->setChecked(LoginItem::isEnabled());
-        }
-    });
-    layout->addWidget(login);
-    layout->addWidget(new DefaultsCheckBox(text("Keep this computer awake while Quillmark is running"), SettingsKeys::preventSleep, false,
-                                           content));
-    return finished(content, layout, parent);
 }
 
 QWidget* advanced(QWidget* parent)

@@ -8,7 +8,6 @@ namespace SettingsPages {
 
 QWidget* languageModel(ConnectionCheck& check, QWidget* parent);
 QWidget* prompt(QWidget* parent);
-QWidget* filing(QWidget* parent);
 QWidget* advanced(QWidget* parent);
 QWidget* corvellan(QWidget* parent);
 

@@ -1,6 +1,7 @@
 #include "Quillmark/settings/SettingsWindow.h"
 
 #include "Quillmark/settings/ConnectionCheck.h"
+#include "Quillmark/settings/FilingPage.h"
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/shell/ShellPorts.h"
@@ -122,7 +123,7 @@ QWidget* SettingsWindow::makePage(SettingsTab tab)
     case SettingsTab::languageModel: return SettingsPages::languageModel(*m_check, m_pages);
     case SettingsTab::prompt: return SettingsPages::prompt(m_pages);
     case SettingsTab::documentTypes: return documentTypesFactory() ? documentTypesFactory()(m_pages) : new QWidget(m_pages);
-    case SettingsTab::filing: return SettingsPages::filing(m_pages);
+    case SettingsTab::filing: return FilingPage::create(m_pages);
     case SettingsTab::advanced: return SettingsPages::advanced(m_pages);
     case SettingsTab::corvellan: return SettingsPages::corvellan(m_pages);
     }

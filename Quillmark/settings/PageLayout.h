@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+// The parts every page of the settings window is made of.
+namespace PageLayout {
+
+// A user-facing text of the settings window.
+QString text(const char* source);
+// A secondary, plain-text note that wraps; `caption` makes it smaller.
+QLabel* note(const QString& content, QWidget* parent, bool caption = true);
+// A page of sections that scrolls when the window is small.
+QWidget* scrolling(QWidget* content, QWidget* parent);
+// The column of a page: 20 points inset, 10 between its parts.
+QVBoxLayout* column(QWidget* page);
+// The end of a page of sections: its parts at the top, scrolling when the window is small.
+QWidget* finished(QWidget* content, QVBoxLayout* layout, QWidget* parent);
+
+} // namespace PageLayout
