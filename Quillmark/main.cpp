@@ -1,6 +1,7 @@
 // The application's entry: one running instance per user session, then the shell.
 #include "Quillmark/shell/QuillmarkApp.h"
 #include "Quillmark/doctypes/DocumentTypesPage.h"
+#include "Quillmark/settings/FilingPage.h"
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/shell/SingleInstance.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     services.watch = &WatchStatusPort::application();
     QuillmarkApp shell(services);
     SettingsWindow::installOpener();
+    FilingPage::installFolderAccessPanel();
     DocumentTypesPage::installieren();
     shell.handleTerminationSignals();
     QObject::connect(&instance, &SingleInstance::received, &shell, &QuillmarkApp::openFiles);

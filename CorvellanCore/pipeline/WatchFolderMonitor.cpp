@@ -349,7 +349,9 @@ QStringList WatchFolderMonitor::vorhandeneDateien() const
 {
     if (!m_folder)
         return {};
-    const QSet<QString> inPipeline(m_processor.queuedPaths().cbegin(), m_processor.queuedPaths().cend());
+    // One copy of the list: the set is built from the begin and end of the same list.
+    const QStringList queued = m_processor.queuedPaths();
+    const QSet<QString> inPipeline(queued.cbegin(), queued.cend());
     const WatchFolderScan::Listing listing = WatchFolderScan::list(
         *m_folder, m_includeSubfolders, m_output.value_or(QString()), nullptr);
     QStringList files;

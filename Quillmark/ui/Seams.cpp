@@ -48,6 +48,18 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, title, start, filter);
     }
+    QString chooseFolder(QWidget* parent, const FolderRequest& request) override
+    {
+        QFileDialog dialog(parent, request.title, request.start);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setOption(QFileDialog::ReadOnly, !request.canCreateFolders);
+        if (!request.confirm.isEmpty())
+            dialog.setLabelText(QFileDialog::Accept, request.confirm);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
 };
 
 } // namespace

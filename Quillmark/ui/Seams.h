@@ -74,6 +74,16 @@ public:
     virtual QString existingDirectory(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual QString openFile(QWidget* parent, const QString& title, const QString& start, const QString& filter) = 0;
 
+    // One folder, chosen in a modal dialog (no files, no multiple selection).
+    struct FolderRequest {
+        QString title;                  // what the dialog asks for
+        QString confirm;                // the title of its confirm button
+        QString start;                  // the folder it opens in
+        bool canCreateFolders = false;  // whether the user may make a new folder in it
+    };
+    // An empty text when the user cancelled.
+    virtual QString chooseFolder(QWidget* parent, const FolderRequest& request) = 0;
+
     static FileDialogs& shared();
     static std::shared_ptr<FileDialogs> replace(std::shared_ptr<FileDialogs> dialogs);
 };
