@@ -2,11 +2,13 @@
 
 #include "Quillmark/AppSettings.h"
 #include "Quillmark/DebugLog.h"
+#include "Quillmark/settings/AdvancedPage.h"
 #include "Quillmark/settings/ConnectionCheck.h"
 #include "Quillmark/settings/LanguageModelRows.h"
 #include "Quillmark/settings/LocalModelPicker.h"
 #include "Quillmark/settings/PageLayout.h"
 #include "Quillmark/settings/PromptSafeguard.h"
+#include "Quillmark/shell/UpdaterService.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "Quillmark/ui/Seams.h"
 #include "Quillmark/ui/Werbung.h"
@@ -262,6 +264,8 @@ QWidget* advanced(QWidget* parent)
     layout->addWidget(note(text("If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never "
                                 "document contents) is sent to Veltane on the next launch. This helps us fix problems faster."),
                            content));
+    layout->addSpacing(10);
+    layout->addWidget(AdvancedPage::updateSection(UpdaterService::shared(), content));
     return finished(content, layout, parent);
 }
 

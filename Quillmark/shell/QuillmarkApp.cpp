@@ -1,7 +1,6 @@
 #include "Quillmark/shell/QuillmarkApp.h"
 
 #include "Quillmark/AppSettings.h"
-#include "Quillmark/BuildConfiguration.h"
 #include "Quillmark/CoreBridge.h"
 #include "Quillmark/CrashReporter.h"
 #include "Quillmark/DebugLog.h"
@@ -13,6 +12,7 @@
 #include "Quillmark/shell/OnboardingPresenter.h"
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/SleepPreventer.h"
+#include "Quillmark/shell/UpdaterService.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "foundation/Dokumenttypablage.h"
@@ -115,9 +115,13 @@ MainWindow* QuillmarkApp::showMainWindow()
         commands.about = [] { AboutPanel::show(); };
         commands.checkForUpdates = [this] {
             // Without a feed there is nothing to ask; say so rather than doing nothing.
-            if (BuildConfiguration::updateFeedURL().isEmpty())
+            UpdaterService& updater = UpdaterService::shared();
+            if (!updater.istEingerichtet()) {
                 QMessageBox::information(m_window, localized("Check for Updates…"),
                                          localized("This build has no update feed, so it cannot look for updates."));
+                return;
+            }
+            updater.checkForUpdates();
         };
         m_window = new MainWindow(*m_services.pipeline, *m_services.log, *m_services.onboarding, commands,
                                   m_services.watch, m_services.defaults);
