@@ -29,7 +29,7 @@ SleepPreventer::SleepPreventer(SleepInhibitor& inhibitor, LogManager& log, UserD
 
 SleepPreventer& SleepPreventer::shared()
 {
-    static SleepInhibitor* inhibitor = new SleepInhibitor(QDBusConnection::systemBus());
+    static SleepInhibitor* inhibitor = new SleepInhibitor(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     static SleepPreventer* preventer = new SleepPreventer(*inhibitor, LogManager::shared(), UserDefaults::standard());
     return *preventer;
 }

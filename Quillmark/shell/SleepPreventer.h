@@ -7,7 +7,8 @@ class SleepInhibitor;
 class UserDefaults;
 
 // Keeps the computer awake while "preventSleep" is on, so a watched folder is served around the
-// clock (idle sleep only; the screen may still go dark).
+// clock (sleep only; the screen may still go dark). Active once the first of the inhibitor's locks
+// (login1, desktop portal) is held; one warning when neither can be had.
 class SleepPreventer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isActive READ isActive NOTIFY activeChanged)

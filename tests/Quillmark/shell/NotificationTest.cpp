@@ -3,6 +3,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/DesktopNotifier.h"
+#include "support/Eventually.h"
 #include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 
@@ -62,7 +63,7 @@ TEST(NotificationManager, BatchNotificationsOnAPrivateBus)
     NotificationManager manager(notifier, s.log, s.defaults);
 
     manager.requestAuthorizationIfNeeded();
-    QTRY_COMPARE(bus.calls().size(), 1);
+    QM_ASSERT_EVENTUALLY(bus.calls().size() == 1);
     EXPECT_EQ(json(bus.calls()[0]).value(QStringLiteral("call")).toString(), QStringLiteral("GetCapabilities"));
 
     struct Row { int processed, failed; const char* body; };
@@ -76,7 +77,7 @@ TEST(NotificationManager, BatchNotificationsOnAPrivateBus)
     for (const Row& row : rows) {
         manager.notifyBatchComplete(row.processed, row.failed);
         ++expected;
-        QTRY_COMPARE(bus.calls().size(), expected);
+        QM_ASSERT_EVENTUALLY(bus.calls().size() == expected);
         const QJsonObject call = json(bus.calls().last());
         EXPECT_EQ(call.value(QStringLiteral("call")).toString(), QStringLiteral("Notify"));
         EXPECT_EQ(call.value(QStringLiteral("summary")).toString(), QStringLiteral("Quillmark"));
@@ -102,7 +103,7 @@ TEST(NotificationManager, WithoutABusOneWarningThenSilence)
     manager.requestAuthorizationIfNeeded();
     manager.notifyBatchComplete(1, 0);
     manager.notifyBatchComplete(4, 1);
-    QTRY_COMPARE(s.log.entries().size(), 1);
+    QM_ASSERT_EVENTUALLY(s.log.entries().size() == 1);
     QTest::qWait(100);
     ASSERT_EQ(s.log.entries().size(), 1);
     EXPECT_EQ(s.log.entries()[0].level, LogLevel::warning);

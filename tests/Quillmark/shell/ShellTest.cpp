@@ -13,6 +13,7 @@
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "support/Eventually.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
@@ -292,7 +293,7 @@ TEST(QuillmarkApp, FilesFromAnotherStartQueueOnceAndShowOneWindow)
     EXPECT_EQ(mainWindows, 1);
     ASSERT_EQ(f.pipeline.requests.size(), 1);
     EXPECT_EQ(f.pipeline.requests[0].size(), 2);
-    QTRY_VERIFY(!f.log.entries().isEmpty());
+    QM_ASSERT_EVENTUALLY(!f.log.entries().isEmpty());
     EXPECT_EQ(f.log.entries().last().message, QStringLiteral("2 file(s) received via the file manager."));
 }
 
@@ -309,18 +310,18 @@ TEST(QuillmarkApp, OnboardingSheetClosedByEscapeLeavesItUncompleted)
     MainWindow window(f.pipeline, f.log, onboarding, {}, nullptr, &f.defaults);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.onboardingSheet() != nullptr);
+    QM_ASSERT_EVENTUALLY(window.onboardingSheet() != nullptr);
     QTest::keyClick(window.onboardingSheet(), Qt::Key_Escape);
-    QTRY_VERIFY(window.onboardingSheet() == nullptr);
+    QM_ASSERT_EVENTUALLY(window.onboardingSheet() == nullptr);
     EXPECT_FALSE(onboarding.isPresented());
     EXPECT_FALSE(f.defaults.hasStoredValue(SettingsKeys::hasCompletedOnboarding));
     // The menu command shows it again; completing it stores the flag and closes it.
     onboarding.setPresented(true);
-    QTRY_VERIFY(window.onboardingSheet() != nullptr);
+    QM_ASSERT_EVENTUALLY(window.onboardingSheet() != nullptr);
     complete();
     EXPECT_TRUE(f.defaults.boolValue(SettingsKeys::hasCompletedOnboarding));
     EXPECT_FALSE(onboarding.isPresented());
-    QTRY_VERIFY(window.onboardingSheet() == nullptr);
+    QM_ASSERT_EVENTUALLY(window.onboardingSheet() == nullptr);
     MainWindow::setSheetFactory({});
 }
 
@@ -427,7 +428,7 @@ TEST(SingleInstance, NextStartServesAfterTheFirstWasKilled)
     QObject::connect(&next, &SingleInstance::received, [&](const QStringList& p) { received = p; });
     QThread* thread = QThread::create([&] { EXPECT_EQ(third.start({ QStringLiteral("/x.pdf") }), SingleInstance::Role::forwarded); });
     thread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 10000);
+    QM_ASSERT_EVENTUALLY_WITHIN(thread->isFinished(), 10000);
     thread->wait();
     delete thread;
     EXPECT_EQ(received, QStringList { QStringLiteral("/x.pdf") });
