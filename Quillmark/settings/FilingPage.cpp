@@ -245,8 +245,9 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     if (noTray)
         layout->addWidget(noTray);
 
-    // The login item is read when the page is made and changed only by a click.
+    // The login item is read whenever the page is shown and changed only by a click.
     auto* login = new QCheckBox(text("Launch Quillmark at login"), this);
+    m_login = login;
     login->setObjectName(QStringLiteral("watch-folder-login"));
     login->setChecked(LoginItem::isEnabled());
     connect(login, &QCheckBox::clicked, login, [login](bool on) {
@@ -277,6 +278,12 @@ QWidget* FilingPage::create(QWidget* parent)
 {
     auto* page = new FilingPage;
     return finished(page, qobject_cast<QVBoxLayout*>(page->layout()), parent);
+}
+
+void FilingPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_login->setChecked(LoginItem::isEnabled());
 }
 
 QString FilingPage::displayPath(const QString& path)

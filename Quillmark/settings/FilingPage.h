@@ -50,6 +50,9 @@ public:
     // The path as the page shows it: the home folder written as "~".
     static QString displayPath(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
 
@@ -64,6 +67,7 @@ private:
     QPushButton* m_removeOutput;
     WerbungKarte* m_watchCard;
     QLabel* m_error;
+    QCheckBox* m_login;
     std::optional<QStringList> m_vorhandene;
     QMessageBox* m_prompt = nullptr;
 };

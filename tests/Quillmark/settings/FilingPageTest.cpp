@@ -7,6 +7,7 @@
 #include "pipeline/FileProcessor.h"
 #include "pipeline/SandboxFolderAccess.h"
 #include "pipeline/WatchFolderMonitor.h"
+#include "platform/LoginItem.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -327,6 +328,22 @@ TEST_F(FilingPageTest, KeepAwakeIsAppliedAtOnce)
             box->click();
     EXPECT_TRUE(UserDefaults::standard().boolValue(SettingsKeys::preventSleep));
     EXPECT_EQ(sleepApplied, 1);
+}
+
+TEST_F(FilingPageTest, LoginItemIsReadEachTimeThePageIsShown)
+{
+    auto page = makePage();
+    auto* login = find<QCheckBox>(*page, "watch-folder-login");
+    EXPECT_FALSE(login->isChecked());
+    ASSERT_EQ(LoginItem::setEnabled(true), QString());
+    page->hide();
+    page->show();
+    EXPECT_TRUE(login->isChecked());
+    login->click();
+    EXPECT_FALSE(LoginItem::isEnabled());
+    page->hide();
+    page->show();
+    EXPECT_FALSE(login->isChecked());
 }
 
 TEST_F(FilingPageTest, PathsShowTheHomeFolderAsTilde)
