@@ -124,7 +124,7 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
 }
 
 void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
-                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool)
+                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey)
 {
     const int64_t hd = headDim, qDim = int64_t(heads) * hd;
     const int group = heads / kvHeads;
@@ -135,7 +135,8 @@ void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDi
         const int kvh = h / group;
         const int64_t pos = p0 + t;
         const int64_t lo = cache.firstVisible(layer, pos);
-        const int64_t n = pos - lo + 1;
+        const int64_t hi = lastKey ? std::max(pos, lastKey[t]) : pos;
+        const int64_t n = hi - lo + 1;
         thread_local std::vector<float> scores;
         scores.resize(size_t(n));
         const float* q = qs + t * qDim + h * hd;

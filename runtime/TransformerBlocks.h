@@ -74,9 +74,11 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
 
 // Attention of T queries q[T][heads][headDim] at positions p0... over the keys and values that
 // layer `layer` of the cache holds up to each query's position (within the layer's window);
-// context[T][heads * headDim]. Heads share key-value heads in groups.
+// context[T][heads * headDim]. Heads share key-value heads in groups. lastKey, when given, holds
+// per query the last key position it sees instead of its own (a query inside a block that sees
+// the whole block); those keys must be in the cache already.
 void attendCached(const float* q, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
-                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool);
+                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey = nullptr);
 
 struct GatedMlpWeights {
     MatrixRef gate, up, down;
