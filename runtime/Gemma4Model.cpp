@@ -48,13 +48,19 @@ Gemma4TextConfig Gemma4TextConfig::fromJson(const QJsonObject& top)
     c.numKvSharedLayers = intOf(o, "num_kv_shared_layers", 0);
     c.slidingWindow = intOf(o, "sliding_window", 512);
     c.rmsNormEps = o.value(QLatin1String("rms_norm_eps")).toDouble(1e-6);
+    c.padTokenId = intOf(o, "pad_token_id", 0);
+    const QString bidirectional = o.value(QLatin1String("use_bidirectional_attention")).toString();
+    if (bidirectional == QLatin1String("all"))
+        throw RuntimeError(QStringLiteral("Gemma 4 models that attend both ways over all tokens do not generate text."));
+    c.bidirectionalPictures = bidirectional == QLatin1String("vision");
     c.doubleWideMlp = o.value(QLatin1String("use_double_wide_mlp")).toBool(false);
     c.keysAreValues = o.value(QLatin1String("attention_k_eq_v")).toBool(false);
     const QJsonValue cap = o.value(QLatin1String("final_logit_softcapping"));
     if (cap.isDouble())
         c.finalLogitSoftcap = cap.toDouble();
     if (c.hiddenSize <= 0 || c.numLayers <= 0 || c.intermediateSize <= 0 || c.numHeads <= 0 || c.numKvHeads <= 0 || c.headDim <= 0
-        || c.globalHeadDim <= 0 || c.vocabSize <= 0 || c.numKvSharedLayers < 0 || c.numKvSharedLayers >= c.numLayers)
+        || c.globalHeadDim <= 0 || c.vocabSize <= 0 || c.numKvSharedLayers < 0 || c.numKvSharedLayers >= c.numLayers || c.padTokenId < 0
+        || c.padTokenId >= c.vocabSize)
         throw RuntimeError(QStringLiteral("config.json of the Gemma 4 model lacks valid sizes."));
 
     const QJsonArray types = o.value(QLatin1String("layer_types")).toArray();
@@ -196,7 +202,7 @@ void Gemma4TextModel::forward(const int32_t* tokens, int64_t count, KVCache& cac
     }
 }
 
-void Gemma4TextModel::chunk(const int32_t* tokens, int64_t T, KVCache& cache, float* logits, bool allLogits)
+void Gemma4TextModel::chunk(const int32_t* tokens, int64_t T, KVCache& cache, float* logits, bool allLogits, const Gemma4Replacements& replaced)
 {
     const Gemma4TextConfig& c = m_config;
     const int64_t H = c.hiddenSize, P = c.perLayerInputSize, L = c.numLayers, heads = c.numHeads;
@@ -205,6 +211,10 @@ void Gemma4TextModel::chunk(const int32_t* tokens, int64_t T, KVCache& cache, fl
     // The scales of the embedding tables are rounded to bfloat16, as the model holds them.
     const float embedScale = bf16ToFloat(floatToBf16(float(std::sqrt(double(H)))));
     for (int64_t t = 0; t < T; ++t) {
+        if (replaced.embeddings && replaced.embeddings[t]) {
+            std::copy_n(replaced.embeddings[t], H, h.data() + t * H);
+            continue;
+        }
         if (tokens[t] < 0 || tokens[t] >= m_embed.rows)
             throw RuntimeError(QStringLiteral("The token id %1 lies outside the vocabulary of %2.").arg(tokens[t]).arg(m_embed.rows));
         m_embed.rowToFloat(tokens[t], 0, H, h.data() + t * H);
@@ -221,7 +231,8 @@ void Gemma4TextModel::chunk(const int32_t* tokens, int64_t T, KVCache& cache, fl
         const float perLayerScale = bf16ToFloat(floatToBf16(float(std::sqrt(double(P)))));
         std::vector<float> row(size_t(L * P));
         for (int64_t t = 0; t < T; ++t) {
-            const int32_t id = tokens[t] < m_perLayerEmbed.rows ? tokens[t] : 0;
+            const int32_t own = replaced.embeddings && replaced.embeddings[t] ? c.padTokenId : tokens[t];
+            const int32_t id = own < m_perLayerEmbed.rows ? own : 0;
             m_perLayerEmbed.rowToFloat(id, 0, L * P, row.data());
             float* dst = perLayer.data() + t * L * P;
             for (int64_t j = 0; j < L * P; ++j)
@@ -271,7 +282,8 @@ void Gemma4TextModel::chunk(const int32_t* tokens, int64_t T, KVCache& cache, fl
             rope.apply(q.data() + t * heads * d, int(heads), int(d), cs.data());
         }
         context.resize(size_t(T * heads * d));
-        attendCached(q.data(), T, int(heads), l.kvHeads, int(d), 1.0f, std::nullopt, l.kvSource, p0, cache, context.data(), m_pool);
+        attendCached(q.data(), T, int(heads), l.kvHeads, int(d), 1.0f, std::nullopt, l.kvSource, p0, cache, context.data(), m_pool,
+                     l.full ? nullptr : replaced.lastKey);
         Kernels::multiply(l.o, context.data(), T, out.data(), m_pool);
         l.postAttentionNorm.apply(out.data(), out.data(), T);
         Kernels::add(h.data(), out.data(), T * H);

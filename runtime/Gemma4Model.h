@@ -29,6 +29,8 @@ struct Gemma4TextConfig {
     int perLayerVocabSize = 0;
     int numKvSharedLayers = 0;
     int slidingWindow = 0;
+    int padTokenId = 0;
+    bool bidirectionalPictures = false; // sliding layers let a picture's tokens see the whole picture
     double rmsNormEps = 1e-6;
     double slidingTheta = 10000.0;
     double fullTheta = 1000000.0;
@@ -44,6 +46,14 @@ struct Gemma4TextConfig {
     // The layer whose keys and values layer i reads (itself unless it shares).
     int kvSource(int layer) const;
     bool sharesKv(int layer) const { return numKvSharedLayers > 0 && layer >= numLayers - numKvSharedLayers; }
+};
+
+// What pictures change in a pass of the Gemma 4 decoder, per token: the embedding that takes the
+// place of the token's own (null for text; a replaced token reads the pad token's per-layer
+// embedding), and the last key position the sliding layers let it see (null for all: causal).
+struct Gemma4Replacements {
+    const float* const* embeddings = nullptr;
+    const int64_t* lastKey = nullptr;
 };
 
 // The Gemma 4 text decoder: embeddings scaled by sqrt(hidden); per layer, attention with query
@@ -66,6 +76,10 @@ public:
     std::unique_ptr<KVCache> makeCache(KVCacheType type, int64_t maxChunk) const override;
     void forward(const int32_t* tokens, int64_t count, KVCache& cache, float* logits, bool allLogits = false) override;
 
+    // One pass of at most cache.maxChunk() tokens.
+    void chunk(const int32_t* tokens, int64_t T, KVCache& cache, float* logits, bool allLogits,
+               const Gemma4Replacements& replaced = Gemma4Replacements());
+
     const Gemma4TextConfig& config() const { return m_config; }
 
 private:
@@ -82,8 +96,6 @@ private:
         int kvSource = 0;
         std::vector<float> invFreq; // per rotated frequency (zeros for the ones that do not turn)
     };
-    void chunk(const int32_t* tokens, int64_t T, KVCache& cache, float* logits, bool allLogits);
-
     std::shared_ptr<const WeightStore> m_store;
     Gemma4TextConfig m_config;
     ThreadPool& m_pool;

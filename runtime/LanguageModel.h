@@ -32,4 +32,9 @@ public:
     // Models that read pictures take the prepared input's pixels here, before the prompt runs:
     // forward() then places the pictures' features at their tokens. Text models ignore it.
     virtual void attachMedia(const LMInput& /*input*/) {}
+
+    // Where a prompt step that would end before prompt position `end` ends instead: models whose
+    // pictures must pass in one step move the end past the picture it falls into. Their caches
+    // (makeCache after attachMedia) hold room for such a longer step.
+    virtual int64_t promptStepEnd(int64_t end) const { return end; }
 };

@@ -120,6 +120,18 @@ std::vector<int32_t> endOfSequenceIds(const QDir& dir, const TextModelConfig& co
     return eos;
 }
 
+// Gemma 4 names its end tokens at the top of config.json (and in generation_config.json).
+std::vector<int32_t> gemma4EndOfSequenceIds(const QDir& dir, const QJsonObject& configJson)
+{
+    TextModelConfig eosOnly;
+    const QJsonValue eos = configJson.value(QLatin1String("eos_token_id"));
+    if (eos.isDouble())
+        eosOnly.eosTokenIds.push_back(eos.toInt());
+    for (const QJsonValue& v : eos.toArray())
+        eosOnly.eosTokenIds.push_back(v.toInt());
+    return endOfSequenceIds(dir, eosOnly);
+}
+
 } // namespace
 
 std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
@@ -135,13 +147,8 @@ std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& conf
         auto store = std::make_shared<WeightStore>(folder);
         auto model = std::make_unique<Gemma4TextModel>(store, config, ThreadPool::shared(), Gemma4TextModel::detectPrefix(*store));
         store->adviseWillNeed();
-        TextModelConfig eosOnly;
-        const QJsonValue eos = configJson.value(QLatin1String("eos_token_id"));
-        if (eos.isDouble())
-            eosOnly.eosTokenIds.push_back(eos.toInt());
-        for (const QJsonValue& v : eos.toArray())
-            eosOnly.eosTokenIds.push_back(v.toInt());
-        return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, endOfSequenceIds(dir, eosOnly), folder);
+        return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, gemma4EndOfSequenceIds(dir, configJson),
+                                                folder);
     }
     const TextModelConfig config = TextModelConfig::fromJson(configJson);
     auto tokenizer = Tokenizer::fromFolder(folder, true);
@@ -155,7 +162,7 @@ std::shared_ptr<ModelContainer> loadLanguageModel(const ModelConfiguration& conf
 
 QStringList visionLanguageModelTypes()
 {
-    return { QStringLiteral("qwen3_vl") };
+    return { QStringLiteral("qwen3_vl"), QStringLiteral("gemma4") };
 }
 
 std::shared_ptr<ModelContainer> loadVisionLanguageModel(const ModelConfiguration& configuration, ModelDownloader* downloader,
@@ -170,6 +177,14 @@ std::shared_ptr<ModelContainer> loadVisionLanguageModel(const ModelConfiguration
     if (!configJson.value(QLatin1String("vision_config")).isObject())
         throw RuntimeError(QStringLiteral("config.json of %1 has no vision_config.").arg(configuration.name()));
     auto tokenizer = Tokenizer::fromFolder(folder, true);
+    if (type == QLatin1String("gemma4")) {
+        auto processor = std::make_shared<Gemma4Processor>(tokenizer, folder, configuration.name());
+        auto store = std::make_shared<WeightStore>(folder);
+        auto model = std::make_unique<Gemma4VLModel>(store, configJson, ThreadPool::shared());
+        store->adviseWillNeed();
+        return std::make_shared<ModelContainer>(std::move(model), std::move(tokenizer), configuration, gemma4EndOfSequenceIds(dir, configJson),
+                                                folder, std::move(processor));
+    }
     auto processor = std::make_shared<Qwen3VLProcessor>(tokenizer, folder, configuration.name());
     auto store = std::make_shared<WeightStore>(folder);
     auto model = std::make_unique<Qwen3VLModel>(store, configJson, ThreadPool::shared());

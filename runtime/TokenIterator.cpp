@@ -7,8 +7,8 @@
 
 TokenIterator::TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, const GenerateParameters& parameters,
                              std::vector<LogitProcessor*> processors, CancellationToken cancel)
-    : m_model(model), m_prompt(std::move(prompt)), m_parameters(parameters), m_processors(std::move(processors)),
-      m_cancel(std::move(cancel)), m_cache(model.makeCache(parameters.kvCacheType, std::max(1, parameters.prefillStepSize))),
+    : m_model(model), m_prompt(std::move(prompt)), m_parameters(parameters), m_stepSize(std::max(1, parameters.prefillStepSize)),
+      m_processors(std::move(processors)), m_cancel(std::move(cancel)), m_cache(model.makeCache(parameters.kvCacheType, m_stepSize)),
       m_sampler(parameters), m_logits(size_t(model.vocabSize()))
 {
     if (m_prompt.empty())
@@ -18,9 +18,14 @@ TokenIterator::TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, 
 
 TokenIterator::TokenIterator(LanguageModel& model, const LMInput& input, const GenerateParameters& parameters,
                              std::vector<LogitProcessor*> processors, CancellationToken cancel)
-    : TokenIterator(model, input.tokens, parameters, std::move(processors), std::move(cancel))
+    : TokenIterator(model, attached(model, input), parameters, std::move(processors), std::move(cancel))
+{
+}
+
+std::vector<int32_t> TokenIterator::attached(LanguageModel& model, const LMInput& input)
 {
     model.attachMedia(input);
+    return input.tokens;
 }
 
 void TokenIterator::step(const int32_t* tokens, int64_t count)
@@ -39,13 +44,15 @@ std::optional<int32_t> TokenIterator::next()
         for (LogitProcessor* p : m_processors)
             p->prompt(m_prompt);
         const auto start = std::chrono::steady_clock::now();
-        const int64_t chunk = m_cache->maxChunk();
-        for (int64_t at = 0; at < int64_t(m_prompt.size()); at += chunk) {
+        const int64_t size = int64_t(m_prompt.size());
+        for (int64_t at = 0; at < size;) {
             if (m_cancel.isCancelled()) {
                 m_cancelled = true;
                 return std::nullopt;
             }
-            step(m_prompt.data() + at, std::min<int64_t>(chunk, int64_t(m_prompt.size()) - at));
+            const int64_t end = std::clamp(m_model.promptStepEnd(std::min(at + m_stepSize, size)), at + 1, size);
+            step(m_prompt.data() + at, end - at);
+            at = end;
         }
         m_promptSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     } else {

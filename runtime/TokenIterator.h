@@ -26,8 +26,8 @@ class TokenIterator {
 public:
     TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, const GenerateParameters& parameters,
                   std::vector<LogitProcessor*> processors = {}, CancellationToken cancel = CancellationToken::none());
-    // A prepared input: its pictures go to the model (LanguageModel::attachMedia), its tokens
-    // are the prompt.
+    // A prepared input: its pictures go to the model (LanguageModel::attachMedia, before the
+    // cache is made), its tokens are the prompt.
     TokenIterator(LanguageModel& model, const LMInput& input, const GenerateParameters& parameters,
                   std::vector<LogitProcessor*> processors = {}, CancellationToken cancel = CancellationToken::none());
 
@@ -43,11 +43,13 @@ public:
 
 private:
     void step(const int32_t* tokens, int64_t count);
+    static std::vector<int32_t> attached(LanguageModel& model, const LMInput& input);
 
     LanguageModel& m_model;
     std::vector<int32_t> m_prompt;
     std::vector<int32_t> m_context;
     GenerateParameters m_parameters;
+    int64_t m_stepSize = 1;
     std::vector<LogitProcessor*> m_processors;
     CancellationToken m_cancel;
     std::unique_ptr<KVCache> m_cache;

@@ -28,6 +28,38 @@ QString oneDecimal(double v)
     return QString::fromLatin1(buffer, r.ptr - buffer);
 }
 
+// The messages for the chat template: a message with pictures has a list of parts, its images,
+// then its videos, then its text.
+QJsonArray chatMessages(const UserInput& input)
+{
+    QJsonArray messages;
+    for (const UserInput::Message& m : input.messages) {
+        if (m.images == 0 && m.videos == 0) {
+            messages.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), m.content } });
+            continue;
+        }
+        QJsonArray parts;
+        for (int i = 0; i < m.images; ++i)
+            parts.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("image") } });
+        for (int i = 0; i < m.videos; ++i)
+            parts.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("video") } });
+        parts.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("text") }, { QStringLiteral("text"), m.content } });
+        messages.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), parts } });
+    }
+    return messages;
+}
+
+// An attached picture as RGB, first resized to the requested size when there is one.
+ImagePreprocessing::Rgb8 pictureRgb(const QImage& image, const std::optional<QSize>& resize)
+{
+    if (image.isNull())
+        throw RuntimeError(QStringLiteral("An attached picture holds no image."));
+    ImagePreprocessing::Rgb8 rgb = ImagePreprocessing::fromQImage(image);
+    if (resize && resize->isValid())
+        rgb = ImagePreprocessing::resize(rgb, resize->width(), resize->height(), ImagePreprocessing::Filter::Bicubic);
+    return rgb;
+}
+
 } // namespace
 
 Qwen3VLModel::Qwen3VLModel(std::shared_ptr<const WeightStore> store, const QJsonObject& config, ThreadPool& pool)
@@ -210,30 +242,8 @@ Qwen3VLProcessor::Qwen3VLProcessor(std::shared_ptr<const Tokenizer> tokenizer, c
 
 LMInput Qwen3VLProcessor::prepare(const UserInput& input) const
 {
-    QJsonArray messages;
-    for (const UserInput::Message& m : input.messages) {
-        if (m.images == 0 && m.videos == 0) {
-            messages.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), m.content } });
-            continue;
-        }
-        QJsonArray parts;
-        for (int i = 0; i < m.images; ++i)
-            parts.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("image") } });
-        for (int i = 0; i < m.videos; ++i)
-            parts.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("video") } });
-        parts.append(QJsonObject { { QStringLiteral("type"), QStringLiteral("text") }, { QStringLiteral("text"), m.content } });
-        messages.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), parts } });
-    }
-    const QString text = renderChatTemplate(*m_tokenizer, messages, true, m_modelName);
-
-    auto rgbOf = [&](const QImage& image) {
-        if (image.isNull())
-            throw RuntimeError(QStringLiteral("An attached picture holds no image."));
-        ImagePreprocessing::Rgb8 rgb = ImagePreprocessing::fromQImage(image);
-        if (input.resize && input.resize->isValid())
-            rgb = ImagePreprocessing::resize(rgb, input.resize->width(), input.resize->height(), ImagePreprocessing::Filter::Bicubic);
-        return rgb;
-    };
+    const QString text = renderChatTemplate(*m_tokenizer, chatMessages(input), true, m_modelName);
+    auto rgbOf = [&](const QImage& image) { return pictureRgb(image, input.resize); };
     LMInput out;
     std::vector<int64_t> imageTokens;
     if (!input.images.empty()) {
@@ -320,6 +330,168 @@ LMInput Qwen3VLProcessor::prepare(const UserInput& input) const
                                .arg(imageTokens.size())
                                .arg(video)
                                .arg(clips.size()));
+    out.tokens = m_tokenizer->encode(expanded, false);
+    return out;
+}
+
+Gemma4VLModel::Gemma4VLModel(std::shared_ptr<const WeightStore> store, const QJsonObject& config, ThreadPool& pool)
+    : m_store(std::move(store))
+{
+    const Gemma4TextConfig text = Gemma4TextConfig::fromJson(config);
+    m_text = std::make_unique<Gemma4TextModel>(m_store, text, pool, Gemma4TextModel::detectPrefix(*m_store));
+    const Gemma4VisionConfig vision = Gemma4VisionConfig::fromJson(config.value(QLatin1String("vision_config")).toObject());
+    m_vision = std::make_unique<Gemma4VisionTower>(m_store, vision, text.hiddenSize, text.quantization, pool);
+    m_imageToken = tokenIdOf(config, "image_token_id", -1);
+    if (m_imageToken < 0 || m_imageToken >= text.vocabSize)
+        throw RuntimeError(QStringLiteral("config.json of the Gemma 4 model names no image token within its vocabulary (image_token_id)."));
+}
+
+void Gemma4VLModel::attachMedia(const LMInput& input)
+{
+    if (input.video)
+        throw RuntimeError(QStringLiteral("Gemma 4 reads pictures here, not videos."));
+    m_tokens = input.tokens;
+    m_featureRow.assign(m_tokens.size(), -1);
+    m_blockEnd.assign(m_tokens.size(), -1);
+    m_longestBlock = 0;
+    m_features.clear();
+    int64_t available = 0;
+    if (input.image) {
+        Gemma4VisionTower::Features f = m_vision->encode(*input.image);
+        available = f.tokens;
+        m_features = std::move(f.embedded);
+    }
+    // Every run of image tokens is one picture; its tokens take the next rows of the features.
+    int64_t next = 0;
+    const int64_t N = int64_t(m_tokens.size());
+    for (int64_t i = 0; i < N;) {
+        if (m_tokens[size_t(i)] != m_imageToken) {
+            ++i;
+            continue;
+        }
+        int64_t j = i;
+        while (j < N && m_tokens[size_t(j)] == m_imageToken)
+            ++j;
+        for (int64_t k = i; k < j; ++k) {
+            m_featureRow[size_t(k)] = next < available ? next : -1;
+            ++next;
+            m_blockEnd[size_t(k)] = j;
+        }
+        m_longestBlock = std::max(m_longestBlock, j - i);
+        i = j;
+    }
+    if (next != available) {
+        const int64_t placeholders = next;
+        m_tokens.clear();
+        throw RuntimeError(QStringLiteral("The prompt holds %1 image tokens for %2 picture features.").arg(placeholders).arg(available));
+    }
+    if (!m_text->config().bidirectionalPictures)
+        m_longestBlock = 0;
+}
+
+int64_t Gemma4VLModel::blockEnd(int64_t p) const
+{
+    if (!m_text->config().bidirectionalPictures || p < 0 || p >= int64_t(m_blockEnd.size()))
+        return -1;
+    return m_blockEnd[size_t(p)];
+}
+
+int64_t Gemma4VLModel::promptStepEnd(int64_t end) const
+{
+    return std::max(end, blockEnd(end - 1));
+}
+
+std::unique_ptr<KVCache> Gemma4VLModel::makeCache(KVCacheType type, int64_t maxChunk) const
+{
+    return m_text->makeCache(type, std::max<int64_t>(1, maxChunk) + m_longestBlock);
+}
+
+void Gemma4VLModel::forward(const int32_t* tokens, int64_t count, KVCache& cache, float* logits, bool allLogits)
+{
+    const int64_t H = m_text->config().hiddenSize, vocab = m_text->vocabSize();
+    const bool bidirectional = m_text->config().bidirectionalPictures;
+    const int64_t step = std::max<int64_t>(1, cache.maxChunk() - m_longestBlock);
+    std::vector<const float*> embeddings;
+    std::vector<int64_t> lastKey;
+    for (int64_t start = 0; start < count;) {
+        const int64_t p0 = cache.length();
+        int64_t n = std::min(step, count - start);
+        n = std::min(promptStepEnd(p0 + n) - p0, count - start);
+        embeddings.assign(size_t(n), nullptr);
+        lastKey.resize(size_t(n));
+        for (int64_t t = 0; t < n; ++t) {
+            const int64_t p = p0 + t;
+            if (p < int64_t(m_tokens.size()) && m_tokens[size_t(p)] != tokens[start + t])
+                m_tokens.clear(); // another prompt than the attached one: no pictures
+            lastKey[size_t(t)] = p;
+            if (p >= int64_t(m_tokens.size()))
+                continue;
+            if (m_featureRow[size_t(p)] >= 0)
+                embeddings[size_t(t)] = m_features.data() + m_featureRow[size_t(p)] * H;
+            const int64_t end = blockEnd(p);
+            if (end > p0 + n)
+                throw RuntimeError(QStringLiteral("A prompt step ends inside a picture's tokens."));
+            if (end >= 0)
+                lastKey[size_t(t)] = end - 1;
+        }
+        Gemma4Replacements replaced;
+        replaced.embeddings = embeddings.data();
+        replaced.lastKey = bidirectional ? lastKey.data() : nullptr;
+        const bool last = start + n == count;
+        m_text->chunk(tokens + start, n, cache, allLogits ? logits + start * vocab : (last ? logits : nullptr), allLogits, replaced);
+        start += n;
+    }
+}
+
+Gemma4Processor::Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, const QString& folder, QString modelName)
+    : m_tokenizer(std::move(tokenizer)), m_modelName(std::move(modelName))
+{
+    const QDir dir(folder);
+    m_image = AspectPreservingProcessor::fromJson(readJsonObjectFile(dir.filePath(QStringLiteral("preprocessor_config.json"))));
+    const QJsonObject config = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
+    auto tokenText = [&](const char* key) {
+        const int32_t id = tokenIdOf(config, key, -1);
+        const std::optional<QString> text = id >= 0 ? m_tokenizer->idToToken(id) : std::nullopt;
+        if (!text)
+            throw RuntimeError(QStringLiteral("The tokenizer of %1 has no token for %2 of config.json.").arg(m_modelName, QLatin1String(key)));
+        return *text;
+    };
+    m_begin = tokenText("boi_token_id");
+    m_soft = tokenText("image_token_id");
+    m_end = tokenText("eoi_token_id");
+}
+
+LMInput Gemma4Processor::prepare(const UserInput& input) const
+{
+    if (!input.videos.empty())
+        throw RuntimeError(QStringLiteral("%1 reads pictures here, not videos.").arg(m_modelName));
+    const QString text = renderChatTemplate(*m_tokenizer, chatMessages(input), true, m_modelName);
+    LMInput out;
+    std::vector<int64_t> softTokens;
+    if (!input.images.empty()) {
+        PixelInput pixels;
+        for (const QImage& image : input.images) {
+            const AspectPreservingProcessor::Patches p = m_image.process(pictureRgb(image, input.resize));
+            pixels.values.insert(pixels.values.end(), p.values.begin(), p.values.end());
+            pixels.grids.push_back(p.grid);
+            softTokens.push_back(p.softTokens());
+        }
+        const int64_t rowSize = 3 * int64_t(m_image.patchSize) * m_image.patchSize;
+        pixels.shape = { int64_t(pixels.values.size()) / rowSize, rowSize };
+        out.image = std::move(pixels);
+    }
+    // Each placeholder of the template, in order, becomes one picture's soft tokens.
+    QString expanded;
+    size_t image = 0;
+    qsizetype at = 0;
+    for (qsizetype i; (i = text.indexOf(m_soft, at)) >= 0; at = i + m_soft.size()) {
+        if (image >= softTokens.size())
+            throw RuntimeError(QStringLiteral("The chat template places more images than the request holds."));
+        expanded += text.mid(at, i - at) + m_begin + m_soft.repeated(softTokens[image++]) + m_end;
+    }
+    expanded += text.mid(at);
+    if (image != softTokens.size())
+        throw RuntimeError(QStringLiteral("The chat template of %1 placed %2 of %3 images.").arg(m_modelName).arg(image).arg(softTokens.size()));
     out.tokens = m_tokenizer->encode(expanded, false);
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Gemma4Model.h"
+#include "runtime/Gemma4VisionTower.h"
 #include "runtime/ImagePreprocessing.h"
 #include "runtime/LanguageModel.h"
 #include "runtime/MultimodalInput.h"
@@ -75,4 +77,65 @@ private:
     std::shared_ptr<const Tokenizer> m_tokenizer;
     QString m_modelName;
     DynamicResolutionProcessor m_image, m_video;
+};
+
+// Gemma 4 with pictures: the Gemma 4 text decoder with the Gemma 4 vision tower. The soft tokens
+// of a picture take the tower's projected features in place of their embeddings (and the pad
+// token's per-layer embedding in place of their own). Models that say so
+// (use_bidirectional_attention "vision") let every soft token of a picture see the whole picture
+// in the sliding-window layers during the prompt, still within the window; full layers stay
+// causal. A prompt step therefore never ends inside a picture.
+class Gemma4VLModel : public LanguageModel {
+public:
+    Gemma4VLModel(std::shared_ptr<const WeightStore> store, const QJsonObject& config, ThreadPool& pool);
+
+    int vocabSize() const override { return m_text->vocabSize(); }
+    QString typeName() const override { return QStringLiteral("gemma4"); }
+    int64_t weightBytesPerToken() const override { return m_text->weightBytesPerToken(); }
+    // The cache of the text decoder, with room for a step extended to the end of the longest
+    // attached picture.
+    std::unique_ptr<KVCache> makeCache(KVCacheType type, int64_t maxChunk) const override;
+    void forward(const int32_t* tokens, int64_t count, KVCache& cache, float* logits, bool allLogits = false) override;
+    void attachMedia(const LMInput& input) override;
+    int64_t promptStepEnd(int64_t end) const override;
+
+    const Gemma4VisionTower& visionTower() const { return *m_vision; }
+    const Gemma4TextModel& textModel() const { return *m_text; }
+    int32_t imageTokenId() const { return m_imageToken; }
+
+private:
+    // One past the last soft token of the picture that holds prompt position p, or -1.
+    int64_t blockEnd(int64_t p) const;
+
+    std::shared_ptr<const WeightStore> m_store;
+    std::unique_ptr<Gemma4TextModel> m_text;
+    std::unique_ptr<Gemma4VisionTower> m_vision;
+    int32_t m_imageToken = -1;
+
+    // The attached prompt.
+    std::vector<int32_t> m_tokens;
+    std::vector<int64_t> m_featureRow; // per prompt token: row of the features, or -1
+    std::vector<int64_t> m_blockEnd;   // per prompt token: one past its picture, or -1
+    int64_t m_longestBlock = 0;
+    std::vector<float> m_features;     // [soft tokens][text hidden]
+};
+
+// The input processor of Gemma 4: pictures go into the chat template as image parts before the
+// message's text; each picture placeholder the template writes (the image token) becomes the
+// begin-image token, one image token per soft token of the picture and the end-image token (ids
+// boi_token_id, image_token_id, eoi_token_id of config.json). Pictures are prepared by the
+// aspect-keeping processor of "preprocessor_config.json".
+class Gemma4Processor : public InputProcessor {
+public:
+    Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, const QString& folder, QString modelName);
+    QString typeName() const override { return QStringLiteral("Gemma4Processor"); }
+    LMInput prepare(const UserInput& input) const override;
+
+    const AspectPreservingProcessor& imageProcessor() const { return m_image; }
+
+private:
+    std::shared_ptr<const Tokenizer> m_tokenizer;
+    QString m_modelName;
+    AspectPreservingProcessor m_image;
+    QString m_begin, m_soft, m_end; // token texts
 };

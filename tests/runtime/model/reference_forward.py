@@ -89,8 +89,13 @@ def bf16_round(v):
     return float(np.array([b], dtype=np.uint32).view(np.float32)[0])
 
 
-def gemma4(cfg, t, tokens):
-    """Gemma 4 text decoder: per-layer inputs, shared keys and values, proportional rotary."""
+def gemma4(cfg, t, tokens, pictures=None):
+    """Gemma 4 text decoder: per-layer inputs, shared keys and values, proportional rotary.
+
+    pictures: optional (positions, features): the tokens at those positions take the feature rows
+    in place of their embeddings and the pad token's per-layer embedding; with
+    use_bidirectional_attention "vision", each run of such positions is one picture that its own
+    tokens see whole in the sliding layers (still within the window)."""
     c = dict(cfg)
     c.update(cfg.get("text_config", {}))
     H, L, nh = c["hidden_size"], c["num_hidden_layers"], c["num_attention_heads"]
@@ -128,8 +133,21 @@ def gemma4(cfg, t, tokens):
 
     emb = weight(t, prefix + "embed_tokens")
     h = emb[tokens] * bf16_round(math.sqrt(H))
+    block = np.full(T, -1)
+    ple_tokens = np.array(tokens)
+    if pictures is not None:
+        where, features = pictures
+        h[where] = features
+        ple_tokens[where] = c.get("pad_token_id", 0)
+        inside = np.zeros(T, dtype=bool)
+        inside[where] = True
+        starts = inside & ~np.concatenate([[False], inside[:-1]])
+        block = np.where(inside, np.cumsum(starts) - 1, -1)
+    same_block = (block[:, None] >= 0) & (block[:, None] == block[None, :])
+    if c.get("use_bidirectional_attention") != "vision":
+        same_block[:] = False
     if P:
-        own = weight(t, prefix + "embed_tokens_per_layer")[tokens] * bf16_round(math.sqrt(P))
+        own = weight(t, prefix + "embed_tokens_per_layer")[ple_tokens] * bf16_round(math.sqrt(P))
         proj = (h @ weight(t, prefix + "per_layer_model_projection").T) * H ** -0.5
         proj = norm(proj.reshape(T, L, P), "per_layer_projection_norm.weight")
         per_layer = (proj + own.reshape(T, L, P)) * 2 ** -0.5
@@ -160,7 +178,7 @@ def gemma4(cfg, t, tokens):
         idx = np.arange(T)
         mask = idx[:, None] >= idx[None, :]
         if not full[i]:
-            mask &= (idx[:, None] - idx[None, :]) < W
+            mask = (mask | same_block) & ((idx[:, None] - idx[None, :]) < W)
         sc = np.where(mask[None], sc, -np.inf)
         sc = np.exp(sc - sc.max(-1, keepdims=True))
         sc /= sc.sum(-1, keepdims=True)

@@ -75,6 +75,46 @@ std::vector<float> floatsAt(const QByteArray& bytes, qsizetype offset, size_t co
 
 using RuntimeFixtures::relativeError;
 
+// A greedy answer of five tokens, the prompt in steps of 7 tokens (steps that cut through the
+// pictures' tokens).
+std::vector<int32_t> greedyAnswer(LanguageModel& model, const LMInput& input)
+{
+    GenerateParameters parameters;
+    parameters.temperature = 0;
+    parameters.maxTokens = 5;
+    parameters.prefillStepSize = 7;
+    parameters.kvCacheType = KVCacheType::F32;
+    std::vector<int32_t> answer;
+    TokenIterator iterator(model, input, parameters);
+    while (auto t = iterator.next())
+        answer.push_back(*t);
+    return answer;
+}
+
+// The logits of every prompt position, the prompt in one call with chunks of `chunk` tokens.
+std::vector<float> promptLogits(LanguageModel& model, const LMInput& input, int64_t chunk)
+{
+    model.attachMedia(input);
+    auto cache = model.makeCache(KVCacheType::F32, chunk);
+    std::vector<float> logits(input.tokens.size() * size_t(model.vocabSize()));
+    model.forward(input.tokens.data(), int64_t(input.tokens.size()), *cache, logits.data(), true);
+    return logits;
+}
+
+// The reference's logits of the prompt and the answer against ours: every prompt position
+// within 1e-3, every answer token its arg-max.
+void expectLogitsAndAnswer(const std::vector<float>& logits, const std::vector<float>& expected, const std::vector<int32_t>& answer, int vocab)
+{
+    const size_t N = logits.size() / size_t(vocab);
+    ASSERT_EQ(expected.size(), (N + answer.size()) * size_t(vocab));
+    for (size_t p = 0; p < N; ++p)
+        EXPECT_LT(relativeError(logits.data() + p * size_t(vocab), expected.data() + p * size_t(vocab), size_t(vocab)), 1e-3) << "position " << p;
+    for (size_t k = 0; k < answer.size(); ++k) {
+        const float* row = expected.data() + (N - 1 + k) * size_t(vocab);
+        EXPECT_EQ(answer[k], int(std::max_element(row, row + vocab) - row)) << "answer token " << k;
+    }
+}
+
 // Bytes 0-255 as tokens, then the chat and picture markers, with a chat template that places
 // image and video parts as the Qwen templates do.
 void writeTokenizer(const QString& folder)
@@ -211,24 +251,11 @@ TEST(Qwen3VL, VisionFeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
     const int64_t imageTokens = std::count(input.tokens.begin(), input.tokens.end(), 260);
     EXPECT_EQ(imageTokens, int64_t(grid[1]) * grid[2] / 4);
 
-    // Greedy answer, prompt in steps of 7 tokens (steps cut through the picture's tokens).
-    GenerateParameters parameters;
-    parameters.temperature = 0;
-    parameters.maxTokens = 5;
-    parameters.prefillStepSize = 7;
-    parameters.kvCacheType = KVCacheType::F32;
-    std::vector<int32_t> answer;
-    TokenIterator iterator(model, input, parameters);
-    while (auto t = iterator.next())
-        answer.push_back(*t);
+    const std::vector<int32_t> answer = greedyAnswer(model, input);
     ASSERT_EQ(answer.size(), 5u);
-
     const int vocab = model.vocabSize();
     const size_t N = input.tokens.size();
-    model.attachMedia(input);
-    auto cache = model.makeCache(KVCacheType::F32, 7);
-    std::vector<float> logits(N * size_t(vocab));
-    model.forward(input.tokens.data(), int64_t(N), *cache, logits.data(), true);
+    const std::vector<float> logits = promptLogits(model, input, 7);
     const Qwen3VisionTower::Features features = model.visionTower().encode(*input.image);
 
     QStringList args { "forward", folder, png, "-" };
@@ -251,12 +278,7 @@ TEST(Qwen3VL, VisionFeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
     }
     const auto expected = floatsAt(ref.payload, offset, (N + answer.size()) * size_t(vocab));
     ASSERT_EQ(ref.payload.size(), offset + qsizetype(expected.size() * 4));
-    for (size_t p = 0; p < N; ++p)
-        EXPECT_LT(relativeError(logits.data() + p * size_t(vocab), expected.data() + p * size_t(vocab), size_t(vocab)), 1e-3) << "position " << p;
-    for (size_t k = 0; k < answer.size(); ++k) {
-        const float* row = expected.data() + (N - 1 + k) * size_t(vocab);
-        EXPECT_EQ(answer[k], int(std::max_element(row, row + vocab) - row)) << "answer token " << k;
-    }
+    expectLogitsAndAnswer(logits, expected, answer, vocab);
 }
 
 TEST(Qwen3VL, AnImageAndAVideoInOnePromptMatchTheReference)
@@ -293,10 +315,7 @@ TEST(Qwen3VL, AnImageAndAVideoInOnePromptMatchTheReference)
 
     const int vocab = model.vocabSize();
     const size_t N = input.tokens.size();
-    model.attachMedia(input);
-    auto cache = model.makeCache(KVCacheType::F32, 16);
-    std::vector<float> logits(N * size_t(vocab));
-    model.forward(input.tokens.data(), int64_t(N), *cache, logits.data(), true);
+    const std::vector<float> logits = promptLogits(model, input, 16);
     const auto image = model.visionTower().encode(*input.image);
     const auto video = model.visionTower().encode(*input.video);
     std::vector<float> merged = image.merged;
@@ -312,8 +331,7 @@ TEST(Qwen3VL, AnImageAndAVideoInOnePromptMatchTheReference)
     const qsizetype logitsAt = qsizetype(merged.size() * 4 * 3); // merged, then two deepstack sets
     const auto expected = floatsAt(ref.payload, logitsAt, N * size_t(vocab));
     ASSERT_EQ(ref.payload.size(), logitsAt + qsizetype(expected.size() * 4));
-    for (size_t p = 0; p < N; ++p)
-        EXPECT_LT(relativeError(logits.data() + p * size_t(vocab), expected.data() + p * size_t(vocab), size_t(vocab)), 1e-3) << "position " << p;
+    expectLogitsAndAnswer(logits, expected, {}, vocab);
 }
 
 TEST(Qwen3VL, LoaderRefusesTextModelsAndModelsWithoutProcessorFiles)
@@ -509,4 +527,156 @@ TEST(Gemma4Vision, ImageProcessorResizesAndCutsPixelForPixelLikeTheImagingLibrar
     unsupported.insert("max_soft_tokens", 100);
     EXPECT_THROW(AspectPreservingProcessor::fromJson(unsupported), RuntimeError);
     EXPECT_THROW(AspectPreservingProcessor::fromJson(real).targetSize(0, 40), RuntimeError);
+}
+
+namespace {
+
+// The whole Gemma 4 with pictures: the tiny decoder and tower above, position tables wide enough
+// for the processor's pictures, a window far shorter than a picture, and the picture tokens of
+// the tokenizer below.
+QJsonObject gemma4ModelConfig(bool bidirectional)
+{
+    QJsonObject config = gemma4VisionConfig();
+    QJsonObject text = config.value("text_config").toObject();
+    if (bidirectional)
+        text.insert("use_bidirectional_attention", "vision");
+    config.insert("text_config", text);
+    QJsonObject vision = config.value("vision_config").toObject();
+    vision.insert("position_embedding_size", 24);
+    config.insert("vision_config", vision);
+    config.insert("boi_token_id", 258);
+    config.insert("image_token_id", 259);
+    config.insert("eoi_token_id", 260);
+    config.insert("eos_token_id", 257);
+    return config;
+}
+
+QString writeGemma4Model(const QTemporaryDir& dir, bool bidirectional)
+{
+    const QString folder = dir.filePath(bidirectional ? "Models/tiny-gemma4-both-ways" : "Models/tiny-gemma4");
+    SyntheticModelOptions options;
+    options.seed = 43;
+    options.weightScale = 0.08f;
+    writeSyntheticGemma4VisionModel(folder, gemma4ModelConfig(bidirectional),
+                                    QJsonObject { { "patch_size", 8 }, { "max_soft_tokens", 70 }, { "pooling_kernel_size", 2 },
+                                                  { "do_rescale", true }, { "rescale_factor", 1.0 / 255.0 }, { "do_normalize", false } },
+                                    options);
+    // The picture placeholder as the Gemma 4 template writes it, between blank lines.
+    RuntimeFixtures::writeByteLevelTokenizer(
+        folder, { "<|turn>", "<turn|>", "<|image>", "<|image|>", "<image|>" }, "<turn|>",
+        "{% for m in messages %}<|turn>{{ m.role }}\n"
+        "{% if m.content is string %}{{ m.content }}{% else %}{% for c in m.content %}"
+        "{% if c.type == 'image' %}\n\n<|image|>\n\n{% elif c.type == 'text' %}{{ c.text }}{% endif %}{% endfor %}{% endif %}"
+        "<turn|>\n{% endfor %}{% if add_generation_prompt %}<|turn>model\n{% endif %}");
+    return folder;
+}
+
+} // namespace
+
+TEST(Gemma4VL, FeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
+{
+    QM_REQUIRE_PYTHON_MODULE("PIL");
+    QTemporaryDir dir;
+    const QString wide = dir.filePath("wide.png"), tall = dir.filePath("tall.png");
+    ASSERT_TRUE(testImage(50, 37, 5).save(wide));
+    ASSERT_TRUE(testImage(20, 30, 6).save(tall));
+    // Causal throughout, and pictures seen whole in the sliding layers.
+    for (const bool bidirectional : { false, true }) {
+        SCOPED_TRACE(bidirectional ? "pictures seen both ways" : "causal");
+        const QString folder = writeGemma4Model(dir, bidirectional);
+        const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+        EXPECT_EQ(container->processor().typeName(), "Gemma4Processor");
+        auto& model = dynamic_cast<Gemma4VLModel&>(container->model());
+
+        UserInput request;
+        request.messages = { { "system", "Be brief.", 0, 0 }, { "user", "Compare.", 2, 0 } };
+        request.images = { QImage(wide), QImage(tall) };
+        const LMInput input = container->processor().prepare(request);
+        ASSERT_TRUE(input.image.has_value());
+        // 50×37 → 144×112 pixels, 18×14 patches; 20×30 → 96×160, 12×20; 2×2 patches a soft token.
+        ASSERT_EQ(input.image->grids, (std::vector<std::array<int, 3>> { { 1, 14, 18 }, { 1, 20, 12 } }));
+        const std::vector<int32_t>& tokens = input.tokens;
+        // Each picture: begin-image, its soft tokens, end-image.
+        std::vector<int64_t> runs;
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (tokens[i] != 259)
+                continue;
+            size_t j = i;
+            while (j < tokens.size() && tokens[j] == 259)
+                ++j;
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(tokens[i - 1], 258);
+            ASSERT_LT(j, tokens.size());
+            EXPECT_EQ(tokens[j], 260);
+            runs.push_back(int64_t(j - i));
+            i = j;
+        }
+        ASSERT_EQ(runs, (std::vector<int64_t> { 63, 60 }));
+
+        // The iterator's steps would end inside the pictures; the one-call pass has chunks of 16.
+        const std::vector<int32_t> answer = greedyAnswer(model, input);
+        ASSERT_EQ(answer.size(), 5u);
+        const std::vector<float> logits = promptLogits(model, input, 16);
+        const Gemma4VisionTower::Features features = model.visionTower().encode(*input.image);
+        ASSERT_EQ(features.tokens, 123);
+
+        const QString patches = dir.filePath("patches.f32");
+        QFile file(patches);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(input.image->values.data()), qsizetype(input.image->values.size() * 4));
+        file.close();
+        QStringList args { "forward", folder, patches, "14x18,20x12" };
+        for (int32_t t : tokens)
+            args << QString::number(t);
+        for (int32_t t : answer)
+            args << QString::number(t);
+        const auto result = TestEnvironment::run(TestEnvironment::pythonProgram(), QStringList { kGemma4Script } + args, {}, 300000);
+        ASSERT_TRUE(result.ok()) << result.standardError.toStdString();
+        const qsizetype newline = result.standardOutput.indexOf('\n');
+        ASSERT_EQ(QJsonDocument::fromJson(result.standardOutput.left(newline)).object().value("tokens").toInt(), 123);
+        const QByteArray payload = result.standardOutput.mid(newline + 1);
+        const size_t featureCount = features.embedded.size();
+        const auto embedded = floatsAt(payload, 0, featureCount);
+        EXPECT_LT(relativeError(features.embedded.data(), embedded.data(), featureCount), 1e-3);
+        const size_t expectedCount = (tokens.size() + answer.size()) * size_t(model.vocabSize());
+        ASSERT_EQ(payload.size(), qsizetype((featureCount + expectedCount) * 4));
+        expectLogitsAndAnswer(logits, floatsAt(payload, qsizetype(featureCount * 4), expectedCount), answer, model.vocabSize());
+    }
+}
+
+TEST(Gemma4VL, RefusesPromptsAndStepsThatDoNotFitThePictures)
+{
+    QTemporaryDir dir;
+    const QString folder = writeGemma4Model(dir, true);
+    const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+    auto& model = dynamic_cast<Gemma4VLModel&>(container->model());
+    UserInput request;
+    request.messages = { { "user", "Read.", 1, 0 } };
+    request.images = { testImage(40, 40, 3) };
+    const LMInput input = container->processor().prepare(request);
+    const auto first = std::find(input.tokens.begin(), input.tokens.end(), 259);
+    ASSERT_NE(first, input.tokens.end());
+    const int64_t start = first - input.tokens.begin();
+
+    GenerateParameters parameters;
+    parameters.kvCacheType = KVCacheType::F32;
+    LMInput missing = input; // one soft token fewer than the picture has
+    missing.tokens.erase(missing.tokens.begin() + start);
+    EXPECT_THROW(TokenIterator(model, missing, parameters), RuntimeError);
+
+    // A caller's own step that ends inside the picture.
+    model.attachMedia(input);
+    auto cache = model.makeCache(KVCacheType::F32, 64);
+    std::vector<float> logits(size_t(model.vocabSize()));
+    EXPECT_THROW(model.forward(input.tokens.data(), start + 3, *cache, logits.data()), RuntimeError);
+
+    UserInput video = request;
+    video.messages[0].videos = 1;
+    video.videos = { { VideoFrameInput { testImage(40, 40, 4), 0.0 } } };
+    EXPECT_THROW(container->processor().prepare(video), RuntimeError);
+
+    QJsonObject config = readJsonObjectFile(QDir(folder).filePath("config.json"));
+    config.remove("image_token_id");
+    TestEnvironment::writeFile(QDir(folder).filePath("config.json"), QJsonDocument(config).toJson());
+    EXPECT_THROW(loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr), RuntimeError);
 }

@@ -10,6 +10,12 @@ tower MODEL_DIR PATCHES ROWS COLS
     file of float32 pixels in [0, 1], one row of patch*patch*3 values per patch, row by row over
     the picture). Writes a JSON line (tokens) followed by the pooled tower output and the
     projected features, both float32.
+
+forward MODEL_DIR PATCHES GRIDS TOKEN...
+    The whole model on a prompt: the pictures of PATCHES (all pictures' patches one after the
+    other) with GRIDS ("ROWSxCOLS,ROWSxCOLS,..."), their features in place of the image tokens
+    of the prompt (image_token_id of config.json). Writes a JSON line (tokens: soft tokens)
+    followed by the projected features and the logits of every position, float32.
 """
 import json
 import math
@@ -20,7 +26,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "model"))
-from reference_forward import QUANT, load_tensors, rms_norm, weight  # noqa: E402
+from reference_forward import QUANT, gemma4, load_tensors, rms_norm, weight  # noqa: E402
 
 
 def gelu(x, tanh):
@@ -152,6 +158,26 @@ def main():
         out.write((json.dumps({"tokens": int(pooled.shape[0])}) + "\n").encode())
         out.write(pooled.astype("<f4").tobytes())
         out.write(embedded.astype("<f4").tobytes())
+    elif sys.argv[1] == "forward":
+        folder, path = sys.argv[2], sys.argv[3]
+        grids = [tuple(int(v) for v in g.split("x")) for g in sys.argv[4].split(",")]
+        tokens = np.array([int(v) for v in sys.argv[5:]])
+        cfg = json.load(open(os.path.join(folder, "config.json")))
+        patches = np.fromfile(path, dtype="<f4")
+        patches = patches.reshape(-1, patches.size // sum(r * c for r, c in grids))
+        features, row = [], 0
+        for rows, cols in grids:
+            features.append(tower(folder, patches[row:row + rows * cols], rows, cols)[1])
+            row += rows * cols
+        features = np.concatenate(features)
+        where = np.nonzero(tokens == cfg["image_token_id"])[0]
+        if len(where) != len(features):
+            raise SystemExit("%d image tokens for %d features" % (len(where), len(features)))
+        logits = gemma4(cfg, load_tensors(folder), tokens, (where, features))
+        out = sys.stdout.buffer
+        out.write((json.dumps({"tokens": int(features.shape[0])}) + "\n").encode())
+        out.write(features.astype("<f4").tobytes())
+        out.write(logits.astype("<f4").tobytes())
     else:
         raise SystemExit("unknown command " + sys.argv[1])
 
