@@ -10,6 +10,7 @@
 #include "Quillmark/shell/MenuBarExtra.h"
 #include "Quillmark/shell/NotificationManager.h"
 #include "Quillmark/shell/OnboardingPresenter.h"
+#include "Quillmark/shell/OnboardingView.h"
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/SleepPreventer.h"
 #include "Quillmark/shell/UpdaterService.h"
@@ -104,6 +105,7 @@ void QuillmarkApp::launch()
             followTraySetting();
     });
     followTraySetting();
+    OnboardingView::install(m_services.defaults);
     showMainWindow();
 }
 

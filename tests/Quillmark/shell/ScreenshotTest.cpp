@@ -1,8 +1,10 @@
+#include "FakeOnboardingModels.h"
 #include "FakePipeline.h"
 
 #include "Quillmark/shell/AboutPanel.h"
 #include "Quillmark/shell/MainWindow.h"
 #include "Quillmark/shell/OnboardingPresenter.h"
+#include "Quillmark/shell/OnboardingView.h"
 #include "Quillmark/shell/ProcessingView.h"
 #include "Quillmark/shell/MenuBarExtra.h"
 #include "Quillmark/ui/HilfeKnopf.h"
@@ -10,12 +12,15 @@
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "support/FakeSecretBackend.h"
 #include "support/Screenshot.h"
 #include "support/TestEnvironment.h"
 
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -70,6 +75,52 @@ TEST(ScreenshotChild, EveryWindowAndState)
     help->click();
     QTest::qWait(100);
     written << Screenshot::save(help->popover(), QStringLiteral("help-popover"));
+    help->popover()->hide();
+
+    // The setup assistant, page by page, and its model card in each of its forms.
+    ScopedFakeSecrets secrets;
+    FakeOnboardingModels models;
+    OnboardingView assistant({}, nullptr, &defaults, &models);
+    assistant.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&assistant));
+    const auto shot = [&](const char* name) {
+        QTest::qWait(100);
+        written << Screenshot::save(&assistant, QString::fromLatin1(name));
+    };
+    const auto press = [&](const char* id) { assistant.findChild<QPushButton*>(QString::fromLatin1(id))->click(); };
+    shot("onboarding-welcome");
+    press("onboarding-get-started");
+    shot("onboarding-model");
+    OnboardingDownloadState state;
+    state.isDownloading = true;
+    state.downloadingModelID = QStringLiteral("mlx-community/Qwen3-VL-8B-Instruct-4bit");
+    state.downloadProgress = 0.427;
+    state.downloadBytes = LocalModelManager::Bytes { 2'135'000'000, 5'000'000'000 };
+    models.set(state);
+    shot("onboarding-model-downloading");
+    state = {};
+    state.downloadError = QStringLiteral("The model hub could not be reached: Could not resolve host: huggingface.co");
+    state.lastDownloadModelID = QStringLiteral("mlx-community/Qwen3-VL-8B-Instruct-4bit");
+    models.set(state);
+    shot("onboarding-model-failed");
+    state = {};
+    state.downloadedModelIDs = { QStringLiteral("mlx-community/Qwen3-VL-8B-Instruct-4bit") };
+    models.set(state);
+    shot("onboarding-model-downloaded");
+    assistant.findChild<QToolButton*>(QStringLiteral("onboarding-more-options"))->click();
+    auto* scroll = assistant.findChild<QScrollArea*>(QStringLiteral("onboarding-model-scroll"));
+    QTest::mouseClick(assistant.findChild<QWidget*>(QStringLiteral("onboarding-card-server")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scroll->ensureWidgetVisible(assistant.findChild<QWidget*>(QStringLiteral("onboarding-server-url")));
+    shot("onboarding-model-server");
+    QWidget* anthropic = assistant.findChild<QWidget*>(QStringLiteral("onboarding-card-anthropic"));
+    scroll->ensureWidgetVisible(anthropic);
+    QTest::mouseClick(anthropic, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scroll->ensureWidgetVisible(assistant.findChild<QWidget*>(QStringLiteral("onboarding-open-settings")));
+    shot("onboarding-model-key");
+    press("onboarding-continue");
+    shot("onboarding-mehr");
     for (const QString& file : written)
         EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
 }
