@@ -1,5 +1,11 @@
+#include "FakePipeline.h"
+
 #include "Quillmark/settings/EventWait.h"
+#include "Quillmark/shell/MainWindow.h"
+#include "Quillmark/shell/OnboardingPresenter.h"
+#include "Quillmark/shell/QuillmarkApp.h"
 #include "Quillmark/shell/UpdaterService.h"
+#include "foundation/SettingsKeys.h"
 #include "foundation/LogManager.h"
 #include "foundation/UserDefaults.h"
 #include "support/RecordingUrlOpener.h"
@@ -7,9 +13,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +233,53 @@ TEST(UpdaterService, ResultBoxOffersTheReleasePageAndShowsErrorsAsPlainText)
     EXPECT_EQ(informative->textFormat(), Qt::PlainText);
     box->close();
     ASSERT_TRUE(waitFor([] { return resultBox() == nullptr; }));
+}
+
+QAction* menuCommand(MainWindow& window, const QString& text)
+{
+    for (QAction* action : window.menuBar()->findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST(UpdaterService, CheckForUpdatesCommandChecksTheFeedOrSaysThereIsNone)
+{
+    Fixture f;
+    REQUIRE_TLS_SERVER(f);
+    f.offer("2.0");
+    f.defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
+    FakePipeline pipeline;
+    OnboardingPresenter onboarding(f.defaults);
+    QuillmarkApp app({ &pipeline, &f.log, &f.defaults, &onboarding, nullptr });
+    MainWindow* window = app.showMainWindow();
+    ASSERT_TRUE(window);
+    QAction* command = menuCommand(*window, QStringLiteral("Check for Updates…"));
+    ASSERT_TRUE(command);
+
+    auto updater = f.service();
+    UpdaterService::setShared(updater.get());
+    command->trigger();
+    ASSERT_TRUE(waitFor([&] { return !f.shown.isEmpty(); }));
+    EXPECT_TRUE(f.shown[0].userInitiated);
+    EXPECT_EQ(f.shown[0].result.outcome, Outcome::updateAvailable);
+    EXPECT_EQ(f.server.requests(), 1);
+
+    // Without a feed the command says so (a modal box, closed here once it shows).
+    auto none = f.service(QString());
+    UpdaterService::setShared(none.get());
+    QString said;
+    QTimer::singleShot(0, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    command->trigger();
+    UpdaterService::setShared(nullptr);
+    EXPECT_EQ(said, QStringLiteral("This build has no update feed, so it cannot look for updates."));
+    EXPECT_EQ(f.shown.size(), 1);
+    EXPECT_EQ(f.server.requests(), 1);
 }
 
 } // namespace
