@@ -4,7 +4,11 @@
 // Also the vision-language models on synthetic models of the shapes of Qwen3-VL 4B and 8B:
 // seconds to encode one A4 page image at the default resolution (150 dpi, 1240 × 1754 pixels,
 // kept at its size by the image processor's limits), and decode tokens per second.
+// And the vision towers of Gemma 4 E4B and 12B (with their projectors; the text stack is a
+// one-layer stand-in of the right width, not measured): seconds to encode the same page through
+// the Gemma 4 image processor at a budget of 280 and of 1120 soft tokens.
 // The model folders are written once to $TMPDIR/quillmark-bench-models and reused.
+#include "runtime/Gemma4VisionTower.h"
 #include "runtime/ImagePreprocessing.h"
 #include "runtime/Kernels.h"
 #include "runtime/ModelConfig.h"
@@ -181,7 +185,7 @@ void visionDecode(benchmark::State& state, const char* name)
 }
 
 // An A4 page at 150 dpi: grey paper with dark lines of "text".
-PixelInput a4Page()
+ImagePreprocessing::Rgb8 a4Rgb()
 {
     ImagePreprocessing::Rgb8 page;
     page.width = 1240;
@@ -192,7 +196,12 @@ PixelInput a4Page()
             for (int dy = 0; dy < 10; ++dy)
                 for (int c = 0; c < 3; ++c)
                     page.data[(size_t(y + dy) * size_t(page.width) + size_t(x)) * 3 + size_t(c)] = uint8_t((x * 7 + y) % 97);
-    const auto patches = DynamicResolutionProcessor::fromJson(preprocessor()).process(page);
+    return page;
+}
+
+PixelInput a4Page()
+{
+    const auto patches = DynamicResolutionProcessor::fromJson(preprocessor()).process(a4Rgb());
     PixelInput pixels;
     pixels.values = patches.values;
     pixels.shape = { patches.count(), patches.rowSize };
@@ -209,6 +218,78 @@ void encodePage(benchmark::State& state, const char* name)
         const auto features = l.model->visionTower().encode(page);
         tokens = features.tokens;
         benchmark::DoNotOptimize(features.merged.data());
+    }
+    state.counters["patches"] = double(page.shape[0]);
+    state.counters["image_tokens"] = double(tokens);
+    state.SetLabel(Kernels::targetName());
+}
+
+// The vision tower of Gemma 4 E4B (twelve is false) or 12B with its projector, beside a
+// one-layer text stack of the model's width.
+QJsonObject gemma4Vision(bool twelve)
+{
+    const QJsonObject text { { "model_type", "gemma4_text" }, { "hidden_size", twelve ? 3840 : 2560 }, { "intermediate_size", 256 },
+                             { "num_hidden_layers", 1 }, { "num_attention_heads", 1 }, { "num_key_value_heads", 1 }, { "head_dim", 64 },
+                             { "global_head_dim", 64 }, { "vocab_size", 512 }, { "hidden_size_per_layer_input", 0 },
+                             { "layer_types", QJsonArray { "full_attention" } } };
+    const QJsonObject vision { { "model_type", "gemma4_vision" }, { "hidden_size", twelve ? 1152 : 768 }, { "intermediate_size", twelve ? 4304 : 3072 },
+                               { "num_hidden_layers", twelve ? 27 : 16 }, { "num_attention_heads", twelve ? 16 : 12 },
+                               { "num_key_value_heads", twelve ? 16 : 12 }, { "head_dim", twelve ? 72 : 64 }, { "patch_size", 16 },
+                               { "pooling_kernel_size", 3 }, { "position_embedding_size", 10240 }, { "rms_norm_eps", 1e-6 },
+                               { "standardize", twelve }, { "hidden_activation", "gelu_pytorch_tanh" },
+                               { "rope_parameters", QJsonObject { { "rope_theta", 100.0 } } } };
+    return QJsonObject { { "model_type", "gemma4" }, { "image_token_id", 258880 }, { "boi_token_id", 255999 }, { "eoi_token_id", 258882 },
+                         { "text_config", text }, { "vision_config", vision } };
+}
+
+struct Gemma4TowerLoaded {
+    std::shared_ptr<WeightStore> store;
+    std::unique_ptr<Gemma4VisionTower> tower;
+};
+
+Gemma4TowerLoaded& gemma4Tower(const char* name)
+{
+    static std::map<std::string, Gemma4TowerLoaded> towers;
+    auto it = towers.find(name);
+    if (it != towers.end())
+        return it->second;
+    const QString folder = QDir::temp().filePath(QStringLiteral("quillmark-bench-models/") + QLatin1String(name));
+    const QJsonObject config = gemma4Vision(std::string(name) == "gemma-4-12b-vision");
+    if (!QFileInfo::exists(folder + "/config.json"))
+        writeSyntheticGemma4VisionModel(folder, config, QJsonObject { { "patch_size", 16 }, { "pooling_kernel_size", 3 } }, SyntheticModelOptions {});
+    Gemma4TowerLoaded l;
+    l.store = std::make_shared<WeightStore>(folder);
+    const QJsonObject written = readJsonObjectFile(folder + "/config.json");
+    l.tower = std::make_unique<Gemma4VisionTower>(l.store, Gemma4VisionConfig::fromJson(written.value("vision_config").toObject()),
+                                                  written.value("text_config").toObject().value("hidden_size").toInt(),
+                                                  QuantizationConfig::fromJson(written), ThreadPool::shared());
+    return towers.emplace(name, std::move(l)).first->second;
+}
+
+// The A4 page through the Gemma 4 image processor at a budget of `softTokens`.
+PixelInput a4PageForGemma4(int softTokens)
+{
+    AspectPreservingProcessor processor;
+    processor.patchSize = 16;
+    processor.poolingKernelSize = 3;
+    processor.maxSoftTokens = softTokens;
+    const auto patches = processor.process(a4Rgb());
+    PixelInput pixels;
+    pixels.values = patches.values;
+    pixels.shape = { patches.count(), 3 * 16 * 16 };
+    pixels.grids = { patches.grid };
+    return pixels;
+}
+
+void encodePageGemma4(benchmark::State& state, const char* name)
+{
+    Gemma4TowerLoaded& l = gemma4Tower(name);
+    const PixelInput page = a4PageForGemma4(int(state.range(0)));
+    int64_t tokens = 0;
+    for (auto _ : state) {
+        const auto features = l.tower->encode(page);
+        tokens = features.tokens;
+        benchmark::DoNotOptimize(features.embedded.data());
     }
     state.counters["patches"] = double(page.shape[0]);
     state.counters["image_tokens"] = double(tokens);
@@ -265,6 +346,8 @@ BENCHMARK_CAPTURE(encodePage, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kSeco
 BENCHMARK_CAPTURE(visionDecode, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(encodePage, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(visionDecode, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(encodePageGemma4, gemma_4_e4b, "gemma-4-e4b-vision")->Arg(280)->Arg(1120)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(encodePageGemma4, gemma_4_12b, "gemma-4-12b-vision")->Arg(280)->Arg(1120)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

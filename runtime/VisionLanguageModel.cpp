@@ -60,6 +60,43 @@ ImagePreprocessing::Rgb8 pictureRgb(const QImage& image, const std::optional<QSi
     return rgb;
 }
 
+// The rendered template with each image marker replaced by the next text of `images` and each
+// video marker (empty: none) by the next of `videos`, in order of appearance. Throws when the
+// template places more or fewer pictures than there are.
+QString expandPictures(const QString& text, const QString& imageMarker, const std::vector<QString>& images, const QString& videoMarker,
+                       const std::vector<QString>& videos, const QString& modelName)
+{
+    QString expanded;
+    size_t image = 0, video = 0;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype i = text.indexOf(imageMarker, at);
+        const qsizetype v = videoMarker.isEmpty() ? -1 : text.indexOf(videoMarker, at);
+        if (i < 0 && v < 0)
+            break;
+        if (i >= 0 && (v < 0 || i < v)) {
+            if (image >= images.size())
+                throw RuntimeError(QStringLiteral("The chat template places more images than the request holds."));
+            expanded += text.mid(at, i - at) + images[image++];
+            at = i + imageMarker.size();
+        } else {
+            if (video >= videos.size())
+                throw RuntimeError(QStringLiteral("The chat template places more videos than the request holds."));
+            expanded += text.mid(at, v - at) + videos[video++];
+            at = v + videoMarker.size();
+        }
+    }
+    expanded += text.mid(at);
+    if (image != images.size() || video != videos.size())
+        throw RuntimeError(QStringLiteral("The chat template of %1 placed %2 of %3 images and %4 of %5 videos.")
+                               .arg(modelName)
+                               .arg(image)
+                               .arg(images.size())
+                               .arg(video)
+                               .arg(videos.size()));
+    return expanded;
+}
+
 } // namespace
 
 Qwen3VLModel::Qwen3VLModel(std::shared_ptr<const WeightStore> store, const QJsonObject& config, ThreadPool& pool)
@@ -297,39 +334,17 @@ LMInput Qwen3VLProcessor::prepare(const UserInput& input) const
     const QString imagePad = QStringLiteral("<|image_pad|>");
     const QString videoPad = QStringLiteral("<|video_pad|>");
     const QString start = QStringLiteral("<|vision_start|>"), end = QStringLiteral("<|vision_end|>");
-    const QString videoPlaceholder = start + videoPad + end;
-    QString expanded;
-    size_t image = 0, video = 0;
-    qsizetype at = 0;
-    for (;;) {
-        const qsizetype i = text.indexOf(imagePad, at);
-        const qsizetype v = text.indexOf(videoPlaceholder, at);
-        if (i < 0 && v < 0)
-            break;
-        if (i >= 0 && (v < 0 || i < v)) {
-            if (image >= imageTokens.size())
-                throw RuntimeError(QStringLiteral("The chat template places more images than the request holds."));
-            expanded += text.mid(at, i - at) + imagePad.repeated(imageTokens[image++]);
-            at = i + imagePad.size();
-        } else {
-            if (video >= clips.size())
-                throw RuntimeError(QStringLiteral("The chat template places more videos than the request holds."));
-            expanded += text.mid(at, v - at);
-            const Clip& clip = clips[video++];
-            for (double t : clip.times)
-                expanded += QLatin1Char('<') + oneDecimal(t) + QStringLiteral(" seconds>") + start
-                    + videoPad.repeated(clip.tokensPerBlock) + end;
-            at = v + videoPlaceholder.size();
-        }
+    std::vector<QString> images, videos;
+    for (int64_t n : imageTokens)
+        images.push_back(imagePad.repeated(n));
+    for (const Clip& clip : clips) {
+        QString blocks;
+        for (double t : clip.times)
+            blocks += QLatin1Char('<') + oneDecimal(t) + QStringLiteral(" seconds>") + start + videoPad.repeated(clip.tokensPerBlock) + end;
+        videos.push_back(blocks);
     }
-    expanded += text.mid(at);
-    if (image != imageTokens.size() || video != clips.size())
-        throw RuntimeError(QStringLiteral("The chat template of %1 placed %2 of %3 images and %4 of %5 videos.")
-                               .arg(m_modelName)
-                               .arg(image)
-                               .arg(imageTokens.size())
-                               .arg(video)
-                               .arg(clips.size()));
+    // The video placeholder includes its start and end markers, which each block brings itself.
+    const QString expanded = expandPictures(text, imagePad, images, start + videoPad + end, videos, m_modelName);
     out.tokens = m_tokenizer->encode(expanded, false);
     return out;
 }
@@ -344,46 +359,59 @@ Gemma4VLModel::Gemma4VLModel(std::shared_ptr<const WeightStore> store, const QJs
     m_imageToken = tokenIdOf(config, "image_token_id", -1);
     if (m_imageToken < 0 || m_imageToken >= text.vocabSize)
         throw RuntimeError(QStringLiteral("config.json of the Gemma 4 model names no image token within its vocabulary (image_token_id)."));
+    m_videoToken = tokenIdOf(config, "video_token_id", -1);
 }
 
 void Gemma4VLModel::attachMedia(const LMInput& input)
 {
-    if (input.video)
-        throw RuntimeError(QStringLiteral("Gemma 4 reads pictures here, not videos."));
     m_tokens = input.tokens;
     m_featureRow.assign(m_tokens.size(), -1);
     m_blockEnd.assign(m_tokens.size(), -1);
     m_longestBlock = 0;
     m_features.clear();
-    int64_t available = 0;
+    int64_t images = 0, videos = 0;
     if (input.image) {
         Gemma4VisionTower::Features f = m_vision->encode(*input.image);
-        available = f.tokens;
+        images = f.tokens;
         m_features = std::move(f.embedded);
     }
-    // Every run of image tokens is one picture; its tokens take the next rows of the features.
-    int64_t next = 0;
+    if (input.video) {
+        if (m_videoToken < 0)
+            throw RuntimeError(QStringLiteral("config.json of the Gemma 4 model names no video token (video_token_id)."));
+        Gemma4VisionTower::Features f = m_vision->encode(*input.video);
+        videos = f.tokens;
+        m_features.insert(m_features.end(), f.embedded.begin(), f.embedded.end());
+    }
+    // Every run of image (video) tokens is one picture (frame); its tokens take the next rows of
+    // the image (video) features.
+    int64_t nextImage = 0, nextVideo = 0;
     const int64_t N = int64_t(m_tokens.size());
     for (int64_t i = 0; i < N;) {
-        if (m_tokens[size_t(i)] != m_imageToken) {
+        const int32_t token = m_tokens[size_t(i)];
+        if (token != m_imageToken && (token != m_videoToken || m_videoToken < 0)) {
             ++i;
             continue;
         }
         int64_t j = i;
-        while (j < N && m_tokens[size_t(j)] == m_imageToken)
+        while (j < N && m_tokens[size_t(j)] == token)
             ++j;
+        int64_t& next = token == m_imageToken ? nextImage : nextVideo;
+        const int64_t first = token == m_imageToken ? 0 : images, available = token == m_imageToken ? images : videos;
         for (int64_t k = i; k < j; ++k) {
-            m_featureRow[size_t(k)] = next < available ? next : -1;
+            m_featureRow[size_t(k)] = next < available ? first + next : -1;
             ++next;
             m_blockEnd[size_t(k)] = j;
         }
         m_longestBlock = std::max(m_longestBlock, j - i);
         i = j;
     }
-    if (next != available) {
-        const int64_t placeholders = next;
+    if (nextImage != images || nextVideo != videos) {
         m_tokens.clear();
-        throw RuntimeError(QStringLiteral("The prompt holds %1 image tokens for %2 picture features.").arg(placeholders).arg(available));
+        throw RuntimeError(QStringLiteral("The prompt holds %1 image and %2 video tokens for %3 and %4 features.")
+                               .arg(nextImage)
+                               .arg(nextVideo)
+                               .arg(images)
+                               .arg(videos));
     }
     if (!m_text->config().bidirectionalPictures)
         m_longestBlock = 0;
@@ -447,7 +475,21 @@ Gemma4Processor::Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, con
     : m_tokenizer(std::move(tokenizer)), m_modelName(std::move(modelName))
 {
     const QDir dir(folder);
-    m_image = AspectPreservingProcessor::fromJson(readJsonObjectFile(dir.filePath(QStringLiteral("preprocessor_config.json"))));
+    // The settings stand in a file of their own, or as one entry of "processor_config.json".
+    const QString combined = dir.filePath(QStringLiteral("processor_config.json"));
+    const QJsonObject processor = QFileInfo::exists(combined) ? readJsonObjectFile(combined) : QJsonObject();
+    auto settings = [&](const char* file, const char* key) -> std::optional<QJsonObject> {
+        const QString path = dir.filePath(QLatin1String(file));
+        if (QFileInfo::exists(path))
+            return readJsonObjectFile(path);
+        if (processor.value(QLatin1String(key)).isObject())
+            return processor.value(QLatin1String(key)).toObject();
+        return std::nullopt;
+    };
+    const std::optional<QJsonObject> image = settings("preprocessor_config.json", "image_processor");
+    if (!image)
+        throw RuntimeError(QStringLiteral("%1 has no image processor settings (preprocessor_config.json or processor_config.json).").arg(m_modelName));
+    m_image = AspectPreservingProcessor::fromJson(*image);
     const QJsonObject config = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
     auto tokenText = [&](const char* key) {
         const int32_t id = tokenIdOf(config, key, -1);
@@ -459,12 +501,31 @@ Gemma4Processor::Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, con
     m_begin = tokenText("boi_token_id");
     m_soft = tokenText("image_token_id");
     m_end = tokenText("eoi_token_id");
+    if (config.value(QLatin1String("video_token_id")).isDouble())
+        m_videoSoft = tokenText("video_token_id");
+    if (const std::optional<QJsonObject> video = settings("video_preprocessor_config.json", "video_processor")) {
+        m_video = AspectPreservingProcessor::fromJson(*video);
+    } else {
+        m_video = m_image;
+        m_video.maxSoftTokens = 70;
+    }
 }
+
+namespace {
+
+// A frame's time as the model's processor writes it: whole minutes and seconds, "mm:ss".
+QString minutesAndSeconds(double seconds)
+{
+    const int64_t s = int64_t(std::floor(std::max(0.0, seconds)));
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
 
 LMInput Gemma4Processor::prepare(const UserInput& input) const
 {
-    if (!input.videos.empty())
-        throw RuntimeError(QStringLiteral("%1 reads pictures here, not videos.").arg(m_modelName));
+    if (!input.videos.empty() && m_videoSoft.isEmpty())
+        throw RuntimeError(QStringLiteral("config.json of %1 names no video token (video_token_id).").arg(m_modelName));
     const QString text = renderChatTemplate(*m_tokenizer, chatMessages(input), true, m_modelName);
     LMInput out;
     std::vector<int64_t> softTokens;
@@ -480,18 +541,32 @@ LMInput Gemma4Processor::prepare(const UserInput& input) const
         pixels.shape = { int64_t(pixels.values.size()) / rowSize, rowSize };
         out.image = std::move(pixels);
     }
-    // Each placeholder of the template, in order, becomes one picture's soft tokens.
-    QString expanded;
-    size_t image = 0;
-    qsizetype at = 0;
-    for (qsizetype i; (i = text.indexOf(m_soft, at)) >= 0; at = i + m_soft.size()) {
-        if (image >= softTokens.size())
-            throw RuntimeError(QStringLiteral("The chat template places more images than the request holds."));
-        expanded += text.mid(at, i - at) + m_begin + m_soft.repeated(softTokens[image++]) + m_end;
+    // Per video, the text of its frames: time, blank, begin-image, soft tokens, end-image.
+    std::vector<QString> clips;
+    if (!input.videos.empty()) {
+        PixelInput pixels;
+        for (const auto& frames : input.videos) {
+            if (frames.empty())
+                throw RuntimeError(QStringLiteral("An attached video holds no frames."));
+            QStringList parts;
+            for (const VideoFrameInput& f : frames) {
+                const AspectPreservingProcessor::Patches p = m_video.process(pictureRgb(f.image, input.resize));
+                pixels.values.insert(pixels.values.end(), p.values.begin(), p.values.end());
+                pixels.grids.push_back(p.grid);
+                parts << minutesAndSeconds(f.seconds) + QLatin1Char(' ') + m_begin + m_videoSoft.repeated(p.softTokens()) + m_end;
+            }
+            clips.push_back(parts.join(QLatin1Char(' ')));
+        }
+        const int64_t rowSize = 3 * int64_t(m_video.patchSize) * m_video.patchSize;
+        pixels.shape = { int64_t(pixels.values.size()) / rowSize, rowSize };
+        out.video = std::move(pixels);
     }
-    expanded += text.mid(at);
-    if (image != softTokens.size())
-        throw RuntimeError(QStringLiteral("The chat template of %1 placed %2 of %3 images.").arg(m_modelName).arg(image).arg(softTokens.size()));
+    // Each placeholder of the template, in order, becomes one picture's soft tokens or one
+    // video's frames.
+    std::vector<QString> images;
+    for (int64_t n : softTokens)
+        images.push_back(m_begin + m_soft.repeated(n) + m_end);
+    const QString expanded = expandPictures(text, m_soft, images, m_videoSoft, clips, m_modelName);
     out.tokens = m_tokenizer->encode(expanded, false);
     return out;
 }

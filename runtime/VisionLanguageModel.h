@@ -79,8 +79,8 @@ private:
     DynamicResolutionProcessor m_image, m_video;
 };
 
-// Gemma 4 with pictures: the Gemma 4 text decoder with the Gemma 4 vision tower. The soft tokens
-// of a picture take the tower's projected features in place of their embeddings (and the pad
+// Gemma 4 with pictures: the Gemma 4 text decoder with the Gemma 4 vision tower. A video is a
+// series of pictures (its frames). The soft tokens of a picture take the tower's projected features in place of their embeddings (and the pad
 // token's per-layer embedding in place of their own). Models that say so
 // (use_bidirectional_attention "vision") let every soft token of a picture see the whole picture
 // in the sliding-window layers during the prompt, still within the window; full layers stay
@@ -102,6 +102,7 @@ public:
     const Gemma4VisionTower& visionTower() const { return *m_vision; }
     const Gemma4TextModel& textModel() const { return *m_text; }
     int32_t imageTokenId() const { return m_imageToken; }
+    int32_t videoTokenId() const { return m_videoToken; }
 
 private:
     // One past the last soft token of the picture that holds prompt position p, or -1.
@@ -110,21 +111,25 @@ private:
     std::shared_ptr<const WeightStore> m_store;
     std::unique_ptr<Gemma4TextModel> m_text;
     std::unique_ptr<Gemma4VisionTower> m_vision;
-    int32_t m_imageToken = -1;
+    int32_t m_imageToken = -1, m_videoToken = -1;
 
     // The attached prompt.
     std::vector<int32_t> m_tokens;
-    std::vector<int64_t> m_featureRow; // per prompt token: row of the features, or -1
+    std::vector<int64_t> m_featureRow; // per prompt token: row of the features (images, then videos), or -1
     std::vector<int64_t> m_blockEnd;   // per prompt token: one past its picture, or -1
     int64_t m_longestBlock = 0;
     std::vector<float> m_features;     // [soft tokens][text hidden]
 };
 
-// The input processor of Gemma 4: pictures go into the chat template as image parts before the
-// message's text; each picture placeholder the template writes (the image token) becomes the
-// begin-image token, one image token per soft token of the picture and the end-image token (ids
-// boi_token_id, image_token_id, eoi_token_id of config.json). Pictures are prepared by the
-// aspect-keeping processor of "preprocessor_config.json".
+// The input processor of Gemma 4: pictures go into the chat template as image and video parts
+// before the message's text; each image placeholder the template writes (the image token)
+// becomes the begin-image token, one image token per soft token of the picture and the end-image
+// token (ids boi_token_id, image_token_id, eoi_token_id of config.json); each video placeholder
+// (video_token_id) becomes, per frame, its time as "mm:ss", a blank and the frame's soft tokens
+// (video tokens) between begin-image and end-image, the frames joined by blanks. Pictures are
+// prepared by the aspect-keeping processor of "preprocessor_config.json", frames by that of
+// "video_preprocessor_config.json" (without it: the picture settings at 70 soft tokens); either
+// may instead be the "image_processor" or "video_processor" entry of "processor_config.json".
 class Gemma4Processor : public InputProcessor {
 public:
     Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, const QString& folder, QString modelName);
@@ -136,6 +141,6 @@ public:
 private:
     std::shared_ptr<const Tokenizer> m_tokenizer;
     QString m_modelName;
-    AspectPreservingProcessor m_image;
-    QString m_begin, m_soft, m_end; // token texts
+    AspectPreservingProcessor m_image, m_video;
+    QString m_begin, m_soft, m_end, m_videoSoft; // token texts; m_videoSoft empty without a video token
 };

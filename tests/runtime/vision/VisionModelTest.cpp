@@ -547,6 +547,7 @@ QJsonObject gemma4ModelConfig(bool bidirectional)
     config.insert("boi_token_id", 258);
     config.insert("image_token_id", 259);
     config.insert("eoi_token_id", 260);
+    config.insert("video_token_id", 261);
     config.insert("eos_token_id", 257);
     return config;
 }
@@ -561,19 +562,20 @@ QString writeGemma4Model(const QTemporaryDir& dir, bool bidirectional)
                                     QJsonObject { { "patch_size", 8 }, { "max_soft_tokens", 70 }, { "pooling_kernel_size", 2 },
                                                   { "do_rescale", true }, { "rescale_factor", 1.0 / 255.0 }, { "do_normalize", false } },
                                     options);
-    // The picture placeholder as the Gemma 4 template writes it, between blank lines.
+    // The picture placeholders as the Gemma 4 template writes them, between blank lines.
     RuntimeFixtures::writeByteLevelTokenizer(
-        folder, { "<|turn>", "<turn|>", "<|image>", "<|image|>", "<image|>" }, "<turn|>",
+        folder, { "<|turn>", "<turn|>", "<|image>", "<|image|>", "<image|>", "<|video|>" }, "<turn|>",
         "{% for m in messages %}<|turn>{{ m.role }}\n"
         "{% if m.content is string %}{{ m.content }}{% else %}{% for c in m.content %}"
-        "{% if c.type == 'image' %}\n\n<|image|>\n\n{% elif c.type == 'text' %}{{ c.text }}{% endif %}{% endfor %}{% endif %}"
+        "{% if c.type == 'image' %}\n\n<|image|>\n\n{% elif c.type == 'video' %}\n\n<|video|>\n\n"
+        "{% elif c.type == 'text' %}{{ c.text }}{% endif %}{% endfor %}{% endif %}"
         "<turn|>\n{% endfor %}{% if add_generation_prompt %}<|turn>model\n{% endif %}");
     return folder;
 }
 
 } // namespace
 
-TEST(Gemma4VL, FeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
+TEST(Gemma4VL, PicturesAndVideoFramesMatchAnIndependentForwardPass)
 {
     QM_REQUIRE_PYTHON_MODULE("PIL");
     QTemporaryDir dir;
@@ -589,20 +591,26 @@ TEST(Gemma4VL, FeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
         auto& model = dynamic_cast<Gemma4VLModel&>(container->model());
 
         UserInput request;
-        request.messages = { { "system", "Be brief.", 0, 0 }, { "user", "Compare.", 2, 0 } };
+        request.messages = { { "system", "Be brief.", 0, 0 }, { "user", "Compare.", 2, 1 } };
         request.images = { QImage(wide), QImage(tall) };
+        request.videos = { { VideoFrameInput { testImage(24, 16, 7), 0.5 }, VideoFrameInput { testImage(24, 16, 8), 61.2 } } };
         const LMInput input = container->processor().prepare(request);
-        ASSERT_TRUE(input.image.has_value());
-        // 50×37 → 144×112 pixels, 18×14 patches; 20×30 → 96×160, 12×20; 2×2 patches a soft token.
+        ASSERT_TRUE(input.image && input.video);
+        // 50×37 → 144×112 pixels, 18×14 patches; 20×30 → 96×160, 12×20; frames 24×16 → 160×96,
+        // 20×12; 2×2 patches a soft token.
         ASSERT_EQ(input.image->grids, (std::vector<std::array<int, 3>> { { 1, 14, 18 }, { 1, 20, 12 } }));
+        ASSERT_EQ(input.video->grids, (std::vector<std::array<int, 3>> { { 1, 12, 20 }, { 1, 12, 20 } }));
         const std::vector<int32_t>& tokens = input.tokens;
-        // Each picture: begin-image, its soft tokens, end-image.
+        const QString prompt = container->tokenizer().decode(tokens);
+        EXPECT_TRUE(prompt.contains("\n\n00:00 <|image><|video|>")) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains("<|video|><image|> 01:01 <|image><|video|>"));
+        // Each picture and each frame: begin-image, its soft tokens, end-image.
         std::vector<int64_t> runs;
         for (size_t i = 0; i < tokens.size(); ++i) {
-            if (tokens[i] != 259)
+            if (tokens[i] != 259 && tokens[i] != 261)
                 continue;
             size_t j = i;
-            while (j < tokens.size() && tokens[j] == 259)
+            while (j < tokens.size() && tokens[j] == tokens[i])
                 ++j;
             ASSERT_GT(i, 0u);
             EXPECT_EQ(tokens[i - 1], 258);
@@ -611,21 +619,25 @@ TEST(Gemma4VL, FeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
             runs.push_back(int64_t(j - i));
             i = j;
         }
-        ASSERT_EQ(runs, (std::vector<int64_t> { 63, 60 }));
+        ASSERT_EQ(runs, (std::vector<int64_t> { 63, 60, 60, 60 }));
 
         // The iterator's steps would end inside the pictures; the one-call pass has chunks of 16.
         const std::vector<int32_t> answer = greedyAnswer(model, input);
         ASSERT_EQ(answer.size(), 5u);
         const std::vector<float> logits = promptLogits(model, input, 16);
-        const Gemma4VisionTower::Features features = model.visionTower().encode(*input.image);
-        ASSERT_EQ(features.tokens, 123);
+        const Gemma4VisionTower::Features images = model.visionTower().encode(*input.image);
+        const Gemma4VisionTower::Features frames = model.visionTower().encode(*input.video);
+        ASSERT_EQ(images.tokens + frames.tokens, 243);
+        std::vector<float> embedded = images.embedded;
+        embedded.insert(embedded.end(), frames.embedded.begin(), frames.embedded.end());
 
         const QString patches = dir.filePath("patches.f32");
         QFile file(patches);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(input.image->values.data()), qsizetype(input.image->values.size() * 4));
+        for (const PixelInput* pixels : { &*input.image, &*input.video })
+            file.write(reinterpret_cast<const char*>(pixels->values.data()), qsizetype(pixels->values.size() * 4));
         file.close();
-        QStringList args { "forward", folder, patches, "14x18,20x12" };
+        QStringList args { "forward", folder, patches, "14x18,20x12", "12x20,12x20" };
         for (int32_t t : tokens)
             args << QString::number(t);
         for (int32_t t : answer)
@@ -633,18 +645,17 @@ TEST(Gemma4VL, FeaturesLogitsAndGreedyTokensMatchAnIndependentForwardPass)
         const auto result = TestEnvironment::run(TestEnvironment::pythonProgram(), QStringList { kGemma4Script } + args, {}, 300000);
         ASSERT_TRUE(result.ok()) << result.standardError.toStdString();
         const qsizetype newline = result.standardOutput.indexOf('\n');
-        ASSERT_EQ(QJsonDocument::fromJson(result.standardOutput.left(newline)).object().value("tokens").toInt(), 123);
+        ASSERT_EQ(QJsonDocument::fromJson(result.standardOutput.left(newline)).object().value("tokens").toInt(), 243);
         const QByteArray payload = result.standardOutput.mid(newline + 1);
-        const size_t featureCount = features.embedded.size();
-        const auto embedded = floatsAt(payload, 0, featureCount);
-        EXPECT_LT(relativeError(features.embedded.data(), embedded.data(), featureCount), 1e-3);
+        const size_t featureCount = embedded.size();
+        EXPECT_LT(relativeError(embedded.data(), floatsAt(payload, 0, featureCount).data(), featureCount), 1e-3);
         const size_t expectedCount = (tokens.size() + answer.size()) * size_t(model.vocabSize());
         ASSERT_EQ(payload.size(), qsizetype((featureCount + expectedCount) * 4));
         expectLogitsAndAnswer(logits, floatsAt(payload, qsizetype(featureCount * 4), expectedCount), answer, model.vocabSize());
     }
 }
 
-TEST(Gemma4VL, RefusesPromptsAndStepsThatDoNotFitThePictures)
+TEST(Gemma4VL, ProcessorSettingsAndRefusalsOfPromptsAndStepsThatDoNotFitThePictures)
 {
     QTemporaryDir dir;
     const QString folder = writeGemma4Model(dir, true);
@@ -670,12 +681,26 @@ TEST(Gemma4VL, RefusesPromptsAndStepsThatDoNotFitThePictures)
     std::vector<float> logits(size_t(model.vocabSize()));
     EXPECT_THROW(model.forward(input.tokens.data(), start + 3, *cache, logits.data()), RuntimeError);
 
+    // The picture settings as an entry of processor_config.json prepare the same prompt; without
+    // any picture settings the model is refused.
+    const QString own = QDir(folder).filePath("preprocessor_config.json");
+    const QJsonObject pictureSettings = readJsonObjectFile(own);
+    ASSERT_TRUE(QFile::remove(own));
+    EXPECT_THROW(loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr), RuntimeError);
+    ASSERT_TRUE(TestEnvironment::writeFile(QDir(folder).filePath("processor_config.json"),
+                                           QJsonDocument(QJsonObject { { "image_processor", pictureSettings } }).toJson()));
+    EXPECT_EQ(loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr)->processor().prepare(request).tokens, input.tokens);
+
+    // A video without its frames; a model that names no video token; one that names no image token.
     UserInput video = request;
     video.messages[0].videos = 1;
-    video.videos = { { VideoFrameInput { testImage(40, 40, 4), 0.0 } } };
+    video.videos = { {} };
     EXPECT_THROW(container->processor().prepare(video), RuntimeError);
-
+    video.videos = { { VideoFrameInput { testImage(40, 40, 4), 0.0 } } };
     QJsonObject config = readJsonObjectFile(QDir(folder).filePath("config.json"));
+    config.remove("video_token_id");
+    TestEnvironment::writeFile(QDir(folder).filePath("config.json"), QJsonDocument(config).toJson());
+    EXPECT_THROW(loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr)->processor().prepare(video), RuntimeError);
     config.remove("image_token_id");
     TestEnvironment::writeFile(QDir(folder).filePath("config.json"), QJsonDocument(config).toJson());
     EXPECT_THROW(loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr), RuntimeError);

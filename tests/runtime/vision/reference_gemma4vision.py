@@ -11,11 +11,13 @@ tower MODEL_DIR PATCHES ROWS COLS
     the picture). Writes a JSON line (tokens) followed by the pooled tower output and the
     projected features, both float32.
 
-forward MODEL_DIR PATCHES GRIDS TOKEN...
+forward MODEL_DIR PATCHES IMAGE_GRIDS VIDEO_GRIDS TOKEN...
     The whole model on a prompt: the pictures of PATCHES (all pictures' patches one after the
-    other) with GRIDS ("ROWSxCOLS,ROWSxCOLS,..."), their features in place of the image tokens
-    of the prompt (image_token_id of config.json). Writes a JSON line (tokens: soft tokens)
-    followed by the projected features and the logits of every position, float32.
+    other, the images' and then the video frames') with their grids ("ROWSxCOLS,ROWSxCOLS,...",
+    "-" for none); the images' features take the place of the image tokens of the prompt
+    (image_token_id of config.json), the frames' those of the video tokens (video_token_id).
+    Writes a JSON line (tokens: soft tokens) followed by the projected features (images, then
+    frames) and the logits of every position, float32.
 """
 import json
 import math
@@ -160,20 +162,29 @@ def main():
         out.write(embedded.astype("<f4").tobytes())
     elif sys.argv[1] == "forward":
         folder, path = sys.argv[2], sys.argv[3]
-        grids = [tuple(int(v) for v in g.split("x")) for g in sys.argv[4].split(",")]
-        tokens = np.array([int(v) for v in sys.argv[5:]])
+        kinds = [[] if g == "-" else [tuple(int(v) for v in x.split("x")) for x in g.split(",")] for g in sys.argv[4:6]]
+        tokens = np.array([int(v) for v in sys.argv[6:]])
         cfg = json.load(open(os.path.join(folder, "config.json")))
         patches = np.fromfile(path, dtype="<f4")
-        patches = patches.reshape(-1, patches.size // sum(r * c for r, c in grids))
-        features, row = [], 0
-        for rows, cols in grids:
-            features.append(tower(folder, patches[row:row + rows * cols], rows, cols)[1])
-            row += rows * cols
-        features = np.concatenate(features)
-        where = np.nonzero(tokens == cfg["image_token_id"])[0]
-        if len(where) != len(features):
-            raise SystemExit("%d image tokens for %d features" % (len(where), len(features)))
-        logits = gemma4(cfg, load_tensors(folder), tokens, (where, features))
+        patches = patches.reshape(-1, patches.size // sum(r * c for grids in kinds for r, c in grids))
+        row, per_kind = 0, []
+        for grids in kinds:
+            features = []
+            for rows, cols in grids:
+                features.append(tower(folder, patches[row:row + rows * cols], rows, cols)[1])
+                row += rows * cols
+            per_kind.append(np.concatenate(features) if features else np.zeros((0, cfg["text_config"]["hidden_size"])))
+        placed = np.zeros((len(tokens), cfg["text_config"]["hidden_size"]))
+        where = []
+        for key, features in zip(("image_token_id", "video_token_id"), per_kind):
+            at = np.nonzero(tokens == cfg.get(key, -1))[0]
+            if len(at) != len(features):
+                raise SystemExit("%d %s tokens for %d features" % (len(at), key, len(features)))
+            placed[at] = features
+            where.extend(at)
+        where = np.array(sorted(where), dtype=np.int64)
+        features = np.concatenate(per_kind)
+        logits = gemma4(cfg, load_tensors(folder), tokens, (where, placed[where]))
         out = sys.stdout.buffer
         out.write((json.dumps({"tokens": int(features.shape[0])}) + "\n").encode())
         out.write(features.astype("<f4").tobytes())
