@@ -1,6 +1,7 @@
 // The application's entry: one running instance per user session, then the shell.
 #include "Quillmark/shell/QuillmarkApp.h"
 #include "Quillmark/doctypes/DocumentTypesPage.h"
+#include "Quillmark/shell/MainWindow.h"
 #include "Quillmark/settings/FilingPage.h"
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/shell/ShellPorts.h"
@@ -9,17 +10,57 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QWindow>
 
 #include <cstdio>
 
+namespace {
+
+// With QUILLMARK_STARTUP_TIMING set, one line goes to standard error when the main window is first
+// on screen: "quillmark: main window exposed after N ms" (N counted from the start of main). The
+// start-up benchmark (bench/shell) waits for it; nothing else changes.
+class ExposeReporter : public QObject {
+public:
+    explicit ExposeReporter(const QElapsedTimer& sinceStart)
+        : m_sinceStart(sinceStart)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = event->type() == QEvent::Expose ? qobject_cast<QWindow*>(watched) : nullptr;
+        if (!window || !window->isExposed())
+            return false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window && qobject_cast<MainWindow*>(widget)) {
+                std::fprintf(stderr, "quillmark: main window exposed after %lld ms\n", static_cast<long long>(m_sinceStart.elapsed()));
+                std::fflush(stderr);
+                QCoreApplication::instance()->removeEventFilter(this);
+                break;
+            }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_sinceStart;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setOrganizationDomain(QStringLiteral("veltane.com"));
     QApplication::setDesktopFileName(QStringLiteral("com.veltane.quillmark"));
     QApplication app(argc, argv);
     app.setWindowIcon(AppIcon::application());
+    ExposeReporter exposeReporter(sinceStart);
+    if (qEnvironmentVariableIsSet("QUILLMARK_STARTUP_TIMING"))
+        app.installEventFilter(&exposeReporter);
 
     // Before anything else: a second start only hands its files to the running one.
     SingleInstance instance;
