@@ -245,7 +245,6 @@ OnboardingModelCard::OnboardingModelCard(QWidget* parent)
     column->addWidget(m_progressRow);
 
     m_download->setObjectName(QStringLiteral("onboarding-download"));
-    m_download->setAutoDefault(false);
     m_download->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_download);

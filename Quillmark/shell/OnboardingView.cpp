@@ -38,13 +38,11 @@ namespace {
 const QLatin1String crashReportsAsked { "crashReportsAsked" };
 constexpr int margin = 32;
 
-// "Get Started", "Continue", "Start Using Quillmark": filled with the accent colour, large. No
-// button of the sheet reacts to Return.
+// "Get Started", "Continue", "Start Using Quillmark": filled with the accent colour, large.
 QPushButton* primaryButton(const QString& text, const QString& id)
 {
     auto* button = new QPushButton(text);
     button->setObjectName(id);
-    button->setAutoDefault(false);
     button->setMinimumHeight(32);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background: palette(highlight); color: palette(highlighted-text); border: none;"
@@ -136,6 +134,13 @@ OnboardingView::OnboardingView(Actions actions, QWidget* parent, UserDefaults* d
     const int inner = sheetWidth - 2 * margin;
     const int needed = std::max(welcome->layout()->totalHeightForWidth(inner), mehr->layout()->totalHeightForWidth(inner));
     setFixedSize(sheetWidth, std::max(sheetHeight, needed + 2 * margin));
+
+    // A dialog makes its first auto-default button the default one, which Return would press
+    // (on the closing page that is the card's "See Corvellan"); no button of the sheet has a key.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     connect(&m_models, &OnboardingModels::changed, this, &OnboardingView::followModels);
     followModels();
@@ -412,7 +417,6 @@ QHBoxLayout* OnboardingView::buttonRow(const QString& backId, Step backTo, const
     auto* row = new QHBoxLayout;
     auto* back = new QPushButton(localized("Back"));
     back->setObjectName(backId);
-    back->setAutoDefault(false);
     connect(back, &QPushButton::clicked, this, [this, backTo] { setStep(backTo); });
     row->addWidget(back);
     row->addStretch();

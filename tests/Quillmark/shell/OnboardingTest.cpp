@@ -15,7 +15,9 @@
 #include "foundation/UserDefaults.h"
 #include "support/FakeSecretBackend.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingUrlOpener.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -155,6 +157,12 @@ TEST(OnboardingView, EveryPageForwardAndBackWithTheLinuxStart)
     s.expectTextsWhole();
     EXPECT_TRUE(s.find<QWidget>("werbung-onboarding")->isVisible());
     EXPECT_EQ(s.find<QWidget>("werbung-onboarding")->findChild<QWidget*>(QStringLiteral("werbung-ausblenden")), nullptr);
+    // Return presses no button of the sheet (here the card's "See Corvellan" would open a page).
+    ScopedUrlOpener urls;
+    s.find<QCheckBox>("onboarding-crash-reports")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(urls.opener->opened.isEmpty());
+    EXPECT_EQ(view.step(), Step::mehr);
     EXPECT_TRUE(s.actions.isEmpty());
     EXPECT_FALSE(s.defaults.hasStoredValue(SettingsKeys::hasCompletedOnboarding));
 }
