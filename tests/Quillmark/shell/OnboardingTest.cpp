@@ -13,6 +13,7 @@
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "platform/SystemModel.h"
 #include "support/FakeSecretBackend.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingUrlOpener.h"
@@ -165,6 +166,33 @@ TEST(OnboardingView, EveryPageForwardAndBackWithTheLinuxStart)
     EXPECT_EQ(view.step(), Step::mehr);
     EXPECT_TRUE(s.actions.isEmpty());
     EXPECT_FALSE(s.defaults.hasStoredValue(SettingsKeys::hasCompletedOnboarding));
+}
+
+// Where the operating system has a model of its own, its card is the default choice as on the
+// original platform, until a local model on disk is preselected.
+TEST(OnboardingView, AnAvailableSystemModelIsTheDefaultChoice)
+{
+    struct AvailableModel : SystemModel {
+        SystemModelAvailability availability() const override { return SystemModelAvailability::available; }
+    };
+    const std::shared_ptr<SystemModel> previous = SystemModel::setShared(std::make_shared<AvailableModel>());
+    for (const bool onDisk : { false, true }) {
+        SCOPED_TRACE(onDisk ? "recommended model on disk" : "nothing on disk");
+        Sheet s;
+        if (onDisk)
+            s.models.current.downloadedModelIDs = { qwen3vl8 };
+        OnboardingView& view = s.open();
+        s.toModelPage();
+        auto* system = s.find<OnboardingChoiceCard>("onboarding-card-appleIntelligence");
+        EXPECT_TRUE(system->isEnabled());
+        EXPECT_EQ(system->isSelected(), !onDisk);
+        EXPECT_EQ(view.category(), onDisk ? Category::localMLX : Category::appleIntelligence);
+        s.clickCard("onboarding-card-appleIntelligence");
+        EXPECT_EQ(view.category(), Category::appleIntelligence);
+        s.press("onboarding-continue");
+        EXPECT_EQ(s.stored(SettingsKeys::provider), QStringLiteral("appleIntelligence"));
+    }
+    SystemModel::setShared(previous);
 }
 
 TEST(OnboardingView, FinishingRecordsTheConsentOrLeavesItToTheQuestion)
