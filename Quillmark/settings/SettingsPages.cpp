@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -169,10 +170,17 @@ private:
         auto* images = new DefaultsCheckBox(text("Send images as Base64 directly to the LLM"), SettingsKeys::sendImageToLLM, false, m_block);
         images->setEnabled(!noImage);
         layout->addWidget(images);
-        layout->addWidget(note(noImage ? text("The selected model is text-only and can't use images.")
-                                       : text("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). "
-                                              "Otherwise only the OCR-recognized text is sent."),
-                               m_block));
+        if (provider == LLMProvider::appleIntelligence) {
+            auto* hint = new ImagesHint(LocalModelManager::shared(), m_block);
+            // The hint lives in the block that the rebuild replaces.
+            connect(hint, &ImagesHint::providerSwitched, this, [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
+            layout->addWidget(hint);
+        } else {
+            layout->addWidget(note(noImage ? text("The selected model is text-only and can't use images.")
+                                           : text("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). "
+                                                  "Otherwise only the OCR-recognized text is sent."),
+                                   m_block));
+        }
         auto* refine = new DefaultsCheckBox(text("Have the model re-read the recognized text"), SettingsKeys::refineOCRWithModel, false,
                                             m_block);
         refine->setObjectName(QStringLiteral("settings-refine-ocr"));

@@ -1,0 +1,98 @@
+#include "Quillmark/settings/LocalModelPickerSymbols.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace LocalModelPickerSymbols {
+
+namespace {
+
+// 16 × 16 shapes; "C" stands for the colour, "W" for the colour of marks on a filled shape.
+const QHash<QString, QString>& shapes()
+{
+    static const QHash<QString, QString> all {
+        { QStringLiteral("circle"), QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)") },
+        { QStringLiteral("checkmark.circle"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M5 8.3l2 2 4-4.5" fill="none" stroke="C" stroke-width="1.4" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("checkmark.circle.fill"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="7" fill="C"/>)"
+                         R"(<path d="M5 8.3l2 2 4-4.5" fill="none" stroke="W" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("xmark.circle"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M5.7 5.7l4.6 4.6M10.3 5.7l-4.6 4.6" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)") },
+        { QStringLiteral("questionmark.circle"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M6.1 6.4a1.9 1.9 0 1 1 2.7 1.7c-.5.3-.8.6-.8 1.2v.4" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
+                         R"(<circle cx="8" cy="11.6" r=".85" fill="C"/>)") },
+        { QStringLiteral("exclamationmark.triangle"),
+          QStringLiteral(R"(<path d="M8 1.9l6.6 11.6H1.4z" fill="none" stroke="C" stroke-width="1.3" stroke-linejoin="round"/>)"
+                         R"(<path d="M8 6v3.7" stroke="C" stroke-width="1.4" stroke-linecap="round"/><circle cx="8" cy="11.6" r=".85" fill="C"/>)") },
+        { QStringLiteral("exclamationmark.triangle.fill"),
+          QStringLiteral(R"(<path d="M8 1.4l7 12.4H1z" fill="C" stroke="C" stroke-width=".8" stroke-linejoin="round"/>)"
+                         R"(<path d="M8 5.8v3.9" stroke="W" stroke-width="1.5" stroke-linecap="round"/><circle cx="8" cy="11.7" r=".9" fill="W"/>)") },
+        { QStringLiteral("pencil.slash"),
+          QStringLiteral(R"(<path d="M3.2 12.8l.6-2.7 6.6-6.6 2.1 2.1-6.6 6.6z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M2 2l12 12" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)") },
+        { QStringLiteral("tablecells"),
+          QStringLiteral(R"(<rect x="1.8" y="3" width="12.4" height="10" rx="1.5" fill="none" stroke="C" stroke-width="1.2"/>)"
+                         R"(<path d="M1.8 6.4h12.4M1.8 9.7h12.4M6 3v10M10 3v10" stroke="C" stroke-width="1"/>)") },
+        { QStringLiteral("tablecells.badge.ellipsis"),
+          QStringLiteral(R"(<rect x="1.2" y="2.4" width="10.6" height="8.8" rx="1.3" fill="none" stroke="C" stroke-width="1.1"/>)"
+                         R"(<path d="M1.2 5.3h10.6M1.2 8.2h10.6M4.7 2.4v8.8M8.3 2.4v8.8" stroke="C" stroke-width=".9"/>)"
+                         R"(<circle cx="12.2" cy="12" r="3.5" fill="C"/>)"
+                         R"(<circle cx="10.7" cy="12" r=".65" fill="W"/><circle cx="12.2" cy="12" r=".65" fill="W"/><circle cx="13.7" cy="12" r=".65" fill="W"/>)") },
+        { QStringLiteral("trash"),
+          QStringLiteral(R"(<path d="M2.8 4.4h10.4M6.2 4.4V2.8h3.6v1.6M4.2 4.4l.7 9.1h6.2l.7-9.1M6.8 6.9v4.4M9.2 6.9v4.4" fill="none" stroke="C" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("arrow.down.circle"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M8 4.6v6.4M5.4 8.5L8 11.1l2.6-2.6" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("arrow.up.forward.square"),
+          QStringLiteral(R"(<rect x="2.2" y="2.2" width="11.6" height="11.6" rx="2.2" fill="none" stroke="C" stroke-width="1.2"/>)"
+                         R"(<path d="M6 10l4.4-4.4M6.6 5.6h3.8v3.8" fill="none" stroke="C" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round"/>)") },
+    };
+    return all;
+}
+
+} // namespace
+
+bool exists(const QString& name)
+{
+    return shapes().contains(name);
+}
+
+QPixmap pixmap(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)
+{
+    const auto found = shapes().constFind(name);
+    if (found == shapes().constEnd() || size <= 0)
+        return QPixmap();
+    QString body = *found;
+    body.replace(QStringLiteral("\"C\""), QLatin1Char('"') + colour.name(QColor::HexRgb) + QLatin1Char('"'));
+    body.replace(QStringLiteral("\"W\""), QStringLiteral("\"#ffffff\""));
+    const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">)") + body
+        + QStringLiteral("</svg>");
+    QSvgRenderer renderer(svg.toUtf8());
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap out(QSize(size, size) * ratio);
+    out.setDevicePixelRatio(ratio);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(colour.alphaF());
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    return out;
+}
+
+QIcon icon(const QString& name, const QColor& colour, int size)
+{
+    QIcon result;
+    for (qreal ratio : { 1.0, 2.0 }) {
+        const QPixmap picture = pixmap(name, colour, size, ratio);
+        if (!picture.isNull())
+            result.addPixmap(picture);
+    }
+    return result;
+}
+
+} // namespace LocalModelPickerSymbols
