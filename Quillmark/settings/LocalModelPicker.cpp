@@ -36,6 +36,8 @@
 
 namespace {
 
+constexpr int maximumListHeight = 320;
+
 QString text(const char* source)
 {
     return QCoreApplication::translate("Settings", source);
@@ -315,11 +317,11 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     catalogLayout->setSpacing(10);
     catalogLayout->addWidget(buildFilterBar());
     auto* scroll = new QScrollArea(catalog);
+    m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMaximumHeight(320);
     auto* list = new QWidget(scroll);
     auto* listLayout = new QVBoxLayout(list);
     listLayout->setContentsMargins(0, 0, 0, 0);
@@ -566,6 +568,8 @@ void LocalModelPicker::fillCatalog()
         m_rowOrder << model.id;
     }
     m_noMatch->setVisible(shown.isEmpty());
+    // The list is as tall as its rows, up to 320; beyond that it scrolls.
+    m_scroll->setFixedHeight(std::min(maximumListHeight, m_scroll->widget()->layout()->sizeHint().height()));
 }
 
 QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const DownloadSnapshot& state)

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -55,6 +56,7 @@ struct SuitabilityBadge {
 // model of the model hub (typed or searched), or a folder on disk. Everything about files goes
 // through the model manager; a download or a removal happens only after the user confirmed it.
 class LocalModelPicker : public QWidget {
+    Q_OBJECT
 public:
     explicit LocalModelPicker(LocalModelManager& manager, QWidget* parent = nullptr);
     ~LocalModelPicker() override;
@@ -124,6 +126,7 @@ private:
     LocalModelManager& m_manager;
     SegmentedControl* m_source;
     QStackedWidget* m_sources;
+    QScrollArea* m_scroll;
     QVBoxLayout* m_catalog;
     QLabel* m_noMatch;
     QLineEdit* m_query;

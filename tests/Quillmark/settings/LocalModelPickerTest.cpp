@@ -1,6 +1,8 @@
 #include "Quillmark/settings/LocalModelPicker.h"
 
 #include "Quillmark/CuratedMLXModel.h"
+#include "Quillmark/settings/ConnectionCheck.h"
+#include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/ui/Popover.h"
 #include "Quillmark/ui/SegmentedControl.h"
 #include "foundation/HubConfiguration.h"
@@ -9,12 +11,14 @@
 #include "support/FakeSecretBackend.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +65,14 @@ struct HubCache {
         TestEnvironment::writeFile(snapshot + "/model.safetensors", "x");
     }
 };
+
+QAbstractButton* buttonWithRole(QMessageBox* box, QMessageBox::ButtonRole role)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == role)
+            return button;
+    return nullptr;
+}
 
 TEST(LocalModelPicker, CapabilityFilterKeepsEntriesWithEveryTickedCapability)
 {
@@ -233,6 +245,27 @@ TEST(LocalModelPicker, ImagesHintLinkLeavesTheImageFilterForThePicker)
     EXPECT_EQ(picker.shownCatalogIds(), (QStringList { vl4, vl8, e4b, gemma12 }));
 }
 
+TEST(LocalModelPicker, TheLanguageModelPageShowsThePickerAfterTheImagesHintLink)
+{
+    ScopedFakeSecrets secrets;
+    CleanSettings settings;
+    UserDefaults::standard().setString(SettingsKeys::provider, QStringLiteral("appleIntelligence"));
+    ConnectionCheck check;
+    QWidget window;
+    QWidget* page = SettingsPages::languageModel(check, &window);
+    window.show();
+    ImagesHint* hint = page->findChild<ImagesHint*>();
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(page->findChild<LocalModelPicker*>());
+    emit hint->label()->linkActivated(QStringLiteral("quillmark://vision-models"));
+    LocalModelPicker* picker = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (picker = page->findChild<LocalModelPicker*>()) != nullptr; }, 5000));
+    EXPECT_FALSE(page->findChild<ImagesHint*>());
+    EXPECT_EQ(picker->gefordert(), std::set<ModellEigenschaft> { ModellEigenschaft::bilder });
+    EXPECT_FALSE(LocalModelManager::shared().pendingCapabilityFilter());
+    EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::provider), QStringLiteral("localMLX"));
+}
+
 TEST(LocalModelPicker, DownloadAndDeleteAskFirstAndTheDeleteNamesTheSharedFolder)
 {
     ScopedFakeSecrets secrets;
@@ -272,10 +305,7 @@ TEST(LocalModelPicker, DownloadAndDeleteAskFirstAndTheDeleteNamesTheSharedFolder
 
         picker.catalogRow(gemma1).trash->click();
         ASSERT_TRUE(picker.confirmation());
-        QAbstractButton* remove = nullptr;
-        for (QAbstractButton* button : picker.confirmation()->buttons())
-            if (picker.confirmation()->buttonRole(button) == QMessageBox::DestructiveRole)
-                remove = button;
+        QAbstractButton* remove = buttonWithRole(picker.confirmation(), QMessageBox::DestructiveRole);
         ASSERT_TRUE(remove);
         EXPECT_EQ(remove->text(), QStringLiteral("Delete"));
         remove->click();
@@ -283,6 +313,78 @@ TEST(LocalModelPicker, DownloadAndDeleteAskFirstAndTheDeleteNamesTheSharedFolder
         EXPECT_FALSE(QDir(cache.repo(gemma1)).exists()) << shared;
         EXPECT_TRUE(picker.catalogRow(gemma1).download) << shared;
     }
+}
+
+TEST(LocalModelPicker, ARunningDownloadShowsItsProgressAndHoldsTheOtherRows)
+{
+    ScopedFakeSecrets secrets;
+    CleanSettings settings;
+    HubCache cache(false);
+    cache.complete(gemma12);
+    // A hub that answers nothing until it is released: the download stays running.
+    std::atomic<bool> released { false };
+    TestHttpServer hub([&released](TestHttpServer::Exchange& x) {
+        while (!released)
+            x.hold(10);
+        x.respond(503);
+    });
+    HubConfiguration::shared().setEndpoint(hub.url("/"));
+    LocalModelManager manager;
+    LocalModelPicker picker(manager);
+    picker.show();
+
+    picker.catalogRow(vl8).download->click();
+    ASSERT_TRUE(picker.confirmation());
+    QAbstractButton* confirm = buttonWithRole(picker.confirmation(), QMessageBox::AcceptRole);
+    ASSERT_TRUE(confirm);
+    confirm->click();
+    ASSERT_TRUE(manager.isDownloading());
+    EXPECT_EQ(manager.downloadingModelID(), vl8);
+    EXPECT_NE(UserDefaults::standard().stringValue(SettingsKeys::mlxModelID), vl8); // confirming does not select
+
+    struct Step {
+        std::function<void()> report;
+        int bar;
+        QString percent;
+        std::optional<QString> bytes;
+    };
+    const QList<Step> steps {
+        { [&] { manager.reportFraction(0.999); }, 999, "99 %", std::nullopt },
+        { [&] { manager.reportDiskBytes(vl8, 1000, std::nullopt); }, 999, "99 %", std::nullopt }, // no total: no byte line
+        { [&] { manager.reportDiskBytes(vl8, 1'500'000'000, 4'000'000'000); }, 999, "99 %",
+          LocalModelManager::byteProgressText(3'996'000'000, 4'000'000'000) },
+        { [&] { manager.reportFraction(1.0); }, 1000, "100 %", LocalModelManager::byteProgressText(3'996'000'000, 4'000'000'000) },
+    };
+    for (const Step& step : steps) {
+        step.report();
+        const LocalModelPicker::CatalogRowView row = picker.catalogRow(vl8);
+        ASSERT_TRUE(row.progress) << step.percent.toStdString();
+        EXPECT_EQ(row.progress->value(), step.bar);
+        EXPECT_EQ(row.percent->text(), step.percent);
+        EXPECT_EQ(row.bytes ? std::optional<QString>(row.bytes->text()) : std::nullopt, step.bytes) << step.percent.toStdString();
+        EXPECT_TRUE(row.cancel);
+        EXPECT_FALSE(row.download);
+    }
+
+    // Every other row waits; a downloaded one can still be selected.
+    ASSERT_TRUE(picker.catalogRow(qwen7).download);
+    EXPECT_FALSE(picker.catalogRow(qwen7).download->isEnabled());
+    ASSERT_TRUE(picker.catalogRow(gemma12).trash);
+    EXPECT_FALSE(picker.catalogRow(gemma12).trash->isEnabled());
+    picker.catalogRow(qwen7).select->click();
+    EXPECT_FALSE(picker.confirmation());
+    picker.catalogRow(gemma12).select->click();
+    EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::mlxModelID), gemma12);
+    EXPECT_TRUE(UserDefaults::standard().boolValue(SettingsKeys::mlxModelIsVision));
+    EXPECT_EQ(picker.catalogRow(gemma12).selection->accessibleName(), QStringLiteral("checkmark.circle.fill"));
+
+    picker.catalogRow(vl8).cancel->click();
+    released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.isDownloading(); }, 20000));
+    ASSERT_TRUE(picker.catalogRow(vl8).download);
+    EXPECT_TRUE(picker.catalogRow(vl8).download->isEnabled());
+    EXPECT_FALSE(manager.downloadError());
+    HubConfiguration::shared().setEndpoint(QUrl());
 }
 
 TEST(LocalModelPicker, TypedIdsSelectTheModelAndOnlyHubFormsCanBeDownloaded)
