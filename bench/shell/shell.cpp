@@ -62,8 +62,12 @@ StartResult startOnce()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
         const QString path = home.filePath(QString::fromLatin1(name));
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // A runtime folder Qt refuses would send the child to a shared fallback folder, where
+        // another running instance could take its files and let it end at once.
+        if (!QDir().mkpath(path) || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+            result.error = QStringLiteral("the start's folder %1 could not be made").arg(path);
+            return result;
+        }
         env.insert(QString::fromLatin1(name), path);
     }
     env.insert(QStringLiteral("HOME"), home.path());
@@ -94,7 +98,9 @@ StartResult startOnce()
         }
     }
     if (result.totalMs < 0)
-        result.error = QStringLiteral("no exposed main window: ") + QString::fromUtf8(err.right(400));
+        result.error = (child.state() == QProcess::NotRunning ? QStringLiteral("ended with status %1 before its window was exposed: ").arg(child.exitCode())
+                                                              : QStringLiteral("no exposed main window: "))
+            + QString::fromUtf8(err.right(400));
     child.terminate();
     const bool quit = child.waitForFinished(10000);
     if (!quit) {
