@@ -176,8 +176,10 @@ UpdateFeedReading readUpdateFeed(const QByteArray& bytes)
         return reading;
     }
     if (xml.hasError()) {
-        reading.error = localizedFormat("The update feed is not valid XML (line %1$d: %2$@).", int(xml.lineNumber()),
-                                        xml.errorString());
+        QString why = xml.errorString();
+        while (why.endsWith(u'.'))
+            why.chop(1);
+        reading.error = localizedFormat("The update feed is not valid XML (line %1$d: %2$@).", int(xml.lineNumber()), why);
         return reading;
     }
     if (!sawChannel) {

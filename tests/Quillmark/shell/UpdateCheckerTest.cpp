@@ -99,6 +99,17 @@ TEST(UpdateFeed, ReadsTheNewestReleaseWithItsPage)
     ASSERT_TRUE(plainPage.newest);
     EXPECT_TRUE(plainPage.newest->page.isEmpty());
 
+    // Entities that would grow the feed a thousandfold and more are refused, not expanded.
+    QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char level = 'b'; level <= 'h'; ++level) {
+        const QByteArray previous = "&" + QByteArray(1, char(level - 1)) + ";";
+        bomb += "<!ENTITY " + QByteArray(1, level) + " \"" + previous.repeated(10) + "\">";
+    }
+    bomb += "]>" + appcast(item("&h;")).mid(appcast(QByteArray()).indexOf("<rss"));
+    const UpdateFeedReading expanded = readUpdateFeed(bomb);
+    EXPECT_FALSE(expanded.newest);
+    EXPECT_TRUE(expanded.error.contains(QStringLiteral("not valid XML"))) << expanded.error.toStdString();
+
     // Only a version lists a release: the build number stands in for a missing short version.
     const UpdateFeedReading buildOnly = readUpdateFeed(appcast("<item><sparkle:version>57</sparkle:version></item>"));
     ASSERT_TRUE(buildOnly.newest);
