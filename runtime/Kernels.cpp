@@ -315,35 +315,98 @@ void Softcap(float* x, float cap, int64_t n)
         x[i] = std::tanh(x[i] / cap) * cap;
 }
 
+// One M x NR tile of y (NR = two vectors) kept in 2 M accumulator registers while it runs
+// over kc steps of a weight panel [k][NR] and M input rows (ldx apart): per step two panel
+// loads, M broadcasts and 2 M fused multiply-adds. The accumulators are named registers, not an
+// array, so the compiler never keeps them in memory.
+#define QM_TILE_ROWS(X) X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7)
 template <int M>
-HWY_INLINE void MicroTile(const float* panel, int64_t kc, const float* x, int64_t ldx, float* y, int64_t ldy, bool accumulate)
+HWY_INLINE void MicroTile(const float* HWY_RESTRICT panel, const float* HWY_RESTRICT x, int64_t ldx, int64_t kc, float* y, int64_t ldy,
+                          bool accumulate)
 {
+    static_assert(M >= 1 && M <= 8, "tiles hold one to eight input rows");
     const hn::ScalableTag<float> df;
+    using V = hn::Vec<decltype(df)>;
     const int64_t N = int64_t(hn::Lanes(df));
     const int64_t NR = 2 * N;
-    decltype(hn::Zero(df)) a0[M], a1[M];
-    for (int i = 0; i < M; ++i) {
-        a0[i] = accumulate ? hn::LoadU(df, y + i * ldy) : hn::Zero(df);
-        a1[i] = accumulate ? hn::LoadU(df, y + i * ldy + N) : hn::Zero(df);
+#define QM_DECLARE(i)                                                                                                  \
+    [[maybe_unused]] V c##i##a = hn::Zero(df), c##i##b = hn::Zero(df);                                                 \
+    [[maybe_unused]] const float* x##i = x + (M > i ? i : 0) * ldx;
+#define QM_LOAD(i)                                                                                                     \
+    if constexpr (M > i) {                                                                                             \
+        c##i##a = hn::LoadU(df, y + i * ldy);                                                                          \
+        c##i##b = hn::LoadU(df, y + i * ldy + N);                                                                      \
     }
-    for (int64_t k = 0; k < kc; ++k) {
-        const auto b0 = hn::LoadU(df, panel + k * NR);
-        const auto b1 = hn::LoadU(df, panel + k * NR + N);
-        for (int i = 0; i < M; ++i) {
-            const auto a = hn::Set(df, x[i * ldx + k]);
-            a0[i] = hn::MulAdd(a, b0, a0[i]);
-            a1[i] = hn::MulAdd(a, b1, a1[i]);
+#define QM_FMA(i)                                                                                                      \
+    if constexpr (M > i) {                                                                                             \
+        const V a = hn::Set(df, x##i[k]);                                                                              \
+        c##i##a = hn::MulAdd(a, b0, c##i##a);                                                                          \
+        c##i##b = hn::MulAdd(a, b1, c##i##b);                                                                          \
+    }
+#define QM_STORE(i)                                                                                                    \
+    if constexpr (M > i) {                                                                                             \
+        hn::StoreU(c##i##a, df, y + i * ldy);                                                                          \
+        hn::StoreU(c##i##b, df, y + i * ldy + N);                                                                      \
+    }
+    QM_TILE_ROWS(QM_DECLARE)
+    if (accumulate) {
+        QM_TILE_ROWS(QM_LOAD)
+    }
+    for (int64_t k = 0; k < kc; ++k, panel += NR) {
+        const V b0 = hn::LoadU(df, panel);
+        const V b1 = hn::LoadU(df, panel + N);
+        QM_TILE_ROWS(QM_FMA)
+    }
+    QM_TILE_ROWS(QM_STORE)
+#undef QM_DECLARE
+#undef QM_LOAD
+#undef QM_FMA
+#undef QM_STORE
+}
+#undef QM_TILE_ROWS
+
+// Elements [k0, k0 + kc) of a weight row as floats, exactly as MatrixRef::rowToFloat gives them
+// (scale * q + bias, rounded once each, no fused multiply-add), with whole groups vectorised.
+void DequantizeRow(const MatrixRef& m, int64_t r, int64_t k0, int64_t kc, float* out)
+{
+    const hn::ScalableTag<float> df;
+    const hn::RebindToSigned<decltype(df)> di;
+    const hn::Rebind<uint8_t, decltype(di)> d8;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const int64_t G = m.groupSize;
+    const bool vectorised = m.kind == MatrixRef::Kind::Quantized && k0 % G == 0 && kc % G == 0
+        && ((m.bits == 4 && (G / 2) % N == 0) || (m.bits == 8 && G % N == 0));
+    if (!vectorised) {
+        m.rowToFloat(r, k0, k0 + kc, out);
+        return;
+    }
+    const uint8_t* row = m.data + r * m.rowBytes();
+    const int64_t groups = m.groupsPerRow();
+    const auto mask = hn::Set(di, 15);
+    for (int64_t g = k0 / G; g < (k0 + kc) / G; ++g, out += G) {
+        const auto s = hn::Set(df, scaleAt(m, m.scales, r * groups + g));
+        const auto b = hn::Set(df, scaleAt(m, m.biases, r * groups + g));
+        if (m.bits == 4) {
+            const uint8_t* p = row + g * G / 2;
+            for (int64_t j = 0; j < G / 2; j += N) {
+                const auto v = hn::PromoteTo(di, hn::LoadU(d8, p + j));
+                const auto lo = hn::Add(hn::Mul(hn::ConvertTo(df, hn::And(v, mask)), s), b);
+                const auto hi = hn::Add(hn::Mul(hn::ConvertTo(df, hn::ShiftRight<4>(v)), s), b);
+                hn::StoreInterleaved2(lo, hi, df, out + 2 * j);
+            }
+        } else {
+            const uint8_t* p = row + g * G;
+            for (int64_t j = 0; j < G; j += N)
+                hn::StoreU(hn::Add(hn::Mul(hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, p + j))), s), b), df, out + j);
         }
-    }
-    for (int i = 0; i < M; ++i) {
-        hn::StoreU(a0[i], df, y + i * ldy);
-        hn::StoreU(a1[i], df, y + i * ldy + N);
     }
 }
 
 // Rows [r0, r1) of y[T][m.rows] = x[T][m.cols] * m^T. The rows are dequantized KC columns at a
 // time into panels laid out [k][NR] (NR = two vectors), which the micro-tiles then stream while
-// broadcasting the inputs: every weight is dequantized once per call, whatever T is.
+// broadcasting the inputs. Every weight is dequantized once per call, whatever T is, and
+// every output sums its products in the order of k, so the result does not depend on how the
+// rows are split into tasks.
 void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r0, int64_t r1)
 {
     const hn::ScalableTag<float> df;
@@ -353,8 +416,7 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
     // registers hold eight input rows, 16 hold six.
     const int64_t mrMax = HWY_MIN(MR, N >= 16 ? int64_t(8) : int64_t(6));
     const int64_t panels = (r1 - r0 + NR - 1) / NR;
-    thread_local std::vector<float> panelBuf;
-    thread_local std::vector<float> rowBuf, tile;
+    thread_local std::vector<float> panelBuf, rowBuf, tile;
     panelBuf.resize(size_t(panels * KC * NR));
     rowBuf.resize(size_t(KC));
     tile.resize(size_t(MR * NR));
@@ -366,7 +428,7 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
             for (int64_t i = 0; i < NR; ++i) {
                 const int64_t r = r0 + p * NR + i;
                 if (r < r1) {
-                    m.rowToFloat(r, k0, k0 + kc, rowBuf.data());
+                    DequantizeRow(m, r, k0, kc, rowBuf.data());
                     for (int64_t k = 0; k < kc; ++k)
                         panel[k * NR + i] = rowBuf[size_t(k)];
                 } else {
@@ -394,15 +456,16 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
                         for (int64_t j = 0; j < NR; ++j)
                             out[i * NR + j] = (accumulate && j < nr) ? yt[i * m.rows + j] : 0.0f;
                 }
+                const bool load = accumulate || nr < NR;
                 switch (mr) {
-                case 8: MicroTile<8>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                case 7: MicroTile<7>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                case 6: MicroTile<6>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                case 5: MicroTile<5>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                case 4: MicroTile<4>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                case 3: MicroTile<3>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                case 2: MicroTile<2>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
-                default: MicroTile<1>(panel, kc, xt, cols, out, ldy, accumulate || nr < NR); break;
+                case 8: MicroTile<8>(panel, xt, cols, kc, out, ldy, load); break;
+                case 7: MicroTile<7>(panel, xt, cols, kc, out, ldy, load); break;
+                case 6: MicroTile<6>(panel, xt, cols, kc, out, ldy, load); break;
+                case 5: MicroTile<5>(panel, xt, cols, kc, out, ldy, load); break;
+                case 4: MicroTile<4>(panel, xt, cols, kc, out, ldy, load); break;
+                case 3: MicroTile<3>(panel, xt, cols, kc, out, ldy, load); break;
+                case 2: MicroTile<2>(panel, xt, cols, kc, out, ldy, load); break;
+                default: MicroTile<1>(panel, xt, cols, kc, out, ldy, load); break;
                 }
                 if (nr < NR)
                     for (int64_t i = 0; i < mr; ++i)

@@ -1,0 +1,197 @@
+#include "runtime/Kernels.h"
+#include "runtime/ThreadPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A weight matrix owning its bytes: MLX-packed quantized rows with scales and biases, or a dense
+// matrix of one of the float types.
+struct OwnedMatrix {
+    std::vector<uint8_t> data;
+    std::vector<uint8_t> scales, biases;
+    MatrixRef ref;
+};
+
+void putScale(std::vector<uint8_t>& out, size_t index, float v, DType type)
+{
+    if (type == DType::F32) {
+        std::memcpy(out.data() + index * 4, &v, 4);
+        return;
+    }
+    const uint16_t h = type == DType::BF16 ? floatToBf16(v) : floatToF16(v);
+    std::memcpy(out.data() + index * 2, &h, 2);
+}
+
+OwnedMatrix quantized(int64_t rows, int64_t cols, int bits, int groupSize, DType scaleType, std::mt19937& rng)
+{
+    OwnedMatrix m;
+    const int64_t groups = cols / groupSize;
+    m.data.assign(size_t(rows * cols * bits / 8), 0);
+    std::uniform_int_distribution<uint32_t> q(0, (1u << bits) - 1u);
+    for (int64_t r = 0; r < rows; ++r)
+        for (int64_t k = 0; k < cols; ++k) {
+            const int64_t bit = (r * cols + k) * bits;
+            m.data[size_t(bit >> 3)] |= uint8_t(q(rng) << (bit & 7));
+        }
+    const size_t scaleSize = scaleType == DType::F32 ? 4 : 2;
+    m.scales.assign(size_t(rows * groups) * scaleSize, 0);
+    m.biases.assign(size_t(rows * groups) * scaleSize, 0);
+    std::uniform_real_distribution<float> s(0.002f, 0.05f), b(-0.2f, 0.2f);
+    for (size_t i = 0; i < size_t(rows * groups); ++i) {
+        putScale(m.scales, i, s(rng), scaleType);
+        putScale(m.biases, i, b(rng), scaleType);
+    }
+    m.ref.kind = MatrixRef::Kind::Quantized;
+    m.ref.rows = rows;
+    m.ref.cols = cols;
+    m.ref.data = m.data.data();
+    m.ref.scales = m.scales.data();
+    m.ref.biases = m.biases.data();
+    m.ref.scaleType = scaleType;
+    m.ref.bits = bits;
+    m.ref.groupSize = groupSize;
+    return m;
+}
+
+OwnedMatrix dense(int64_t rows, int64_t cols, DType type, std::mt19937& rng)
+{
+    OwnedMatrix m;
+    const size_t size = type == DType::F32 ? 4 : 2;
+    m.data.assign(size_t(rows * cols) * size, 0);
+    std::normal_distribution<float> w(0.0f, 0.1f);
+    for (size_t i = 0; i < size_t(rows * cols); ++i)
+        putScale(m.data, i, w(rng), type);
+    m.ref.kind = MatrixRef::Kind::Dense;
+    m.ref.rows = rows;
+    m.ref.cols = cols;
+    m.ref.data = m.data.data();
+    m.ref.dataType = type;
+    return m;
+}
+
+// The plain product in double precision over the rows as rowToFloat gives them, and for each
+// output the sum of the magnitudes of its terms (the scale of the rounding error allowed).
+void plainProduct(const MatrixRef& m, const std::vector<float>& x, int64_t T, std::vector<double>& y, std::vector<double>& magnitude)
+{
+    y.assign(size_t(T * m.rows), 0.0);
+    magnitude.assign(size_t(T * m.rows), 0.0);
+    std::vector<float> row(size_t(m.cols));
+    for (int64_t r = 0; r < m.rows; ++r) {
+        m.rowToFloat(r, 0, m.cols, row.data());
+        for (int64_t t = 0; t < T; ++t) {
+            double sum = 0, mag = 0;
+            for (int64_t k = 0; k < m.cols; ++k) {
+                const double term = double(row[size_t(k)]) * double(x[size_t(t * m.cols + k)]);
+                sum += term;
+                mag += std::fabs(term);
+            }
+            y[size_t(t * m.rows + r)] = sum;
+            magnitude[size_t(t * m.rows + r)] = mag;
+        }
+    }
+}
+
+struct Shape {
+    int64_t T, rows, cols;
+};
+
+struct MatrixCase {
+    const char* name;
+    int bits;      // 0: dense
+    int groupSize;
+    DType type;    // scale type of a quantized matrix, element type of a dense one
+};
+
+// Prompt lengths, output rows and shared dimensions that are no multiples of the tile heights
+// (six or eight input rows), the panel widths (16 or 32 rows) or the 256-column blocks, next to
+// the sizes of the Gemma 3 1B projections.
+const Shape kShapes[] = {
+    { 2, 1, 128 }, { 5, 17, 384 }, { 7, 33, 640 }, { 13, 70, 256 }, { 31, 47, 1152 }, { 64, 96, 1152 }, { 9, 1152, 128 },
+};
+
+const MatrixCase kMatrices[] = {
+    { "q4_g64_bf16", 4, 64, DType::BF16 }, { "q4_g32_f16", 4, 32, DType::F16 }, { "q4_g128_f32", 4, 128, DType::F32 },
+    { "q8_g64_bf16", 8, 64, DType::BF16 }, { "q8_g32_bf16", 8, 32, DType::BF16 }, { "q8_g128_f16", 8, 128, DType::F16 },
+    { "dense_f32", 0, 0, DType::F32 },     { "dense_bf16", 0, 0, DType::BF16 },   { "dense_f16", 0, 0, DType::F16 },
+};
+
+OwnedMatrix make(const MatrixCase& c, int64_t rows, int64_t cols, std::mt19937& rng)
+{
+    return c.bits ? quantized(rows, cols, c.bits, c.groupSize, c.type, rng) : dense(rows, cols, c.type, rng);
+}
+
+std::vector<float> input(int64_t T, int64_t cols, std::mt19937& rng)
+{
+    std::normal_distribution<float> v(0.0f, 1.0f);
+    std::vector<float> x(size_t(T * cols));
+    for (float& e : x)
+        e = v(rng);
+    return x;
+}
+
+} // namespace
+
+TEST(Multiply, MatchesThePlainProductOverOddShapesAndEveryWeightFormat)
+{
+    ThreadPool pool(4);
+    for (const MatrixCase& c : kMatrices) {
+        for (const Shape& s : kShapes) {
+            if (c.groupSize && s.cols % c.groupSize)
+                continue;
+            std::mt19937 rng(uint32_t(s.T * 1000 + s.rows + c.bits));
+            const OwnedMatrix m = make(c, s.rows, s.cols, rng);
+            const std::vector<float> x = input(s.T, s.cols, rng);
+            std::vector<double> ref, mag;
+            plainProduct(m.ref, x, s.T, ref, mag);
+            // All rows at once (the matrix-matrix path), and the first row alone (the
+            // matrix-vector path of a decoding step).
+            std::vector<float> y(size_t(s.T * s.rows), NAN), y1(size_t(s.rows), NAN);
+            Kernels::multiply(m.ref, x.data(), s.T, y.data(), pool);
+            Kernels::multiply(m.ref, x.data(), 1, y1.data(), pool);
+            int bad = 0;
+            for (int64_t t = 0; t < s.T; ++t)
+                for (int64_t r = 0; r < s.rows; ++r) {
+                    const size_t i = size_t(t * s.rows + r);
+                    const double allowed = 1e-5 * mag[i] + 1e-6;
+                    if (!(std::fabs(double(y[i]) - ref[i]) <= allowed) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " T=" << s.T << " rows=" << s.rows << " cols=" << s.cols << ": y[" << t << "][" << r
+                                      << "] = " << y[i] << ", plain " << ref[i];
+                    if (t == 0 && !(std::fabs(double(y1[size_t(r)]) - ref[i]) <= allowed) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " one row, cols=" << s.cols << ": y[" << r << "] = " << y1[size_t(r)] << ", plain " << ref[i];
+                }
+        }
+    }
+}
+
+TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
+{
+    // Three products of one call (as the query, key and value projections are), with row counts
+    // that split into tasks differently for each pool size.
+    std::mt19937 rng(11);
+    const int64_t T = 23, cols = 576;
+    const OwnedMatrix a = quantized(200, cols, 4, 64, DType::BF16, rng);
+    const OwnedMatrix b = quantized(37, cols, 8, 32, DType::BF16, rng);
+    const OwnedMatrix d = dense(50, cols, DType::BF16, rng);
+    const std::vector<float> x = input(T, cols, rng);
+    std::vector<std::vector<float>> first;
+    for (int threads : { 1, 2, 3, 7 }) {
+        ThreadPool pool(threads);
+        std::vector<std::vector<float>> out { std::vector<float>(size_t(T * 200)), std::vector<float>(size_t(T * 37)),
+                                              std::vector<float>(size_t(T * 50)) };
+        const Product products[3] = { { &a.ref, out[0].data() }, { &b.ref, out[1].data() }, { &d.ref, out[2].data() } };
+        Kernels::multiply(products, 3, x.data(), T, pool);
+        if (first.empty()) {
+            first = out;
+            continue;
+        }
+        for (size_t p = 0; p < out.size(); ++p)
+            EXPECT_EQ(0, std::memcmp(out[p].data(), first[p].data(), out[p].size() * 4)) << "product " << p << " with " << threads << " threads";
+    }
+}
