@@ -1,6 +1,7 @@
 // The local model runtime on synthetic 4-bit models of the exact shapes of Gemma 3 1B and
 // Qwen 2.5 7B (random weights): decode and prompt tokens per second, with the memory-bandwidth
 // bound beside them (weight bytes read per token divided by the measured copy bandwidth).
+// The prompt's matrix-matrix products on the Gemma 3 1B MLP shapes alone, in GFLOP/s.
 // Also the vision-language models on synthetic models of the shapes of Qwen3-VL 4B and 8B:
 // seconds to encode one A4 page image at the default resolution (150 dpi, 1240 × 1754 pixels,
 // kept at its size by the image processor's limits), and decode tokens per second.
@@ -335,9 +336,47 @@ void outputLayer(benchmark::State& state, const char* name)
     state.SetLabel(Kernels::targetName());
 }
 
+
+// One prompt step's matrix-matrix product on the 4-bit Gemma 3 1B MLP shapes (gate and up
+// together, 2 x 6912 x 1152, and down, 1152 x 6912) for a 512-token chunk, in GFLOP/s: the
+// part of a prompt step that the weights' panels and the micro-tiles decide. Built in memory.
+void promptProduct(benchmark::State& state, bool down)
+{
+    const int64_t T = 512, hidden = 1152, inter = 6912;
+    const int64_t rows = down ? hidden : inter, cols = down ? inter : hidden;
+    const int count = down ? 1 : 2;
+    std::vector<float> w(static_cast<size_t>(rows * cols));
+    for (size_t i = 0; i < w.size(); ++i)
+        w[i] = float(int64_t(i * 2654435761u % 2001) - 1000) * 5e-5f;
+    const QuantizedTensor q = quantizeAffine(w.data(), rows, cols, 4, 64);
+    MatrixRef m;
+    m.kind = MatrixRef::Kind::Quantized;
+    m.rows = rows;
+    m.cols = cols;
+    m.data = reinterpret_cast<const uint8_t*>(q.packed.constData());
+    m.scales = q.scales.constData();
+    m.biases = q.biases.constData();
+    m.scaleType = DType::BF16;
+    m.bits = 4;
+    m.groupSize = 64;
+    std::vector<float> x(static_cast<size_t>(T * cols), 0.01f), y(static_cast<size_t>(count * T * rows));
+    const Product products[2] = { { &m, y.data() }, { &m, y.data() + T * rows } };
+    for (auto _ : state) {
+        Kernels::multiply(products, count, x.data(), T, ThreadPool::shared());
+        benchmark::DoNotOptimize(y.data());
+    }
+    const double flops = 2.0 * double(count * rows * cols) * double(T);
+    state.counters["GFLOP/s"] = benchmark::Counter(flops * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+    state.counters["GFLOP/s/thread"] = benchmark::Counter(flops * double(state.iterations()) / 1e9 / ThreadPool::shared().threadCount(),
+                                                          benchmark::Counter::kIsRate);
+    state.SetLabel(Kernels::targetName());
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(outputLayer, gemma_3_1b, "gemma-3-1b")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_gate_up, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_down, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(decode, gemma_3_1b, "gemma-3-1b")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(prompt, gemma_3_1b, "gemma-3-1b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(decode, qwen_2_5_7b, "qwen-2.5-7b")->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -195,6 +195,19 @@ void ToF16(const float* x, uint16_t* out, int64_t n)
         out[i] = floatToF16(x[i]);
 }
 
+void FromF16(const uint16_t* x, float* out, int64_t n)
+{
+    const hn::ScalableTag<float> df;
+    const hn::Rebind<hwy::float16_t, decltype(df)> dh;
+    const int64_t N = int64_t(hn::Lanes(df));
+    const auto* h = reinterpret_cast<const hwy::float16_t*>(x);
+    int64_t i = 0;
+    for (; i + N <= n; i += N)
+        hn::StoreU(hn::PromoteTo(df, hn::LoadU(dh, h + i)), df, out + i);
+    for (; i < n; ++i)
+        out[i] = f16ToFloat(x[i]);
+}
+
 void RmsNorm(const float* x, const float* w, float* out, int64_t n, float eps)
 {
     const hn::ScalableTag<float> df;
@@ -316,19 +329,18 @@ void Softcap(float* x, float cap, int64_t n)
 }
 
 // One M x NR tile of y (NR = two vectors) kept in 2 M accumulator registers while it runs
-// over kc steps of a weight panel [k][NR] and M input rows (ldx apart): per step two panel
-// loads, M broadcasts and 2 M fused multiply-adds. The accumulators are named registers, not an
+// over kc steps of a panel of NR columns (rows ldb apart) and M input rows (ldx apart): per step
+// two panel loads, M broadcasts and 2 M fused multiply-adds. The accumulators are named registers, not an
 // array, so the compiler never keeps them in memory.
 #define QM_TILE_ROWS(X) X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7)
 template <int M>
-HWY_INLINE void MicroTile(const float* HWY_RESTRICT panel, const float* HWY_RESTRICT x, int64_t ldx, int64_t kc, float* y, int64_t ldy,
-                          bool accumulate)
+HWY_INLINE void MicroTile(const float* HWY_RESTRICT panel, int64_t ldb, const float* HWY_RESTRICT x, int64_t ldx, int64_t kc, float* y,
+                          int64_t ldy, bool accumulate)
 {
     static_assert(M >= 1 && M <= 8, "tiles hold one to eight input rows");
     const hn::ScalableTag<float> df;
     using V = hn::Vec<decltype(df)>;
     const int64_t N = int64_t(hn::Lanes(df));
-    const int64_t NR = 2 * N;
 #define QM_DECLARE(i)                                                                                                  \
     [[maybe_unused]] V c##i##a = hn::Zero(df), c##i##b = hn::Zero(df);                                                 \
     [[maybe_unused]] const float* x##i = x + (M > i ? i : 0) * ldx;
@@ -352,7 +364,7 @@ HWY_INLINE void MicroTile(const float* HWY_RESTRICT panel, const float* HWY_REST
     if (accumulate) {
         QM_TILE_ROWS(QM_LOAD)
     }
-    for (int64_t k = 0; k < kc; ++k, panel += NR) {
+    for (int64_t k = 0; k < kc; ++k, panel += ldb) {
         const V b0 = hn::LoadU(df, panel);
         const V b1 = hn::LoadU(df, panel + N);
         QM_TILE_ROWS(QM_FMA)
@@ -364,6 +376,65 @@ HWY_INLINE void MicroTile(const float* HWY_RESTRICT panel, const float* HWY_REST
 #undef QM_STORE
 }
 #undef QM_TILE_ROWS
+
+// The micro-tile for mr (1 to 8) input rows.
+HWY_INLINE void Tile(int64_t mr, const float* panel, int64_t ldb, const float* x, int64_t ldx, int64_t kc, float* y, int64_t ldy, bool accumulate)
+{
+    switch (mr) {
+    case 8: MicroTile<8>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    case 7: MicroTile<7>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    case 6: MicroTile<6>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    case 5: MicroTile<5>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    case 4: MicroTile<4>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    case 3: MicroTile<3>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    case 2: MicroTile<2>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    default: MicroTile<1>(panel, ldb, x, ldx, kc, y, ldy, accumulate); break;
+    }
+}
+
+// Input rows per micro-tile: 2 x mr accumulators, two panel vectors and a broadcast must stay in
+// registers; 32 vector registers hold eight input rows, 16 hold six.
+HWY_INLINE int64_t TileRows()
+{
+    return HWY_MIN(MR, hn::Lanes(hn::ScalableTag<float>()) >= 16 ? int64_t(8) : int64_t(6));
+}
+
+// c[M][N] (+)= a[M][K] * b[K][N], row-major with leading dimensions, on the calling thread. Full
+// panels of NR columns are read in place; the last, narrower one is copied out zero-padded.
+void MatMul(const float* a, int64_t lda, const float* b, int64_t ldb, float* c, int64_t ldc, int64_t M, int64_t Ncols, int64_t K, bool accumulate)
+{
+    const hn::ScalableTag<float> df;
+    const int64_t NR = 2 * int64_t(hn::Lanes(df));
+    const int64_t mrMax = TileRows();
+    thread_local std::vector<float> tail, tile;
+    for (int64_t n0 = 0; n0 < Ncols; n0 += NR) {
+        const int64_t nr = std::min(NR, Ncols - n0);
+        const float* panel = b + n0;
+        int64_t stride = ldb;
+        if (nr < NR) {
+            tail.assign(size_t(K * NR), 0.0f);
+            for (int64_t k = 0; k < K; ++k)
+                std::copy(b + k * ldb + n0, b + k * ldb + n0 + nr, tail.data() + k * NR);
+            panel = tail.data();
+            stride = NR;
+        }
+        for (int64_t m0 = 0; m0 < M; m0 += mrMax) {
+            const int64_t mr = std::min(mrMax, M - m0);
+            float* ct = c + m0 * ldc + n0;
+            if (nr == NR) {
+                Tile(mr, panel, stride, a + m0 * lda, lda, K, ct, ldc, accumulate);
+                continue;
+            }
+            tile.resize(size_t(MR * NR));
+            for (int64_t i = 0; i < mr; ++i)
+                for (int64_t j = 0; j < NR; ++j)
+                    tile[size_t(i * NR + j)] = (accumulate && j < nr) ? ct[i * ldc + j] : 0.0f;
+            Tile(mr, panel, stride, a + m0 * lda, lda, K, tile.data(), NR, true);
+            for (int64_t i = 0; i < mr; ++i)
+                std::copy(tile.data() + i * NR, tile.data() + i * NR + nr, ct + i * ldc);
+        }
+    }
+}
 
 // Elements [k0, k0 + kc) of a weight row as floats, exactly as MatrixRef::rowToFloat gives them
 // (scale * q + bias, rounded once each, no fused multiply-add), with whole groups vectorised.
@@ -412,9 +483,7 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
     const hn::ScalableTag<float> df;
     const int64_t N = int64_t(hn::Lanes(df));
     const int64_t NR = 2 * N;
-    // 2 x mr accumulators, two panel vectors and a broadcast must stay in registers: 32 vector
-    // registers hold eight input rows, 16 hold six.
-    const int64_t mrMax = HWY_MIN(MR, N >= 16 ? int64_t(8) : int64_t(6));
+    const int64_t mrMax = TileRows();
     const int64_t panels = (r1 - r0 + NR - 1) / NR;
     thread_local std::vector<float> panelBuf, rowBuf, tile;
     panelBuf.resize(size_t(panels * KC * NR));
@@ -457,16 +526,7 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
                             out[i * NR + j] = (accumulate && j < nr) ? yt[i * m.rows + j] : 0.0f;
                 }
                 const bool load = accumulate || nr < NR;
-                switch (mr) {
-                case 8: MicroTile<8>(panel, xt, cols, kc, out, ldy, load); break;
-                case 7: MicroTile<7>(panel, xt, cols, kc, out, ldy, load); break;
-                case 6: MicroTile<6>(panel, xt, cols, kc, out, ldy, load); break;
-                case 5: MicroTile<5>(panel, xt, cols, kc, out, ldy, load); break;
-                case 4: MicroTile<4>(panel, xt, cols, kc, out, ldy, load); break;
-                case 3: MicroTile<3>(panel, xt, cols, kc, out, ldy, load); break;
-                case 2: MicroTile<2>(panel, xt, cols, kc, out, ldy, load); break;
-                default: MicroTile<1>(panel, xt, cols, kc, out, ldy, load); break;
-                }
+                Tile(mr, panel, NR, xt, cols, kc, out, ldy, load);
                 if (nr < NR)
                     for (int64_t i = 0; i < mr; ++i)
                         for (int64_t j = 0; j < nr; ++j)
@@ -491,6 +551,7 @@ HWY_EXPORT(DotF16);
 HWY_EXPORT(Axpy);
 HWY_EXPORT(AxpyF16);
 HWY_EXPORT(ToF16);
+HWY_EXPORT(FromF16);
 HWY_EXPORT(RmsNorm);
 HWY_EXPORT(GeluTanhMul);
 HWY_EXPORT(SiluMul);
@@ -498,6 +559,7 @@ HWY_EXPORT(Softmax);
 HWY_EXPORT(Softcap);
 HWY_EXPORT(ArgMax);
 HWY_EXPORT(GemmRows);
+HWY_EXPORT(MatMul);
 } // namespace qmk
 
 float bf16ToFloat(uint16_t v)
@@ -749,11 +811,16 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
     });
 }
 
+void matmul(const float* a, int64_t lda, const float* b, int64_t ldb, float* c, int64_t ldc, int64_t M, int64_t N, int64_t K, bool accumulate)
+{
+    HWY_DYNAMIC_DISPATCH(qmk::MatMul)(a, lda, b, ldb, c, ldc, M, N, K, accumulate);
+}
 float dot(const float* a, const float* b, int64_t n) { return HWY_DYNAMIC_DISPATCH(qmk::Dot)(a, b, n); }
 float dotF16(const float* a, const uint16_t* b, int64_t n) { return HWY_DYNAMIC_DISPATCH(qmk::DotF16)(a, b, n); }
 void axpy(float* y, float a, const float* x, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::Axpy)(y, a, x, n); }
 void axpyF16(float* y, float a, const uint16_t* x, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::AxpyF16)(y, a, x, n); }
 void toF16(const float* x, uint16_t* out, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::ToF16)(x, out, n); }
+void fromF16(const uint16_t* x, float* out, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::FromF16)(x, out, n); }
 void rmsNorm(const float* x, const float* w, float* out, int64_t n, float eps) { HWY_DYNAMIC_DISPATCH(qmk::RmsNorm)(x, w, out, n, eps); }
 void geluTanhMul(float* gate, const float* up, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::GeluTanhMul)(gate, up, n); }
 void siluMul(float* gate, const float* up, int64_t n) { HWY_DYNAMIC_DISPATCH(qmk::SiluMul)(gate, up, n); }

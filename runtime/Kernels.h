@@ -54,12 +54,17 @@ inline void multiply(const MatrixRef& m, const float* x, int64_t T, float* y, Th
     multiply(&p, 1, x, T, pool);
 }
 
+// c[M][N] = a[M][K] * b[K][N], or c += a * b when accumulating; row-major matrices with leading
+// dimensions lda, ldb, ldc, computed on the calling thread with the matrix-matrix micro-tiles.
+void matmul(const float* a, int64_t lda, const float* b, int64_t ldb, float* c, int64_t ldc, int64_t M, int64_t N, int64_t K, bool accumulate);
+
 float dot(const float* a, const float* b, int64_t n);
 float dotF16(const float* a, const uint16_t* b, int64_t n);
 // y += a * x
 void axpy(float* y, float a, const float* x, int64_t n);
 void axpyF16(float* y, float a, const uint16_t* x, int64_t n);
 void toF16(const float* x, uint16_t* out, int64_t n);
+void fromF16(const uint16_t* x, float* out, int64_t n);
 // out = x / rms(x) * w
 void rmsNorm(const float* x, const float* w, float* out, int64_t n, float eps);
 // gate = act(gate) * up

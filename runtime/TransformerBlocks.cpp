@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 RmsNorm RmsNorm::load(const WeightStore& store, const QString& name, int64_t size, float eps, bool plusOne)
 {
@@ -123,8 +124,13 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
     Kernels::multiply(w.o, scratch.context.data(), T, out, pool);
 }
 
-void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
-                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey)
+namespace {
+
+// One query and one head per task: the scores are dot products with each visible key, the context
+// the sum of the values they weigh. Reads the keys and values once per query head, which is all a
+// decoding step has.
+void attendEachQuery(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+                     int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey)
 {
     const int64_t hd = headDim, qDim = int64_t(heads) * hd;
     const int group = heads / kvHeads;
@@ -157,6 +163,95 @@ void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDi
                 Kernels::axpy(ctx, scores[size_t(j)], static_cast<const float*>(v), hd);
         }
     });
+}
+
+// Rows of one key or value head at positions [from, from + n) of the cache as floats, [n][headDim].
+void cachedRows(const KVCache& cache, int layer, int kvh, int64_t from, int64_t n, int headDim, bool values, float* out)
+{
+    const bool half = cache.type() == KVCacheType::F16;
+    for (int64_t j = 0; j < n; ++j) {
+        const void* row = values ? cache.value(layer, kvh, from + j) : cache.key(layer, kvh, from + j);
+        float* dst = out + j * headDim;
+        if (half) {
+            Kernels::fromF16(static_cast<const uint16_t*>(row), dst, headDim);
+        } else {
+            std::memcpy(dst, row, size_t(headDim) * sizeof(float));
+        }
+    }
+}
+
+// The queries of a prompt step in blocks: a task takes one key-value head and a few consecutive
+// positions with every query head of its group (about 32 query rows), so each key and value row
+// is read once for all of them. Scores and context are small matrix products over chunks of
+// keys; a row's keys outside its own range (later positions, outside the window) get no weight.
+void attendBlocked(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+                   int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey)
+{
+    const int64_t hd = headDim, qDim = int64_t(heads) * hd;
+    const int group = heads / kvHeads;
+    const int64_t perBlock = std::max<int64_t>(1, 32 / group);
+    const int64_t blocks = (T + perBlock - 1) / perBlock;
+    constexpr int64_t KeyChunk = 128;
+    pool.parallelFor(blocks * kvHeads, [&](int64_t task, int) {
+        const int kvh = int(task % kvHeads);
+        const int64_t t0 = (task / kvHeads) * perBlock, t1 = std::min(T, t0 + perBlock);
+        const int64_t rows = (t1 - t0) * group;
+        // Keys seen by any row of the block: from the first row's window start to the last key
+        // any row sees (its own position, or a later one inside a block of tokens).
+        const int64_t kLo = cache.firstVisible(layer, p0 + t0);
+        int64_t kHi = p0 + t1 - 1;
+        if (lastKey)
+            for (int64_t t = t0; t < t1; ++t)
+                kHi = std::max(kHi, lastKey[t]);
+        const int64_t nk = kHi - kLo + 1;
+        thread_local std::vector<float> q, scores, keys, ctx;
+        q.resize(size_t(rows * hd));
+        scores.resize(size_t(rows * nk));
+        keys.resize(size_t(KeyChunk * hd));
+        ctx.assign(size_t(rows * hd), 0.0f);
+        // Row r = (t - t0) * group + g is query head kvh * group + g at position p0 + t.
+        for (int64_t t = t0; t < t1; ++t)
+            std::memcpy(q.data() + (t - t0) * group * hd, qs + t * qDim + int64_t(kvh) * group * hd, size_t(group * hd) * sizeof(float));
+        thread_local std::vector<float> transposed;
+        transposed.resize(size_t(hd * KeyChunk));
+        for (int64_t c0 = 0; c0 < nk; c0 += KeyChunk) {
+            const int64_t n = std::min(KeyChunk, nk - c0);
+            cachedRows(cache, layer, kvh, kLo + c0, n, headDim, false, keys.data());
+            for (int64_t j = 0; j < n; ++j)
+                for (int64_t d = 0; d < hd; ++d)
+                    transposed[size_t(d * n + j)] = keys[size_t(j * hd + d)];
+            Kernels::matmul(q.data(), hd, transposed.data(), n, scores.data() + c0, nk, rows, n, hd, false);
+        }
+        for (int64_t r = 0; r < rows; ++r) {
+            const int64_t t = t0 + r / group, pos = p0 + t;
+            const int64_t lo = cache.firstVisible(layer, pos) - kLo, hi = (lastKey ? std::max(pos, lastKey[t]) : pos) - kLo;
+            float* row = scores.data() + r * nk;
+            Kernels::scale(row + lo, scale, hi - lo + 1);
+            if (logitSoftcap)
+                Kernels::softcap(row + lo, *logitSoftcap, hi - lo + 1);
+            Kernels::softmax(row + lo, hi - lo + 1);
+            std::fill(row, row + lo, 0.0f);
+            std::fill(row + hi + 1, row + nk, 0.0f);
+        }
+        for (int64_t c0 = 0; c0 < nk; c0 += KeyChunk) {
+            const int64_t n = std::min(KeyChunk, nk - c0);
+            cachedRows(cache, layer, kvh, kLo + c0, n, headDim, true, keys.data());
+            Kernels::matmul(scores.data() + c0, nk, keys.data(), hd, ctx.data(), hd, rows, hd, n, true);
+        }
+        for (int64_t t = t0; t < t1; ++t)
+            std::memcpy(context + t * qDim + int64_t(kvh) * group * hd, ctx.data() + (t - t0) * group * hd, size_t(group * hd) * sizeof(float));
+    });
+}
+
+} // namespace
+
+void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+                  int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey)
+{
+    if (T > 1)
+        attendBlocked(qs, T, heads, kvHeads, headDim, scale, logitSoftcap, layer, p0, cache, context, pool, lastKey);
+    else
+        attendEachQuery(qs, T, heads, kvHeads, headDim, scale, logitSoftcap, layer, p0, cache, context, pool, lastKey);
 }
 
 void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool)
