@@ -159,29 +159,23 @@ void Gemma4VisionTower::attention(const Layer& l, const float* x, int64_t n, con
         m_rope.apply(k.data() + r * kvHeads * d, int(kvHeads), int(d), cosSinX.data() + r * half);
         m_rope.apply(k.data() + r * kvHeads * d + half, int(kvHeads), int(d), cosSinY.data() + r * half);
     });
-    // Every patch sees every patch of its picture; the scores are not scaled.
-    std::vector<float> context(size_t(n * heads * d));
-    m_pool.parallelFor(n * heads, [&](int64_t task, int) {
-        const int64_t r = task / heads, h = task % heads, kh = h / group;
-        const float* qr = q.data() + (r * heads + h) * d;
-        std::vector<float> scores(static_cast<size_t>(n));
+    // Every patch sees every patch of its picture; the scores are not scaled. Heads that share a
+    // key-value head share its gathered keys and values.
+    std::vector<float> context(size_t(n * heads * d)), qh(size_t(n * d)), kh(size_t(n * d)), vt(size_t(d * n));
+    for (int64_t g = 0; g < kvHeads; ++g) {
         for (int64_t j = 0; j < n; ++j) {
-            const float* kr = k.data() + (j * kvHeads + kh) * d;
-            float dot = 0;
+            const float* kr = k.data() + (j * kvHeads + g) * d;
+            const float* vr = v.data() + (j * kvHeads + g) * d;
+            std::copy(kr, kr + d, kh.data() + j * d);
             for (int64_t i = 0; i < d; ++i)
-                dot += qr[i] * kr[i];
-            scores[size_t(j)] = dot;
+                vt[size_t(i * n + j)] = vr[i];
         }
-        Kernels::softmax(scores.data(), n);
-        float* cr = context.data() + (r * heads + h) * d;
-        std::fill(cr, cr + d, 0.0f);
-        for (int64_t j = 0; j < n; ++j) {
-            const float* vr = v.data() + (j * kvHeads + kh) * d;
-            const float w = scores[size_t(j)];
-            for (int64_t i = 0; i < d; ++i)
-                cr[i] += w * vr[i];
+        for (int64_t h = g * group; h < (g + 1) * group; ++h) {
+            for (int64_t j = 0; j < n; ++j)
+                std::copy_n(q.data() + (j * heads + h) * d, d, qh.data() + j * d);
+            denseAttention(qh.data(), kh.data(), vt.data(), n, d, 1.0f, context.data() + h * d, heads * d, m_pool);
         }
-    });
+    }
     l.o.apply(context.data(), n, out, scratch, m_pool);
 }
 
@@ -234,12 +228,17 @@ Gemma4VisionTower::Features Gemma4VisionTower::encode(const PixelInput& pixels) 
             l.preFeedforwardNorm.apply(h.data(), normed.data(), n);
             l.gate.apply(normed.data(), n, gate.data(), scratch, m_pool);
             l.up.apply(normed.data(), n, up.data(), scratch, m_pool);
-            for (size_t i = 0; i < gate.size(); ++i) {
-                const float a = gate[i];
-                const float act = c.activation == Activation::Gelu ? 0.5f * a * (1.0f + std::erf(a * float(M_SQRT1_2)))
-                                                                   : 0.5f * a * (1.0f + std::tanh(0.7978845608f * (a + 0.044715f * a * a * a)));
-                gate[i] = act * up[i];
-            }
+            const int64_t inter = c.intermediateSize;
+            m_pool.parallelFor(n, [&](int64_t r, int) {
+                float* g = gate.data() + r * inter;
+                const float* u = up.data() + r * inter;
+                if (c.activation == Activation::GeluTanh) {
+                    Kernels::geluTanhMul(g, u, inter);
+                    return;
+                }
+                for (int64_t i = 0; i < inter; ++i)
+                    g[i] = 0.5f * g[i] * (1.0f + std::erf(g[i] * float(M_SQRT1_2))) * u[i];
+            });
             l.down.apply(gate.data(), n, tmp.data(), scratch, m_pool);
             l.postFeedforwardNorm.apply(tmp.data(), tmp.data(), n);
             Kernels::add(h.data(), tmp.data(), n * H);

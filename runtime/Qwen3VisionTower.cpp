@@ -35,17 +35,6 @@ void gelu(float* x, int64_t n, Activation activation, ThreadPool& pool)
     });
 }
 
-MatrixRef denseF32(const float* data, int64_t rows, int64_t cols)
-{
-    MatrixRef m;
-    m.kind = MatrixRef::Kind::Dense;
-    m.dataType = DType::F32;
-    m.rows = rows;
-    m.cols = cols;
-    m.data = reinterpret_cast<const uint8_t*>(data);
-    return m;
-}
-
 } // namespace
 
 Qwen3VisionConfig Qwen3VisionConfig::fromJson(const QJsonObject& o)
@@ -207,8 +196,7 @@ void Qwen3VisionTower::attention(const Block& b, const float* x, int64_t n, int6
         rope.apply(qkv.data() + r * 3 * hidden + hidden, int(heads), int(hd), cosSin + r * hd);
     }
     const float scale = float(1.0 / std::sqrt(double(hd)));
-    constexpr int64_t QueryBlock = 128;
-    std::vector<float> q, k, vt, scores, part;
+    std::vector<float> q, k, vt;
     for (int64_t f0 = 0; f0 < n; f0 += frameRows) {
         const int64_t L = std::min(frameRows, n - f0);
         q.resize(size_t(L * hd));
@@ -222,20 +210,7 @@ void Qwen3VisionTower::attention(const Block& b, const float* x, int64_t n, int6
                 for (int64_t d = 0; d < hd; ++d)
                     vt[size_t(d * L + j)] = row[2 * hidden + d];
             }
-            const MatrixRef K = denseF32(k.data(), L, hd), V = denseF32(vt.data(), hd, L);
-            for (int64_t q0 = 0; q0 < L; q0 += QueryBlock) {
-                const int64_t B = std::min(QueryBlock, L - q0);
-                scores.resize(size_t(B * L));
-                part.resize(size_t(B * hd));
-                Kernels::multiply(K, q.data() + q0 * hd, B, scores.data(), m_pool);
-                m_pool.parallelFor(B, [&](int64_t t, int) {
-                    Kernels::scale(scores.data() + t * L, scale, L);
-                    Kernels::softmax(scores.data() + t * L, L);
-                });
-                Kernels::multiply(V, scores.data(), B, part.data(), m_pool);
-                for (int64_t t = 0; t < B; ++t)
-                    std::copy(part.data() + t * hd, part.data() + (t + 1) * hd, ctx.data() + (f0 + q0 + t) * hidden + h * hd);
-            }
+            denseAttention(q.data(), k.data(), vt.data(), L, hd, scale, ctx.data() + f0 * hidden + h * hd, hidden, m_pool);
         }
     }
     b.proj.apply(ctx.data(), n, out, m_pool);

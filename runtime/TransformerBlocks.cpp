@@ -254,6 +254,39 @@ void attendCached(const float* qs, int64_t T, int heads, int kvHeads, int headDi
         attendEachQuery(qs, T, heads, kvHeads, headDim, scale, logitSoftcap, layer, p0, cache, context, pool, lastKey);
 }
 
+MatrixRef denseF32(const float* data, int64_t rows, int64_t cols)
+{
+    MatrixRef m;
+    m.kind = MatrixRef::Kind::Dense;
+    m.dataType = DType::F32;
+    m.rows = rows;
+    m.cols = cols;
+    m.data = reinterpret_cast<const uint8_t*>(data);
+    return m;
+}
+
+void denseAttention(const float* q, const float* k, const float* vt, int64_t L, int64_t hd, float scale, float* ctx, int64_t ctxStride,
+                    ThreadPool& pool)
+{
+    const MatrixRef K = denseF32(k, L, hd), V = denseF32(vt, hd, L);
+    constexpr int64_t QueryBlock = 128;
+    std::vector<float> scores, part;
+    for (int64_t q0 = 0; q0 < L; q0 += QueryBlock) {
+        const int64_t B = std::min(QueryBlock, L - q0);
+        scores.resize(size_t(B * L));
+        part.resize(size_t(B * hd));
+        Kernels::multiply(K, q + q0 * hd, B, scores.data(), pool);
+        pool.parallelFor(B, [&](int64_t t, int) {
+            if (scale != 1.0f)
+                Kernels::scale(scores.data() + t * L, scale, L);
+            Kernels::softmax(scores.data() + t * L, L);
+        });
+        Kernels::multiply(V, scores.data(), B, part.data(), pool);
+        for (int64_t t = 0; t < B; ++t)
+            std::copy(part.data() + t * hd, part.data() + (t + 1) * hd, ctx + (q0 + t) * ctxStride);
+    }
+}
+
 void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool)
 {
     const int64_t inter = w.gate.rows;

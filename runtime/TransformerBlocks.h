@@ -80,6 +80,15 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
 void attendCached(const float* q, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
                   int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey = nullptr);
 
+// A matrix of floats in memory ([rows][cols], row-major) for the dense products.
+MatrixRef denseF32(const float* data, int64_t rows, int64_t cols);
+
+// Attention of each of L queries over all L keys of one head (vision towers: every patch sees
+// every patch), through the dense matrix products: q[L][hd], k[L][hd], vt[hd][L] (the values
+// transposed); the context of query t goes to ctx + t * ctxStride.
+void denseAttention(const float* q, const float* k, const float* vt, int64_t L, int64_t hd, float scale, float* ctx, int64_t ctxStride,
+                    ThreadPool& pool);
+
 struct GatedMlpWeights {
     MatrixRef gate, up, down;
     Activation activation = Activation::Silu;
