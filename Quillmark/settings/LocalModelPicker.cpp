@@ -307,7 +307,13 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     layout->setSpacing(10);
     m_source = new SegmentedControl({ text("Curated"), text("Custom"), text("Local Folder") }, this);
     m_source->setAccessibleName(text("Model Source"));
-    layout->addWidget(m_source);
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->setSpacing(8);
+    QLabel* sourceLabel = plain(text("Model Source"), this);
+    sourceLabel->setBuddy(m_source);
+    sourceRow->addWidget(sourceLabel);
+    sourceRow->addWidget(m_source, 1);
+    layout->addLayout(sourceRow);
     m_sources = new QStackedWidget(this);
     layout->addWidget(m_sources);
 
@@ -340,6 +346,7 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     listLayout->addStretch();
     scroll->setWidget(list);
     catalogLayout->addWidget(scroll);
+    catalogLayout->addStretch();
     m_sources->addWidget(catalog);
 
     auto* custom = new QWidget(m_sources);
@@ -563,8 +570,12 @@ void LocalModelPicker::fillCatalog()
             divider->setFrameShadow(QFrame::Plain);
             divider->setForegroundRole(QPalette::Mid);
             m_catalog->addWidget(divider);
+            divider->show();
         }
-        m_catalog->addWidget(catalogRowWidget(model, state));
+        // Shown at once, so that the list's height below counts the new rows.
+        QWidget* row = catalogRowWidget(model, state);
+        m_catalog->addWidget(row);
+        row->show();
         m_rowOrder << model.id;
     }
     m_noMatch->setVisible(shown.isEmpty());

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,16 @@ TEST(LocalModelPicker, CapabilityFilterKeepsEntriesWithEveryTickedCapability)
         EXPECT_EQ(picker.gefordert(), c.ticked) << label.toStdString();
         EXPECT_EQ(picker.shownCatalogIds(), c.shown) << label.toStdString();
         EXPECT_TRUE(picker.noMatchText()->isHidden()) << label.toStdString();
+        // Short lists are shown whole, without scrolling, right after the change.
+        QCoreApplication::processEvents();
+        auto* list = picker.findChild<QScrollArea*>();
+        ASSERT_TRUE(list);
+        if (c.shown.size() <= 4) {
+            QAbstractButton* last = picker.catalogRow(c.shown.last()).select;
+            ASSERT_TRUE(last->isVisibleTo(&picker)) << label.toStdString();
+            const QRect inList(last->mapTo(list->viewport(), QPoint(0, 0)), last->size());
+            EXPECT_TRUE(list->viewport()->rect().contains(inList)) << label.toStdString();
+        }
         QStringList filtered;
         for (const CuratedMLXModel& m : LocalModelPicker::filteredCuratedModels(c.ticked))
             filtered << m.id;
