@@ -8,6 +8,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -123,7 +124,13 @@ struct Rig {
         s.defaults.setBool(SettingsKeys::preventSleep, on);
         preventer.applyCurrentSetting();
     }
-    int lines(const char* start) const { return countLines(s.log, QString::fromUtf8(start)); }
+    // Log entries reach the list through a queued call; deliver those first so a line logged
+    // just before is counted.
+    int lines(const char* start) const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return countLines(s.log, QString::fromUtf8(start));
+    }
 };
 
 } // namespace
