@@ -1,6 +1,7 @@
 // The encrypted page layer: the page transform alone, and one workload (inserts with a full-text
-// index, full-text queries, a full scan) on a plain and on a keyed file. Compare the Workload
-// lines of the two kinds for the cost of encryption.
+// index, full-text queries, a full scan) on a plain and on a keyed file. The cost of encryption
+// is the ratio of BM_WorkloadKeyedOverPlain (goal: at most 1.15); the two BM_Workload lines show
+// each kind on its own. On a shared machine pin the run to a few processors (taskset) and repeat.
 #include "knowledge/CipherPageCodec.h"
 #include "knowledge/CipherVfs.h"
 
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -47,7 +50,41 @@ void run(sqlite3* db, const char* sql)
 }
 
 // One round: 2000 rows with their index rows in one transaction, 50 full-text queries, a full
-// scan with the page cache dropped first (a fresh connection), so pages come from the file.
+// scan with the page cache dropped first (a fresh connection), so pages come from the file. The
+// file grows by a round's rows each time.
+void workloadRound(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    CipherVfs::prepareConnection(db);
+    run(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS chunks(id INTEGER PRIMARY KEY, text TEXT);"
+            "CREATE VIRTUAL TABLE IF NOT EXISTS fts USING fts5(text, tokenize = 'unicode61 remove_diacritics 2');");
+    run(db, "BEGIN;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO chunks(text) SELECT 'invoice ' || i || ' electricity gas water tax receipt ' || hex(randomblob(120)) FROM n;"
+            "INSERT INTO fts(rowid, text) SELECT id, text FROM chunks WHERE id > (SELECT count(*) FROM fts);"
+            "COMMIT;");
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM fts WHERE fts MATCH ?", -1, &query, nullptr);
+    for (int i = 0; i < 50; ++i) {
+        sqlite3_bind_text(query, 1, i % 2 ? "electricity AND tax" : "invoice", -1, SQLITE_STATIC);
+        while (sqlite3_step(query) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_int(query, 0));
+        sqlite3_reset(query);
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    sqlite3_open(path.toUtf8().constData(), &db);
+    CipherVfs::prepareConnection(db);
+    sqlite3_stmt* scan = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sum(length(text)) FROM chunks", -1, &scan, nullptr);
+    while (sqlite3_step(scan) == SQLITE_ROW)
+        benchmark::DoNotOptimize(sqlite3_column_int64(scan, 0));
+    sqlite3_finalize(scan);
+    sqlite3_close(db);
+}
+
 void BM_Workload(benchmark::State& state)
 {
     const bool keyed = state.range(0) != 0;
@@ -57,41 +94,49 @@ void BM_Workload(benchmark::State& state)
     const SecureBytes key = Crypto::randomKey(32);
     if (keyed)
         CipherVfs::registerKey(path, key);
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
-        CipherVfs::prepareConnection(db);
-        run(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                "CREATE TABLE IF NOT EXISTS chunks(id INTEGER PRIMARY KEY, text TEXT);"
-                "CREATE VIRTUAL TABLE IF NOT EXISTS fts USING fts5(text, tokenize = 'unicode61 remove_diacritics 2');");
-        run(db, "BEGIN;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                "INSERT INTO chunks(text) SELECT 'invoice ' || i || ' electricity gas water tax receipt ' || hex(randomblob(120)) FROM n;"
-                "INSERT INTO fts(rowid, text) SELECT id, text FROM chunks WHERE id > (SELECT count(*) FROM fts);"
-                "COMMIT;");
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM fts WHERE fts MATCH ?", -1, &query, nullptr);
-        for (int i = 0; i < 50; ++i) {
-            sqlite3_bind_text(query, 1, i % 2 ? "electricity AND tax" : "invoice", -1, SQLITE_STATIC);
-            while (sqlite3_step(query) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_int(query, 0));
-            sqlite3_reset(query);
-        }
-        sqlite3_finalize(query);
-        sqlite3_close(db);
-        sqlite3_open(path.toUtf8().constData(), &db);
-        CipherVfs::prepareConnection(db);
-        sqlite3_stmt* scan = nullptr;
-        sqlite3_prepare_v2(db, "SELECT sum(length(text)) FROM chunks", -1, &scan, nullptr);
-        while (sqlite3_step(scan) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_int64(scan, 0));
-        sqlite3_finalize(scan);
-        sqlite3_close(db);
-    }
+    for (auto _ : state)
+        workloadRound(path);
     if (keyed)
         CipherVfs::unregisterKey(path);
 }
 BENCHMARK(BM_Workload)->Arg(0)->Arg(1)->ArgName("keyed")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double threadCpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The same rounds on a plain and on a keyed file taking turns, so that a machine whose load
+// changes during the run slows both alike. Counters: the milliseconds of all rounds of each kind
+// (wall clock and this thread's processor time) and keyed over plain for both.
+void BM_WorkloadKeyedOverPlain(benchmark::State& state)
+{
+    CipherVfs::install();
+    QTemporaryDir dir;
+    const QString plainPath = dir.filePath(QStringLiteral("plain.sqlite"));
+    const QString keyedPath = dir.filePath(QStringLiteral("keyed.sqlite"));
+    CipherVfs::ScopedKey key(keyedPath, Crypto::randomKey(32));
+    double wall[2] = {0, 0};
+    double cpu[2] = {0, 0};
+    for (auto _ : state) {
+        for (int keyed = 0; keyed < 2; ++keyed) {
+            const auto wallStart = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuMilliseconds();
+            workloadRound(keyed ? keyedPath : plainPath);
+            cpu[keyed] += threadCpuMilliseconds() - cpuStart;
+            wall[keyed] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        }
+    }
+    state.counters["plain_ms"] = wall[0];
+    state.counters["keyed_ms"] = wall[1];
+    state.counters["ratio"] = wall[1] / wall[0];
+    state.counters["plain_cpu_ms"] = cpu[0];
+    state.counters["keyed_cpu_ms"] = cpu[1];
+    state.counters["cpu_ratio"] = cpu[1] / cpu[0];
+}
+BENCHMARK(BM_WorkloadKeyedOverPlain)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

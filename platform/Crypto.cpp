@@ -7,6 +7,9 @@
 #include <openssl/params.h>
 #include <openssl/rand.h>
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
@@ -148,6 +151,62 @@ bool fillRandom(void* out, std::size_t size)
 RandomSource setRandomSource(RandomSource source)
 {
     return g_randomSource.exchange(source);
+}
+
+namespace {
+
+// Counts the forks of the process, as seen by the child, so that a pool copied into a child
+// process knows its block is also the parent's.
+std::atomic<unsigned> g_forkGeneration{0};
+
+void countForkInChild()
+{
+    g_forkGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool watchForks()
+{
+    static const bool registered = pthread_atfork(nullptr, nullptr, countForkInChild) == 0;
+    return registered;
+}
+
+} // namespace
+
+RandomPool::RandomPool(std::size_t blockSize)
+    : m_block(std::max<std::size_t>(blockSize, 1), 0), m_next(m_block.size())
+{
+    if (!watchForks())
+        throw CryptoError("cannot watch for forks of the process");
+    m_forkGeneration = g_forkGeneration.load(std::memory_order_relaxed);
+}
+
+RandomPool::~RandomPool()
+{
+    OPENSSL_cleanse(m_block.data(), m_block.size());
+}
+
+bool RandomPool::fill(void* out, std::size_t size)
+{
+    if (size > m_block.size())
+        return fillRandom(out, size);
+    const unsigned generation = g_forkGeneration.load(std::memory_order_relaxed);
+    if (generation != m_forkGeneration) {
+        OPENSSL_cleanse(m_block.data(), m_block.size());
+        m_next = m_block.size();
+        m_forkGeneration = generation;
+    }
+    if (m_block.size() - m_next < size) {
+        if (!fillRandom(m_block.data(), m_block.size())) {
+            m_next = m_block.size();
+            OPENSSL_cleanse(out, size);
+            return false;
+        }
+        m_next = 0;
+    }
+    std::memcpy(out, m_block.data() + m_next, size);
+    OPENSSL_cleanse(m_block.data() + m_next, size);
+    m_next += size;
+    return true;
 }
 
 QByteArray randomBytes(std::size_t size)

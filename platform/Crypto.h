@@ -72,6 +72,26 @@ std::uint64_t randomUniform64(std::uint64_t upperBound);
 using RandomSource = bool (*)(unsigned char* out, std::size_t size);
 RandomSource setRandomSource(RandomSource source);
 
+// Random bytes for callers that need many small pieces (an IV per database page): each call to
+// the system's source costs a fixed microsecond or so, about a quarter of encrypting a page, so
+// the pool draws one block through fillRandom and hands it out piece by piece. A piece is never
+// handed out twice: used bytes are wiped, and a fork discards the block in the child, which
+// draws its own. Not thread-safe: one pool per user at a time.
+class RandomPool {
+public:
+    explicit RandomPool(std::size_t blockSize = 4096);
+    ~RandomPool();
+    RandomPool(const RandomPool&) = delete;
+    RandomPool& operator=(const RandomPool&) = delete;
+    // Like fillRandom: false (and out wiped) when the block had to be drawn and the source failed.
+    [[nodiscard]] bool fill(void* out, std::size_t size);
+
+private:
+    std::vector<unsigned char> m_block;
+    std::size_t m_next; // first unused byte; m_block.size() when the block is spent
+    unsigned m_forkGeneration;
+};
+
 // ---- Hashes and key derivation --------------------------------------------------------------
 QByteArray sha256(QByteArrayView data);
 QByteArray hmac(Digest digest, QByteArrayView key, QByteArrayView data);

@@ -62,8 +62,10 @@ bool CipherPageCodec::encode(std::uint32_t pageNumber, const unsigned char* plai
     unsigned char* iv = out + end;
     unsigned char pageNumberBytes[4];
     putLittleEndian32(pageNumberBytes, pageNumber);
-    // The whole reserve is random first: the IV, then the HMAC overwrites its part, the filler stays.
-    const bool ok = Crypto::fillRandom(iv, std::size_t(m_parameters.reserve))
+    // The IV and the filler after the HMAC (none in the default format) are random.
+    const int fillerOffset = end + ivSize + m_parameters.hmacSize;
+    const int fillerSize = pageSize - fillerOffset;
+    const bool ok = m_random.fill(iv, ivSize) && (fillerSize == 0 || m_random.fill(out + fillerOffset, std::size_t(fillerSize)))
         && m_cipher->encrypt(iv, plain + start, out + start, std::size_t(end - start))
         && m_hmac->compute(out + start, std::size_t(end + ivSize - start), pageNumberBytes, 4, out + end + ivSize);
     if (!ok) {

@@ -56,4 +56,5 @@ private:
     unsigned char m_keyCheck[32]; // HMAC-SHA256 of a fixed text under the key: tells keys apart
     std::unique_ptr<Crypto::AesCbc> m_cipher;
     std::unique_ptr<Crypto::HmacContext> m_hmac;
+    Crypto::RandomPool m_random; // IVs and fillers
 };

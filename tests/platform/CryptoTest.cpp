@@ -5,10 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -211,6 +216,54 @@ TEST(Crypto, RandomSourceIsCheckedAndChoicesAreUniform)
     EXPECT_THROW(Crypto::sealCombined(QByteArray(32, 'k'), "x"), Crypto::CryptoError);
     Crypto::setRandomSource(previous);
     EXPECT_EQ(Crypto::randomBytes(16).size(), 16);
+}
+
+TEST(Crypto, RandomPoolNeverHandsOutAPieceTwiceNotEvenAcrossAFork)
+{
+    Crypto::RandomPool pool(64);
+    QSet<QByteArray> seen;
+    for (int i = 0; i < 40; ++i) { // ten blocks, pieces of 16 bytes
+        QByteArray piece(16, 0);
+        ASSERT_TRUE(pool.fill(piece.data(), 16));
+        EXPECT_FALSE(seen.contains(piece));
+        seen.insert(piece);
+    }
+    QByteArray large(100, 0); // more than a block: straight from the source
+    ASSERT_TRUE(pool.fill(large.data(), 100));
+    EXPECT_NE(large, QByteArray(100, 0));
+
+    // A child process copies the pool with its unused bytes; it must draw a block of its own.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    QByteArray mine(16, 0);
+    ASSERT_TRUE(pool.fill(mine.data(), 16)); // a fresh block: 48 bytes are left over
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        unsigned char piece[16] = {};
+        const bool ok = pool.fill(piece, sizeof piece);
+        _exit(ok && write(fds[1], piece, sizeof piece) == ssize_t(sizeof piece) ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray childPiece(16, 0);
+    EXPECT_EQ(read(fds[0], childPiece.data(), 16), 16);
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QByteArray parentPiece(16, 0);
+    ASSERT_TRUE(pool.fill(parentPiece.data(), 16));
+    EXPECT_NE(childPiece, parentPiece) << "parent and child would write the same IV";
+
+    // A pool that must draw while the source fails reports it and leaves nothing in the output.
+    Crypto::RandomPool empty(64);
+    const auto previous = Crypto::setRandomSource(&failingSource);
+    unsigned char buffer[16];
+    std::memset(buffer, 0xee, sizeof buffer);
+    EXPECT_FALSE(empty.fill(buffer, sizeof buffer));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(buffer), 16), QByteArray(16, 0));
+    Crypto::setRandomSource(previous);
+    EXPECT_TRUE(empty.fill(buffer, sizeof buffer));
 }
 
 TEST(Crypto, SecureBytesAreEmptiedWhenMovedOrCleared)
