@@ -77,17 +77,23 @@ bool CipherPageCodec::encode(std::uint32_t pageNumber, const unsigned char* plai
     return true;
 }
 
+bool CipherPageCodec::verify(std::uint32_t pageNumber, const unsigned char* in)
+{
+    const int start = pageNumber == 1 ? saltSize : 0;
+    const int end = m_parameters.pageSize - m_parameters.reserve;
+    unsigned char pageNumberBytes[4];
+    putLittleEndian32(pageNumberBytes, pageNumber);
+    unsigned char expected[64];
+    return m_hmac->compute(in + start, std::size_t(end + ivSize - start), pageNumberBytes, 4, expected)
+        && Crypto::equalConstantTime(expected, in + end + ivSize, std::size_t(m_parameters.hmacSize));
+}
+
 bool CipherPageCodec::decode(std::uint32_t pageNumber, const unsigned char* in, unsigned char* out)
 {
     const int pageSize = m_parameters.pageSize;
     const int start = pageNumber == 1 ? saltSize : 0;
     const int end = pageSize - m_parameters.reserve;
-    unsigned char pageNumberBytes[4];
-    putLittleEndian32(pageNumberBytes, pageNumber);
-    unsigned char expected[64];
-    const bool ok = m_hmac->compute(in + start, std::size_t(end + ivSize - start), pageNumberBytes, 4, expected)
-        && Crypto::equalConstantTime(expected, in + end + ivSize, std::size_t(m_parameters.hmacSize))
-        && m_cipher->decrypt(in + end, in + start, out + start, std::size_t(end - start));
+    const bool ok = verify(pageNumber, in) && m_cipher->decrypt(in + end, in + start, out + start, std::size_t(end - start));
     if (!ok) {
         std::memset(out, 0, std::size_t(pageSize));
         return false;

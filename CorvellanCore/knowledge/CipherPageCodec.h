@@ -48,6 +48,8 @@ public:
     // key, damage, tampering, a page moved to another number); out is then all zeros. Page 1
     // comes back with SQLite's file header magic in its first 16 bytes.
     [[nodiscard]] bool decode(std::uint32_t pageNumber, const unsigned char* in, unsigned char* out);
+    // Whether a stored page's HMAC verifies under the page number, without decrypting it.
+    [[nodiscard]] bool verify(std::uint32_t pageNumber, const unsigned char* in);
 
 private:
     CipherProfile m_profile;

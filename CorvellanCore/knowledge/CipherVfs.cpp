@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -72,15 +73,52 @@ std::optional<RegisteredKey> lookUpKey(const char* databaseName)
 
 enum class FileKind { plain, keyedDatabase, keyedWal };
 
-// The page a log handed out last, as stored and as decrypted. A checkpoint writes exactly these
-// plaintext bytes into the database file next; it then gets the stored bytes verbatim (they verify
-// under the same page number there), which spares one decryption and one encryption per page.
-// Shared only between a database file and the log of the same pager, so one thread at a time.
-struct LastLogPage {
-    std::uint32_t pageNumber = 0;
-    std::vector<unsigned char> plain;
+// What a database file and the log of the same pager share, used by that pager's thread only.
+// Between SQLite's checkpoint hints (start and done) the pager only copies pages from its log into
+// its database file. The log then hands over each page as stored once it is authenticated, and
+// the database file writes exactly those bytes, which verify under the same page number there:
+// a checkpoint decrypts and encrypts nothing and no plaintext passes through it.
+struct CheckpointCopy {
+    bool logAttached = false; // the pager's log is open and shares this object
+    bool active = false;
+    std::uint32_t pageNumber = 0; // of the page handed over last and not yet written; 0: none
     std::vector<unsigned char> stored;
-    ~LastLogPage() { Crypto::wipe(plain.data(), plain.size()); }
+};
+
+// The frames a log wrote, by frame index: page numbers (0: none) and the pages as stored, one
+// after another. Bytes that are still the same in the file are authentic (this layer produced
+// them for that page number under its key), so a checkpoint copies them without computing their
+// HMAC again. The first 1024 frames are kept, 4 MiB with 4096-byte pages (SQLite checkpoints
+// after 1000 frames unless told otherwise); later frames are verified by their HMAC. The memory
+// stays while the log is open, so a log that starts over reuses it.
+struct WrittenFrames {
+    static constexpr sqlite3_int64 maxFrames = 1024;
+    std::vector<std::uint32_t> pageNumbers;
+    std::vector<unsigned char> pages;
+
+    void remember(sqlite3_int64 frame, std::uint32_t pageNumber, const unsigned char* stored, int pageSize)
+    {
+        if (frame >= maxFrames)
+            return;
+        const auto index = std::size_t(frame);
+        if (index >= pageNumbers.size()) {
+            if (pages.capacity() == 0) { // address space only: memory is taken as frames arrive
+                pageNumbers.reserve(std::size_t(maxFrames));
+                pages.reserve(std::size_t(maxFrames) * std::size_t(pageSize));
+            }
+            pageNumbers.resize(index + 1, 0);
+            pages.resize((index + 1) * std::size_t(pageSize));
+        }
+        pageNumbers[index] = pageNumber;
+        std::memcpy(pages.data() + index * std::size_t(pageSize), stored, std::size_t(pageSize));
+    }
+    bool contains(sqlite3_int64 frame, std::uint32_t pageNumber, const unsigned char* stored, int pageSize) const
+    {
+        const auto index = std::size_t(frame);
+        return frame >= 0 && index < pageNumbers.size() && pageNumbers[index] == pageNumber
+            && std::memcmp(pages.data() + index * std::size_t(pageSize), stored, std::size_t(pageSize)) == 0;
+    }
+    void forget() { std::fill(pageNumbers.begin(), pageNumbers.end(), 0); }
 };
 
 struct CipherFile {
@@ -89,8 +127,8 @@ struct CipherFile {
     sqlite3_file* real = nullptr; // the unix VFS's file, stored right after this object
     FileKind kind = FileKind::plain;
     std::shared_ptr<CipherPageCodec> codec;
-    std::shared_ptr<LastLogPage> lastLogPage;
-    std::vector<unsigned char> stored; // one stored (encrypted) page or frame
+    std::shared_ptr<CheckpointCopy> checkpoint; // only with the pager's own database file
+    std::vector<unsigned char> stored; // one stored (encrypted) page, or a log frame: header and page
     std::vector<unsigned char> plain;  // one plaintext page
     // Write-ahead log: the page data of a frame that arrived in pieces, and the last frame header.
     std::vector<unsigned char> pending;
@@ -98,6 +136,7 @@ struct CipherFile {
     int pendingFilled = 0;
     sqlite3_int64 lastHeaderFrame = -1;
     std::uint32_t lastHeaderPage = 0;
+    WrittenFrames writtenFrames;
 };
 
 // Keyed database files open in this process, by canonical path: a log or journal whose owner
@@ -269,15 +308,17 @@ int keyedDatabaseWrite(CipherFile* f, const void* buffer, int amount, sqlite3_in
     if (offset % pageSize != 0 || amount % pageSize != 0)
         return SQLITE_IOERR_WRITE; // SQLite writes whole pages; anything else would leak or damage
     const auto* in = static_cast<const unsigned char*>(buffer);
+    if (CheckpointCopy* copy = f->checkpoint.get(); copy && copy->active) {
+        // A page the log handed over as stored. Any other page here means the log's index and
+        // its frame disagree about the page number: nothing is written.
+        const auto pageNumber = std::uint32_t(offset / pageSize + 1);
+        const bool isCopy = amount == pageSize && copy->pageNumber == pageNumber
+            && std::memcmp(copy->stored.data(), in, std::size_t(pageSize)) == 0;
+        copy->pageNumber = 0;
+        return isCopy ? realWrite(f, in, pageSize, offset) : SQLITE_CORRUPT;
+    }
     for (int done = 0; done < amount; done += pageSize) {
         const auto pageNumber = std::uint32_t((offset + done) / pageSize + 1);
-        LastLogPage* last = f->lastLogPage.get();
-        if (last && last->pageNumber == pageNumber && std::memcmp(last->plain.data(), in + done, std::size_t(pageSize)) == 0) {
-            const int rc = realWrite(f, last->stored.data(), pageSize, offset + done);
-            if (rc != SQLITE_OK)
-                return rc;
-            continue;
-        }
         int rc = encodeForWrite(f, pageNumber, in + done);
         if (rc == SQLITE_OK)
             rc = realWrite(f, f->stored.data(), pageSize, offset + done);
@@ -301,9 +342,21 @@ sqlite3_int64 frameOffset(const CipherFile* f, sqlite3_int64 frame)
     return walHeaderSize + frame * frameSize(f);
 }
 
+// Reads one whole frame, header and stored page, into f->stored.
+int readStoredFrame(CipherFile* f, sqlite3_int64 frame)
+{
+    return realRead(f, f->stored.data(), int(frameSize(f)), frameOffset(f, frame));
+}
+
+const unsigned char* storedFramePage(const CipherFile* f)
+{
+    return f->stored.data() + walFrameHeaderSize;
+}
+
+// Verifies and decrypts the page of the frame in f->stored.
 int decodeFramePage(CipherFile* f, std::uint32_t pageNumber, unsigned char* out)
 {
-    if (pageNumber == 0 || !f->codec->decode(pageNumber, f->stored.data(), out)) {
+    if (pageNumber == 0 || !f->codec->decode(pageNumber, storedFramePage(f), out)) {
         std::memset(out, 0, std::size_t(f->codec->pageSize()));
         return pageNumber == 1 ? SQLITE_NOTADB : SQLITE_CORRUPT;
     }
@@ -321,27 +374,38 @@ int decodeFramePage(CipherFile* f, std::uint32_t pageNumber, unsigned char* out)
 int readFramePage(CipherFile* f, sqlite3_int64 frame, unsigned char* out)
 {
     const int pageSize = f->codec->pageSize();
-    unsigned char header[walFrameHeaderSize];
-    int rc = realRead(f, header, walFrameHeaderSize, frameOffset(f, frame));
-    if (rc == SQLITE_OK)
-        rc = realRead(f, f->stored.data(), pageSize, frameOffset(f, frame) + walFrameHeaderSize);
-    if (rc == SQLITE_IOERR_SHORT_READ && allZero(f->stored.data(), std::size_t(pageSize))) {
+    const int rc = readStoredFrame(f, frame);
+    if (rc == SQLITE_IOERR_SHORT_READ && allZero(storedFramePage(f), std::size_t(pageSize))) {
         std::memset(out, 0, std::size_t(pageSize));
         return SQLITE_IOERR_SHORT_READ;
     }
     if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
         return rc;
-    const std::uint32_t pageNumber = bigEndian32(header);
-    rc = decodeFramePage(f, pageNumber, out);
-    if (LastLogPage* last = f->lastLogPage.get()) {
-        last->pageNumber = 0;
-        if (rc == SQLITE_OK) {
-            std::memcpy(last->plain.data(), out, std::size_t(pageSize));
-            std::memcpy(last->stored.data(), f->stored.data(), std::size_t(pageSize));
-            last->pageNumber = pageNumber;
-        }
+    return decodeFramePage(f, bigEndian32(f->stored.data()), out);
+}
+
+// The page of one frame for a checkpoint: as stored, once authenticated, and kept for the
+// database file's write that follows.
+int copyFramePage(CipherFile* f, sqlite3_int64 frame, unsigned char* out)
+{
+    CheckpointCopy& copy = *f->checkpoint;
+    const int pageSize = f->codec->pageSize();
+    copy.pageNumber = 0;
+    const int rc = readStoredFrame(f, frame);
+    const std::uint32_t pageNumber = bigEndian32(f->stored.data());
+    const unsigned char* stored = storedFramePage(f);
+    if (rc != SQLITE_OK) {
+        std::memset(out, 0, std::size_t(pageSize));
+        return rc;
     }
-    return rc;
+    if (pageNumber == 0 || !(f->writtenFrames.contains(frame, pageNumber, stored, pageSize) || f->codec->verify(pageNumber, stored))) {
+        std::memset(out, 0, std::size_t(pageSize));
+        return pageNumber == 1 ? SQLITE_NOTADB : SQLITE_CORRUPT;
+    }
+    std::memcpy(out, stored, std::size_t(pageSize));
+    std::memcpy(copy.stored.data(), stored, std::size_t(pageSize));
+    copy.pageNumber = pageNumber;
+    return SQLITE_OK;
 }
 
 // A whole frame, as recovery reads it. A frame whose page does not verify is what a torn or
@@ -350,10 +414,8 @@ int readFramePage(CipherFile* f, sqlite3_int64 frame, unsigned char* out)
 int readWholeFrame(CipherFile* f, sqlite3_int64 frame, unsigned char* out)
 {
     const int pageSize = f->codec->pageSize();
-    const sqlite3_int64 offset = frameOffset(f, frame);
-    int rc = realRead(f, out, walFrameHeaderSize, offset);
-    if (rc == SQLITE_OK)
-        rc = realRead(f, f->stored.data(), pageSize, offset + walFrameHeaderSize);
+    const int rc = readStoredFrame(f, frame);
+    std::memcpy(out, f->stored.data(), walFrameHeaderSize);
     if (rc == SQLITE_IOERR_SHORT_READ) {
         std::memset(out + walFrameHeaderSize, 0, std::size_t(pageSize));
         return rc;
@@ -378,7 +440,7 @@ int keyedWalRead(CipherFile* f, void* buffer, int amount, sqlite3_int64 offset)
         if (within == 0 && amount == frameBytes)
             return readWholeFrame(f, frame, out);
         if (within == walFrameHeaderSize && amount == pageSize)
-            return readFramePage(f, frame, out);
+            return f->checkpoint && f->checkpoint->active ? copyFramePage(f, frame, out) : readFramePage(f, frame, out);
     }
     // Any other shape, piece by piece: headers as stored, page bytes verified and decrypted.
     int result = SQLITE_OK;
@@ -416,8 +478,6 @@ int keyedWalRead(CipherFile* f, void* buffer, int amount, sqlite3_int64 offset)
 
 int writeFramePage(CipherFile* f, sqlite3_int64 frame, const unsigned char* plain)
 {
-    if (f->lastLogPage)
-        f->lastLogPage->pageNumber = 0;
     std::uint32_t pageNumber = 0;
     if (f->lastHeaderFrame == frame) {
         pageNumber = f->lastHeaderPage;
@@ -431,10 +491,12 @@ int writeFramePage(CipherFile* f, sqlite3_int64 frame, const unsigned char* plai
     }
     if (pageNumber == 0)
         return SQLITE_IOERR_WRITE;
-    const int rc = encodeForWrite(f, pageNumber, plain);
-    if (rc != SQLITE_OK)
-        return rc;
-    return realWrite(f, f->stored.data(), f->codec->pageSize(), frameOffset(f, frame) + walFrameHeaderSize);
+    int rc = encodeForWrite(f, pageNumber, plain);
+    if (rc == SQLITE_OK)
+        rc = realWrite(f, f->stored.data(), f->codec->pageSize(), frameOffset(f, frame) + walFrameHeaderSize);
+    if (rc == SQLITE_OK && f->checkpoint)
+        f->writtenFrames.remember(frame, pageNumber, f->stored.data(), f->codec->pageSize());
+    return rc;
 }
 
 int keyedWalWrite(CipherFile* f, const void* buffer, int amount, sqlite3_int64 offset)
@@ -449,6 +511,8 @@ int keyedWalWrite(CipherFile* f, const void* buffer, int amount, sqlite3_int64 o
         sqlite3_int64 count;
         int rc = SQLITE_OK;
         if (position < walHeaderSize) {
+            // A new log header: the log starts over, the frames written before are void.
+            f->writtenFrames.forget();
             count = std::min<sqlite3_int64>(end, walHeaderSize) - position;
             rc = realWrite(f, source, int(count), position);
         } else {
@@ -511,6 +575,10 @@ int xClose(sqlite3_file* file)
                 break;
             }
     }
+    if (f->kind == FileKind::keyedWal && f->checkpoint) {
+        f->checkpoint->logAttached = false;
+        f->checkpoint->active = false;
+    }
     if (f->real->pMethods)
         rc = realMethods(f)->xClose(f->real);
     Crypto::wipe(f->plain.data(), f->plain.size());
@@ -546,6 +614,7 @@ int xTruncate(sqlite3_file* file, sqlite3_int64 size)
     CipherFile* f = cipherFile(file);
     f->pendingFrame = -1;
     f->lastHeaderFrame = -1;
+    f->writtenFrames.forget();
     return realMethods(f)->xTruncate(f->real, size);
 }
 
@@ -605,6 +674,13 @@ int xFileControl(sqlite3_file* file, int op, void* arg)
         }
         break;
     }
+    case SQLITE_FCNTL_CKPT_START:
+    case SQLITE_FCNTL_CKPT_DONE:
+        if (f->kind == FileKind::keyedDatabase && f->checkpoint) {
+            f->checkpoint->active = op == SQLITE_FCNTL_CKPT_START && f->checkpoint->logAttached;
+            f->checkpoint->pageNumber = 0;
+        }
+        break;
     case SQLITE_FCNTL_MMAP_SIZE:
         if (keyed) {
             *static_cast<sqlite3_int64*>(arg) = 0; // pages are decrypted on read, never mapped
@@ -651,6 +727,11 @@ int xShmMap(sqlite3_file* file, int region, int size, int extend, void volatile*
 int xShmLock(sqlite3_file* file, int offset, int n, int flags)
 {
     CipherFile* f = cipherFile(file);
+    // Releasing the checkpoint lock (slot 1 of the log index) ends any checkpoint, even one
+    // whose done hint did not arrive: ordinary reads never get stored bytes.
+    constexpr int checkpointLock = 1;
+    if (f->checkpoint && (flags & SQLITE_SHM_UNLOCK) && offset <= checkpointLock && checkpointLock < offset + n)
+        f->checkpoint->active = false;
     return realMethods(f)->xShmLock(f->real, offset, n, flags);
 }
 
@@ -752,9 +833,8 @@ int setUpKeyedDatabase(CipherFile* f, const RegisteredKey& key, int flags)
     }
     f->stored.assign(std::size_t(parameters.pageSize + walFrameHeaderSize), 0);
     f->plain.assign(std::size_t(parameters.pageSize), 0);
-    f->lastLogPage = std::make_shared<LastLogPage>();
-    f->lastLogPage->plain.assign(std::size_t(parameters.pageSize), 0);
-    f->lastLogPage->stored.assign(std::size_t(parameters.pageSize), 0);
+    f->checkpoint = std::make_shared<CheckpointCopy>();
+    f->checkpoint->stored.assign(std::size_t(parameters.pageSize), 0);
     return SQLITE_OK;
 }
 
@@ -763,7 +843,7 @@ enum class Owner { plain, keyed, ambiguous };
 // The keyed database a log or journal belongs to: the pager's own file when it is one of ours,
 // else the open keyed files of the same path, which must agree on key and salt.
 Owner keyedDatabaseOf(const char* journalOrWalName, std::shared_ptr<CipherPageCodec>* codec,
-                      std::shared_ptr<LastLogPage>* lastLogPage)
+                      std::shared_ptr<CheckpointCopy>* checkpoint)
 {
     sqlite3_file* database = sqlite3_database_file_object(journalOrWalName);
     if (database && database->pMethods == &g_methods) {
@@ -771,7 +851,7 @@ Owner keyedDatabaseOf(const char* journalOrWalName, std::shared_ptr<CipherPageCo
         if (owner->kind != FileKind::keyedDatabase)
             return Owner::plain;
         *codec = owner->codec;
-        *lastLogPage = owner->lastLogPage;
+        *checkpoint = owner->checkpoint;
         return Owner::keyed;
     }
     std::string name(journalOrWalName);
@@ -804,8 +884,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
             f->kind = FileKind::keyedDatabase;
     } else if (name && (flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL))) {
         std::shared_ptr<CipherPageCodec> codec;
-        std::shared_ptr<LastLogPage> lastLogPage; // only with the pager's own file: same thread
-        const Owner owner = keyedDatabaseOf(name, &codec, &lastLogPage);
+        std::shared_ptr<CheckpointCopy> checkpoint; // only with the pager's own file: same thread
+        const Owner owner = keyedDatabaseOf(name, &codec, &checkpoint);
         if (owner == Owner::ambiguous || (owner == Owner::keyed && (flags & SQLITE_OPEN_MAIN_JOURNAL))) {
             // A rollback journal would hold pages outside the transform: keyed files only log
             // ahead. A log whose key cannot be told is refused as well.
@@ -815,7 +895,7 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
         if (owner == Owner::keyed) {
             f->kind = FileKind::keyedWal;
             f->codec = std::move(codec);
-            f->lastLogPage = std::move(lastLogPage);
+            f->checkpoint = std::move(checkpoint);
             const int pageSize = f->codec->pageSize();
             f->stored.assign(std::size_t(pageSize + walFrameHeaderSize), 0);
             f->plain.assign(std::size_t(pageSize), 0);
@@ -830,6 +910,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
         return rc;
     }
     f->base.pMethods = &g_methods;
+    if (f->kind == FileKind::keyedWal && f->checkpoint)
+        f->checkpoint->logAttached = true;
     if (f->kind == FileKind::keyedDatabase) {
         rc = setUpKeyedDatabase(f, *key, flags);
         if (rc != SQLITE_OK) {

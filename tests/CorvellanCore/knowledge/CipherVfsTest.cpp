@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -442,6 +444,71 @@ TEST_F(CipherVfsTest, TamperedLogFramesAreNeverReturned)
     EXPECT_EQ(c.value("SELECT count(*) FROM t WHERE x = 'first'"), u"1");
     EXPECT_EQ(c.value("SELECT count(*) FROM t WHERE x = 'second'"), u"0");
     EXPECT_EQ(c.value("PRAGMA integrity_check"), u"ok");
+}
+
+// The stored bytes of the newest frame of each page in a write-ahead log with 4096-byte pages.
+QMap<quint32, QByteArray> newestFramePages(const QByteArray& wal)
+{
+    QMap<quint32, QByteArray> pages;
+    for (const auto& [offset, pageNumber] : walFrames(wal))
+        pages[pageNumber] = wal.mid(offset + 24, 4096);
+    return pages;
+}
+
+TEST_F(CipherVfsTest, CheckpointsCopyLogPagesAsStoredAndRefuseFramesThatDisagreeWithTheIndex)
+{
+    const QString vault = path(QStringLiteral("vault.sqlite"));
+    makeKeyedFile(vault, keyOf(6), 10, 100);
+    CipherVfs::ScopedKey scoped(vault, keyOf(6));
+    const QString walPath = vault + QStringLiteral("-wal");
+
+    // Checkpointed by the connection that wrote the frames, and by one that only read them: the
+    // file then holds each page exactly as the log stored it (encrypting again would give it a
+    // new IV), and opens and verifies.
+    for (const bool byWriter : {true, false}) {
+        Connection writer(vault);
+        Connection other(vault);
+        ASSERT_EQ(writer.exec("PRAGMA wal_autocheckpoint = 0;"), SQLITE_OK);
+        ASSERT_EQ(writer.exec(fillSql("t", 300, 300)), SQLITE_OK);
+        ASSERT_EQ(other.value("SELECT count(*) FROM t"), byWriter ? u"310" : u"610");
+        const QMap<quint32, QByteArray> logged = newestFramePages(TestEnvironment::readFile(walPath));
+        ASSERT_GT(logged.size(), 20);
+        Connection& checkpointer = byWriter ? writer : other;
+        ASSERT_EQ(checkpointer.exec("PRAGMA wal_checkpoint(TRUNCATE);"), SQLITE_OK) << checkpointer.message().toStdString();
+        const QByteArray file = TestEnvironment::readFile(vault);
+        for (auto it = logged.cbegin(); it != logged.cend(); ++it)
+            EXPECT_TRUE(file.mid((it.key() - 1) * 4096, 4096) == it.value()) << "page " << it.key() << (byWriter ? " by the writer" : " by a reader");
+        Connection fresh(vault);
+        EXPECT_EQ(fresh.value("PRAGMA integrity_check"), u"ok");
+    }
+
+    // Two valid frames of different pages trade places in the log while the index still knows
+    // where each page was: each verifies under its own page number, but copying it to the other
+    // page's place would put a wrong page into the file. The checkpoint stops instead.
+    Connection writer(vault);
+    ASSERT_EQ(writer.exec("PRAGMA wal_autocheckpoint = 0;"), SQLITE_OK);
+    ASSERT_EQ(writer.exec(fillSql("t", 300, 300)), SQLITE_OK);
+    QByteArray wal = TestEnvironment::readFile(walPath);
+    const auto frames = walFrames(wal);
+    const auto notPageOne = [](const auto& frame) { return frame.second != 1; };
+    const auto first = std::find_if(frames.cbegin(), frames.cend(), notPageOne);
+    ASSERT_NE(first, frames.cend());
+    const auto [firstOffset, firstPage] = *first;
+    const auto lastFrame = std::find_if(frames.crbegin(), frames.crend(),
+                                        [&](const auto& frame) { return notPageOne(frame) && frame.second != firstPage; });
+    ASSERT_NE(lastFrame, frames.crend());
+    const QByteArray firstFrame = wal.mid(firstOffset, 24 + 4096);
+    wal.replace(firstOffset, 24 + 4096, wal.mid(lastFrame->first, 24 + 4096));
+    wal.replace(lastFrame->first, 24 + 4096, firstFrame);
+    QFile file(walPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(wal), wal.size());
+    file.close();
+    const QByteArray before = TestEnvironment::readFile(vault);
+    EXPECT_EQ(writer.exec("PRAGMA wal_checkpoint(TRUNCATE);"), SQLITE_CORRUPT);
+    const QByteArray after = TestEnvironment::readFile(vault);
+    for (const quint32 page : {firstPage, lastFrame->second})
+        EXPECT_TRUE(after.mid((page - 1) * 4096, 4096) == before.mid((page - 1) * 4096, 4096)) << "page " << page << " was overwritten";
 }
 
 TEST_F(CipherVfsTest, SeveralKeyedFilesOnOneConnectionAndOneFileOnTwoConnections)
