@@ -167,7 +167,7 @@ DocumentTypeEditorSheet::DocumentTypeEditorSheet(const TagRule& rule, bool istNe
     extraktion->setSpacing(6);
     auto* reiterZeile = new QHBoxLayout;
     m_reiterWahl = new SegmentedControl({ MessageFormat::localized("Prompt"), MessageFormat::localizedFormat("Fields (%d)", 0),
-                                          MessageFormat::localized("Finder Tags") }, inhalt);
+                                          MessageFormat::localized("Tags") }, inhalt);
     m_reiterWahl->setObjectName(QStringLiteral("doctype-extraction-tabs"));
     connect(m_reiterWahl, &SegmentedControl::currentChanged, this, [this](int i) { setReiter(Reiter(i)); });
     reiterZeile->addWidget(m_reiterWahl);
@@ -215,7 +215,7 @@ DocumentTypeEditorSheet::DocumentTypeEditorSheet(const TagRule& rule, bool istNe
     RoundedBox* tagRahmen = feldRahmen(m_tags, tagsSeite);
     tagRahmen->setObjectName(QStringLiteral("doctype-tags"));
     tags->addWidget(tagRahmen);
-    tags->addWidget(beschriftung(MessageFormat::localized("Optional. These tags are applied to the file in the Finder as soon as this type is recognized."), tagsSeite));
+    tags->addWidget(beschriftung(MessageFormat::localized("Optional. These tags are applied to the file, where the file manager shows them, as soon as this type is recognized."), tagsSeite));
     tags->addStretch(1);
     m_seiten->addWidget(tagsSeite);
     extraktion->addWidget(m_seiten);

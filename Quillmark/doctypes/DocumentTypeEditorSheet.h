@@ -21,7 +21,7 @@ class QToolButton;
 class SegmentedControl;
 
 // The sheet in which one document type is created or edited: name, recognition keywords,
-// extraction prompt (as text and as a field table), Finder tags and the fallback flag. It stores
+// extraction prompt (as text and as a field table), tags and the fallback flag. It stores
 // nothing: Save hands the finished type to `onSave` once and closes; Cancel or Escape close
 // without the call. While a type opened without keywords is being named, its keyword follows the
 // name until the user edits the keywords.

@@ -142,7 +142,7 @@ QString DocumentTypeImportSheet::feldname(const QString& name)
     if (name == u"keywords")
         return MessageFormat::localized("Recognition Keywords");
     if (name == u"tags")
-        return MessageFormat::localized("Finder Tags");
+        return MessageFormat::localized("Tags");
     if (name == u"extractionPrompt")
         return MessageFormat::localized("Extraction");
     if (name == u"isFallback")

@@ -5,6 +5,7 @@
 #include "Quillmark/doctypes/DocumentTypeImportSheet.h"
 #include "Quillmark/doctypes/FlowLayout.h"
 #include "Quillmark/doctypes/Pill.h"
+#include "Quillmark/doctypes/Umbruchtext.h"
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/HilfeKnopf.h"
 #include "Quillmark/ui/LinkLabel.h"
@@ -51,12 +52,16 @@ QLabel* text(const QString& t, const QFont& f, QWidget* parent)
     return l;
 }
 
-// A row that opens the editor on a double click anywhere on it.
+// A row of the list (the heading row too): its five cells side by side, each as wide as its
+// column. A type's row opens the editor on a double click anywhere on it.
 class Zeile : public QWidget {
 public:
     std::function<void()> doppelklick;
     bool hervorgehoben = false;
+    std::array<QWidget*, 5> zellen {};
     using QWidget::QWidget;
+
+    void breitenSetzen(const std::array<int, 5>& breiten);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent*) override
@@ -75,10 +80,33 @@ protected:
     }
 };
 
-QWidget* plaettchen(const QStringList& eintraege, const QColor& tint, int breite, QWidget* parent)
+// Read-only pills of one cell, wrapped into rows; a pill wider than the cell is cut with "…".
+class Plaettchen : public QWidget {
+public:
+    QList<Pill*> pills;
+    using QWidget::QWidget;
+
+    void setBreite(int breite)
+    {
+        setFixedWidth(breite);
+        for (Pill* p : pills)
+            p->limitWidth(breite);
+    }
+};
+
+void Zeile::breitenSetzen(const std::array<int, 5>& breiten)
 {
-    auto* w = new QWidget(parent);
-    w->setFixedWidth(breite);
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        if (auto* p = dynamic_cast<Plaettchen*>(zellen[i]))
+            p->setBreite(breiten[i]);
+        else if (zellen[i])
+            zellen[i]->setFixedWidth(breiten[i]);
+    }
+}
+
+QWidget* plaettchen(const QStringList& eintraege, const QColor& tint, QWidget* parent)
+{
+    auto* w = new Plaettchen(parent);
     if (eintraege.isEmpty()) {
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
@@ -88,9 +116,38 @@ QWidget* plaettchen(const QStringList& eintraege, const QColor& tint, int breite
         return w;
     }
     auto* flow = new FlowLayout(w, 6);
-    for (const QString& e : eintraege)
-        flow->addWidget(new Pill(e, tint, {}, w));
+    for (const QString& e : eintraege) {
+        auto* pill = new Pill(e, tint, {}, w);
+        w->pills.append(pill);
+        flow->addWidget(pill);
+    }
     return w;
+}
+
+QLabel* extraktionsstatus(bool mitExtraktion, QWidget* parent)
+{
+    QLabel* status = text((mitExtraktion ? QStringLiteral("\u2714 ") : QStringLiteral("\u25CC "))
+                              + MessageFormat::localized(mitExtraktion ? "Configured" : "No Extraction"),
+                          Darstellung::caption(), parent);
+    faerben(status, Darstellung::sekundaer(parent->palette()));
+    return status;
+}
+
+// The columns with the spacing between them.
+int gesamtbreite(const std::array<int, 5>& breiten)
+{
+    int gesamt = DocumentTypesPage::spaltenabstand * int(breiten.size() - 1);
+    for (int b : breiten)
+        gesamt += b;
+    return gesamt;
+}
+
+QHBoxLayout* reihe(QWidget* parent)
+{
+    auto* z = new QHBoxLayout(parent);
+    z->setContentsMargins(0, 0, 0, 0);
+    z->setSpacing(DocumentTypesPage::spaltenabstand);
+    return z;
 }
 
 } // namespace
@@ -121,8 +178,8 @@ DocumentTypesPage::DocumentTypesPage(QWidget* parent)
     spalte->setSpacing(12);
     auto* kopf = new QVBoxLayout;
     kopf->setSpacing(3);
-    kopf->addWidget(text(MessageFormat::localized("Document Types: Recognition, Finder Tags & Detail Extraction"), Darstellung::mitGroesse(13, QFont::Bold), this));
-    QLabel* erklaerung = text(MessageFormat::localized("Document types turn what the language model recognizes into your rules: the keywords that identify a type, the Finder tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this Mac."),
+    kopf->addWidget(text(MessageFormat::localized("Document Types: Recognition, Tags & Detail Extraction"), Darstellung::mitGroesse(13, QFont::Bold), this));
+    QLabel* erklaerung = text(MessageFormat::localized("Document types turn what the language model recognizes into your rules: the keywords that identify a type, the file manager tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this computer."),
                               Darstellung::mitGroesse(12), this);
     erklaerung->setWordWrap(true);
     faerben(erklaerung, Darstellung::sekundaer(palette()));
@@ -131,7 +188,14 @@ DocumentTypesPage::DocumentTypesPage(QWidget* parent)
     m_flaeche = new QScrollArea(this);
     m_flaeche->setWidgetResizable(true);
     m_flaeche->setFrameShape(QFrame::NoFrame);
+    m_flaeche->installEventFilter(this);
     spalte->addWidget(m_flaeche, 1);
+    // The extraction column keeps its status on one line.
+    for (bool mit : { true, false }) {
+        QLabel* probe = extraktionsstatus(mit, this);
+        m_mindest[3] = std::max(m_mindest[3], probe->sizeHint().width());
+        delete probe;
+    }
     auto* leiste = new QHBoxLayout;
     auto* neu = new QPushButton(MessageFormat::localized("Add Document Type"), this);
     neu->setObjectName(QStringLiteral("doctype-add"));
@@ -171,6 +235,59 @@ QWidget* DocumentTypesPage::zeile(const QString& id) const
     return nullptr;
 }
 
+std::array<int, 5> DocumentTypesPage::spaltenbreiten(int verfuegbar, const std::array<int, 5>& mindest)
+{
+    std::array<int, 5> voll {};
+    int summeVoll = 0, summeMindest = 0;
+    for (std::size_t i = 0; i < voll.size(); ++i) {
+        voll[i] = std::max(volleSpaltenbreiten[i], mindest[i]);
+        summeVoll += voll[i];
+        summeMindest += mindest[i];
+    }
+    const int platz = verfuegbar - spaltenabstand * int(voll.size() - 1);
+    if (platz >= summeVoll)
+        return voll;
+    if (platz <= summeMindest)
+        return mindest;
+    // Each column's share of the shortfall follows its spare width; rounding the running sums
+    // keeps the total exact.
+    const qint64 fehlt = summeVoll - platz;
+    const qint64 spielraum = summeVoll - summeMindest;
+    std::array<int, 5> breiten {};
+    qint64 bisher = 0, abgezogen = 0;
+    for (std::size_t i = 0; i < voll.size(); ++i) {
+        bisher += voll[i] - mindest[i];
+        const qint64 bisHier = (bisher * fehlt * 2 + spielraum) / (spielraum * 2);
+        breiten[i] = voll[i] - int(bisHier - abgezogen);
+        abgezogen = bisHier;
+    }
+    return breiten;
+}
+
+bool DocumentTypesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_flaeche && event->type() == QEvent::Resize)
+        spaltenAnpassen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentTypesPage::spaltenAnpassen()
+{
+    // The room beside the vertical scroll bar, whether it shows or not: a bar that comes and goes
+    // with the rows' heights never changes the columns.
+    const int verfuegbar = m_flaeche->maximumViewportSize().width() - m_flaeche->verticalScrollBar()->sizeHint().width();
+    const std::array<int, 5> breiten = spaltenbreiten(verfuegbar, m_mindest);
+    if (breiten == m_breiten)
+        return;
+    m_breiten = breiten;
+    if (auto* kopf = static_cast<Zeile*>(m_kopf.data()))
+        kopf->breitenSetzen(m_breiten);
+    for (QFrame* linie : m_linien)
+        linie->setFixedWidth(gesamtbreite(m_breiten));
+    for (const auto& [id, w] : m_zeilen)
+        static_cast<Zeile*>(w)->breitenSetzen(m_breiten);
+}
+
 void DocumentTypesPage::aufbauen()
 {
     // Rows of types that did not change are moved over into the new list; the rest go with the
@@ -183,45 +300,49 @@ void DocumentTypesPage::aufbauen()
         m_liste->deleteLater();
     m_zeilen.clear();
     m_regelnDerZeilen.clear();
+    m_linien.clear();
     m_liste = new QWidget;
     auto* spalte = new QVBoxLayout(m_liste);
     spalte->setContentsMargins(0, 2, 0, 2);
     spalte->setSpacing(0);
     const QFont titelSchrift = Darstellung::mitGroesse(10, QFont::DemiBold);
-    const auto kopfzelle = [&](const char* t) {
-        QLabel* l = text(Unicode::uppercased(MessageFormat::localized(t)), titelSchrift, m_liste);
+    const auto kopfzelle = [&](const char* t, QWidget* parent) {
+        QLabel* l = text(Unicode::uppercased(MessageFormat::localized(t)), titelSchrift, parent);
         faerben(l, Darstellung::sekundaer(palette()));
         return l;
     };
-    const auto reihe = [](QWidget* parent) {
-        auto* z = new QHBoxLayout(parent);
-        z->setContentsMargins(0, 0, 0, 0);
-        z->setSpacing(16);
-        return z;
-    };
-    auto* kopf = new QWidget(m_liste);
+    auto* kopf = new Zeile(m_liste);
+    m_kopf = kopf;
     QHBoxLayout* kz = reihe(kopf);
     kz->setContentsMargins(0, 0, 0, 8);
-    const auto fest = [](QWidget* w, int breite) { w->setFixedWidth(breite); return w; };
-    kz->addWidget(fest(kopfzelle("Document Type"), 200));
-    kz->addWidget(fest(kopfzelle("Recognition Keywords"), 190));
-    kz->addWidget(fest(kopfzelle("Finder Tags"), 160));
+    static constexpr const char* titel[] { "Document Type", "Recognition Keywords", "Tags" };
+    for (int i : { 0, 1, 2 }) {
+        QLabel* l = kopfzelle(titel[i], kopf);
+        l->setWordWrap(true);
+        kopf->zellen[i] = l;
+    }
     auto* ex = new QWidget(kopf);
     auto* exl = new QHBoxLayout(ex);
     exl->setContentsMargins(0, 0, 0, 0);
     exl->setSpacing(4);
-    exl->addWidget(kopfzelle("Extraction"));
+    exl->addWidget(kopfzelle("Extraction", ex));
     exl->addWidget(new HilfeKnopf(MessageFormat::localized("Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run."),
                                   QStringLiteral("doctype-extraction-help"), ex));
     exl->addStretch(1);
-    kz->addWidget(fest(ex, 140));
-    kz->addSpacing(52);
+    kopf->zellen[3] = ex;
+    kopf->zellen[4] = new QWidget(kopf);
+    kopf->zellen[4]->setFixedHeight(1);
+    for (QWidget* zelle : kopf->zellen)
+        kz->addWidget(zelle, 0, Qt::AlignTop);
     kz->addStretch(1);
+    m_mindest[3] = std::max(m_mindest[3], ex->minimumSizeHint().width());
+    kopf->breitenSetzen(m_breiten);
     spalte->addWidget(kopf);
     const auto linie = [&] {
         auto* l = new QFrame(m_liste);
         l->setFrameShape(QFrame::HLine);
-        l->setFixedWidth(806);
+        l->setFixedWidth(gesamtbreite(m_breiten));
+        m_linien.append(l);
         spalte->addWidget(l);
     };
     linie();
@@ -231,6 +352,7 @@ void DocumentTypesPage::aufbauen()
             alte.erase(alt);
             z->setParent(m_liste);
             z->hervorgehoben = m_highlight == r.id;
+            z->breitenSetzen(m_breiten);
             spalte->addWidget(z);
             z->show();
             m_zeilen.append({ r.id, z });
@@ -246,9 +368,7 @@ void DocumentTypesPage::aufbauen()
         auto* el = new QVBoxLayout(erste);
         el->setContentsMargins(0, 0, 0, 0);
         el->setSpacing(3);
-        QLabel* name = text(r.displayName, Darstellung::mitGroesse(13, QFont::DemiBold), erste);
-        name->setWordWrap(true);
-        el->addWidget(name);
+        el->addWidget(new Umbruchtext(r.displayName, Darstellung::mitGroesse(13, QFont::DemiBold), erste));
         const bool ohneStichwort = std::none_of(r.keywords.begin(), r.keywords.end(), [](const QString& k) { return !Unicode::trimmed(k).isEmpty(); });
         if (r.isFallback) {
             QLabel* h = text(QStringLiteral("\u21B3 ") + MessageFormat::localized("Fallback"), Darstellung::caption(), erste);
@@ -262,17 +382,15 @@ void DocumentTypesPage::aufbauen()
             auto* fix = new LinkLabel(MessageFormat::localized("Use name as keyword"), erste);
             fix->setObjectName(QStringLiteral("doctype-fix-") + r.id);
             fix->setFont(Darstellung::caption2());
+            fix->setWordWrap(true);
             connect(fix, &LinkLabel::clicked, this, [this, r] { QTimer::singleShot(0, this, [this, r] { stichwortAusNamen(r); }); });
             el->addWidget(fix);
         }
         el->addStretch(1);
-        zl->addWidget(fest(erste, 200), 0, Qt::AlignTop);
-        zl->addWidget(plaettchen(r.keywords, Darstellung::sekundaer(palette()), 190, z), 0, Qt::AlignTop);
-        zl->addWidget(plaettchen(r.tags, Darstellung::akzent(palette()), 160, z), 0, Qt::AlignTop);
-        const bool mitExtraktion = r.extractionPrompt && !Unicode::trimmed(*r.extractionPrompt).isEmpty();
-        QLabel* status = text((mitExtraktion ? QStringLiteral("\u2714 ") : QStringLiteral("\u25CC ")) + MessageFormat::localized(mitExtraktion ? "Configured" : "No Extraction"), Darstellung::caption(), z);
-        faerben(status, Darstellung::sekundaer(palette()));
-        zl->addWidget(fest(status, 140), 0, Qt::AlignTop);
+        z->zellen[0] = erste;
+        z->zellen[1] = plaettchen(r.keywords, Darstellung::sekundaer(palette()), z);
+        z->zellen[2] = plaettchen(r.tags, Darstellung::akzent(palette()), z);
+        z->zellen[3] = extraktionsstatus(r.extractionPrompt && !Unicode::trimmed(*r.extractionPrompt).isEmpty(), z);
         auto* knoepfe = new QWidget(z);
         auto* kl = new QHBoxLayout(knoepfe);
         kl->setContentsMargins(0, 0, 0, 0);
@@ -289,10 +407,15 @@ void DocumentTypesPage::aufbauen()
         loeschen->setText(QStringLiteral("\U0001F5D1"));
         loeschen->setToolTip(MessageFormat::localized("Delete document type"));
         connect(loeschen, &QToolButton::clicked, this, [this, id] { QTimer::singleShot(0, this, [this, id] { deleteRule(id); }); });
+        kl->addStretch(1);
         kl->addWidget(bearbeiten);
         kl->addWidget(loeschen);
-        zl->addWidget(fest(knoepfe, 52), 0, Qt::AlignTop | Qt::AlignHCenter);
+        kl->addStretch(1);
+        z->zellen[4] = knoepfe;
+        for (QWidget* zelle : z->zellen)
+            zl->addWidget(zelle, 0, Qt::AlignTop);
         zl->addStretch(1);
+        z->breitenSetzen(m_breiten);
         z->doppelklick = [this, id] { editRule(id); };
         spalte->addWidget(z);
         m_zeilen.append({ r.id, z });
@@ -301,6 +424,7 @@ void DocumentTypesPage::aufbauen()
     }
     spalte->addStretch(1);
     m_flaeche->setWidget(m_liste);
+    spaltenAnpassen();
 }
 
 void DocumentTypesPage::addRule()

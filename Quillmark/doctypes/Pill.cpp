@@ -8,8 +8,11 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <algorithm>
+
 Pill::Pill(const QString& text, const QColor& tint, std::function<void()> onRemove, QWidget* parent)
     : QWidget(parent)
+    , m_text(text)
     , m_tint(tint)
 {
     auto* zeile = new QHBoxLayout(this);
@@ -37,9 +40,15 @@ Pill::Pill(const QString& text, const QColor& tint, std::function<void()> onRemo
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QString Pill::text() const
+void Pill::limitWidth(int width)
 {
-    return m_label->text();
+    const QMargins rand = layout()->contentsMargins();
+    int platz = width - rand.left() - rand.right();
+    if (m_remove)
+        platz -= layout()->spacing() + m_remove->sizeHint().width();
+    const QString gezeigt = m_label->fontMetrics().elidedText(m_text, Qt::ElideRight, std::max(0, platz));
+    m_label->setText(gezeigt);
+    setToolTip(gezeigt == m_text ? QString() : m_text);
 }
 
 void Pill::paintEvent(QPaintEvent*)

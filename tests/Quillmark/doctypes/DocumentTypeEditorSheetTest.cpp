@@ -149,7 +149,7 @@ TEST(DocumentTypeEditorSheet, TemplatesTabsAndTheFieldEditorShareThePrompt)
     s.sheet->replaceQuestion()->findChild<QPushButton*>(QStringLiteral("doctype-replace"))->click();
     EXPECT_EQ(s.sheet->prompt(), QStringLiteral("theirs"));
 
-    // The Finder Tags tab hides the template menu and the caption.
+    // The Tags tab hides the template menu and the caption.
     s.sheet->setReiter(DocumentTypeEditorSheet::Reiter::tags);
     EXPECT_FALSE(s.sheet->templateMenu()->isVisible());
     s.sheet->setReiter(DocumentTypeEditorSheet::Reiter::felder);

@@ -92,6 +92,6 @@ TEST(DocumentTypeImportSheet, CancelAndEscapeCloseWithoutConfirming)
         EXPECT_EQ(fertig, 0);
     }
     EXPECT_EQ(DocumentTypeImportSheet::feldname(QStringLiteral("extractionPrompt")), QStringLiteral("Extraction"));
-    EXPECT_EQ(DocumentTypeImportSheet::feldname(QStringLiteral("tags")), QStringLiteral("Finder Tags"));
+    EXPECT_EQ(DocumentTypeImportSheet::feldname(QStringLiteral("tags")), QStringLiteral("Tags"));
     EXPECT_EQ(DocumentTypeImportSheet::feldname(QStringLiteral("other")), QStringLiteral("other"));
 }

@@ -2,6 +2,8 @@
 
 #include "Quillmark/doctypes/DocumentTypeEditorSheet.h"
 #include "Quillmark/doctypes/DocumentTypeImportSheet.h"
+#include "Quillmark/doctypes/Pill.h"
+#include "Quillmark/doctypes/Umbruchtext.h"
 
 #include "content/DocumentTypeArchive.h"
 #include "content/TagRulesStore.h"
@@ -10,9 +12,12 @@
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,4 +176,123 @@ TEST(DocumentTypesPage, ExportAndImportWithNewAndDifferingTypes)
     page.importDocumentTypes();
     EXPECT_EQ(letzterEintrag(QStringLiteral("This file uses document-type format 2, which this version cannot read.")), QStringLiteral("This file uses document-type format 2, which this version cannot read."));
     EXPECT_EQ(page.tagRules(), vorher);
+}
+
+TEST(DocumentTypesPage, ColumnWidthsShrinkTowardsTheirMinimums)
+{
+    using Breiten = std::array<int, 5>;
+    const Breiten mindest { 100, 100, 80, 95, 52 };
+    struct Fall {
+        int verfuegbar;
+        Breiten mindest;
+        Breiten erwartet;
+    };
+    const Fall faelle[] {
+        { 1200, mindest, { 200, 190, 160, 140, 52 } },
+        { 806, mindest, { 200, 190, 160, 140, 52 } },
+        { 805, mindest, { 200, 189, 160, 140, 52 } },
+        // 200 short: each column gives in proportion to its spare width (100, 90, 80, 45 of 315).
+        { 606, mindest, { 137, 132, 110, 111, 52 } },
+        { 491, mindest, mindest },
+        { 300, mindest, mindest },
+        // A minimum above the full width widens that column.
+        { 1200, { 100, 100, 80, 170, 52 }, { 200, 190, 160, 170, 52 } },
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verfuegbar);
+        const Breiten b = DocumentTypesPage::spaltenbreiten(f.verfuegbar, f.mindest);
+        EXPECT_EQ(b, f.erwartet);
+    }
+    // Between the minimums and the full widths the columns fill the width exactly.
+    for (int verfuegbar = 492; verfuegbar < 806; ++verfuegbar) {
+        const Breiten b = DocumentTypesPage::spaltenbreiten(verfuegbar, mindest);
+        int summe = DocumentTypesPage::spaltenabstand * 4;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            summe += b[i];
+            EXPECT_GE(b[i], mindest[i]) << verfuegbar;
+            EXPECT_LE(b[i], DocumentTypesPage::volleSpaltenbreiten[i]) << verfuegbar;
+        }
+        EXPECT_EQ(summe, verfuegbar);
+    }
+}
+
+namespace {
+
+// The left edge of a widget in the list's coordinates.
+int linksInListe(const QWidget* w, const QScrollArea* flaeche)
+{
+    return w->mapTo(flaeche->widget(), QPoint(0, 0)).x();
+}
+
+} // namespace
+
+// The page as wide as the settings window gives it (at its default and its smallest size) and
+// wider: nothing needs the side scroll bar, headings stay over their columns, a long name wraps
+// (inside its one long word too) and a pill longer than its column is cut with its text as tool tip.
+TEST(DocumentTypesPage, FitsItsWidthWithoutCuttingAnything)
+{
+    const QString langerName = QStringLiteral("Krankenversicherungsbeitragsrückerstattungsbescheid");
+    const QString langesStichwort = QStringLiteral("notice of refund of health insurance contributions");
+    TagRulesStore::save({ TagRule(QStringLiteral("lang"), langerName, { langesStichwort, QStringLiteral("refund") }, { QStringLiteral("Health") },
+                                  std::nullopt, false) });
+    for (int breite : { 560, 660, 1000 }) {
+        SCOPED_TRACE(breite);
+        DocumentTypesPage page;
+        page.resize(breite, 620);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QTest::qWait(20);
+        auto* flaeche = page.findChild<QScrollArea*>();
+        ASSERT_NE(flaeche, nullptr);
+        EXPECT_EQ(flaeche->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(flaeche->widget()->minimumSizeHint().width(), flaeche->viewport()->width());
+        const std::array<int, 5> b = page.aktuelleSpaltenbreiten();
+        if (breite == 1000) {
+            EXPECT_EQ(b, DocumentTypesPage::volleSpaltenbreiten);
+        }
+
+        QWidget* zeile = page.zeile(QStringLiteral("lang"));
+        ASSERT_NE(zeile, nullptr);
+        auto* name = zeile->findChild<Umbruchtext*>();
+        ASSERT_NE(name, nullptr);
+        EXPECT_GT(name->zeilen(name->width()), 1);
+        EXPECT_GE(name->height(), name->heightForWidth(name->width()));
+        EXPECT_LE(name->width(), b[0]);
+
+        Pill* lang = nullptr;
+        Pill* kurz = nullptr;
+        Pill* tag = nullptr;
+        for (Pill* p : zeile->findChildren<Pill*>()) {
+            if (p->text() == langesStichwort)
+                lang = p;
+            else if (p->text() == QLatin1String("refund"))
+                kurz = p;
+            else if (p->text() == QLatin1String("Health"))
+                tag = p;
+        }
+        ASSERT_NE(lang, nullptr);
+        ASSERT_NE(kurz, nullptr);
+        ASSERT_NE(tag, nullptr);
+        EXPECT_LE(lang->width(), b[1]);
+        EXPECT_EQ(lang->toolTip(), langesStichwort);
+        EXPECT_EQ(kurz->label()->text(), QStringLiteral("refund"));
+        EXPECT_EQ(kurz->toolTip(), QString());
+
+        // Every heading starts where its column's cells start.
+        QLabel* kopfStichwort = nullptr;
+        QLabel* kopfTags = nullptr;
+        for (QLabel* l : flaeche->widget()->findChildren<QLabel*>()) {
+            if (l->text() == QLatin1String("RECOGNITION KEYWORDS"))
+                kopfStichwort = l;
+            if (l->text() == QLatin1String("TAGS"))
+                kopfTags = l;
+        }
+        ASSERT_NE(kopfStichwort, nullptr);
+        ASSERT_NE(kopfTags, nullptr);
+        EXPECT_EQ(linksInListe(kopfStichwort, flaeche), linksInListe(lang->parentWidget(), flaeche));
+        EXPECT_EQ(linksInListe(kopfTags, flaeche), linksInListe(tag->parentWidget(), flaeche));
+        QWidget* bearbeiten = page.findChild<QWidget*>(QStringLiteral("doctype-edit-lang"));
+        ASSERT_NE(bearbeiten, nullptr);
+        EXPECT_LE(bearbeiten->mapTo(flaeche->widget(), QPoint(bearbeiten->width(), 0)).x(), flaeche->viewport()->width());
+    }
 }

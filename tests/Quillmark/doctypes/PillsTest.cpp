@@ -123,6 +123,26 @@ TEST(Pill, ShowsTextPlainAndARemoveButtonOnlyWithAnAction)
     EXPECT_EQ(entfernt, 1);
 }
 
+TEST(Pill, CutsATextLongerThanItsLimitAndShowsItWholeAsToolTip)
+{
+    const QString lang = QStringLiteral("a keyword far too long for any column of the list");
+    for (bool mitKnopf : { false, true }) {
+        SCOPED_TRACE(mitKnopf ? "with remove button" : "without remove button");
+        Pill pill(lang, Qt::red, mitKnopf ? std::function<void()>([] {}) : std::function<void()>());
+        const int voll = pill.sizeHint().width();
+        pill.limitWidth(voll / 2);
+        EXPECT_LE(pill.sizeHint().width(), voll / 2);
+        EXPECT_TRUE(pill.label()->text().endsWith(QChar(0x2026))) << pill.label()->text().toStdString();
+        EXPECT_EQ(pill.toolTip(), lang);
+        EXPECT_EQ(pill.text(), lang);
+        // Room enough again: the text whole, no tool tip; a limit of exactly its width still fits.
+        pill.limitWidth(voll);
+        EXPECT_EQ(pill.label()->text(), lang);
+        EXPECT_EQ(pill.toolTip(), QString());
+        EXPECT_EQ(pill.sizeHint().width(), voll);
+    }
+}
+
 namespace {
 
 QStringList pillTexte(const PillEditorView& v)

@@ -64,9 +64,18 @@ TEST(SettingsScreenshotChild, EveryPage)
         QTest::qWait(150);
         EXPECT_EQ(window.size(), QSize(860, 620));
         QStringList written { Screenshot::save(&window, shot.name) };
-        // A page never needs more width than the window gives it: nothing is cut at the side.
-        if (auto* area = qobject_cast<QScrollArea*>(window.currentPage())) {
+        // A page never needs more width than the window gives it: nothing is cut at the side and
+        // nothing scrolls sideways. A page that scrolls a list of its own is checked on that list.
+        QWidget* page = window.currentPage();
+        QList<QScrollArea*> areas = page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly);
+        if (auto* area = qobject_cast<QScrollArea*>(page))
+            areas = { area };
+        if (shot.tab == SettingsTab::documentTypes) {
+            EXPECT_EQ(areas.size(), 1);
+        }
+        for (QScrollArea* area : areas) {
             EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
             if (area->verticalScrollBar()->maximum() > 0) {
                 area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
                 written << Screenshot::save(&window, shot.name + QStringLiteral("-end"));
