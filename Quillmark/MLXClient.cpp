@@ -153,10 +153,10 @@ QString MLXClientError::errorDescription() const
     case Kind::timeout:
         if (m_firstTokenSeen)
             return MessageFormat::localizedFormat("The local model did not finish within %d s. The answer was abandoned; check memory pressure "
-                                                  "on this Mac (Activity Monitor) and the model size.",
+                                                  "on this computer (system monitor) and the model size.",
                                                   m_seconds);
         return MessageFormat::localizedFormat("The local model produced no token within %d s. The answer was abandoned; check memory "
-                                              "pressure on this Mac (Activity Monitor) and the model size.",
+                                              "pressure on this computer (system monitor) and the model size.",
                                               m_seconds);
     case Kind::noLocalFolderSelected:
         return MessageFormat::localized("No local model folder selected. Please choose one in Settings.");
@@ -644,7 +644,7 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
                                                                 int(videos.size())),
                                  LogLevel::info);
         if (frames > 64)
-            LogManager::shared().log(MessageFormat::localizedFormat("%1$d video frames \u2013 above %2$d memory and time grow noticeably; lower \"frames\" if this Mac struggles.",
+            LogManager::shared().log(MessageFormat::localizedFormat("%1$d video frames \u2013 above %2$d memory and time grow noticeably; lower \"frames\" if this computer struggles.",
                                                                     frames, 64),
                                      LogLevel::warning);
     }

@@ -73,7 +73,7 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
     const FileTags::ReadResult current = FileTags::read(path);
     if (!current.ok()) {
         // A list that cannot be read is not overwritten: the file's own tags would be lost.
-        log(localizedFormat("Finder tags could not be set: %@", FileOutcome::failure(current.error).message()),
+        log(localizedFormat("Tags could not be set: %@", FileOutcome::failure(current.error).message()),
             LogLevel::warning);
         return;
     }
@@ -82,14 +82,14 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
         return;
     const FileOutcome written = FileTags::replace(path, merged);
     if (!written.ok()) {
-        log(localizedFormat("Finder tags could not be set: %@", written.message()), LogLevel::warning);
+        log(localizedFormat("Tags could not be set: %@", written.message()), LogLevel::warning);
         return;
     }
     QStringList added;
     for (const QString& name : merged)
         if (!current.names.contains(name))
             added.append(name);
-    log(localizedFormat("Finder tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
+    log(localizedFormat("Tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
                         added.join(QStringLiteral(", "))),
         LogLevel::success);
 }

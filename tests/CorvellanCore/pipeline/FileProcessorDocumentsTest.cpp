@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -170,7 +171,7 @@ TEST_F(PipelineDocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
     ASSERT_TRUE(runBatch({ path("a.txt") }));
     const QString renamed = path("2024-03-15 - Rechnung.txt");
     EXPECT_EQ(FileTags::read(renamed).names, (QStringList { "Private", "INVOICE", "Finance", "Scanned" }));
-    EXPECT_TRUE(logged("Finder tags set (Invoice): Finance, Scanned")) << messages().join('\n').toStdString();
+    EXPECT_TRUE(logged("Tags set (Invoice): Finance, Scanned")) << messages().join('\n').toStdString();
     if (TestEnvironment::hasProgram("getfattr")) {
         const auto got = TestEnvironment::run("getfattr", { "--only-values", "-n", "user.xdg.tags", renamed });
         EXPECT_EQ(got.standardOutput, "Private,INVOICE,Finance,Scanned");
@@ -182,7 +183,7 @@ TEST_F(PipelineDocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
     ASSERT_TRUE(writeFile(path("b.txt"), "text"));
     ASSERT_TRUE(FileTags::replace(path("b.txt"), { "invoice", "finance", "scanned" }).ok());
     ASSERT_TRUE(runBatch({ path("b.txt") }));
-    EXPECT_TRUE(messages().mid(lines).filter("Finder tags").isEmpty());
+    EXPECT_TRUE(messages().mid(lines).filter(QRegularExpression("Tags (set|could not be set)")).isEmpty());
 }
 
 TEST_F(PipelineDocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
@@ -195,7 +196,7 @@ TEST_F(PipelineDocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
     ASSERT_TRUE(runBatch({ path("a.txt") }));
     EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 0)));
     EXPECT_TRUE(QFileInfo::exists(path("Invoice.txt")));
-    EXPECT_EQ(messages().filter("Finder tags could not be set:").size(), 1);
+    EXPECT_EQ(messages().filter("Tags could not be set:").size(), 1);
 }
 
 TEST_F(PipelineDocumentsTest, SidecarIsWrittenAndAnnounced)

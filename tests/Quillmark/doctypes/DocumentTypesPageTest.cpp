@@ -42,7 +42,8 @@ T* offen()
 // Log entries reach the list on the next passes of the event loop.
 QString letzterEintrag(const QString& erwartet)
 {
-    QTest::qWaitFor([&] {
+    // The caller compares the result, so a time-out shows as the last entry found.
+    (void)QTest::qWaitFor([&] {
         const auto& e = LogManager::shared().entries();
         return !e.isEmpty() && e.last().message == erwartet;
     }, 2000);
