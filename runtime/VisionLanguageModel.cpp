@@ -97,6 +97,34 @@ QString expandPictures(const QString& text, const QString& imageMarker, const st
     return expanded;
 }
 
+// Processor settings stand in a file of their own, or as one entry of "processor_config.json".
+std::optional<QJsonObject> processorSettings(const QDir& dir, const char* file, const char* key)
+{
+    const QString path = dir.filePath(QLatin1String(file));
+    if (QFileInfo::exists(path))
+        return readJsonObjectFile(path);
+    const QString combined = dir.filePath(QStringLiteral("processor_config.json"));
+    if (QFileInfo::exists(combined)) {
+        const QJsonValue entry = readJsonObjectFile(combined).value(QLatin1String(key));
+        if (entry.isObject())
+            return entry.toObject();
+    }
+    return std::nullopt;
+}
+
+QJsonObject pictureSettings(const QDir& dir, const QString& modelName)
+{
+    const std::optional<QJsonObject> settings = processorSettings(dir, "preprocessor_config.json", "image_processor");
+    if (!settings)
+        throw RuntimeError(QStringLiteral("%1 has no image processor settings (preprocessor_config.json or processor_config.json).").arg(modelName));
+    return *settings;
+}
+
+std::optional<QJsonObject> frameSettings(const QDir& dir)
+{
+    return processorSettings(dir, "video_preprocessor_config.json", "video_processor");
+}
+
 } // namespace
 
 Qwen3VLModel::Qwen3VLModel(std::shared_ptr<const WeightStore> store, const QJsonObject& config, ThreadPool& pool)
@@ -272,9 +300,9 @@ Qwen3VLProcessor::Qwen3VLProcessor(std::shared_ptr<const Tokenizer> tokenizer, c
     : m_tokenizer(std::move(tokenizer)), m_modelName(std::move(modelName))
 {
     const QDir dir(folder);
-    m_image = DynamicResolutionProcessor::fromJson(readJsonObjectFile(dir.filePath(QStringLiteral("preprocessor_config.json"))));
-    const QString video = dir.filePath(QStringLiteral("video_preprocessor_config.json"));
-    m_video = QFileInfo::exists(video) ? DynamicResolutionProcessor::fromJson(readJsonObjectFile(video)) : m_image;
+    m_image = DynamicResolutionProcessor::fromJson(pictureSettings(dir, m_modelName));
+    const std::optional<QJsonObject> video = frameSettings(dir);
+    m_video = video ? DynamicResolutionProcessor::fromJson(*video) : m_image;
 }
 
 LMInput Qwen3VLProcessor::prepare(const UserInput& input) const
@@ -475,21 +503,7 @@ Gemma4Processor::Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, con
     : m_tokenizer(std::move(tokenizer)), m_modelName(std::move(modelName))
 {
     const QDir dir(folder);
-    // The settings stand in a file of their own, or as one entry of "processor_config.json".
-    const QString combined = dir.filePath(QStringLiteral("processor_config.json"));
-    const QJsonObject processor = QFileInfo::exists(combined) ? readJsonObjectFile(combined) : QJsonObject();
-    auto settings = [&](const char* file, const char* key) -> std::optional<QJsonObject> {
-        const QString path = dir.filePath(QLatin1String(file));
-        if (QFileInfo::exists(path))
-            return readJsonObjectFile(path);
-        if (processor.value(QLatin1String(key)).isObject())
-            return processor.value(QLatin1String(key)).toObject();
-        return std::nullopt;
-    };
-    const std::optional<QJsonObject> image = settings("preprocessor_config.json", "image_processor");
-    if (!image)
-        throw RuntimeError(QStringLiteral("%1 has no image processor settings (preprocessor_config.json or processor_config.json).").arg(m_modelName));
-    m_image = AspectPreservingProcessor::fromJson(*image);
+    m_image = AspectPreservingProcessor::fromJson(pictureSettings(dir, m_modelName));
     const QJsonObject config = readJsonObjectFile(dir.filePath(QStringLiteral("config.json")));
     auto tokenText = [&](const char* key) {
         const int32_t id = tokenIdOf(config, key, -1);
@@ -503,7 +517,7 @@ Gemma4Processor::Gemma4Processor(std::shared_ptr<const Tokenizer> tokenizer, con
     m_end = tokenText("eoi_token_id");
     if (config.value(QLatin1String("video_token_id")).isDouble())
         m_videoSoft = tokenText("video_token_id");
-    if (const std::optional<QJsonObject> video = settings("video_preprocessor_config.json", "video_processor")) {
+    if (const std::optional<QJsonObject> video = frameSettings(dir)) {
         m_video = AspectPreservingProcessor::fromJson(*video);
     } else {
         m_video = m_image;

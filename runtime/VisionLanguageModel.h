@@ -64,7 +64,8 @@ private:
 // before the message's text; the template's picture placeholder is expanded to one token per
 // merged patch (videos: one block per temporal patch, each after its time as "<t seconds>"), and
 // the pictures are prepared by the dynamic-resolution processor of "preprocessor_config.json"
-// (videos by "video_preprocessor_config.json" when present).
+// (videos by "video_preprocessor_config.json" when present); either may instead be the
+// "image_processor" or "video_processor" entry of "processor_config.json".
 class Qwen3VLProcessor : public InputProcessor {
 public:
     Qwen3VLProcessor(std::shared_ptr<const Tokenizer> tokenizer, const QString& folder, QString modelName);

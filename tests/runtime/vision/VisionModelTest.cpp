@@ -368,6 +368,15 @@ TEST(Qwen3VL, LoaderRefusesTextModelsAndModelsWithoutProcessorFiles)
     } catch (const RuntimeError& e) {
         EXPECT_TRUE(e.message().contains("preprocessor_config.json")) << e.message().toStdString();
     }
+    // The settings as the picture entry of processor_config.json.
+    ASSERT_TRUE(TestEnvironment::writeFile(folder + "/processor_config.json",
+                                           QJsonDocument(QJsonObject { { "image_processor", tinyProcessorConfig() } }).toJson()));
+    const auto combined = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
+    const LMInput taken = combined->processor().prepare(request);
+    ASSERT_TRUE(taken.image.has_value());
+    EXPECT_EQ(taken.image->grids, (std::vector<std::array<int, 3>> { { 1, 8, 10 } })); // 40×30 → 80×64 pixels
+    ASSERT_TRUE(QFile::remove(folder + "/processor_config.json"));
+
     // A request with more pictures than the template places, and a picture that holds nothing.
     ASSERT_TRUE(TestEnvironment::writeFile(folder + "/preprocessor_config.json", QJsonDocument(tinyProcessorConfig()).toJson()));
     const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
