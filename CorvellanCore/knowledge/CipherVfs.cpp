@@ -89,34 +89,33 @@ struct CheckpointCopy {
 // after another. Bytes that are still the same in the file are authentic (this layer produced
 // them for that page number under its key), so a checkpoint copies them without computing their
 // HMAC again. The first 1024 frames are kept, 4 MiB with 4096-byte pages (SQLite checkpoints
-// after 1000 frames unless told otherwise); later frames are verified by their HMAC. The memory
-// stays while the log is open, so a log that starts over reuses it.
+// after 1000 frames unless told otherwise); later frames are verified by their HMAC. The pages'
+// memory is reserved on the first frame and taken from the system as frames arrive; it stays
+// while the log is open, so a log that starts over reuses it.
 struct WrittenFrames {
     static constexpr sqlite3_int64 maxFrames = 1024;
     std::vector<std::uint32_t> pageNumbers;
-    std::vector<unsigned char> pages;
+    std::unique_ptr<unsigned char[]> pages; // left uninitialised: only remembered frames are read
 
     void remember(sqlite3_int64 frame, std::uint32_t pageNumber, const unsigned char* stored, int pageSize)
     {
-        if (frame >= maxFrames)
+        if (frame < 0 || frame >= maxFrames)
             return;
+        if (!pages)
+            pages.reset(new (std::nothrow) unsigned char[std::size_t(maxFrames) * std::size_t(pageSize)]);
+        if (!pages)
+            return; // without the memory every frame is verified by its HMAC
         const auto index = std::size_t(frame);
-        if (index >= pageNumbers.size()) {
-            if (pages.capacity() == 0) { // address space only: memory is taken as frames arrive
-                pageNumbers.reserve(std::size_t(maxFrames));
-                pages.reserve(std::size_t(maxFrames) * std::size_t(pageSize));
-            }
+        if (index >= pageNumbers.size())
             pageNumbers.resize(index + 1, 0);
-            pages.resize((index + 1) * std::size_t(pageSize));
-        }
         pageNumbers[index] = pageNumber;
-        std::memcpy(pages.data() + index * std::size_t(pageSize), stored, std::size_t(pageSize));
+        std::memcpy(pages.get() + index * std::size_t(pageSize), stored, std::size_t(pageSize));
     }
     bool contains(sqlite3_int64 frame, std::uint32_t pageNumber, const unsigned char* stored, int pageSize) const
     {
         const auto index = std::size_t(frame);
         return frame >= 0 && index < pageNumbers.size() && pageNumbers[index] == pageNumber
-            && std::memcmp(pages.data() + index * std::size_t(pageSize), stored, std::size_t(pageSize)) == 0;
+            && std::memcmp(pages.get() + index * std::size_t(pageSize), stored, std::size_t(pageSize)) == 0;
     }
     void forget() { std::fill(pageNumbers.begin(), pageNumbers.end(), 0); }
 };
