@@ -138,21 +138,21 @@ void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logi
     m_out.resize(size_t(T * hidden));
     for (size_t i = 0; i < m_layers.size(); ++i) {
         const Layer& l = m_layers[i];
-        l.inputNorm.apply(h, m_normed.data(), T);
+        l.inputNorm.apply(h, m_normed.data(), T, &m_pool);
         selfAttention(l.attention, l.settings, l.sliding ? m_localRope : m_globalRope, int(i), m_normed.data(), T, cache,
                       m_out.data(), m_scratch, m_pool, pass.cosSin);
         if (m_config.sandwichNorms) {
-            l.postAttentionNorm.apply(m_out.data(), m_out.data(), T);
-            Kernels::add(h, m_out.data(), T * hidden);
-            l.preFeedforwardNorm.apply(h, m_normed.data(), T);
+            l.postAttentionNorm.apply(m_out.data(), m_out.data(), T, &m_pool);
+            addRows(h, m_out.data(), T, hidden, m_pool);
+            l.preFeedforwardNorm.apply(h, m_normed.data(), T, &m_pool);
         } else {
-            Kernels::add(h, m_out.data(), T * hidden);
-            l.postAttentionNorm.apply(h, m_normed.data(), T);
+            addRows(h, m_out.data(), T, hidden, m_pool);
+            l.postAttentionNorm.apply(h, m_normed.data(), T, &m_pool);
         }
         gatedMlp(l.mlp, m_normed.data(), T, m_out.data(), m_scratch, m_pool);
         if (m_config.sandwichNorms)
-            l.postFeedforwardNorm.apply(m_out.data(), m_out.data(), T);
-        Kernels::add(h, m_out.data(), T * hidden);
+            l.postFeedforwardNorm.apply(m_out.data(), m_out.data(), T, &m_pool);
+        addRows(h, m_out.data(), T, hidden, m_pool);
         if (pass.afterLayer)
             pass.afterLayer(int(i), h, T);
     }

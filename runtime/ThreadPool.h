@@ -38,6 +38,16 @@ public:
         run(count, [](void* ctx, int64_t task, int thread) { (*static_cast<Fn*>(ctx))(task, thread); }, &fn);
     }
 
+    // Calls fn(begin, end) over [0, count) in ranges of `grain` items (the last may be shorter):
+    // elementwise work over rows, split so each task is worth handing to another thread.
+    template <typename Fn>
+    void parallelRanges(int64_t count, int64_t grain, Fn&& fn)
+    {
+        grain = grain < 1 ? 1 : grain;
+        const int64_t tasks = (count + grain - 1) / grain;
+        parallelFor(tasks, [&](int64_t i, int) { fn(i * grain, i * grain + grain < count ? i * grain + grain : count); });
+    }
+
 private:
     using TaskFn = void (*)(void*, int64_t, int);
     void run(int64_t count, TaskFn fn, void* ctx);

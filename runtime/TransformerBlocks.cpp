@@ -8,6 +8,18 @@
 #include <cmath>
 #include <cstring>
 
+// Rows of n elements per task of elementwise work (norms, activations, residual sums): about
+// 16,384 elements, so the hand-over costs little beside the work.
+int64_t elementwiseRows(int64_t n)
+{
+    return std::max<int64_t>(1, (int64_t(1) << 14) / std::max<int64_t>(1, n));
+}
+
+void addRows(float* y, const float* x, int64_t rows, int64_t n, ThreadPool& pool)
+{
+    pool.parallelRanges(rows, elementwiseRows(n), [&](int64_t r0, int64_t r1) { Kernels::add(y + r0 * n, x + r0 * n, (r1 - r0) * n); });
+}
+
 RmsNorm RmsNorm::load(const WeightStore& store, const QString& name, int64_t size, float eps, bool plusOne)
 {
     RmsNorm n;
@@ -19,11 +31,17 @@ RmsNorm RmsNorm::load(const WeightStore& store, const QString& name, int64_t siz
     return n;
 }
 
-void RmsNorm::apply(const float* in, float* out, int64_t rows) const
+void RmsNorm::apply(const float* in, float* out, int64_t rows, ThreadPool* pool) const
 {
     const int64_t n = int64_t(weight.size());
-    for (int64_t r = 0; r < rows; ++r)
-        Kernels::rmsNorm(in + r * n, weight.data(), out + r * n, n, eps);
+    const auto run = [&](int64_t r0, int64_t r1) {
+        for (int64_t r = r0; r < r1; ++r)
+            Kernels::rmsNorm(in + r * n, weight.data(), out + r * n, n, eps);
+    };
+    if (pool && rows > 1)
+        pool->parallelRanges(rows, elementwiseRows(n), run);
+    else
+        run(0, rows);
 }
 
 Rope::Rope(int dims, double base, const RopeScaling& scaling, bool traditional) : m_dims(dims), m_traditional(traditional)
@@ -107,19 +125,23 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
     addBias(scratch.k.data(), w.kBias, T);
     addBias(scratch.v.data(), w.vBias, T);
     if (w.qNorm)
-        w.qNorm->apply(scratch.q.data(), scratch.q.data(), T * s.heads);
+        w.qNorm->apply(scratch.q.data(), scratch.q.data(), T * s.heads, &pool);
     if (w.kNorm)
-        w.kNorm->apply(scratch.k.data(), scratch.k.data(), T * s.kvHeads);
+        w.kNorm->apply(scratch.k.data(), scratch.k.data(), T * s.kvHeads, &pool);
     const int64_t p0 = cache.length();
-    scratch.cosSin.resize(size_t(rope.dims()));
-    for (int64_t t = 0; t < T; ++t) {
-        const float* cs = cosSinRows ? cosSinRows + t * rope.dims() : scratch.cosSin.data();
-        if (!cosSinRows)
-            rope.angles(p0 + t, scratch.cosSin.data());
-        rope.apply(scratch.q.data() + t * qDim, s.heads, s.headDim, cs);
-        rope.apply(scratch.k.data() + t * kvDim, s.kvHeads, s.headDim, cs);
+    pool.parallelRanges(T, elementwiseRows(qDim + kvDim), [&](int64_t t0, int64_t t1) {
+        thread_local std::vector<float> angles;
+        angles.resize(size_t(rope.dims()));
+        for (int64_t t = t0; t < t1; ++t) {
+            const float* cs = cosSinRows ? cosSinRows + t * rope.dims() : angles.data();
+            if (!cosSinRows)
+                rope.angles(p0 + t, angles.data());
+            rope.apply(scratch.q.data() + t * qDim, s.heads, s.headDim, cs);
+            rope.apply(scratch.k.data() + t * kvDim, s.kvHeads, s.headDim, cs);
+        }
+    });
+    for (int64_t t = 0; t < T; ++t)
         cache.store(layer, p0 + t, scratch.k.data() + t * kvDim, scratch.v.data() + t * kvDim);
-    }
     attendCached(scratch.q.data(), T, s.heads, s.kvHeads, s.headDim, s.scale, s.logitSoftcap, layer, p0, cache, scratch.context.data(), pool);
     Kernels::multiply(w.o, scratch.context.data(), T, out, pool);
 }
@@ -294,16 +316,18 @@ void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, B
     scratch.up.resize(size_t(T * inter));
     const Product gu[2] = { { &w.gate, scratch.gate.data() }, { &w.up, scratch.up.data() } };
     Kernels::multiply(gu, 2, x, T, pool);
-    const int64_t n = T * inter;
-    switch (w.activation) {
-    case Activation::Silu: Kernels::siluMul(scratch.gate.data(), scratch.up.data(), n); break;
-    case Activation::GeluTanh: Kernels::geluTanhMul(scratch.gate.data(), scratch.up.data(), n); break;
-    case Activation::Gelu:
-        for (int64_t i = 0; i < n; ++i) {
-            const float g = scratch.gate[size_t(i)];
-            scratch.gate[size_t(i)] = 0.5f * g * (1.0f + std::erf(g * float(M_SQRT1_2))) * scratch.up[size_t(i)];
+    pool.parallelRanges(T, elementwiseRows(inter), [&](int64_t t0, int64_t t1) {
+        float* gate = scratch.gate.data() + t0 * inter;
+        const float* up = scratch.up.data() + t0 * inter;
+        const int64_t n = (t1 - t0) * inter;
+        switch (w.activation) {
+        case Activation::Silu: Kernels::siluMul(gate, up, n); break;
+        case Activation::GeluTanh: Kernels::geluTanhMul(gate, up, n); break;
+        case Activation::Gelu:
+            for (int64_t i = 0; i < n; ++i)
+                gate[i] = 0.5f * gate[i] * (1.0f + std::erf(gate[i] * float(M_SQRT1_2))) * up[i];
+            break;
         }
-        break;
-    }
+    });
     Kernels::multiply(w.down, scratch.gate.data(), T, out, pool);
 }

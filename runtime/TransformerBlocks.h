@@ -16,14 +16,21 @@
 class ThreadPool;
 class WeightStore;
 
+// Rows of n elements per task when elementwise work over the rows of a prompt step is split
+// among the pool's threads.
+int64_t elementwiseRows(int64_t n);
+// y[rows][n] += x[rows][n], the rows split among the pool's threads.
+void addRows(float* y, const float* x, int64_t rows, int64_t n, ThreadPool& pool);
+
 // RMSNorm weights, stored ready to multiply (the Gemma form's 1 + w already added).
 struct RmsNorm {
     std::vector<float> weight;
     float eps = 1e-6f;
 
     static RmsNorm load(const WeightStore& store, const QString& name, int64_t size, float eps, bool plusOne);
-    // Normalizes `rows` vectors of weight.size() elements; in and out may be the same.
-    void apply(const float* in, float* out, int64_t rows) const;
+    // Normalizes `rows` vectors of weight.size() elements; in and out may be the same. With a
+    // pool, the rows of a prompt step are split among its threads.
+    void apply(const float* in, float* out, int64_t rows, ThreadPool* pool = nullptr) const;
 };
 
 // Rotary position embedding over the first `dims` elements of each head. The default form
@@ -61,7 +68,7 @@ struct AttentionWeights {
 
 // Scratch memory of the blocks, reused between calls.
 struct BlockScratch {
-    std::vector<float> q, k, v, context, cosSin, gate, up;
+    std::vector<float> q, k, v, context, gate, up;
 };
 
 // Self-attention of `T` tokens at the cache's next positions (cache.length() ...): projects the

@@ -275,3 +275,31 @@ TEST(Gemma4, LogitsAndGreedyTokensMatchAnIndependentForwardPass)
     RuntimeFixtures::writeByteLevelTokenizer(dir.path(), { "<eos>" }, "<eos>", "{{ messages[0].content }}");
     EXPECT_EQ(loadLanguageModel(ModelConfiguration::folder(dir.path()), nullptr)->model().typeName(), "gemma4_text");
 }
+
+TEST(TextDecoderThreads, PromptLogitsHaveTheSameBitsWhateverTheThreadCount)
+{
+    // Every kernel of a step gives each output to one task and sums in a fixed order, so the pool
+    // size changes nothing, not even the last bit (a prompt of 23 tokens in steps of 9).
+    QTemporaryDir dir;
+    SyntheticModelOptions options;
+    options.seed = 3;
+    options.weightScale = 0.15f;
+    writeSyntheticTextModel(dir.path(), gemmaConfig(), options);
+    auto store = std::make_shared<WeightStore>(dir.path());
+    const TextModelConfig config = TextModelConfig::fromJson(readJsonObjectFile(dir.filePath("config.json")));
+    std::vector<int32_t> tokens(23);
+    for (size_t i = 0; i < tokens.size(); ++i)
+        tokens[i] = int32_t((i * 37 + 5) % 256);
+    std::vector<float> first;
+    for (int threads : { 1, 2, 5 }) {
+        ThreadPool pool(threads);
+        TextDecoder model(store, config, pool);
+        auto cache = model.makeCache(KVCacheType::F16, 9);
+        std::vector<float> logits(tokens.size() * size_t(model.vocabSize()));
+        model.forward(tokens.data(), int64_t(tokens.size()), *cache, logits.data(), true);
+        if (first.empty())
+            first = logits;
+        else
+            EXPECT_EQ(0, std::memcmp(first.data(), logits.data(), logits.size() * sizeof(float))) << threads << " threads";
+    }
+}
