@@ -92,8 +92,14 @@ void ThreadPool::run(int64_t count, TaskFn fn, void* ctx)
         m_job.store((epoch << (2 * CountBits)) | (uint64_t(n) << CountBits), std::memory_order_release);
         m_job.notify_all();
         work(epoch, 0);
-        while (m_done.load(std::memory_order_acquire) < n)
-            QM_PAUSE();
+        // The last tasks run on other threads. On a busy machine one of them may wait for a
+        // processor: after a short spin the caller yields its own, which that thread may get.
+        for (int spins = 0; m_done.load(std::memory_order_acquire) < n; ++spins) {
+            if (spins < 4096)
+                QM_PAUSE();
+            else
+                std::this_thread::yield();
+        }
     }
 }
 

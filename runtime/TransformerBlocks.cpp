@@ -234,15 +234,21 @@ void attendBlocked(const float* qs, int64_t T, int heads, int kvHeads, int headD
         // Row r = (t - t0) * group + g is query head kvh * group + g at position p0 + t.
         for (int64_t t = t0; t < t1; ++t)
             std::memcpy(q.data() + (t - t0) * group * hd, qs + t * qDim + int64_t(kvh) * group * hd, size_t(group * hd) * sizeof(float));
-        thread_local std::vector<float> transposed;
-        transposed.resize(size_t(hd * KeyChunk));
+        // Scores of a chunk come out key by key (keys [n][hd] times the queries turned [hd][rows]),
+        // then turn into the rows' scores: the transposed matrices are the small ones.
+        thread_local std::vector<float> qt, chunkScores;
+        qt.resize(size_t(hd * rows));
+        chunkScores.resize(size_t(KeyChunk * rows));
+        for (int64_t r = 0; r < rows; ++r)
+            for (int64_t d = 0; d < hd; ++d)
+                qt[size_t(d * rows + r)] = q[size_t(r * hd + d)];
         for (int64_t c0 = 0; c0 < nk; c0 += KeyChunk) {
             const int64_t n = std::min(KeyChunk, nk - c0);
             cachedRows(cache, layer, kvh, kLo + c0, n, headDim, false, keys.data());
-            for (int64_t j = 0; j < n; ++j)
-                for (int64_t d = 0; d < hd; ++d)
-                    transposed[size_t(d * n + j)] = keys[size_t(j * hd + d)];
-            Kernels::matmul(q.data(), hd, transposed.data(), n, scores.data() + c0, nk, rows, n, hd, false);
+            Kernels::matmul(keys.data(), hd, qt.data(), rows, chunkScores.data(), rows, n, rows, hd, false);
+            for (int64_t r = 0; r < rows; ++r)
+                for (int64_t j = 0; j < n; ++j)
+                    scores[size_t(r * nk + c0 + j)] = chunkScores[size_t(j * rows + r)];
         }
         for (int64_t r = 0; r < rows; ++r) {
             const int64_t t = t0 + r / group, pos = p0 + t;
