@@ -135,6 +135,7 @@ void BM_WorkloadKeyedOverPlain(benchmark::State& state)
     state.counters["plain_cpu_ms"] = cpu[0];
     state.counters["keyed_cpu_ms"] = cpu[1];
     state.counters["cpu_ratio"] = cpu[1] / cpu[0];
+    state.SetLabel("goal: ratio <= 1.15");
 }
 BENCHMARK(BM_WorkloadKeyedOverPlain)->Unit(benchmark::kMillisecond)->Iterations(10);
 
