@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -47,11 +48,11 @@ struct LocalModelFixture {
         HubConfiguration::shared().setEndpoint(QUrl());
         HubConfiguration::shared().setCacheDirectory(QString(), false);
     }
-    QString addModel(const QString& id)
+    QString addModel(const QString& id, const std::function<void(const QString&)>& write = [](const QString& f) { TinyModelFolder::writeQwenModel(f); })
     {
         const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId(id));
         const QString snapshot = repo + "/snapshots/0123456789abcdef";
-        TinyModelFolder::writeQwenModel(snapshot);
+        write(snapshot);
         TestEnvironment::writeFile(repo + "/refs/main", "0123456789abcdef");
         return snapshot;
     }
@@ -380,6 +381,25 @@ TEST(MLXClientChat, ImagesTheModelCannotTakeOrRead)
         EXPECT_EQ(e.kind(), MLXClientError::Kind::unreadableImage);
     }
     EXPECT_FALSE(client.imageRefusalMessage(RuntimeError("other")));
+}
+
+TEST(MLXClientChat, AGemma4ModelTakesThePictureThroughTheVisionLoader)
+{
+    ChatFixture f;
+    const QString id = QStringLiteral("owner/tiny-gemma4");
+    f.addModel(id, [](const QString& folder) { TinyModelFolder::writeGemma4VisionModel(folder, true); });
+    f.settings.mlxModelID = id;
+    f.scope.reset();
+    f.scope.emplace(f.settings);
+    UserDefaults::standard().setInteger("mlxMaxAnswerTokens", 500);
+    GenerateParameters greedy = MLXClient::jsonGenerateParameters();
+    greedy.temperature = 0;
+    MLXClient::SamplingVorgabe vorgabe(greedy);
+    const CoreChatResult r = f.client.chatDetailed(std::nullopt, "Describe.", FieldsTest::blankPng(40, 30), "image/png", {}, std::nullopt, {},
+                                                   CancellationToken());
+    EXPECT_EQ(r.model, id);
+    EXPECT_FALSE(f.client.visionLoadFailureReason(id));
+    EXPECT_TRUE(r.stopReason);
 }
 
 TEST(MLXClientChat, VideoClipsAndVideosTheModelCannotTake)

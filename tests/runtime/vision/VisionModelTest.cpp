@@ -9,6 +9,7 @@
 #include "runtime/WeightStore.h"
 #include "support/RuntimeFixtures.h"
 #include "support/TestEnvironment.h"
+#include "support/TinyModelFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -390,28 +391,6 @@ namespace {
 
 const QString kGemma4Script = QStringLiteral(QM_TEST_DIR "/reference_gemma4vision.py");
 
-QJsonObject gemma4VisionConfig()
-{
-    const QJsonObject text {
-        { "model_type", "gemma4_text" }, { "hidden_size", 64 }, { "intermediate_size", 96 }, { "num_hidden_layers", 2 },
-        { "num_attention_heads", 2 }, { "num_key_value_heads", 1 }, { "head_dim", 16 }, { "global_head_dim", 32 },
-        { "vocab_size", 320 }, { "vocab_size_per_layer_input", 320 }, { "hidden_size_per_layer_input", 16 },
-        { "sliding_window", 8 }, { "rms_norm_eps", 1e-6 }, { "final_logit_softcapping", 30.0 },
-        { "hidden_activation", "gelu_pytorch_tanh" }, { "layer_types", QJsonArray { "sliding_attention", "full_attention" } },
-        { "rope_parameters", QJsonObject { { "full_attention", QJsonObject { { "partial_rotary_factor", 0.25 }, { "rope_theta", 1000000.0 },
-                                                                              { "rope_type", "proportional" } } },
-                                           { "sliding_attention", QJsonObject { { "rope_theta", 10000.0 }, { "rope_type", "default" } } } } },
-    };
-    // Two heads sharing one key-value head, standardised output, a pooling square of 2 × 2.
-    const QJsonObject vision {
-        { "hidden_size", 64 }, { "intermediate_size", 128 }, { "num_hidden_layers", 2 }, { "num_attention_heads", 2 },
-        { "num_key_value_heads", 1 }, { "head_dim", 32 }, { "patch_size", 8 }, { "position_embedding_size", 16 },
-        { "pooling_kernel_size", 2 }, { "rms_norm_eps", 1e-6 }, { "standardize", true },
-        { "hidden_activation", "gelu_pytorch_tanh" }, { "rope_parameters", QJsonObject { { "rope_theta", 100.0 } } },
-    };
-    return QJsonObject { { "model_type", "gemma4" }, { "text_config", text }, { "vision_config", vision } };
-}
-
 } // namespace
 
 TEST(Gemma4Vision, TowerAndProjectorMatchAnIndependentForwardPass)
@@ -420,7 +399,7 @@ TEST(Gemma4Vision, TowerAndProjectorMatchAnIndependentForwardPass)
     SyntheticModelOptions options;
     options.seed = 41;
     options.weightScale = 0.08f;
-    writeSyntheticGemma4VisionModel(dir.path(), gemma4VisionConfig(), QJsonObject {}, options);
+    writeSyntheticGemma4VisionModel(dir.path(), TinyModelFolder::gemma4TowerConfig(), QJsonObject {}, options);
     auto store = std::make_shared<WeightStore>(dir.path());
     const QJsonObject config = readJsonObjectFile(dir.filePath("config.json"));
     ThreadPool pool(3);
@@ -540,45 +519,10 @@ TEST(Gemma4Vision, ImageProcessorResizesAndCutsPixelForPixelLikeTheImagingLibrar
 
 namespace {
 
-// The whole Gemma 4 with pictures: the tiny decoder and tower above, position tables wide enough
-// for the processor's pictures, a window far shorter than a picture, and the picture tokens of
-// the tokenizer below.
-QJsonObject gemma4ModelConfig(bool bidirectional)
-{
-    QJsonObject config = gemma4VisionConfig();
-    QJsonObject text = config.value("text_config").toObject();
-    if (bidirectional)
-        text.insert("use_bidirectional_attention", "vision");
-    config.insert("text_config", text);
-    QJsonObject vision = config.value("vision_config").toObject();
-    vision.insert("position_embedding_size", 24);
-    config.insert("vision_config", vision);
-    config.insert("boi_token_id", 258);
-    config.insert("image_token_id", 259);
-    config.insert("eoi_token_id", 260);
-    config.insert("video_token_id", 261);
-    config.insert("eos_token_id", 257);
-    return config;
-}
-
-QString writeGemma4Model(const QTemporaryDir& dir, bool bidirectional)
+QString writeGemma4(const QTemporaryDir& dir, bool bidirectional)
 {
     const QString folder = dir.filePath(bidirectional ? "Models/tiny-gemma4-both-ways" : "Models/tiny-gemma4");
-    SyntheticModelOptions options;
-    options.seed = 43;
-    options.weightScale = 0.08f;
-    writeSyntheticGemma4VisionModel(folder, gemma4ModelConfig(bidirectional),
-                                    QJsonObject { { "patch_size", 8 }, { "max_soft_tokens", 70 }, { "pooling_kernel_size", 2 },
-                                                  { "do_rescale", true }, { "rescale_factor", 1.0 / 255.0 }, { "do_normalize", false } },
-                                    options);
-    // The picture placeholders as the Gemma 4 template writes them, between blank lines.
-    RuntimeFixtures::writeByteLevelTokenizer(
-        folder, { "<|turn>", "<turn|>", "<|image>", "<|image|>", "<image|>", "<|video|>" }, "<turn|>",
-        "{% for m in messages %}<|turn>{{ m.role }}\n"
-        "{% if m.content is string %}{{ m.content }}{% else %}{% for c in m.content %}"
-        "{% if c.type == 'image' %}\n\n<|image|>\n\n{% elif c.type == 'video' %}\n\n<|video|>\n\n"
-        "{% elif c.type == 'text' %}{{ c.text }}{% endif %}{% endfor %}{% endif %}"
-        "<turn|>\n{% endfor %}{% if add_generation_prompt %}<|turn>model\n{% endif %}");
+    TinyModelFolder::writeGemma4VisionModel(folder, bidirectional);
     return folder;
 }
 
@@ -594,7 +538,7 @@ TEST(Gemma4VL, PicturesAndVideoFramesMatchAnIndependentForwardPass)
     // Causal throughout, and pictures seen whole in the sliding layers.
     for (const bool bidirectional : { false, true }) {
         SCOPED_TRACE(bidirectional ? "pictures seen both ways" : "causal");
-        const QString folder = writeGemma4Model(dir, bidirectional);
+        const QString folder = writeGemma4(dir, bidirectional);
         const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
         EXPECT_EQ(container->processor().typeName(), "Gemma4Processor");
         auto& model = dynamic_cast<Gemma4VLModel&>(container->model());
@@ -667,7 +611,7 @@ TEST(Gemma4VL, PicturesAndVideoFramesMatchAnIndependentForwardPass)
 TEST(Gemma4VL, ProcessorSettingsAndRefusalsOfPromptsAndStepsThatDoNotFitThePictures)
 {
     QTemporaryDir dir;
-    const QString folder = writeGemma4Model(dir, true);
+    const QString folder = writeGemma4(dir, true);
     const auto container = loadVisionLanguageModel(ModelConfiguration::folder(folder), nullptr);
     auto& model = dynamic_cast<Gemma4VLModel&>(container->model());
     UserInput request;
