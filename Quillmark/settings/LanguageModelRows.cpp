@@ -1,13 +1,22 @@
 #include "Quillmark/settings/LanguageModelRows.h"
 
 #include "Quillmark/AppSettings.h"
+#include "Quillmark/CuratedMLXModel.h"
+#include "Quillmark/LocalModelManager.h"
 #include "Quillmark/settings/ConnectionCheck.h"
 #include "Quillmark/settings/ContextWindowOverride.h"
 #include "Quillmark/settings/ExtraParametersCheck.h"
+#include "Quillmark/settings/LocalModelPicker.h"
+#include "Quillmark/settings/LocalModelPickerSymbols.h"
 #include "Quillmark/settings/ModelPickerSheet.h"
+#include "Quillmark/settings/PageLayout.h"
+#include "Quillmark/ui/BoundControls.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "platform/SystemModel.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -18,6 +27,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +50,27 @@ QFont captionFont(const QWidget* widget)
     QFont font = widget->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     return font;
+}
+
+const QColor orange(0xc8, 0x64, 0x00);
+const QColor red(0xc8, 0x1e, 0x1e);
+const QColor green(0x1e, 0x8c, 0x32);
+
+QString colourStyle(const QColor& colour)
+{
+    return colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString();
+}
+
+// Draws a symbol beside a line; a filled symbol without its own shape is drawn as its outline.
+void showSymbol(QLabel* label, const QString& symbol, const QColor& colour)
+{
+    QString name = symbol;
+    if (!LocalModelPickerSymbols::exists(name) && name.endsWith(QLatin1String(".fill")))
+        name.chop(5);
+    const QColor drawn = colour.isValid() ? colour : label->palette().color(QPalette::PlaceholderText);
+    const int size = std::max(10, label->fontMetrics().height() - 2);
+    label->setPixmap(LocalModelPickerSymbols::pixmap(name, drawn, size, label->devicePixelRatioF()));
+    label->setVisible(LocalModelPickerSymbols::exists(name));
 }
 
 } // namespace
@@ -287,4 +319,198 @@ void ExtraParametersEditor::check()
     m_previewCaption->setVisible(preview);
     m_preview->setVisible(preview);
     m_preview->setText(verdict.preview.value_or(QString()));
+}
+
+SystemModelStatus systemModelStatus(SystemModelAvailability availability)
+{
+    switch (availability) {
+    case SystemModelAvailability::available:
+        return { settingsText("Ready – runs entirely on this computer, no download needed."), QStringLiteral("checkmark.circle.fill"), green };
+    case SystemModelAvailability::deviceNotEligible:
+        return { settingsText("Not supported on this computer."), QStringLiteral("xmark.circle.fill"), red };
+    case SystemModelAvailability::appleIntelligenceNotEnabled:
+        return { settingsText("The system model (on-device) is not enabled. Please enable it in the system settings."),
+                 QStringLiteral("exclamationmark.triangle.fill"), orange };
+    case SystemModelAvailability::modelNotReady:
+        return { settingsText("The on-device model is still downloading. Please try again shortly."), QStringLiteral("clock.fill"), orange };
+    case SystemModelAvailability::otherReason: break;
+    }
+    return { settingsText("Currently unavailable."), QStringLiteral("questionmark.circle.fill"), QColor() };
+}
+
+SystemModelStatusRow::SystemModelStatusRow(QWidget* parent) : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    m_symbol = new QLabel(this);
+    m_text = plainLabel(this);
+    row->addWidget(m_symbol, 0, Qt::AlignTop);
+    row->addWidget(m_text, 1);
+    refresh();
+}
+
+void SystemModelStatusRow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void SystemModelStatusRow::refresh()
+{
+    const SystemModelStatus status = systemModelStatus(SystemModel::shared()->availability());
+    m_text->setText(status.text);
+    m_text->setStyleSheet(colourStyle(status.colour));
+    if (!status.colour.isValid())
+        m_text->setForegroundRole(QPalette::PlaceholderText);
+    showSymbol(m_symbol, status.symbol, status.colour);
+}
+
+QString providerFooter(const QString& storedProvider)
+{
+    const std::optional<LLMProvider> provider = llmProviderFromRawValue(storedProvider);
+    if (provider == LLMProvider::lmstudio)
+        return settingsText("The API key is only needed if \"Require API key\" is enabled under LM Studio's server settings.");
+    if (provider == LLMProvider::openai)
+        return MessageFormat::fmt(settingsText("Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI."),
+                                  QStringLiteral("platform.openai.com"));
+    if (provider == LLMProvider::anthropic)
+        return MessageFormat::fmt(settingsText("Direct access without OpenRouter, via Anthropic's OpenAI-compatible interface. Create the "
+                                               "key at %@ – usage is billed by Anthropic."),
+                                  QStringLiteral("console.anthropic.com"));
+    return QString();
+}
+
+ImageOptionsRows::ImageOptionsRows(LocalModelManager& manager, QWidget* parent) : QWidget(parent), m_manager(manager)
+{
+    using PageLayout::note;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    m_images = new DefaultsCheckBox(settingsText("Send images as Base64 directly to the LLM"), SettingsKeys::sendImageToLLM, false, this);
+    layout->addWidget(m_images);
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(4);
+    m_footerSymbol = new QLabel(this);
+    m_footer = plainLabel(this);
+    m_footer->setFont(captionFont(this));
+    m_footerSymbol->setFont(m_footer->font());
+    footer->addWidget(m_footerSymbol, 0, Qt::AlignTop);
+    footer->addWidget(m_footer, 1);
+    layout->addLayout(footer);
+    m_hintSlot = new QVBoxLayout;
+    m_hintSlot->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(m_hintSlot);
+
+    layout->addSpacing(8);
+    m_refine = new DefaultsCheckBox(settingsText("Have the model re-read the recognized text"), SettingsKeys::refineOCRWithModel, false, this);
+    m_refine->setObjectName(QStringLiteral("settings-refine-ocr"));
+    layout->addWidget(m_refine);
+    auto* explanation = new QVBoxLayout;
+    explanation->setSpacing(3);
+    explanation->addWidget(note(settingsText("The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up "
+                                             "the reading order. The model gets the image AND the recognized text and corrects only what is "
+                                             "clearly wrong – tables become Markdown."),
+                                this));
+    explanation->addWidget(note(settingsText("Costs one model request per image and takes noticeably longer. If the model's version differs "
+                                             "too much from the recognized text, it is discarded: better a rough text than an invented one."),
+                                this));
+    m_needsImage = note(settingsText("Needs the switch above – without the image the model has nothing to compare against."), this);
+    explanation->addWidget(m_needsImage);
+    layout->addLayout(explanation);
+
+    // The settings file reports changes on the writing thread; the rows follow here.
+    connect(&UserDefaults::standard(), &UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key == SettingsKeys::provider || key == SettingsKeys::mlxModelIsVision || key == SettingsKeys::mlxModelID
+            || key == SettingsKeys::sendImageToLLM)
+            refresh();
+    }, Qt::QueuedConnection);
+    // A finished download or a delete changes which files the local model has.
+    connect(&manager, &LocalModelManager::stateChanged, this, [this] {
+        if (!m_manager.isDownloading())
+            refresh();
+    });
+    m_noImage = noImageCondition();
+    refresh();
+}
+
+bool ImageOptionsRows::noImageCondition() const
+{
+    const std::optional<LLMProvider> provider = llmProviderFromRawValue(storedProviderText());
+    if (!provider || *provider == LLMProvider::appleIntelligence)
+        return true;
+    if (*provider == LLMProvider::localMLX)
+        return !UserDefaults::standard().boolValue(SettingsKeys::mlxModelIsVision, false);
+    return false;
+}
+
+void ImageOptionsRows::storeOptionsOff()
+{
+    UserDefaults::standard().setBool(SettingsKeys::sendImageToLLM, false);
+    UserDefaults::standard().setBool(SettingsKeys::refineOCRWithModel, false);
+}
+
+void ImageOptionsRows::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+    if (m_noImage)
+        storeOptionsOff();
+}
+
+void ImageOptionsRows::refresh()
+{
+    const UserDefaults& d = UserDefaults::standard();
+    const std::optional<LLMProvider> provider = llmProviderFromRawValue(storedProviderText());
+    const bool system = !provider || *provider == LLMProvider::appleIntelligence;
+    const bool local = provider == LLMProvider::localMLX;
+    const bool vision = d.boolValue(SettingsKeys::mlxModelIsVision, false);
+    const bool noImage = noImageCondition();
+    if (noImage && !m_noImage && isVisible())
+        storeOptionsOff();
+    m_noImage = noImage;
+    const bool sendImage = d.boolValue(SettingsKeys::sendImageToLLM, false);
+
+    m_images->setEnabled(!noImage);
+    // The system model's hint exists only while it is the provider.
+    if (system && !m_hint) {
+        m_hint = new ImagesHint(m_manager, this);
+        // The hint's link stores the local model; the page then shows its picker.
+        connect(m_hint, &ImagesHint::providerSwitched, this, [this] {
+            if (m_onProviderSwitched)
+                m_onProviderSwitched();
+        });
+        m_hintSlot->addWidget(m_hint);
+    } else if (!system && m_hint) {
+        delete m_hint;
+        m_hint = nullptr;
+    }
+    QString footer;
+    bool warning = true;
+    if (local && !vision) {
+        footer = settingsText("The selected local model is text-only and can't use images.");
+    } else if (local
+               && LocalModelManager::visionFilesMissing(d.string(SettingsKeys::mlxModelID).value_or(CuratedMLXModel::defaultText().id))) {
+        footer = settingsText("This download is missing “processor_config.json” – without it the model is loaded as text-only and images are "
+                              "dropped. Delete it and download it again, or choose another model.");
+    } else if (!system) {
+        warning = false;
+        footer = settingsText("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the "
+                              "OCR-recognized text is sent.");
+    }
+    m_footer->setText(footer);
+    m_footer->setVisible(!system);
+    if (warning) {
+        m_footer->setStyleSheet(colourStyle(orange));
+        showSymbol(m_footerSymbol, QStringLiteral("exclamationmark.triangle.fill"), orange);
+    } else {
+        m_footer->setStyleSheet(QString());
+        m_footer->setForegroundRole(QPalette::PlaceholderText);
+        m_footerSymbol->hide();
+    }
+    if (system)
+        m_footerSymbol->hide();
+
+    m_refine->setEnabled(!noImage && sendImage);
+    m_needsImage->setVisible(!noImage && !sendImage);
 }

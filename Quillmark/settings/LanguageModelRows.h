@@ -1,16 +1,24 @@
 #pragma once
 
+#include "foundation/LLMError.h"
 #include "foundation/LLMProvider.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class ConnectionCheck;
+class ImagesHint;
+class LocalModelManager;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 // The stored provider text; nothing stored means the local model, as for every reader.
 QString storedProviderText();
@@ -91,4 +99,69 @@ private:
     QLabel* m_preview;
     bool m_loading = false;
     bool m_error = false;
+};
+
+// How the page shows the availability of the system's on-device model: a line with a symbol.
+struct SystemModelStatus {
+    QString text;
+    QString symbol;
+    QColor colour; // invalid: the secondary colour
+    bool operator==(const SystemModelStatus&) const = default;
+};
+SystemModelStatus systemModelStatus(SystemModelAvailability availability);
+
+// The system model's status line, asked afresh each time it comes on screen.
+class SystemModelStatusRow : public QWidget {
+public:
+    explicit SystemModelStatusRow(QWidget* parent = nullptr);
+    QLabel* label() const { return m_text; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+    QLabel* m_symbol;
+    QLabel* m_text;
+};
+
+// The footer of the page's first section for the stored provider; empty when it has none.
+QString providerFooter(const QString& storedProvider);
+
+// The images switch and the text-recognition switch of the Language Model page with their
+// footers. They follow the stored provider, the local model's image flag and whether its
+// download lacks the image processor's files. While shown, a model that cannot see images stores
+// both options as off: when the rows come on screen, and whenever the condition turns true.
+class ImageOptionsRows : public QWidget {
+public:
+    explicit ImageOptionsRows(LocalModelManager& manager, QWidget* parent = nullptr);
+    QCheckBox* images() const { return m_images; }
+    QCheckBox* refine() const { return m_refine; }
+    // The footer line under the images switch; the system model shows the hint instead (null
+    // for every other provider).
+    QLabel* imagesFooter() const { return m_footer; }
+    ImagesHint* hint() const { return m_hint; }
+    // "Needs the switch above …" under the text-recognition switch.
+    QLabel* needsImageLine() const { return m_needsImage; }
+    // Called after the hint's link stored the local model as provider.
+    void setOnProviderSwitched(std::function<void()> action) { m_onProviderSwitched = std::move(action); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+    bool noImageCondition() const;
+    void storeOptionsOff();
+
+    LocalModelManager& m_manager;
+    QCheckBox* m_images;
+    QCheckBox* m_refine;
+    QLabel* m_footerSymbol;
+    QLabel* m_footer;
+    QVBoxLayout* m_hintSlot;
+    ImagesHint* m_hint = nullptr;
+    QLabel* m_needsImage;
+    bool m_noImage = false;
+    std::function<void()> m_onProviderSwitched;
 };

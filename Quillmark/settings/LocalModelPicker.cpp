@@ -355,7 +355,17 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     m_query = new QLineEdit(custom);
     m_query->setPlaceholderText(QStringLiteral("mlx-community/…"));
     m_query->setAccessibleName(text("Model ID or search term"));
-    customLayout->addWidget(m_query);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_query, 1);
+    // Spins while a hub search is under way.
+    auto* searching = new QProgressBar(custom);
+    searching->setObjectName(QStringLiteral("hub-search-busy"));
+    searching->setRange(0, 0);
+    searching->setTextVisible(false);
+    searching->setFixedSize(40, 6);
+    searching->hide();
+    searchRow->addWidget(searching);
+    customLayout->addLayout(searchRow);
     m_hits = new QVBoxLayout;
     customLayout->addLayout(m_hits);
     auto* status = new QHBoxLayout;
@@ -385,7 +395,10 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     layout->addWidget(m_token);
 
     m_search = std::make_unique<HubSearchScheduler<HFModelSearchResult>>(
-        [](const QString& query) { return LocalModelManager::searchModels(query); }, makeQtDelayTimer(), [this] { fillHits(); });
+        [](const QString& query) { return LocalModelManager::searchModels(query); }, makeQtDelayTimer(), [this, searching] {
+            searching->setVisible(m_search->isSearching());
+            fillHits();
+        });
 
     const QStringList sources { QStringLiteral("curated"), QStringLiteral("custom"), QStringLiteral("local") };
     const int stored = std::max(0, int(sources.indexOf(UserDefaults::standard().stringValue(SettingsKeys::mlxModelSource))));

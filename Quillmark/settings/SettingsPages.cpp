@@ -55,6 +55,11 @@ public:
         m_layout->addWidget(note(text("The language model reads: it names your documents, recognizes their type and extracts "
                                       "fields. It is the part that thinks – choose it here."),
                                  this, false));
+        auto* heading = new QLabel(text("Language Model"), this);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        m_layout->addWidget(heading);
         auto* source = new QFormLayout;
         m_provider = new QComboBox(this);
         for (LLMProvider p : LLMProviders::allCases)
@@ -79,7 +84,7 @@ private:
         const LLMProvider provider = llmProviderFromRawValue(raw).value_or(LLMProvider::appleIntelligence);
         delete m_block;
         m_block = new QWidget(this);
-        m_layout->insertWidget(2, m_block);
+        m_layout->insertWidget(3, m_block);
         auto* layout = new QVBoxLayout(m_block);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* form = new QFormLayout;
@@ -88,7 +93,7 @@ private:
         const AppSettings defaults;
         switch (provider) {
         case LLMProvider::appleIntelligence:
-            form->addRow(note(text("Not supported on this computer."), m_block, false));
+            form->addRow(new SystemModelStatusRow(m_block));
             break;
         case LLMProvider::localMLX:
             form->addRow(new LocalModelPicker(LocalModelManager::shared(), m_block));
@@ -136,6 +141,8 @@ private:
         connect(&m_check, &ConnectionCheck::stateChanged, error, refresh);
         refresh();
         layout->addWidget(new ContextWindowOverrideRow(provider, m_block));
+        if (const QString footer = providerFooter(raw); !footer.isEmpty())
+            layout->addWidget(note(footer, m_block));
 
         const bool http = provider != LLMProvider::appleIntelligence && provider != LLMProvider::localMLX;
         if (http) {
@@ -161,33 +168,10 @@ private:
             layout->addWidget(box);
         }
 
-        const bool noImage = provider == LLMProvider::appleIntelligence
-            || (provider == LLMProvider::localMLX && !UserDefaults::standard().boolValue(SettingsKeys::mlxModelIsVision));
-        if (noImage) {
-            UserDefaults::standard().setBool(SettingsKeys::sendImageToLLM, false);
-            UserDefaults::standard().setBool(SettingsKeys::refineOCRWithModel, false);
-        }
-        auto* images = new DefaultsCheckBox(text("Send images as Base64 directly to the LLM"), SettingsKeys::sendImageToLLM, false, m_block);
-        images->setEnabled(!noImage);
+        auto* images = new ImageOptionsRows(LocalModelManager::shared(), m_block);
+        // The hint lives in the block that the rebuild replaces.
+        images->setOnProviderSwitched([this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
         layout->addWidget(images);
-        if (provider == LLMProvider::appleIntelligence) {
-            auto* hint = new ImagesHint(LocalModelManager::shared(), m_block);
-            // The hint lives in the block that the rebuild replaces.
-            connect(hint, &ImagesHint::providerSwitched, this, [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
-            layout->addWidget(hint);
-        } else {
-            layout->addWidget(note(noImage ? text("The selected model is text-only and can't use images.")
-                                           : text("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). "
-                                                  "Otherwise only the OCR-recognized text is sent."),
-                                   m_block));
-        }
-        auto* refine = new DefaultsCheckBox(text("Have the model re-read the recognized text"), SettingsKeys::refineOCRWithModel, false,
-                                            m_block);
-        refine->setObjectName(QStringLiteral("settings-refine-ocr"));
-        const auto enableRefine = [refine, images, noImage] { refine->setEnabled(!noImage && images->isChecked()); };
-        connect(images, &QCheckBox::toggled, refine, enableRefine);
-        enableRefine();
-        layout->addWidget(refine);
         layout->addWidget(new ConnectionTestRow(m_check, m_block));
     }
 
@@ -236,15 +220,19 @@ QWidget* prompt(QWidget* parent)
     row->addStretch();
     auto* reset = new QPushButton(text("Reset to Default"), page);
     QObject::connect(reset, &QPushButton::clicked, page, [page, load] {
-        QMessageBox box(QMessageBox::Warning, text("Reset prompt to the default text?"), text("Reset prompt to the default text?"),
-                        QMessageBox::NoButton, page);
-        QPushButton* doReset = box.addButton(text("Reset"), QMessageBox::DestructiveRole);
-        box.addButton(text("Cancel"), QMessageBox::RejectRole);
-        box.exec();
-        if (box.clickedButton() == doReset) {
+        // Asked in a window-modal dialog; every way of closing it other than "Reset" keeps the prompt.
+        auto* box = new QMessageBox(QMessageBox::Warning, text("Reset prompt to the default text?"),
+                                    text("Reset prompt to the default text?"), QMessageBox::NoButton, page);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QPushButton* doReset = box->addButton(text("Reset"), QMessageBox::DestructiveRole);
+        box->addButton(text("Cancel"), QMessageBox::RejectRole);
+        QObject::connect(box, &QMessageBox::finished, page, [box, doReset, load] {
+            if (box->clickedButton() != doReset)
+                return;
             UserDefaults::standard().setString(SettingsKeys::pdfPromptTemplate, PromptSafeguard::defaultPrompt());
             load();
-        }
+        });
+        box->open();
     });
     row->addWidget(reset);
     layout->addLayout(row);

@@ -143,6 +143,8 @@ void SettingsWindow::showTab(SettingsTab tab)
         m_sidebar->setCurrentRow(index);
     }
     m_pages->setCurrentIndex(index);
+    // The window is titled after the page it shows.
+    setWindowTitle(title(tab));
     m_check->setObserving(isVisible() && tab == SettingsTab::languageModel);
 }
 

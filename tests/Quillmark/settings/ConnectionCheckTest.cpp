@@ -2,6 +2,11 @@
 #include "Quillmark/settings/ConnectionCheck.h"
 #include "Quillmark/settings/ContextWindowOverride.h"
 #include "Quillmark/ContextLengthService.h"
+#include "Quillmark/LocalModelManager.h"
+#include "Quillmark/LocalModelRoute.h"
+#include "Quillmark/MLXClient.h"
+#include "foundation/HubConfiguration.h"
+#include "support/TestEnvironment.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "support/FakeProviderServer.h"
@@ -11,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
 
@@ -221,6 +228,34 @@ TEST_F(ConnectionCheckTest, ModelListSortedEmptyUnauthorizedAndBroken)
     }
     // Failed fetches keep the last list (the empty one replaced it).
     EXPECT_TRUE(check.availableModels().isEmpty());
+}
+
+TEST_F(ConnectionCheckTest, LocalModelNotYetDownloadedIsReportedAndNothingIsFetched)
+{
+    // A hub that records every request; the test must make none.
+    TestHttpServer hub([](TestHttpServer::Exchange& exchange) { exchange.respond(404, {}, "{}"); });
+    QTemporaryDir cache;
+    HubConfiguration::shared().setCacheDirectory(cache.path(), false);
+    HubConfiguration::shared().setEndpoint(hub.url(QString()));
+    const std::shared_ptr<LocalModelClient> before = LocalModelRoute::install(std::make_shared<MLXClient>());
+    // An interrupted download: the configuration arrived, the weights did not.
+    const QString id = QStringLiteral("owner/half-there");
+    const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId(id));
+    TestEnvironment::writeFile(repo + "/snapshots/abc/config.json", "{}");
+    UserDefaults::standard().setString(SettingsKeys::provider, QStringLiteral("localMLX"));
+    UserDefaults::standard().setString(SettingsKeys::mlxModelID, id);
+
+    ConnectionCheck check;
+    check.testConnection();
+    ASSERT_TRUE(waitFor([&] { return !check.isTesting(); }, 30000));
+    EXPECT_EQ(check.testResult(),
+              QStringLiteral("❌ The local model “owner/half-there” is not downloaded yet. Please download it in Settings."));
+    EXPECT_TRUE(hub.requests().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(repo + "/snapshots/abc/model.safetensors"));
+
+    LocalModelRoute::install(before);
+    HubConfiguration::shared().setEndpoint(QUrl());
+    HubConfiguration::shared().setCacheDirectory(QString(), false);
 }
 
 TEST_F(ConnectionCheckTest, LateResultsNeverReachAClosedWindow)

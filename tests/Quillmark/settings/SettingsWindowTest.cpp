@@ -1,6 +1,10 @@
 #include "Quillmark/AppSettings.h"
+#include "Quillmark/DebugLog.h"
 #include "Quillmark/settings/LanguageModelRows.h"
+#include "Quillmark/settings/PromptSafeguard.h"
+#include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/settings/SettingsWindow.h"
+#include "Quillmark/ui/Seams.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/LoginItem.h"
@@ -11,6 +15,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "support/QtPrinters.h"
@@ -46,7 +53,7 @@ protected:
         AppSettings::reloadAccessKeys();
     }
     const QStringList keys { SettingsKeys::provider, SettingsKeys::pdfPromptTemplate, SettingsKeys::sendImageToLLM,
-                             SettingsKeys::refineOCRWithModel };
+                             SettingsKeys::refineOCRWithModel, SettingsKeys::debugLogEnabled };
     ScopedFakeSecrets secrets;
 };
 
@@ -66,8 +73,10 @@ TEST_F(SettingsWindowTest, SixPagesFollowTheSharedSelection)
     EXPECT_EQ(ids.first(), QStringLiteral("settings-page-languageModel"));
     EXPECT_EQ(ids.last(), QStringLiteral("settings-page-corvellan"));
 
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Language Model"));
     SettingsWindowState::shared().setSelectedTab(SettingsTab::filing);
     EXPECT_EQ(window.sidebar()->currentRow(), 3);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Filing"));
     window.sidebar()->setCurrentRow(1);
     EXPECT_EQ(SettingsWindowState::shared().selectedTab(), SettingsTab::prompt);
     EXPECT_EQ(settingsTabFromRawValue(u"filing"), SettingsTab::filing);
@@ -114,6 +123,74 @@ TEST_F(SettingsWindowTest, ClosingPutsThePlaceholderBackOnce)
     }
     EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::pdfPromptTemplate),
               QStringLiteral("Name it.\n\nDocument text:\n{{DOKUMENTTEXT}}"));
+}
+
+QPushButton* buttonTitled(QWidget* parent, const QString& text)
+{
+    for (QPushButton* button : parent->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+TEST_F(SettingsWindowTest, PromptResetAsksAndReplacesTheWholePrompt)
+{
+    QWidget window;
+    QWidget* page = SettingsPages::prompt(&window);
+    window.show();
+    auto* editor = page->findChild<QPlainTextEdit*>(QStringLiteral("settings-prompt-editor"));
+    ASSERT_NE(editor, nullptr);
+    // Nothing stored: the default is shown and nothing is written.
+    EXPECT_EQ(editor->toPlainText(), PromptSafeguard::defaultPrompt());
+    EXPECT_FALSE(UserDefaults::standard().hasStoredValue(SettingsKeys::pdfPromptTemplate));
+    editor->setPlainText(QStringLiteral("Before {{DOKUMENTTEXT}} after"));
+    EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::pdfPromptTemplate), QStringLiteral("Before {{DOKUMENTTEXT}} after"));
+
+    for (const char* choice : { "Cancel", "Reset" }) {
+        QPushButton* reset = buttonTitled(page, QStringLiteral("Reset to Default"));
+        ASSERT_NE(reset, nullptr);
+        reset->click();
+        QMessageBox* box = page->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Reset prompt to the default text?"));
+        QPushButton* answer = buttonTitled(box, QString::fromLatin1(choice));
+        ASSERT_NE(answer, nullptr);
+        answer->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(page->findChild<QMessageBox*>(), nullptr);
+    }
+    EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::pdfPromptTemplate), PromptSafeguard::defaultPrompt());
+    EXPECT_EQ(editor->toPlainText(), PromptSafeguard::defaultPrompt());
+}
+
+TEST_F(SettingsWindowTest, DebugLogRowFollowsItsSwitchAndRevealsTheFile)
+{
+    struct Recording : FileReveal {
+        QStringList paths;
+        void reveal(const QString& path) override { paths << path; }
+    };
+    auto recording = std::make_shared<Recording>();
+    const std::shared_ptr<FileReveal> before = FileReveal::replace(recording);
+    QWidget window;
+    QWidget* page = SettingsPages::advanced(&window);
+    window.show();
+    QCheckBox* debug = nullptr;
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->text() == QLatin1String("Write debug log (all LLM requests and responses)"))
+            debug = box;
+    ASSERT_NE(debug, nullptr);
+    QPushButton* show = buttonTitled(page, QStringLiteral("Show Debug Log"));
+    ASSERT_NE(show, nullptr);
+    EXPECT_FALSE(show->isVisible());
+    debug->click();
+    EXPECT_TRUE(UserDefaults::standard().boolValue(SettingsKeys::debugLogEnabled));
+    EXPECT_TRUE(show->isVisible());
+    show->click();
+    EXPECT_EQ(recording->paths, QStringList { DebugLog::filePath() });
+    EXPECT_EQ(QFileInfo(DebugLog::filePath()).fileName(), QStringLiteral("debug.log"));
+    debug->click();
+    EXPECT_FALSE(show->isVisible());
+    FileReveal::replace(before);
 }
 
 } // namespace
