@@ -246,10 +246,17 @@ ExtraParametersEditor::ExtraParametersEditor(QWidget* parent) : QWidget(parent)
     m_editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_editor->setMinimumHeight(70);
     layout->addWidget(m_editor);
+    auto* messageRow = new QHBoxLayout;
+    messageRow->setSpacing(4);
+    m_messageSymbol = new QLabel(this);
     m_message = plainLabel(this);
     m_message->setFont(captionFont(this));
-    m_message->setStyleSheet(QStringLiteral("color: #c81e1e;"));
-    layout->addWidget(m_message);
+    m_message->setStyleSheet(colourStyle(red));
+    m_messageSymbol->setFont(m_message->font());
+    showSymbol(m_messageSymbol, QStringLiteral("exclamationmark.triangle.fill"), red);
+    messageRow->addWidget(m_messageSymbol, 0, Qt::AlignTop);
+    messageRow->addWidget(m_message, 1);
+    layout->addLayout(messageRow);
     m_previewCaption = plainLabel(this);
     m_previewCaption->setText(settingsText("Sent with every request:"));
     m_previewCaption->setFont(captionFont(this));
@@ -314,6 +321,7 @@ void ExtraParametersEditor::check()
         m_loading = loading;
     }
     m_message->setVisible(m_error);
+    m_messageSymbol->setVisible(m_error);
     m_message->setText(verdict.error.value_or(QString()));
     const bool preview = !m_error && verdict.preview.has_value();
     m_previewCaption->setVisible(preview);

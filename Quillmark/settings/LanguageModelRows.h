@@ -94,6 +94,7 @@ public:
 private:
     void check();
     QPlainTextEdit* m_editor;
+    QLabel* m_messageSymbol;
     QLabel* m_message;
     QLabel* m_previewCaption;
     QLabel* m_preview;

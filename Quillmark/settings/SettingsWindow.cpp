@@ -110,6 +110,11 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), m
         if (row >= 0 && row < int(std::size(allSettingsTabs)))
             SettingsWindowState::shared().setSelectedTab(allSettingsTabs[row]);
     });
+    // A click on empty space clears the list's selection; the page shown keeps its row selected.
+    connect(m_sidebar, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_sidebar->selectedItems().isEmpty())
+            showTab(SettingsWindowState::shared().selectedTab());
+    });
     connect(&SettingsWindowState::shared(), &SettingsWindowState::selectedTabChanged, this, &SettingsWindow::showTab);
     showTab(SettingsWindowState::shared().selectedTab());
     PromptSafeguard::runAtQuit();
@@ -140,7 +145,7 @@ void SettingsWindow::showTab(SettingsTab tab)
     const int index = int(std::find(std::begin(allSettingsTabs), std::end(allSettingsTabs), tab) - std::begin(allSettingsTabs));
     {
         const QSignalBlocker block(m_sidebar);
-        m_sidebar->setCurrentRow(index);
+        m_sidebar->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
     m_pages->setCurrentIndex(index);
     // The window is titled after the page it shows.

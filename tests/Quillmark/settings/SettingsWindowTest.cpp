@@ -79,6 +79,11 @@ TEST_F(SettingsWindowTest, SixPagesFollowTheSharedSelection)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Filing"));
     window.sidebar()->setCurrentRow(1);
     EXPECT_EQ(SettingsWindowState::shared().selectedTab(), SettingsTab::prompt);
+    // A click below the rows selects nothing and keeps the page.
+    QWidget* rows = window.sidebar()->viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(20, rows->height() - 5));
+    EXPECT_EQ(SettingsWindowState::shared().selectedTab(), SettingsTab::prompt);
+    EXPECT_EQ(window.sidebar()->selectedItems().size(), 1);
     EXPECT_EQ(settingsTabFromRawValue(u"filing"), SettingsTab::filing);
     EXPECT_FALSE(settingsTabFromRawValue(u"Filing").has_value());
 
@@ -123,6 +128,27 @@ TEST_F(SettingsWindowTest, ClosingPutsThePlaceholderBackOnce)
     }
     EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::pdfPromptTemplate),
               QStringLiteral("Name it.\n\nDocument text:\n{{DOKUMENTTEXT}}"));
+}
+
+TEST_F(SettingsWindowTest, OpeningAndClosingWritesNoDefault)
+{
+    UserDefaults::standard().remove(SettingsKeys::mlxModelIsVision);
+    QStringList written;
+    const QMetaObject::Connection recording = QObject::connect(&UserDefaults::standard(), &UserDefaults::valueChanged,
+                                                               [&written](const QString& key) { written << key; });
+    for (SettingsTab tab : allSettingsTabs) {
+        SettingsWindowState::shared().setSelectedTab(tab);
+        SettingsWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        window.close();
+    }
+    QObject::disconnect(recording);
+    written.removeDuplicates();
+    written.sort();
+    // Only the Language Model page's rule for a model that cannot see images (the local model,
+    // text-only while nothing is stored) stores anything.
+    EXPECT_EQ(written, (QStringList { SettingsKeys::refineOCRWithModel, SettingsKeys::sendImageToLLM }));
 }
 
 QPushButton* buttonTitled(QWidget* parent, const QString& text)
