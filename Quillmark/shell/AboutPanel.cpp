@@ -118,7 +118,7 @@ QWidget* window() { return fenster; }
 void show()
 {
     if (!fenster) {
-        auto* w = new QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        auto* w = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         w->setObjectName(QStringLiteral("about"));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->setWindowTitle(localizedFormat("About %@", appName()));
@@ -148,6 +148,8 @@ void show()
         stack->addWidget(link(BuildConfiguration::makerWebsiteURL()));
         stack->addWidget(centred(localized("Licence: GPL-3.0-or-later"), 11));
         w->adjustSize();
+        // Titled and closable only: neither resizable nor minimizable.
+        w->setFixedSize(w->size());
         if (QScreen* screen = QGuiApplication::primaryScreen())
             w->move(screen->availableGeometry().center() - w->rect().center());
         fenster = w;

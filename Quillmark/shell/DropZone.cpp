@@ -1,8 +1,9 @@
 #include "Quillmark/shell/DropZone.h"
 
+#include "Quillmark/ui/AppIcon.h"
+
 #include <QDragEnterEvent>
 #include <QLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMimeData>
 #include <QVBoxLayout>
@@ -57,9 +58,10 @@ void DropZone::setTargeted(bool targeted)
     else
         setBorder(palette().color(QPalette::PlaceholderText), 0.35, 1.5);
     setDash({ 7, 6 });
-    const QIcon icon = QIcon::fromTheme(targeted ? QStringLiteral("document-save") : QStringLiteral("document-open"),
-                                        QIcon::fromTheme(QStringLiteral("folder")));
-    m_symbol->setPixmap(icon.pixmap(34, 34, targeted ? QIcon::Active : QIcon::Normal));
+    // A tray taking the file while a drag is over the zone, else a document going up.
+    const QColor symbolColor = targeted ? palette().color(QPalette::Highlight) : palette().color(QPalette::PlaceholderText);
+    m_symbol->setPixmap(AppIcon::symbol(targeted ? QStringLiteral("drop-tray") : QStringLiteral("drop-document"), symbolColor, 34,
+                                        devicePixelRatioF()));
 }
 
 void DropZone::dragEnterEvent(QDragEnterEvent* event)

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
+#include <QTransform>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -119,11 +120,25 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     });
     header->addWidget(m_watchButton);
     header->addSpacing(8);
+    // The toggle's label: a list symbol, "Log" and a chevron that points down while the panel is open.
     m_logToggle = new QToolButton;
     m_logToggle->setObjectName(QStringLiteral("processing-log-toggle"));
-    m_logToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_logToggle->setText(localized("Log"));
-    m_logToggle->setFont(sized(m_logToggle->font(), 12, QFont::Medium));
+    m_logToggle->setAccessibleName(localized("Log"));
+    auto* toggleRow = new QHBoxLayout(m_logToggle);
+    toggleRow->setContentsMargins(8, 3, 8, 3);
+    toggleRow->setSpacing(5);
+    const QColor toggleInk = m_logToggle->palette().color(QPalette::ButtonText);
+    auto* listSymbol = new QLabel;
+    listSymbol->setPixmap(AppIcon::symbol(QStringLiteral("log-list"), toggleInk, 14, devicePixelRatioF()));
+    auto* toggleText = plainLabel(localized("Log"));
+    toggleText->setFont(sized(toggleText->font(), 12, QFont::Medium));
+    m_logChevron = new QLabel;
+    m_logChevron->setFixedSize(9, 9);
+    for (QLabel* part : { listSymbol, toggleText, m_logChevron }) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        toggleRow->addWidget(part);
+    }
+    m_logToggle->setFixedSize(toggleRow->sizeHint());
     connect(m_logToggle, &QToolButton::clicked, this, [this] { setLogVisible(!m_logVisible); });
     header->addWidget(m_logToggle);
     stack->addLayout(header);
@@ -188,7 +203,7 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     m_stop = new QToolButton;
     m_stop->setObjectName(QStringLiteral("progress-stop"));
     m_stop->setAutoRaise(true);
-    m_stop->setIcon(themed("media-playback-stop", QStyle::SP_MediaStop));
+    m_stop->setIcon(AppIcon::symbol(QStringLiteral("stop"), QColor(255, 59, 48), 16, devicePixelRatioF()));
     m_stop->setText(localized("Stop"));
     m_stop->setAccessibleName(localized("Stop"));
     m_stop->setToolTip(localized("Stop processing"));
@@ -198,7 +213,10 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     m_resume = new QToolButton;
     m_resume->setObjectName(QStringLiteral("progress-resume"));
     m_resume->setAutoRaise(true);
-    m_resume->setIcon(themed("media-playback-start", QStyle::SP_MediaPlay));
+    m_resume->setIcon(AppIcon::symbol(QStringLiteral("play"), palette().color(QPalette::Highlight), 16, devicePixelRatioF()));
+    QPalette accentText = m_resume->palette();
+    accentText.setColor(QPalette::ButtonText, accentText.color(QPalette::Highlight));
+    m_resume->setPalette(accentText);
     m_resume->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_resume->setToolTip(localized("Continue with the files that were still open"));
     m_resume->setFont(sized(m_resume->font(), 11, QFont::DemiBold));
@@ -332,7 +350,11 @@ void ProcessingView::setLogVisible(bool visible)
         if (top->isVisible() && top->height() < needed)
             top->resize(top->width(), needed);
     }
-    m_logToggle->setIcon(themed(visible ? "go-down" : "go-next", visible ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight));
+    QPixmap chevron = AppIcon::symbol(QStringLiteral("chevron-down"), m_logToggle->palette().color(QPalette::ButtonText), 9,
+                                      devicePixelRatioF());
+    if (!visible)
+        chevron = chevron.transformed(QTransform().rotate(-90));
+    m_logChevron->setPixmap(chevron);
     m_logToggle->setToolTip(visible ? localized("Hide log") : localized("Show log"));
 }
 

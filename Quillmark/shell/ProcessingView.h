@@ -53,6 +53,7 @@ private:
     QLabel* m_modelName;
     QToolButton* m_watchButton;
     QToolButton* m_logToggle;
+    QLabel* m_logChevron;
     DropZone* m_dropZone;
     QLabel* m_sidecarHint;
     QWidget* m_progress;

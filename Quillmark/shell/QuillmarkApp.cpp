@@ -15,6 +15,8 @@
 #include "Quillmark/shell/SleepPreventer.h"
 #include "Quillmark/shell/UpdaterService.h"
 #include "Quillmark/shell/ShellPorts.h"
+#include "Quillmark/settings/PromptSafeguard.h"
+#include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "foundation/Dokumenttypablage.h"
 #include "foundation/LogManager.h"
@@ -48,6 +50,34 @@ void onTerminationSignal(int)
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
+
+// A window of the kind the user closes: not a menu, popup, tooltip or splash.
+bool isTitledWindow(const QWidget* widget)
+{
+    if (!widget->isWindow())
+        return false;
+    switch (widget->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The settings window puts the document-text placeholder back into the naming prompt when it
+// closes; the immediate exit closes nothing, so a settings window still open gets that repair here.
+void repairPromptOfOpenSettingsWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<SettingsWindow*>(window)) {
+            PromptSafeguard::ensurePromptContainsPlaceholder();
+            return;
+        }
+}
 } // namespace
 
 QuillmarkApp::QuillmarkApp(Services services, QObject* parent)
@@ -62,8 +92,20 @@ QuillmarkApp::QuillmarkApp(Services services, QObject* parent)
         m_services.defaults = &UserDefaults::standard();
     if (!m_services.onboarding)
         m_services.onboarding = &OnboardingPresenter::shared();
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         app->setQuitOnLastWindowClosed(false);
+        // Every window that closes, whichever it is, may have been the last one.
+        app->installEventFilter(this);
+    }
+    connect(this, &QuillmarkApp::willTerminate, this, &repairPromptOfOpenSettingsWindow);
+}
+
+bool QuillmarkApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched->isWidgetType() && isTitledWindow(static_cast<QWidget*>(watched)))
+        // Checked once the close has completed.
+        QTimer::singleShot(0, this, &QuillmarkApp::lastWindowClosed);
+    return QObject::eventFilter(watched, event);
 }
 
 QuillmarkApp::~QuillmarkApp()
@@ -98,7 +140,7 @@ void QuillmarkApp::launch()
     CrashReporter::shared().start();
     CrashReporter::askOnceIfNeeded();
     m_trayMenu = new MenuBarContent(*m_services.pipeline, m_services.watch,
-        { [this] { showMainWindow(); }, [] { SettingsOpener::open(); }, [this] { quit(); } }, this);
+        { [this] { bringWindowToFront(); }, [] { SettingsOpener::open(); }, [this] { quit(); } }, this);
     m_tray = new MenuBarExtra(*m_trayMenu, this);
     connect(m_services.defaults, &UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == SettingsKeys::menuBarIconEnabled)
@@ -128,15 +170,22 @@ MainWindow* QuillmarkApp::showMainWindow()
         m_window = new MainWindow(*m_services.pipeline, *m_services.log, *m_services.onboarding, commands,
                                   m_services.watch, m_services.defaults);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-        connect(m_window, &MainWindow::closing, this, [this] {
-            // Checked once the close has completed.
-            QTimer::singleShot(0, this, &QuillmarkApp::lastWindowClosed);
-        });
     }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     return m_window;
+}
+
+void QuillmarkApp::bringWindowToFront()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isTitledWindow(window)) {
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    showMainWindow();
 }
 
 void QuillmarkApp::followTraySetting()
@@ -168,8 +217,10 @@ bool QuillmarkApp::shouldQuitAfterLastWindowClosed() const
 
 void QuillmarkApp::lastWindowClosed()
 {
+    if (m_beendetHart)
+        return;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && !(window->windowFlags() & Qt::Popup) && window->windowType() != Qt::ToolTip)
+        if (window->isVisible() && isTitledWindow(window))
             return;
     if (shouldQuitAfterLastWindowClosed())
         quit();

@@ -44,6 +44,9 @@ public:
     void openFiles(const QStringList& paths);
     MainWindow* mainWindow() const { return m_window; }
     MainWindow* showMainWindow();
+    // The tray's "Open Quillmark": the first visible window comes to the front (the settings
+    // window, say); only when none is visible is the main window shown.
+    void bringWindowToFront();
 
     // Whether closing the last window ends the application (read at the moment of asking).
     bool shouldQuitAfterLastWindowClosed() const;
@@ -64,6 +67,9 @@ public:
 
 signals:
     void willTerminate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lastWindowClosed();

@@ -1,5 +1,9 @@
 #include "FakeOnboardingModels.h"
 #include "FakePipeline.h"
+#include "FakeWatch.h"
+
+#include "Quillmark/MLXClient.h"
+#include "Quillmark/shell/DropZone.h"
 
 #include "Quillmark/shell/AboutPanel.h"
 #include "Quillmark/shell/MainWindow.h"
@@ -18,6 +22,8 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,6 +38,7 @@ TEST(ScreenshotChild, EveryWindowAndState)
 {
     if (qEnvironmentVariable("QM_SHELL_CHILD") != QLatin1String("shots"))
         GTEST_SKIP() << "runs under Xvfb as a child of Screenshots.UnderXvfb";
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark")); // as the application names itself
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("defaults.json")));
     defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
@@ -53,12 +60,43 @@ TEST(ScreenshotChild, EveryWindowAndState)
     window.processingView()->setLogVisible(true);
     QTest::qWait(100);
     written << Screenshot::save(&window, QStringLiteral("main-done-log"));
+    window.processingView()->setLogVisible(false);
+
+    // A watched folder with an outside name, the model loading for the first file, a drag over the zone.
+    FakeWatch watch;
+    watch.folder = QStringLiteral("/home/user/Documents/R&D Scans #2");
+    watch.bookmark = true;
+    watch.setEnabled(true);
+    window.processingView()->setWatchStatus(&watch);
+    ModelLoadIndicator::shared().beginLoad();
+    pipeline.set(3, 3, 0);
+    QMimeData drag;
+    drag.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/a.pdf")) });
+    DropZone* zone = window.processingView()->dropZone();
+    QDragEnterEvent enter(zone->rect().center(), Qt::CopyAction, &drag, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(zone, &enter);
+    written << Screenshot::save(&window, QStringLiteral("main-watching-loading-drag"));
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(zone, &leave);
+    ModelLoadIndicator::shared().endLoad();
+
+    // The application's two menus, opened from the window's menu bar.
+    for (QAction* entry : window.menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        if (!menu)
+            continue;
+        window.menuBar()->setActiveAction(entry);
+        QTest::qWait(100);
+        written << Screenshot::save(menu, QStringLiteral("main-menu-") + entry->text().remove(QLatin1Char('&')).toLower());
+        menu->hide();
+    }
+    window.processingView()->setWatchStatus(nullptr);
 
     AboutPanel::show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutPanel::window()));
     written << Screenshot::save(AboutPanel::window(), QStringLiteral("about"));
 
-    MenuBarContent tray(pipeline, nullptr, {});
+    MenuBarContent tray(pipeline, &watch, {});
     pipeline.set(3, 3, 0);
     tray.menu()->popup(QPoint(50, 50));
     QTest::qWait(100);

@@ -9,11 +9,13 @@
 #include "Quillmark/shell/QuillmarkApp.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/shell/SingleInstance.h"
+#include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/Seams.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "support/Eventually.h"
+#include "support/FakeSecretBackend.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
@@ -21,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -78,6 +82,12 @@ bool waitForLine(QProcess* process, const QByteArray& line, int timeoutMs = 2000
 
 QUrl file(const QString& path) { return QUrl::fromLocalFile(path); }
 
+// Observes the application's exit instead of ending the test process.
+struct ScopedExit {
+    explicit ScopedExit(std::function<void(int)> observe) { QuillmarkApp::exitProcess = std::move(observe); }
+    ~ScopedExit() { QuillmarkApp::exitProcess = {}; }
+};
+
 } // namespace
 
 TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
@@ -89,6 +99,7 @@ TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
         QList<QUrl> urls;
         bool accepted;
         QStringList request; // empty: none
+        bool logged = false;   // "Dropped item could not be read as a file."
     };
     const QString folder = f.dir.path();
     const Row rows[] = {
@@ -99,10 +110,20 @@ TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
         { "file and web address", { QUrl(QStringLiteral("http://example.com/x")), file(QStringLiteral("/tmp/R&D/x.pdf")) }, true,
           { QStringLiteral("/tmp/R&D/x.pdf") } },
         { "text only", {}, false, {} },
+        { "relative file and a file", { QUrl(QStringLiteral("file:a.pdf")), file(QStringLiteral("/tmp/b.pdf")) }, true,
+          { QStringLiteral("/tmp/b.pdf") }, true },
     };
     for (const Row& row : rows) {
         f.pipeline.requests.clear();
+        const qsizetype linesBefore = f.log.entries().size();
         EXPECT_EQ(view.handleDrop(row.urls), row.accepted) << row.name;
+        QCoreApplication::sendPostedEvents();
+        const QList<LogEntry> entries = f.log.entries();
+        EXPECT_EQ(entries.size() - linesBefore, row.logged ? 1 : 0) << row.name;
+        if (row.logged && !entries.isEmpty()) {
+            EXPECT_EQ(entries.last().message, QStringLiteral("Dropped item could not be read as a file.")) << row.name;
+            EXPECT_EQ(entries.last().level, LogLevel::error) << row.name;
+        }
         if (row.request.isEmpty()) {
             EXPECT_TRUE(f.pipeline.requests.isEmpty()) << row.name;
         } else {
@@ -275,6 +296,59 @@ TEST(QuillmarkApp, LastWindowClosedQuitsUnlessSomethingIsServed)
     }
 }
 
+TEST(QuillmarkApp, TheLastWindowToCloseEndsTheApplicationWhicheverItIs)
+{
+    Fixture f;
+    f.defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
+    OnboardingPresenter onboarding(f.defaults);
+    QuillmarkApp app({ &f.pipeline, &f.log, &f.defaults, &onboarding, nullptr });
+    int exits = 0;
+    const ScopedExit exit([&exits](int status) {
+        EXPECT_EQ(status, 0);
+        ++exits;
+    });
+    MainWindow* main = app.showMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QWidget other; // the settings window, say
+    other.setWindowTitle(QStringLiteral("Settings"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+    // The tray's "Open Quillmark" brings a visible window to the front and opens no main window.
+    main->close();
+    QTest::qWait(20);
+    EXPECT_EQ(exits, 0) << "another window is still open";
+    app.bringWindowToFront();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(other.isVisible());
+
+    // A help popover or menu does not count as a window; the last real one ends the application.
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    menu.popup(QPoint(10, 10));
+    other.close();
+    QM_ASSERT_EVENTUALLY(exits == 1);
+}
+
+TEST(QuillmarkApp, OpenFromTheTrayShowsTheMainWindowWhenNoneIsVisible)
+{
+    Fixture f;
+    f.defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
+    f.defaults.setBool(SettingsKeys::watchFolderEnabled, true); // closing keeps it running
+    OnboardingPresenter onboarding(f.defaults);
+    QuillmarkApp app({ &f.pipeline, &f.log, &f.defaults, &onboarding, nullptr });
+    int exits = 0;
+    const ScopedExit exit([&exits](int) { ++exits; });
+    MainWindow* main = app.showMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->close();
+    QTest::qWait(20);
+    EXPECT_EQ(exits, 0);
+    app.bringWindowToFront();
+    EXPECT_EQ(app.mainWindow(), main);
+    EXPECT_TRUE(main->isVisible());
+}
+
 TEST(QuillmarkApp, FilesFromAnotherStartQueueOnceAndShowOneWindow)
 {
     Fixture f;
@@ -329,7 +403,8 @@ TEST(QuillmarkApp, OnboardingSheetClosedByEscapeLeavesItUncompleted)
 
 TEST(QuitChild, QuitWhileAFileIsInWork)
 {
-    if (childMode() != QLatin1String("quit"))
+    const QString mode = childMode();
+    if (!mode.startsWith(QLatin1String("quit")))
         GTEST_SKIP() << "runs as a child of QuillmarkApp.QuitWaitsForTheFileInWork";
     const QString root = qEnvironmentVariable("QM_SHELL_ROOT");
     UserDefaults defaults(root + QStringLiteral("/defaults.json"));
@@ -337,8 +412,11 @@ TEST(QuitChild, QuitWhileAFileIsInWork)
     FakePipeline pipeline;
     OnboardingPresenter onboarding(defaults);
     QuillmarkApp app({ &pipeline, &log, &defaults, &onboarding, nullptr });
-    bool terminated = false;
-    QObject::connect(&app, &QuillmarkApp::willTerminate, [&] { terminated = true; });
+    QObject::connect(&app, &QuillmarkApp::willTerminate, [&] {
+        log.log(QStringLiteral("will terminate"), LogLevel::info);
+        std::printf("standard=%s\n", qPrintable(UserDefaults::standard().filePath()));
+        std::fflush(stdout);
+    });
     // A file is in work; after the stop it finishes its move a moment later.
     pipeline.idle = false;
     pipeline.onStop = [&] {
@@ -348,29 +426,64 @@ TEST(QuitChild, QuitWhileAFileIsInWork)
         });
     };
     defaults.setString(SettingsKeys::ollamaModel, QStringLiteral("llama3"));
-    std::printf("terminated-before=%d\n", terminated);
-    app.quit(); // ends the process
+    // The settings window is open with a naming prompt that lost its placeholder.
+    ScopedFakeSecrets secrets;
+    UserDefaults::standard().setString(SettingsKeys::pdfPromptTemplate, QStringLiteral("Name the document."));
+    auto* settings = new SettingsWindow;
+    settings->show();
+    if (mode == QLatin1String("quit")) {
+        app.quit(); // ends the process
+    } else {
+        app.handleTerminationSignals();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+        QCoreApplication::exec();
+    }
     std::printf("not reached\n");
+    std::fflush(stdout);
 }
 
 TEST(QuillmarkApp, QuitWaitsForTheFileInWork)
 {
-    QTemporaryDir root;
-    std::unique_ptr<QProcess> child(startChild(QStringLiteral("QuitChild.*"), QStringLiteral("quit"), root.path()));
-    ASSERT_TRUE(child->waitForFinished(30000));
-    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child->exitCode(), 0);
-    EXPECT_FALSE(child->readAllStandardOutput().contains("not reached"));
-    QDir logs(root.filePath(QStringLiteral("logs")));
-    const QStringList files = logs.entryList({ QStringLiteral("*.log") }, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    const QList<QByteArray> lines = TestEnvironment::readFile(logs.filePath(files[0])).trimmed().split('\n');
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[lines.size() - 2].contains("file finished"));
-    EXPECT_TRUE(lines.last().contains("Quitting with a loaded local model – skipping the model's teardown."));
-    UserDefaults reread(root.filePath(QStringLiteral("defaults.json")));
-    EXPECT_TRUE(reread.loadError().isEmpty());
-    EXPECT_EQ(reread.stringValue(SettingsKeys::ollamaModel), QStringLiteral("llama3"));
+    // The menu's quit and the signals of a logout or kill take the same road.
+    const std::pair<const char*, int> rows[] = { { "quit", 0 }, { "quit-signal", SIGTERM }, { "quit-signal", SIGHUP }, { "quit-signal", SIGINT } };
+    for (const auto& [mode, signal] : rows) {
+        SCOPED_TRACE(signal ? strsignal(signal) : mode);
+        QTemporaryDir root;
+        std::unique_ptr<QProcess> child(startChild(QStringLiteral("QuitChild.*"), QString::fromLatin1(mode), root.path()));
+        if (signal) {
+            ASSERT_TRUE(waitForLine(child.get(), "ready"));
+            ::kill(pid_t(child->processId()), signal);
+        }
+        ASSERT_TRUE(child->waitForFinished(30000));
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child->exitCode(), 0);
+        const QByteArray out = child->readAllStandardOutput();
+        EXPECT_FALSE(out.contains("not reached"));
+        QDir logs(root.filePath(QStringLiteral("logs")));
+        const QStringList files = logs.entryList({ QStringLiteral("*.log") }, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        const QList<QByteArray> lines = TestEnvironment::readFile(logs.filePath(files[0])).trimmed().split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[lines.size() - 3].contains("will terminate"));
+        EXPECT_TRUE(lines[lines.size() - 2].contains("file finished"));
+        EXPECT_TRUE(lines.last().contains("Quitting with a loaded local model – skipping the model's teardown."));
+        UserDefaults reread(root.filePath(QStringLiteral("defaults.json")));
+        EXPECT_TRUE(reread.loadError().isEmpty());
+        EXPECT_EQ(reread.stringValue(SettingsKeys::ollamaModel), QStringLiteral("llama3"));
+        // The open settings window's prompt got its placeholder back before the end.
+        const qsizetype at = out.indexOf("standard=");
+        ASSERT_GE(at, 0) << out.constData();
+        const QString standardFile = QString::fromLocal8Bit(out.mid(at + 9, out.indexOf('\n', at) - at - 9));
+        UserDefaults standard(standardFile);
+        EXPECT_EQ(standard.stringValue(SettingsKeys::pdfPromptTemplate),
+                  QStringLiteral("Name the document.\n\nDocument text:\n{{DOKUMENTTEXT}}"));
+        // The child's own test folder (…/quillmark-test-*/config/Quillmark) outlives the immediate exit.
+        QDir childRoot = QFileInfo(standardFile).dir();
+        if (childRoot.cdUp() && childRoot.cdUp() && childRoot.dirName().startsWith(QLatin1String("quillmark-test-")))
+            childRoot.removeRecursively();
+    }
 }
 
 TEST(SingleInstanceChild, Serve)

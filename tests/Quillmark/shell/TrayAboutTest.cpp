@@ -80,5 +80,7 @@ TEST(AboutPanel, VersionLineLogoAndOneWindow)
     EXPECT_EQ(AboutPanel::window(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->width(), 400);
+    EXPECT_EQ(first->minimumSize(), first->maximumSize()) << "the About window is not resizable";
+    EXPECT_FALSE(first->windowFlags() & Qt::WindowMinimizeButtonHint);
     first->close();
 }
