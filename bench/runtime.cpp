@@ -369,14 +369,15 @@ void promptProduct(benchmark::State& state, bool down)
     state.counters["GFLOP/s"] = benchmark::Counter(flops * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
     state.counters["GFLOP/s/thread"] = benchmark::Counter(flops * double(state.iterations()) / 1e9 / ThreadPool::shared().threadCount(),
                                                           benchmark::Counter::kIsRate);
+    state.counters["threads"] = ThreadPool::shared().threadCount();
     state.SetLabel(Kernels::targetName());
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(outputLayer, gemma_3_1b, "gemma-3-1b")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_gate_up, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_down, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_gate_up, false)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_down, true)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(decode, gemma_3_1b, "gemma-3-1b")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(prompt, gemma_3_1b, "gemma-3-1b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(decode, qwen_2_5_7b, "qwen-2.5-7b")->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -10,8 +10,10 @@
 #include "Quillmark/JSONStopGuard.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/UserDefaults.h"
+#include "runtime/Kernels.h"
 #include "runtime/ModelContainer.h"
 #include "runtime/SyntheticModel.h"
+#include "runtime/ThreadPool.h"
 #include "runtime/TokenIterator.h"
 #include "support/RuntimeFixtures.h"
 #include "support/TestEnvironment.h"
@@ -22,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -88,13 +92,27 @@ void BM_FirstTokenGemma3_1B_Prompt1500(benchmark::State& state)
     while (prompt.size() < 1450)
         prompt += QChar(char16_t('a' + rng() % 26)) + QString(rng() % 5 == 0 ? " " : "");
     client.chatDetailed(std::nullopt, "warm", std::nullopt, "", {}, std::nullopt, {}, CancellationToken()); // load once
-    double firstMs = 0;
+    // The machine's load beside the times: on a shared machine the prompt competes for the
+    // processors, and runs compare only under the same load.
+    double load[1] = { 0 };
+    getloadavg(load, 1);
+    double totalMs = 0, bestMs = 0, tokens = 0;
+    int runs = 0;
     for (auto _ : state) {
         const CoreChatResult r = client.chatDetailed(QString("Answer with JSON."), prompt, std::nullopt, "", {}, std::nullopt, {}, CancellationToken());
-        firstMs = r.firstTokenMs.value_or(0);
-        state.counters["prompt_tokens"] = r.tokensIn.value_or(0);
+        const double ms = r.firstTokenMs.value_or(0);
+        totalMs += ms;
+        bestMs = runs++ ? std::min(bestMs, ms) : ms;
+        tokens = r.tokensIn.value_or(0);
     }
-    state.counters["first_token_ms"] = firstMs;
+    const double meanMs = totalMs / std::max(1, runs);
+    state.counters["prompt_tokens"] = tokens;
+    state.counters["first_token_ms"] = meanMs;
+    state.counters["best_first_token_ms"] = bestMs;
+    state.counters["prompt_tok/s"] = meanMs > 0 ? tokens * 1000.0 / meanMs : 0;
+    state.counters["threads"] = ThreadPool::shared().threadCount();
+    state.counters["load_avg"] = load[0];
+    state.SetLabel(Kernels::targetName());
 }
 BENCHMARK(BM_FirstTokenGemma3_1B_Prompt1500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
