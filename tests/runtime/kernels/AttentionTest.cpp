@@ -3,6 +3,7 @@
 #include "runtime/TransformerBlocks.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <cmath>
 #include <cstring>
@@ -45,9 +46,7 @@ std::vector<float> randomRows(int64_t n, std::mt19937& rng, float sd)
     return x;
 }
 
-} // namespace
-
-TEST(AttendCached, PromptStepsMatchQueryByQueryAttentionAndDoNotDependOnTheThreadCount)
+void checkAgainstQueryByQuery()
 {
     for (const AttentionCase& c : kCases) {
         std::mt19937 rng(uint32_t(c.heads * 100 + c.headDim + c.history));
@@ -86,4 +85,16 @@ TEST(AttendCached, PromptStepsMatchQueryByQueryAttentionAndDoNotDependOnTheThrea
             EXPECT_EQ(0, std::memcmp(again.data(), step.data(), step.size() * sizeof(float))) << c.name << " with " << threads << " threads";
         }
     }
+}
+
+} // namespace
+
+TEST(AttendCached, PromptStepsMatchQueryByQueryAttentionAndDoNotDependOnTheThreadCount)
+{
+    for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        SCOPED_TRACE(hwy::TargetName(target));
+        checkAgainstQueryByQuery();
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }

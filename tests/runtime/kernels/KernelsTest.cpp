@@ -2,6 +2,7 @@
 #include "runtime/ThreadPool.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <cmath>
 #include <cstring>
@@ -136,9 +137,7 @@ std::vector<float> input(int64_t T, int64_t cols, std::mt19937& rng)
     return x;
 }
 
-} // namespace
-
-TEST(Multiply, MatchesThePlainProductOverOddShapesAndEveryWeightFormat)
+void checkAgainstPlainProducts()
 {
     ThreadPool pool(4);
     for (const MatrixCase& c : kMatrices) {
@@ -169,6 +168,22 @@ TEST(Multiply, MatchesThePlainProductOverOddShapesAndEveryWeightFormat)
         }
     }
 }
+
+
+} // namespace
+
+TEST(Multiply, MatchesThePlainProductOverOddShapesAndEveryWeightFormat)
+{
+    // Every instruction set this machine runs (the vector width sets the tile sizes).
+    for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        SCOPED_TRACE(hwy::TargetName(target));
+        ASSERT_STREQ(hwy::TargetName(target), Kernels::targetName());
+        checkAgainstPlainProducts();
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
 
 TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
 {
