@@ -9,10 +9,12 @@
 #include "foundation/HubConfiguration.h"
 #include "support/FakeSecretBackend.h"
 #include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -242,6 +244,31 @@ TEST_F(LanguageModelPageTest, ProviderFootersAndTheSystemModelsStatus)
     // This computer's own answer.
     EXPECT_EQ(systemModelStatus(SystemModel::shared()->availability()).text, "Not supported on this computer.");
     EXPECT_EQ(systemModelStatus(SystemModelAvailability::deviceNotEligible).colour, QColor(0xc8, 0x1e, 0x1e));
+}
+
+TEST_F(LanguageModelPageTest, HubSearchShowsItsBusyIndicatorUntilTheHitsArrive)
+{
+    TestHttpServer hub([](TestHttpServer::Exchange& exchange) {
+        exchange.hold(300);
+        exchange.respond(200, { { "Content-Type", "application/json" } },
+                         R"([{"id": "mlx-community/gemma-x-4bit", "downloads": 12, "pipeline_tag": "text-generation"}])");
+    });
+    HubConfiguration::shared().setEndpoint(hub.url("/"));
+    UserDefaults::standard().setString(SettingsKeys::mlxModelSource, QStringLiteral("custom"));
+    LocalModelManager manager;
+    LocalModelPicker picker(manager);
+    picker.show();
+    auto* busy = picker.findChild<QWidget*>(QStringLiteral("hub-search-busy"));
+    ASSERT_NE(busy, nullptr);
+    EXPECT_FALSE(busy->isVisible());
+    picker.searchField()->setText(QStringLiteral("gemma"));
+    ASSERT_TRUE(waitFor([&] { return busy->isVisible(); }));
+    EXPECT_TRUE(picker.search().results().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !busy->isVisible(); }));
+    ASSERT_EQ(picker.search().results().size(), 1);
+    EXPECT_EQ(picker.search().results().first().id, QStringLiteral("mlx-community/gemma-x-4bit"));
+    EXPECT_EQ(hub.requests().size(), 1);
+    HubConfiguration::shared().setEndpoint(QUrl());
 }
 
 } // namespace
