@@ -125,6 +125,9 @@ private:
         error->setTextFormat(Qt::PlainText);
         error->setWordWrap(true);
         error->setStyleSheet(QStringLiteral("color: #c81e1e;"));
+        QFont caption = error->font();
+        caption.setPointSizeF(caption.pointSizeF() * 0.85);
+        error->setFont(caption);
         layout->addWidget(error);
         auto* warning = new QLabel(m_block);
         warning->setTextFormat(Qt::PlainText);
