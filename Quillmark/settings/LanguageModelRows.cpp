@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -169,8 +170,15 @@ ModelNameRow::ModelNameRow(ConnectionCheck& check, const QString& placeholder, Q
     m_fetch->setAutoRaise(true);
     m_fetch->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_fetch->setToolTip(settingsText("Fetch available models from the server"));
+    auto* busy = new QProgressBar(this);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setFixedSize(14, 14);
+    busy->hide();
+    m_busy = busy;
     layout->addWidget(m_field, 1);
     layout->addWidget(m_fetch);
+    layout->addWidget(m_busy);
     connect(m_field, &QLineEdit::textEdited, this, [](const QString& text) { setCurrentModel(text); });
     connect(m_fetch, &QToolButton::clicked, &m_check, [this] { m_check.loadModels(); });
     connect(&m_check, &ConnectionCheck::stateChanged, this, [this] { refresh(); });
@@ -186,6 +194,8 @@ void ModelNameRow::reload()
 void ModelNameRow::refresh()
 {
     m_fetch->setEnabled(!m_check.isLoadingModels());
+    m_fetch->setVisible(!m_check.isLoadingModels());
+    m_busy->setVisible(m_check.isLoadingModels());
     if (!m_check.showModelSheet() || m_sheetOpen)
         return;
     m_sheetOpen = true;

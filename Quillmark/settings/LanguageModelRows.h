@@ -54,6 +54,8 @@ public:
     ModelNameRow(ConnectionCheck& check, const QString& placeholder, QWidget* parent = nullptr);
     QLineEdit* field() const { return m_field; }
     QToolButton* fetchButton() const { return m_fetch; }
+    // Stands in for the fetch button's symbol while the list is fetched.
+    QWidget* busyIndicator() const { return m_busy; }
     // Shows the stored model of the provider now selected.
     void reload();
 
@@ -62,6 +64,7 @@ private:
     ConnectionCheck& m_check;
     QLineEdit* m_field;
     QToolButton* m_fetch;
+    QWidget* m_busy;
     bool m_sheetOpen = false;
 };
 

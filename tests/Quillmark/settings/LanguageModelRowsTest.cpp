@@ -78,6 +78,7 @@ TEST_F(LanguageModelRowsTest, TestRowShowsPendingThenTheResultInPlainText)
 TEST_F(LanguageModelRowsTest, ModelRowWritesTheSelectedProvidersModelAndPicksFromTheList)
 {
     TestHttpServer server([](TestHttpServer::Exchange& exchange) {
+        exchange.hold(200);
         exchange.respond(200, { { "Content-Type", "application/json" } }, "{\"data\": [{\"id\": \"qwen3\"}, {\"id\": \"llama3\"}]}");
     });
     UserDefaults::standard().setString(SettingsKeys::provider, QStringLiteral("ollama"));
@@ -91,9 +92,15 @@ TEST_F(LanguageModelRowsTest, ModelRowWritesTheSelectedProvidersModelAndPicksFro
     EXPECT_EQ(UserDefaults::standard().stringValue(SettingsKeys::ollamaModel), QStringLiteral("mistral"));
     EXPECT_FALSE(UserDefaults::standard().hasStoredValue(SettingsKeys::lmstudioModel));
 
+    EXPECT_FALSE(row.busyIndicator()->isVisible());
     QTest::mouseClick(row.fetchButton(), Qt::LeftButton);
+    // While the list is fetched the button gives way to the busy indicator.
+    EXPECT_TRUE(row.busyIndicator()->isVisible());
+    EXPECT_FALSE(row.fetchButton()->isVisible());
     ModelPickerSheet* sheet = nullptr;
     ASSERT_TRUE(waitFor([&] { return (sheet = row.findChild<ModelPickerSheet*>()) != nullptr && sheet->isVisible(); }));
+    EXPECT_FALSE(row.busyIndicator()->isVisible());
+    EXPECT_TRUE(row.fetchButton()->isEnabled());
     ASSERT_EQ(sheet->list()->count(), 2);
     EXPECT_EQ(sheet->list()->item(0)->text(), QStringLiteral("llama3"));
     QTest::mouseClick(sheet->list()->viewport(), Qt::LeftButton, {}, sheet->list()->visualItemRect(sheet->list()->item(1)).center());
