@@ -6,6 +6,7 @@
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/ui/AppIcon.h"
+#include "Quillmark/ui/ElidingLabel.h"
 #include "Quillmark/ui/LinkLabel.h"
 #include "Quillmark/ui/Seams.h"
 #include "Quillmark/ui/UiText.h"
@@ -101,7 +102,7 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     auto* name = plainLabel(QStringLiteral("Quillmark"));
     name->setFont(sized(name->font(), 14, QFont::DemiBold));
     header->addWidget(name);
-    m_modelName = plainLabel(QString());
+    m_modelName = new ElidingLabel;
     m_modelName->setObjectName(QStringLiteral("model-name"));
     m_modelName->setFont(sized(m_modelName->font(), 11));
     m_modelName->setForegroundRole(QPalette::PlaceholderText);
@@ -329,7 +330,9 @@ void ProcessingView::refreshHeader()
     if (watching) {
         const QString path = m_watch->folderDisplayPath();
         const QString folderName = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
-        m_watchButton->setText(UiText::forMnemonic(localizedFormat("Watching “%@”", folderName)));
+        // A long folder name is shortened in its middle; the tooltip carries the whole path.
+        const QString shortName = m_watchButton->fontMetrics().elidedText(folderName, Qt::ElideMiddle, watchNameWidth);
+        m_watchButton->setText(UiText::forMnemonic(localizedFormat("Watching “%@”", shortName)));
         const QString full = m_watch->folderPath().isEmpty() ? path : m_watch->folderPath();
         m_watchButton->setToolTip(localizedFormat("Watching \"%@\" – click to open the folder in the file manager", abbreviatedPath(full)));
     }

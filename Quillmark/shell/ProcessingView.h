@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class DropZone;
+class ElidingLabel;
 class LinkLabel;
 class LogManager;
 class LogTextView;
@@ -38,6 +39,8 @@ public:
 
     static constexpr int minimumWidth = 560;
     static constexpr int minimumHeight = 420;
+    // The widest the folder's name gets in the header's watch button.
+    static constexpr int watchNameWidth = 180;
 
 private:
     void refreshHeader();
@@ -50,7 +53,7 @@ private:
     UserDefaults& m_defaults;
     bool m_logVisible = false;
 
-    QLabel* m_modelName;
+    ElidingLabel* m_modelName;
     QToolButton* m_watchButton;
     QToolButton* m_logToggle;
     QLabel* m_logChevron;

@@ -80,6 +80,15 @@ TEST(ScreenshotChild, EveryWindowAndState)
     QCoreApplication::sendEvent(zone, &leave);
     ModelLoadIndicator::shared().endLoad();
 
+    // Names longer than the header: shortened, never cut.
+    UserDefaults::standard().setString(SettingsKeys::provider, QStringLiteral("ollama"));
+    UserDefaults::standard().setString(SettingsKeys::ollamaModel, QStringLiteral("hf.co/someone/Qwen3-30B-A3B-Instruct-2507-GGUF:Q4_K_M-with-a-long-tail"));
+    watch.folder = QStringLiteral("/home/user/Documents/Scans from the office printer on the second floor");
+    watch.setEnabled(true);
+    written << Screenshot::save(&window, QStringLiteral("main-long-names"));
+    UserDefaults::standard().remove(SettingsKeys::provider);
+    UserDefaults::standard().remove(SettingsKeys::ollamaModel);
+
     // The application's two menus, opened from the window's menu bar.
     for (QAction* entry : window.menuBar()->actions()) {
         QMenu* menu = entry->menu();

@@ -1,6 +1,7 @@
 #include "FakePipeline.h"
 #include "FakeWatch.h"
 
+#include "Quillmark/BuildConfiguration.h"
 #include "Quillmark/MLXClient.h"
 #include "Quillmark/shell/DropZone.h"
 #include "Quillmark/shell/MainWindow.h"
@@ -11,6 +12,7 @@
 #include "Quillmark/shell/SingleInstance.h"
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/Seams.h"
+#include "Quillmark/ui/Werbung.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
@@ -23,7 +25,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
@@ -243,6 +247,9 @@ TEST(ProcessingView, SidecarHintAndItsLink)
     ProcessingView view(f.pipeline, f.log, nullptr, nullptr, &UserDefaults::standard());
     auto* hint = view.findChild<QLabel*>(QStringLiteral("sidecar-hint"));
     EXPECT_TRUE(hint->text().contains(QStringLiteral("<a href=\"quillmark:sidecar\">sidecar</a>")));
+    // A change made in the settings window shows at once.
+    UserDefaults::standard().setString(SettingsKeys::sidecarFormat, QStringLiteral("json"));
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("In addition, JSON <a href=\"quillmark:sidecar\">sidecar</a>"))) << hint->text().toStdString();
     emit hint->linkActivated(QStringLiteral("quillmark:sidecar"));
     emit hint->linkActivated(QStringLiteral("https://example.com/"));
     EXPECT_EQ(pages, QStringList { QStringLiteral("filing") });
@@ -273,6 +280,83 @@ TEST(ProcessingView, WatchedFolderInTheHeader)
     EXPECT_EQ(scoped.opener->opened[0], QUrl::fromLocalFile(watch.folder));
     watch.setEnabled(false);
     EXPECT_FALSE(button->isVisible());
+}
+
+TEST(MainWindow, MenuCommandsInTheirOrderWithTheirActions)
+{
+    Fixture f;
+    f.defaults.setBool(SettingsKeys::hasCompletedOnboarding, true);
+    OnboardingPresenter onboarding(f.defaults);
+    ScopedUrlOpener scoped;
+    QStringList done;
+    QStringList pages;
+    SettingsOpener::install([&pages](const QString& page) { pages << page; });
+    MainWindow window(f.pipeline, f.log, onboarding,
+                      { [&] { done << QStringLiteral("about"); }, [&] { done << QStringLiteral("updates"); }, [&] { done << QStringLiteral("quit"); } },
+                      nullptr, &f.defaults);
+    QStringList menus;
+    QList<QList<QAction*>> items;
+    for (QAction* entry : window.menuBar()->actions()) {
+        menus << entry->text();
+        items << entry->menu()->actions();
+    }
+    // No "New Window" or File menu: there is one main window.
+    EXPECT_EQ(menus, (QStringList { QStringLiteral("&Quillmark"), QStringLiteral("&Help") }));
+    const auto titles = [](const QList<QAction*>& actions) {
+        QStringList out;
+        for (QAction* a : actions)
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(titles(items[0]), (QStringList { QStringLiteral("About Quillmark"), QStringLiteral("Check for Updates…"), QStringLiteral("-"),
+                                               QStringLiteral("Setup Assistant…"), QStringLiteral("-"), QStringLiteral("Settings…"),
+                                               QStringLiteral("-"), QStringLiteral("Quit Quillmark") }));
+    EXPECT_EQ(titles(items[1]), (QStringList { QStringLiteral("Quillmark Help"), QStringLiteral("Get to Know Corvellan…"), QStringLiteral("-"),
+                                               QStringLiteral("Contact Developer…") }));
+    for (const QList<QAction*>& menu : items)
+        for (QAction* a : menu) {
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+            if (!a->isSeparator())
+                a->trigger();
+        }
+    EXPECT_EQ(done, (QStringList { QStringLiteral("about"), QStringLiteral("updates"), QStringLiteral("quit") }));
+    EXPECT_TRUE(onboarding.isPresented()) << "Setup Assistant… presents the assistant again";
+    EXPECT_EQ(pages, QStringList { QString() });
+    ASSERT_EQ(scoped.opener->opened.size(), 3);
+    EXPECT_EQ(scoped.opener->opened[0], QUrl(BuildConfiguration::websiteURL()));
+    EXPECT_EQ(scoped.opener->opened[1], Werbung::direktURL());
+    EXPECT_EQ(scoped.opener->opened[1].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(scoped.opener->opened[1].fragment(), QStringLiteral("direkt"));
+    EXPECT_EQ(scoped.opener->opened[2].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(scoped.opener->opened[2].query(), QStringLiteral("subject=Quillmark"));
+    EXPECT_FALSE(scoped.opener->opened[2].path().isEmpty());
+    SettingsOpener::install({});
+}
+
+TEST(ProcessingView, LongModelAndFolderNamesFitTheHeader)
+{
+    Fixture f;
+    FakeWatch watch;
+    watch.folder = QStringLiteral("/home/user/") + QString(90, QLatin1Char('S'));
+    watch.bookmark = true;
+    watch.setEnabled(true);
+    UserDefaults::standard().setString(SettingsKeys::provider, QStringLiteral("ollama"));
+    UserDefaults::standard().setString(SettingsKeys::ollamaModel, QStringLiteral("hf.co/someone/") + QString(90, QLatin1Char('m')));
+    ProcessingView view(f.pipeline, f.log, &watch, nullptr, &UserDefaults::standard());
+    view.resize(MainWindow::defaultWidth, MainWindow::defaultHeight);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // The header never asks for more than the window's width: the names are shortened, not cut.
+    EXPECT_LE(view.layout()->minimumSize().width(), ProcessingView::minimumWidth);
+    auto* model = view.findChild<QLabel*>(QStringLiteral("model-name"));
+    auto* button = view.findChild<QToolButton*>(QStringLiteral("watch-folder-status"));
+    ASSERT_TRUE(model && button);
+    EXPECT_LE(button->geometry().right(), view.width() - 20);
+    EXPECT_GE(button->geometry().left(), model->geometry().right());
+    EXPECT_TRUE(button->toolTip().contains(QString(90, QLatin1Char('S')))) << "the whole path stays in the tooltip";
+    UserDefaults::standard().remove(SettingsKeys::provider);
+    UserDefaults::standard().remove(SettingsKeys::ollamaModel);
 }
 
 TEST(QuillmarkApp, LastWindowClosedQuitsUnlessSomethingIsServed)
