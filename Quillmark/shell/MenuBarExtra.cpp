@@ -7,6 +7,7 @@
 #include "foundation/MessageFormat.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -88,6 +89,16 @@ MenuBarExtra::MenuBarExtra(MenuBarContent& content, QObject* parent)
     m_icon->setIcon(AppIcon::application());
     m_icon->setToolTip(QStringLiteral("Quillmark"));
     m_icon->setContextMenu(content.menu());
+    // The menu opens on a plain click as well, as a pull-down menu does. Under Wayland a popup
+    // cannot be placed at the pointer, so there the tray's own handling stands.
+    QMenu* menu = content.menu();
+    connect(m_icon, &QSystemTrayIcon::activated, this, [menu](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Trigger || menu->isVisible())
+            return;
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return;
+        menu->popup(QCursor::pos());
+    });
 }
 
 void MenuBarExtra::setShown(bool shown) { m_icon->setVisible(shown && QSystemTrayIcon::isSystemTrayAvailable()); }

@@ -46,6 +46,7 @@ public:
     MenuBarExtra(MenuBarContent& content, QObject* parent = nullptr);
     void setShown(bool shown);
     bool isShown() const;
+    QSystemTrayIcon* icon() const { return m_icon; }
 
 private:
     QSystemTrayIcon* m_icon;

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,19 @@ TEST(MenuBarContent, LinesFollowWatchingAndWork)
     }
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(quits, 1);
+}
+
+TEST(MenuBarExtra, AClickOnTheIconOpensTheMenu)
+{
+    FakePipeline pipeline;
+    MenuBarContent content(pipeline, nullptr, {});
+    MenuBarExtra extra(content);
+    EXPECT_FALSE(content.menu()->isVisible());
+    emit extra.icon()->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_FALSE(content.menu()->isVisible());
+    emit extra.icon()->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(content.menu()->isVisible());
+    content.menu()->hide();
 }
 
 TEST(AboutPanel, VersionLineLogoAndOneWindow)
