@@ -275,7 +275,15 @@ ProcessingView::ProcessingView(PipelinePort& pipeline, LogManager& log, WatchSta
     m_logView->setObjectName(QStringLiteral("log-view"));
     m_logView->setMinimumHeight(80);
     m_logView->setMaximumHeight(200);
-    logBox->addWidget(m_logView);
+    // The text view draws no background of its own; the panel lays it on the text background.
+    auto* logBackground = new QWidget;
+    logBackground->setObjectName(QStringLiteral("log-background"));
+    logBackground->setAutoFillBackground(true);
+    logBackground->setBackgroundRole(QPalette::Base);
+    auto* logFill = new QVBoxLayout(logBackground);
+    logFill->setContentsMargins(0, 0, 0, 0);
+    logFill->addWidget(m_logView);
+    logBox->addWidget(logBackground);
     panel->addLayout(logBox);
     m_logPanel->hide();
     stack->addWidget(m_logPanel);
