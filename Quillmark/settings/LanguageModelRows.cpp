@@ -130,7 +130,12 @@ ConnectionTestRow::ConnectionTestRow(ConnectionCheck& check, QWidget* parent) : 
     m_status = plainLabel(this);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setFont(captionFont(this));
+    m_pendingSymbol = new QLabel(this);
+    m_pendingSymbol->setFont(m_status->font());
+    showSymbol(m_pendingSymbol, QStringLiteral("exclamationmark.circle.fill"), orange);
+    m_pendingSymbol->setAccessibleName(QStringLiteral("exclamationmark.circle.fill"));
     layout->addWidget(m_button);
+    layout->addWidget(m_pendingSymbol);
     layout->addWidget(m_status, 1);
     connect(m_button, &QPushButton::clicked, &m_check, [this] { m_check.testConnection(); });
     connect(&m_check, &ConnectionCheck::stateChanged, this, [this] { refresh(); });
@@ -142,7 +147,9 @@ void ConnectionTestRow::refresh()
     m_button->setText(m_check.isTesting() ? settingsText("Testing …") : settingsText("Test AI model connection"));
     m_button->setEnabled(!m_check.isTesting());
     m_button->setStyleSheet(m_check.connectionCheckPending() ? QStringLiteral("QPushButton { color: #c86400; }") : QString());
-    if (m_check.connectionCheckPending() && !m_check.isTesting()) {
+    const bool pending = m_check.connectionCheckPending() && !m_check.isTesting();
+    m_pendingSymbol->setVisible(pending);
+    if (pending) {
         m_status->setText(settingsText("Check pending"));
         m_status->setStyleSheet(QStringLiteral("color: #c86400;"));
     } else if (const std::optional<QString> result = m_check.testResult()) {

@@ -39,11 +39,14 @@ public:
     explicit ConnectionTestRow(ConnectionCheck& check, QWidget* parent = nullptr);
     QPushButton* button() const { return m_button; }
     QLabel* status() const { return m_status; }
+    // The orange symbol before "Check pending", shown only with it.
+    QLabel* pendingSymbol() const { return m_pendingSymbol; }
 
 private:
     void refresh();
     ConnectionCheck& m_check;
     QPushButton* m_button;
+    QLabel* m_pendingSymbol;
     QLabel* m_status;
 };
 

@@ -55,7 +55,7 @@ QString modelID()
     return UserDefaults::standard().string(SettingsKeys::mlxModelID).value_or(CuratedMLXModel::defaultText().id);
 }
 
-void clear(QVBoxLayout* layout)
+void clear(QLayout* layout)
 {
     // Rows are rebuilt from a click of one of them: they go once the click has returned.
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -65,16 +65,6 @@ void clear(QVBoxLayout* layout)
         }
         delete item;
     }
-}
-
-QString statusText(const DownloadRow& row)
-{
-    switch (row.kind) {
-    case DownloadRow::Kind::progress: return row.percentText + (row.byteText ? QStringLiteral(" · ") + *row.byteText : QString());
-    case DownloadRow::Kind::downloaded: return text("Downloaded");
-    case DownloadRow::Kind::download: return QString();
-    }
-    return QString();
 }
 
 // Text styles of the picker, relative to the application's font.
@@ -352,28 +342,44 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     auto* custom = new QWidget(m_sources);
     auto* customLayout = new QVBoxLayout(custom);
     customLayout->setContentsMargins(0, 0, 0, 0);
-    m_query = new QLineEdit(custom);
+    customLayout->setSpacing(8);
+    // The search row: magnifying glass, a frameless field and the busy indicator on a faint
+    // rounded background.
+    auto* searchBox = new QFrame(custom);
+    searchBox->setObjectName(QStringLiteral("hub-search-row"));
+    searchBox->setStyleSheet(QStringLiteral("QFrame#hub-search-row { background: %1; border-radius: 6px; }")
+                                 .arg(cssColour(withOpacity(secondary(custom), 0.08))));
+    auto* searchRow = new QHBoxLayout(searchBox);
+    searchRow->setContentsMargins(6, 6, 6, 6);
+    searchRow->setSpacing(6);
+    m_searchSymbol = new QLabel(searchBox);
+    const int glass = std::max(12, m_searchSymbol->fontMetrics().height() - 2);
+    m_searchSymbol->setPixmap(LocalModelPickerSymbols::themedIcon(QStringLiteral("magnifyingglass"), secondary(custom), glass)
+                                  .pixmap(QSize(glass, glass), custom->devicePixelRatioF()));
+    m_searchSymbol->setAccessibleName(QStringLiteral("magnifyingglass"));
+    searchRow->addWidget(m_searchSymbol);
+    m_query = new QLineEdit(searchBox);
+    m_query->setFrame(false);
+    m_query->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_query->setPlaceholderText(QStringLiteral("mlx-community/…"));
     m_query->setAccessibleName(text("Model ID or search term"));
-    auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(m_query, 1);
     // Spins while a hub search is under way.
-    auto* searching = new QProgressBar(custom);
+    auto* searching = new QProgressBar(searchBox);
     searching->setObjectName(QStringLiteral("hub-search-busy"));
     searching->setRange(0, 0);
     searching->setTextVisible(false);
     searching->setFixedSize(40, 6);
     searching->hide();
     searchRow->addWidget(searching);
-    customLayout->addLayout(searchRow);
+    customLayout->addWidget(searchBox);
     m_hits = new QVBoxLayout;
     customLayout->addLayout(m_hits);
-    auto* status = new QHBoxLayout;
-    m_customStatus = plain(QString(), custom);
-    m_customButton = new QPushButton(custom);
-    status->addWidget(m_customStatus, 1);
-    status->addWidget(m_customButton);
-    customLayout->addLayout(status);
+    m_customStatus = new QVBoxLayout;
+    m_customStatus->setContentsMargins(0, 0, 0, 0);
+    customLayout->addLayout(m_customStatus);
+    customLayout->addStretch();
+    searchBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_sources->addWidget(custom);
 
     auto* folder = new QWidget(m_sources);
@@ -412,15 +418,6 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
             UserDefaults::standard().setString(SettingsKeys::mlxModelID, *id);
         m_search->schedule(query);
         refresh();
-    });
-    connect(m_customButton, &QPushButton::clicked, this, [this] {
-        const DownloadRow row = customDownloadRow(modelID(), snapshot(), LocalModelManager::byteProgressText);
-        if (row.kind == DownloadRow::Kind::progress)
-            m_manager.cancelDownload();
-        else if (row.kind == DownloadRow::Kind::downloaded)
-            askDelete(modelID());
-        else
-            askDownload(modelID(), std::nullopt);
     });
     connect(choose, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> path = m_manager.pickLocalFolder(this))
@@ -550,6 +547,11 @@ DownloadSnapshot LocalModelPicker::snapshot() const
 void LocalModelPicker::showSource(int index)
 {
     m_sources->setCurrentIndex(index);
+    // The stack is as tall as the source shown, not as the tallest one.
+    for (int page = 0; page < m_sources->count(); ++page)
+        m_sources->widget(page)->setSizePolicy(page == index ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                                                             : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    m_sources->updateGeometry();
     m_token->setVisible(index != 2);
     if (index == 1 && m_search->results().isEmpty())
         m_search->schedule(m_query->text());
@@ -561,12 +563,22 @@ void LocalModelPicker::refresh()
     m_error->setText(m_manager.downloadError().value_or(QString()));
     m_error->setVisible(m_manager.downloadError().has_value());
     fillCatalog();
-    const DownloadRow row = customDownloadRow(modelID(), snapshot(), LocalModelManager::byteProgressText);
-    m_customStatus->setText(statusText(row));
-    m_customButton->setText(row.kind == DownloadRow::Kind::progress ? text("Cancel")
-                            : row.kind == DownloadRow::Kind::downloaded ? text("Remove downloaded model from disk")
-                                                                         : text("Download"));
-    m_customButton->setEnabled(row.kind == DownloadRow::Kind::progress || row.buttonEnabled);
+    fillCustomStatus();
+}
+
+void LocalModelPicker::fillCustomStatus()
+{
+    clear(m_customStatus);
+    m_customView = DownloadStatusView();
+    const QString id = modelID();
+    const DownloadSnapshot state = snapshot();
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    addStatusControl(row, StatusPlace::customRow, id, std::nullopt, customDownloadRow(id, state, LocalModelManager::byteProgressText), state,
+                     m_customView);
+    m_customStatus->addWidget(line);
+    line->show();
 }
 
 void LocalModelPicker::fillCatalog()
@@ -673,62 +685,10 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     view.select = select;
     row->addSpacing(8);
 
-    const DownloadRow status = catalogDownloadRow(model.id, state, LocalModelManager::byteProgressText);
     auto* control = new QHBoxLayout;
-    switch (status.kind) {
-    case DownloadRow::Kind::progress: {
-        control->setSpacing(6);
-        view.progress = new QProgressBar(line);
-        view.progress->setRange(0, 1000);
-        view.progress->setValue(int(std::clamp(state.progress.value_or(0.0), 0.0, 1.0) * 1000));
-        view.progress->setTextVisible(false);
-        view.progress->setFixedSize(70, 6);
-        control->addWidget(view.progress);
-        auto* numbers = new QVBoxLayout;
-        numbers->setSpacing(1);
-        view.percent = plain(status.percentText, line);
-        applyTextStyle(view.percent, TextStyle::caption);
-        view.percent->setForegroundRole(QPalette::PlaceholderText);
-        view.percent->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-        numbers->addWidget(view.percent);
-        if (status.byteText) {
-            view.bytes = plain(*status.byteText, line);
-            applyTextStyle(view.bytes, TextStyle::caption2);
-            view.bytes->setForegroundRole(QPalette::PlaceholderText);
-            view.bytes->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-            numbers->addWidget(view.bytes);
-        }
-        control->addLayout(numbers);
-        view.cancel = symbolButton(QStringLiteral("xmark.circle"), secondary(line), text("Cancel"), line);
-        connect(view.cancel, &QAbstractButton::clicked, this, [this] { m_manager.cancelDownload(); });
-        control->addWidget(view.cancel);
-        break;
-    }
-    case DownloadRow::Kind::downloaded: {
-        control->setSpacing(8);
-        QLabel* done = symbolPicture(QStringLiteral("checkmark.circle"), green(), 16, line);
-        done->setToolTip(text("Downloaded"));
-        control->addWidget(done);
-        view.trash = symbolButton(QStringLiteral("trash"), line->palette().color(QPalette::WindowText),
-                                  text("Remove downloaded model from disk"), line);
-        view.trash->setEnabled(status.buttonEnabled);
-        const QString id = model.id;
-        connect(view.trash, &QAbstractButton::clicked, this, [this, id] { askDelete(id); });
-        control->addWidget(view.trash);
-        break;
-    }
-    case DownloadRow::Kind::download: {
-        view.download = new QPushButton(LocalModelPickerSymbols::icon(QStringLiteral("arrow.down.circle"), line->palette().color(QPalette::ButtonText), 14),
-                                        text("Download"), line);
-        QFont small = styled(view.download->font(), TextStyle::callout);
-        view.download->setFont(small);
-        view.download->setEnabled(status.buttonEnabled);
-        connect(view.download, &QPushButton::clicked, this, [this, model] { askDownload(model.id, model.sizeDescription); });
-        control->addWidget(view.download);
-        break;
-    }
-    }
     row->addLayout(control);
+    addStatusControl(control, StatusPlace::catalogRow, model.id, model.sizeDescription,
+                     catalogDownloadRow(model.id, state, LocalModelManager::byteProgressText), state, view);
 
     view.hubPage = symbolButton(QStringLiteral("arrow.up.forward.square"), secondary(line), text("View on Hugging Face"), line);
     view.hubPage->setFixedWidth(18);
@@ -750,6 +710,88 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     });
     m_rows.insert(model.id, view);
     return line;
+}
+
+void LocalModelPicker::addStatusControl(QHBoxLayout* into, StatusPlace place, const QString& id, const std::optional<QString>& size,
+                                         const DownloadRow& status, const DownloadSnapshot& state, DownloadStatusView& view)
+{
+    QWidget* owner = into->parentWidget();
+    const bool catalog = place == StatusPlace::catalogRow;
+    switch (status.kind) {
+    case DownloadRow::Kind::progress: {
+        into->setSpacing(6);
+        view.progress = new QProgressBar(owner);
+        view.progress->setRange(0, 1000);
+        view.progress->setValue(int(std::clamp(state.progress.value_or(0.0), 0.0, 1.0) * 1000));
+        view.progress->setTextVisible(false);
+        if (catalog) {
+            view.progress->setFixedSize(70, 6);
+        } else {
+            view.progress->setFixedHeight(6);
+            view.progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
+        into->addWidget(view.progress, catalog ? 0 : 1);
+        if (catalog) {
+            // Percentage with the byte line below it, both aligned trailing.
+            auto* numbers = new QVBoxLayout;
+            numbers->setSpacing(1);
+            view.percent = plain(status.percentText, owner);
+            applyTextStyle(view.percent, TextStyle::caption);
+            view.percent->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+            numbers->addWidget(view.percent);
+            if (status.byteText) {
+                view.bytes = plain(*status.byteText, owner);
+                applyTextStyle(view.bytes, TextStyle::caption2);
+                view.bytes->setForegroundRole(QPalette::PlaceholderText);
+                view.bytes->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+                numbers->addWidget(view.bytes);
+            }
+            into->addLayout(numbers);
+        } else {
+            view.percent = plain(status.percentText + (status.byteText ? QStringLiteral(" · ") + *status.byteText : QString()), owner);
+            applyTextStyle(view.percent, TextStyle::caption);
+            into->addWidget(view.percent);
+        }
+        view.percent->setForegroundRole(QPalette::PlaceholderText);
+        view.cancel = symbolButton(QStringLiteral("xmark.circle"), secondary(owner), text("Cancel"), owner);
+        connect(view.cancel, &QAbstractButton::clicked, this, [this] { m_manager.cancelDownload(); });
+        into->addWidget(view.cancel);
+        break;
+    }
+    case DownloadRow::Kind::downloaded: {
+        into->setSpacing(8);
+        if (catalog) {
+            view.downloaded = symbolPicture(QStringLiteral("checkmark.circle"), green(), 16, owner);
+            view.downloaded->setToolTip(text("Downloaded"));
+        } else {
+            auto* done = new SymbolLabel(QStringLiteral("checkmark.circle"), text("Downloaded"), green(), owner);
+            applyTextStyle(done, TextStyle::caption);
+            view.downloaded = done;
+        }
+        into->addWidget(view.downloaded);
+        if (!catalog)
+            into->addStretch();
+        view.trash = symbolButton(QStringLiteral("trash"), owner->palette().color(QPalette::WindowText), text("Remove downloaded model from disk"),
+                                  owner);
+        view.trash->setEnabled(status.buttonEnabled);
+        connect(view.trash, &QAbstractButton::clicked, this, [this, id] { askDelete(id); });
+        into->addWidget(view.trash);
+        break;
+    }
+    case DownloadRow::Kind::download: {
+        if (!catalog)
+            into->addStretch();
+        view.download = new QPushButton(
+            LocalModelPickerSymbols::icon(QStringLiteral("arrow.down.circle"), owner->palette().color(QPalette::ButtonText), 14), text("Download"),
+            owner);
+        if (catalog)
+            applyTextStyle(view.download, TextStyle::callout);
+        view.download->setEnabled(status.buttonEnabled);
+        connect(view.download, &QPushButton::clicked, this, [this, id, size] { askDownload(id, size); });
+        into->addWidget(view.download);
+        break;
+    }
+    }
 }
 
 void LocalModelPicker::fillHits()

@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -78,23 +79,33 @@ public:
     // filter, switches to the catalog and is cleared at the manager.
     void consumePendingFilter();
 
-    // The widgets of one catalog row as shown now (rows are rebuilt on every change).
-    struct CatalogRowView {
-        QAbstractButton* select = nullptr;
-        QLabel* selection = nullptr; // the selection symbol; its accessible name is the symbol's
-        QList<SymbolLabel*> badges;
+    // The download status of one model as shown now (rebuilt on every change): progress with its
+    // cancel button, downloaded with the trash button, or "Download". A catalog row shows the
+    // byte line below the percentage; the hub model's row shows both on one line in `percent`.
+    struct DownloadStatusView {
         QProgressBar* progress = nullptr;
         QLabel* percent = nullptr;
         QLabel* bytes = nullptr;
         QAbstractButton* cancel = nullptr;
+        QWidget* downloaded = nullptr; // "checkmark.circle"; the hub model's row adds "Downloaded"
         QAbstractButton* trash = nullptr;
         QPushButton* download = nullptr;
+    };
+    // The widgets of one catalog row as shown now.
+    struct CatalogRowView : DownloadStatusView {
+        QAbstractButton* select = nullptr;
+        QLabel* selection = nullptr; // the selection symbol; its accessible name is the symbol's
+        QList<SymbolLabel*> badges;
         QAbstractButton* hubPage = nullptr;
     };
 
     SegmentedControl* sourceControl() const { return m_source; }
     QLineEdit* searchField() const { return m_query; }
-    QPushButton* customDownloadButton() const { return m_customButton; }
+    // The status row of the hub model in "mlxModelID" below the search ("Custom").
+    DownloadStatusView customStatus() const { return m_customView; }
+    QPushButton* customDownloadButton() const { return m_customView.download; }
+    // The magnifying glass before the search field.
+    QLabel* searchSymbol() const { return m_searchSymbol; }
     const HubSearchScheduler<HFModelSearchResult>& search() const { return *m_search; }
     const std::set<ModellEigenschaft>& gefordert() const { return m_gefordert; }
     std::optional<ModellEigenschaft> erklaerungZu() const { return m_erklaerungZu; }
@@ -118,6 +129,12 @@ private:
     void refresh();
     void fillCatalog();
     QWidget* catalogRowWidget(const CuratedMLXModel& model, const DownloadSnapshot& state);
+    // Where a status control stands: in a catalog row (fixed sizes at the row's end) or as the
+    // hub model's own row (the bar takes the width, texts on one line).
+    enum class StatusPlace { catalogRow, customRow };
+    void addStatusControl(QHBoxLayout* into, StatusPlace place, const QString& id, const std::optional<QString>& size,
+                          const DownloadRow& status, const DownloadSnapshot& state, DownloadStatusView& view);
+    void fillCustomStatus();
     void fillHits();
     void askDownload(const QString& id, const std::optional<QString>& size);
     void askDelete(const QString& id);
@@ -131,8 +148,9 @@ private:
     QLabel* m_noMatch;
     QLineEdit* m_query;
     QVBoxLayout* m_hits;
-    QLabel* m_customStatus;
-    QPushButton* m_customButton;
+    QLabel* m_searchSymbol;
+    QVBoxLayout* m_customStatus; // holds the one status row widget
+    DownloadStatusView m_customView;
     QLabel* m_folderName;
     QLabel* m_error;
     QWidget* m_token;

@@ -51,11 +51,85 @@ const QHash<QString, QString>& shapes()
         { QStringLiteral("arrow.up.forward.square"),
           QStringLiteral(R"(<rect x="2.2" y="2.2" width="11.6" height="11.6" rx="2.2" fill="none" stroke="C" stroke-width="1.2"/>)"
                          R"(<path d="M6 10l4.4-4.4M6.6 5.6h3.8v3.8" fill="none" stroke="C" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("exclamationmark.circle"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M8 4.6v4.2" stroke="C" stroke-width="1.4" stroke-linecap="round"/><circle cx="8" cy="11.2" r=".85" fill="C"/>)") },
+        { QStringLiteral("exclamationmark.circle.fill"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="7" fill="C"/>)"
+                         R"(<path d="M8 4.4v4.4" stroke="W" stroke-width="1.6" stroke-linecap="round"/><circle cx="8" cy="11.4" r=".95" fill="W"/>)") },
+        { QStringLiteral("xmark.circle.fill"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="7" fill="C"/>)"
+                         R"(<path d="M5.6 5.6l4.8 4.8M10.4 5.6l-4.8 4.8" stroke="W" stroke-width="1.5" stroke-linecap="round"/>)") },
+        { QStringLiteral("questionmark.circle.fill"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="7" fill="C"/>)"
+                         R"(<path d="M6.1 6.4a1.9 1.9 0 1 1 2.7 1.7c-.5.3-.8.6-.8 1.2v.4" fill="none" stroke="W" stroke-width="1.5" stroke-linecap="round"/>)"
+                         R"(<circle cx="8" cy="11.7" r=".95" fill="W"/>)") },
+        { QStringLiteral("info.circle"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M8 7.2v4.2" stroke="C" stroke-width="1.4" stroke-linecap="round"/><circle cx="8" cy="4.9" r=".85" fill="C"/>)") },
+        { QStringLiteral("clock"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.4" fill="none" stroke="C" stroke-width="1.3"/>)"
+                         R"(<path d="M8 4.5V8l2.4 1.6" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("clock.fill"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="7" fill="C"/>)"
+                         R"(<path d="M8 4.3V8l2.6 1.7" fill="none" stroke="W" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("magnifyingglass"),
+          QStringLiteral(R"(<circle cx="6.8" cy="6.8" r="4.4" fill="none" stroke="C" stroke-width="1.4"/>)"
+                         R"(<path d="M10.1 10.1l3.7 3.7" stroke="C" stroke-width="1.6" stroke-linecap="round"/>)") },
+        // The pages of the settings window's sidebar.
+        { QStringLiteral("brain"),
+          QStringLiteral(R"(<path d="M8 3.2C7.3 2.3 5.6 2.2 4.8 3.3 3.6 3.2 2.7 4.3 3 5.4 2 6 1.8 7.6 2.7 8.4 2.2 9.6 2.9 11 4.1 11.1 4.4 12.4 5.9 13.2 7.1 12.6 7.5 12.9 7.8 13 8 13)"
+                         R"(M8 3.2C8.7 2.3 10.4 2.2 11.2 3.3 12.4 3.2 13.3 4.3 13 5.4 14 6 14.2 7.6 13.3 8.4 13.8 9.6 13.1 11 11.9 11.1 11.6 12.4 10.1 13.2 8.9 12.6 8.5 12.9 8.2 13 8 13)"
+                         R"(M8 3.2V13M5.2 6.1c.8 0 1.4.5 1.5 1.2M10.8 6.1c-.8 0-1.4.5-1.5 1.2M4.7 9.3c.6.2 1.3 0 1.7-.5M11.3 9.3c-.6.2-1.3 0-1.7-.5" fill="none" stroke="C" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("text.alignleft"),
+          QStringLiteral(R"(<path d="M2.5 3.5h11M2.5 6.5h7.5M2.5 9.5h11M2.5 12.5h6" stroke="C" stroke-width="1.4" stroke-linecap="round"/>)") },
+        { QStringLiteral("doc.text.magnifyingglass"),
+          QStringLiteral(R"(<path d="M7 14.2H4.1a1.3 1.3 0 0 1-1.3-1.3V3.1a1.3 1.3 0 0 1 1.3-1.3H9l3.2 3.2v2.4M9 1.8V5h3.2" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M5 7.4h3.4M5 9.8h1.8" stroke="C" stroke-width="1.1" stroke-linecap="round"/>)"
+                         R"(<circle cx="10.6" cy="10.8" r="2.2" fill="none" stroke="C" stroke-width="1.2"/><path d="M12.2 12.4l1.9 1.9" stroke="C" stroke-width="1.4" stroke-linecap="round"/>)") },
+        { QStringLiteral("arrow.down.doc"),
+          QStringLiteral(R"(<path d="M9 1.8H4.1a1.3 1.3 0 0 0-1.3 1.3v9.8a1.3 1.3 0 0 0 1.3 1.3h7.8a1.3 1.3 0 0 0 1.3-1.3V6zM9 1.8V6h4.2" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M8 7.2v4.6M6 9.9l2 2 2-2" fill="none" stroke="C" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("wrench.and.screwdriver"),
+          QStringLiteral(R"(<path d="M2.4 3.9a2.7 2.7 0 0 0 3.5 3.4l6 6a1.1 1.1 0 0 0 1.6-1.6l-6-6A2.7 2.7 0 0 0 4.1 2.2l1.4 1.4-.4 1.5-1.5.4z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M11 5l2.4-2.4" stroke="C" stroke-width="2.4" stroke-linecap="round"/>)"
+                         R"(<path d="M10.2 5.8L3.6 12.4l-.9 1.7 1.7-.9 6.6-6.6" fill="none" stroke="C" stroke-width="1.1" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("sparkles"),
+          QStringLiteral(R"(<path d="M6.5 4.6c.4 2.5 1.4 3.5 3.9 3.9-2.5.4-3.5 1.4-3.9 3.9-.4-2.5-1.4-3.5-3.9-3.9 2.5-.4 3.5-1.4 3.9-3.9z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M12 1.6c.2 1.3.7 1.8 2 2-1.3.2-1.8.7-2 2-.2-1.3-.7-1.8-2-2 1.3-.2 1.8-.7 2-2zM12.4 10.4c.15.9.5 1.25 1.4 1.4-.9.15-1.25.5-1.4 1.4-.15-.9-.5-1.25-1.4-1.4.9-.15 1.25-.5 1.4-1.4z" fill="C"/>)") },
     };
     return all;
 }
 
+// Names of the desktop icon theme that draw the same thing, the line ("symbolic") form first.
+// Only symbols that are shown in the text colour have one: a theme icon keeps its own colour.
+QStringList themeNamesFor(const QString& name)
+{
+    static const QHash<QString, QString> themed {
+        { QStringLiteral("text.alignleft"), QStringLiteral("format-justify-left") },
+        { QStringLiteral("magnifyingglass"), QStringLiteral("edit-find") },
+        { QStringLiteral("wrench.and.screwdriver"), QStringLiteral("applications-engineering") },
+    };
+    const QString theme = themed.value(name);
+    if (theme.isEmpty())
+        return {};
+    return { theme + QStringLiteral("-symbolic"), theme };
+}
+
 } // namespace
+
+QStringList themeNames(const QString& name)
+{
+    return themeNamesFor(name);
+}
+
+QIcon themedIcon(const QString& name, const QColor& colour, int size)
+{
+    for (const QString& theme : themeNamesFor(name))
+        if (QIcon::hasThemeIcon(theme))
+            return QIcon::fromTheme(theme);
+    return icon(name, colour, size);
+}
 
 bool exists(const QString& name)
 {

@@ -2,6 +2,7 @@
 
 #include "Quillmark/settings/ConnectionCheck.h"
 #include "Quillmark/settings/FilingPage.h"
+#include "Quillmark/settings/LocalModelPickerSymbols.h"
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/shell/ShellPorts.h"
@@ -63,6 +64,19 @@ QString title(SettingsTab tab)
     return QString();
 }
 
+QString sidebarSymbol(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::languageModel: return QStringLiteral("brain");
+    case SettingsTab::prompt: return QStringLiteral("text.alignleft");
+    case SettingsTab::documentTypes: return QStringLiteral("doc.text.magnifyingglass");
+    case SettingsTab::filing: return QStringLiteral("arrow.down.doc");
+    case SettingsTab::advanced: return QStringLiteral("wrench.and.screwdriver");
+    case SettingsTab::corvellan: return QStringLiteral("sparkles");
+    }
+    return QString();
+}
+
 SettingsWindowState& SettingsWindowState::shared()
 {
     static SettingsWindowState* state = new SettingsWindowState;
@@ -98,7 +112,8 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), m
     m_sidebar->setFixedWidth(200);
     m_pages = new QStackedWidget(this);
     for (SettingsTab tab : allSettingsTabs) {
-        auto* item = new QListWidgetItem(title(tab), m_sidebar);
+        auto* item = new QListWidgetItem(
+            LocalModelPickerSymbols::themedIcon(sidebarSymbol(tab), m_sidebar->palette().color(QPalette::Text)), title(tab), m_sidebar);
         item->setData(Qt::UserRole, rawValue(tab));
         item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("settings-page-") + rawValue(tab));
         m_pages->addWidget(makePage(tab));

@@ -18,6 +18,8 @@ inline constexpr SettingsTab allSettingsTabs[] { SettingsTab::languageModel, Set
 QString rawValue(SettingsTab tab);
 std::optional<SettingsTab> settingsTabFromRawValue(QStringView raw);
 QString title(SettingsTab tab);
+// The symbol beside the page's title in the sidebar ("brain", "text.alignleft", …).
+QString sidebarSymbol(SettingsTab tab);
 
 // The page the settings window shows, kept for the whole process so that reopening the window
 // (or a link from another window) shows the page asked for. GUI thread only.

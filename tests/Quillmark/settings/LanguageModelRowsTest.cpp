@@ -9,6 +9,7 @@
 #include "support/FakeSecretBackend.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,13 +66,20 @@ TEST_F(LanguageModelRowsTest, TestRowShowsPendingThenTheResultInPlainText)
     ConnectionTestRow row(check);
     row.show();
     EXPECT_EQ(row.button()->text(), QStringLiteral("Test AI model connection"));
+    EXPECT_FALSE(row.pendingSymbol()->isVisible());
     UserDefaults::standard().setString(SettingsKeys::ollamaModel, QStringLiteral("qwen3"));
     ASSERT_TRUE(waitFor([&] { return row.status()->text() == QLatin1String("Check pending"); }));
+    // The pending line carries its orange symbol, which goes with it.
+    EXPECT_TRUE(row.pendingSymbol()->isVisible());
+    EXPECT_FALSE(row.pendingSymbol()->pixmap().isNull());
+    const QImage pending = row.pendingSymbol()->pixmap().toImage();
+    EXPECT_EQ(pending.pixelColor(pending.width() / 4, pending.height() / 2).rgb(), QColor(0xc8, 0x64, 0x00).rgb());
 
     QTest::mouseClick(row.button(), Qt::LeftButton);
     EXPECT_FALSE(row.button()->isEnabled());
     ASSERT_TRUE(waitFor([&] { return row.button()->isEnabled(); }));
     EXPECT_EQ(row.status()->text(), QStringLiteral("✅ Connection successful. Response: <b>OK</b>"));
+    EXPECT_FALSE(row.pendingSymbol()->isVisible());
     EXPECT_EQ(row.status()->textFormat(), Qt::PlainText);
 }
 

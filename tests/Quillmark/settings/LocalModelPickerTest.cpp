@@ -67,6 +67,23 @@ struct HubCache {
     }
 };
 
+// The hub answers nothing until it is released (then 503): a download stays running meanwhile.
+struct HoldingHub {
+    std::atomic<bool> released { false };
+    TestHttpServer server { [this](TestHttpServer::Exchange& x) {
+        while (!released)
+            x.hold(10);
+        x.respond(503);
+    } };
+    HoldingHub() { HubConfiguration::shared().setEndpoint(server.url("/")); }
+    ~HoldingHub()
+    {
+        release();
+        HubConfiguration::shared().setEndpoint(QUrl());
+    }
+    void release() { released = true; }
+};
+
 QAbstractButton* buttonWithRole(QMessageBox* box, QMessageBox::ButtonRole role)
 {
     for (QAbstractButton* button : box->buttons())
@@ -332,14 +349,7 @@ TEST(LocalModelPicker, ARunningDownloadShowsItsProgressAndHoldsTheOtherRows)
     CleanSettings settings;
     HubCache cache(false);
     cache.complete(gemma12);
-    // A hub that answers nothing until it is released: the download stays running.
-    std::atomic<bool> released { false };
-    TestHttpServer hub([&released](TestHttpServer::Exchange& x) {
-        while (!released)
-            x.hold(10);
-        x.respond(503);
-    });
-    HubConfiguration::shared().setEndpoint(hub.url("/"));
+    HoldingHub hub;
     LocalModelManager manager;
     LocalModelPicker picker(manager);
     picker.show();
@@ -390,12 +400,11 @@ TEST(LocalModelPicker, ARunningDownloadShowsItsProgressAndHoldsTheOtherRows)
     EXPECT_EQ(picker.catalogRow(gemma12).selection->accessibleName(), QStringLiteral("checkmark.circle.fill"));
 
     picker.catalogRow(vl8).cancel->click();
-    released = true;
+    hub.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.isDownloading(); }, 20000));
     ASSERT_TRUE(picker.catalogRow(vl8).download);
     EXPECT_TRUE(picker.catalogRow(vl8).download->isEnabled());
     EXPECT_FALSE(manager.downloadError());
-    HubConfiguration::shared().setEndpoint(QUrl());
 }
 
 TEST(LocalModelPicker, TypedIdsSelectTheModelAndOnlyHubFormsCanBeDownloaded)
@@ -423,6 +432,95 @@ TEST(LocalModelPicker, TypedIdsSelectTheModelAndOnlyHubFormsCanBeDownloaded)
 
     d.remove(SettingsKeys::mlxModelSource);
     d.remove(SettingsKeys::mlxModelID);
+}
+
+TEST(LocalModelPicker, TheHubModelRowShowsItsDownloadWithBarAndTrash)
+{
+    ScopedFakeSecrets secrets;
+    CleanSettings settings;
+    HubCache cache(false);
+    const QString custom = QStringLiteral("someone/Tiny-Model-4bit");
+    UserDefaults& d = UserDefaults::standard();
+    d.setString(SettingsKeys::mlxModelSource, QStringLiteral("custom"));
+    d.setString(SettingsKeys::mlxModelID, custom);
+    HoldingHub hub;
+    LocalModelManager manager;
+    LocalModelPicker picker(manager);
+    picker.resize(700, 500);
+    picker.show();
+    ASSERT_TRUE(picker.searchSymbol());
+    EXPECT_FALSE(picker.searchSymbol()->pixmap().isNull());
+
+    // Not downloaded: only "Download", which asks without a size line.
+    LocalModelPicker::DownloadStatusView status = picker.customStatus();
+    ASSERT_TRUE(status.download);
+    EXPECT_TRUE(status.download->isEnabled());
+    EXPECT_FALSE(status.progress || status.trash || status.downloaded || status.cancel);
+    status.download->click();
+    ASSERT_TRUE(picker.confirmation());
+    EXPECT_EQ(picker.confirmation()->text(), QStringLiteral("Download model \"%1\" from Hugging Face now?").arg(custom));
+    EXPECT_EQ(picker.confirmation()->informativeText(), QStringLiteral("The model is stored locally and runs entirely on this computer."));
+    buttonWithRole(picker.confirmation(), QMessageBox::AcceptRole)->click();
+    ASSERT_TRUE(manager.isDownloading());
+
+    // Downloading: a bar over the row's width, the percentage and bytes on one line, and cancel.
+    struct Step {
+        std::function<void()> report;
+        int bar;
+        QString text;
+    };
+    const QList<Step> steps {
+        { [&] { manager.reportFraction(0.5); }, 500, "50 %" },
+        { [&] { manager.reportDiskBytes(custom, 1000, std::nullopt); }, 500, "50 %" }, // no total: no bytes
+        { [&] { manager.reportDiskBytes(custom, 1000, 0); }, 500, "50 %" },
+        { [&] { manager.reportDiskBytes(custom, 1'000'000'000, 4'000'000'000); }, 500,
+          "50 % · " + LocalModelManager::byteProgressText(2'000'000'000, 4'000'000'000) },
+        { [&] { manager.reportFraction(0.999); }, 999, "99 % · " + LocalModelManager::byteProgressText(2'000'000'000, 4'000'000'000) },
+    };
+    for (const Step& step : steps) {
+        step.report();
+        status = picker.customStatus();
+        ASSERT_TRUE(status.progress) << step.text.toStdString();
+        EXPECT_EQ(status.progress->value(), step.bar);
+        EXPECT_EQ(status.percent->text(), step.text);
+        EXPECT_FALSE(status.bytes);
+        EXPECT_TRUE(status.cancel);
+        EXPECT_FALSE(status.download || status.trash);
+    }
+    EXPECT_GT(status.progress->width(), 300);
+
+    // Another typed model waits with a disabled "Download"; the one downloading shows its bar again.
+    picker.searchField()->setText(QStringLiteral("someone/Other-Model"));
+    ASSERT_TRUE(picker.customStatus().download);
+    EXPECT_FALSE(picker.customStatus().download->isEnabled());
+    picker.searchField()->setText(custom);
+    ASSERT_TRUE(picker.customStatus().cancel);
+    picker.customStatus().cancel->click();
+    hub.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.isDownloading(); }, 20000));
+    ASSERT_TRUE(picker.customStatus().download);
+    EXPECT_TRUE(picker.customStatus().download->isEnabled());
+
+    // Downloaded: "Downloaded" with its symbol and the trash, which asks before deleting.
+    cache.complete(custom);
+    manager.refreshDownloadedState();
+    status = picker.customStatus();
+    ASSERT_TRUE(status.downloaded);
+    auto* done = dynamic_cast<SymbolLabel*>(status.downloaded);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->text(), QStringLiteral("Downloaded"));
+    EXPECT_EQ(done->symbol(), QStringLiteral("checkmark.circle"));
+    ASSERT_TRUE(status.trash);
+    EXPECT_TRUE(status.trash->isEnabled());
+    EXPECT_EQ(status.trash->toolTip(), QStringLiteral("Remove downloaded model from disk"));
+    EXPECT_FALSE(status.download || status.progress);
+    status.trash->click();
+    ASSERT_TRUE(picker.confirmation());
+    EXPECT_EQ(picker.confirmation()->text(), QStringLiteral("Delete downloaded model \"%1\" from disk?").arg(custom));
+    buttonWithRole(picker.confirmation(), QMessageBox::DestructiveRole)->click();
+    EXPECT_FALSE(QDir(cache.repo(custom)).exists());
+    ASSERT_TRUE(picker.customStatus().download);
+    EXPECT_EQ(d.stringValue(SettingsKeys::mlxModelID), custom); // deleting keeps the selection
 }
 
 } // namespace

@@ -42,9 +42,11 @@ TEST(SettingsScreenshotChild, EveryPage)
         SettingsTab tab;
         QString provider;
         QString name;
+        QString modelSource {}; // the local-model picker's source; none: the catalog
     };
     const QList<Shot> shots {
         { SettingsTab::languageModel, QStringLiteral("localMLX"), QStringLiteral("settings-languageModel") },
+        { SettingsTab::languageModel, QStringLiteral("localMLX"), QStringLiteral("settings-languageModel-custom"), QStringLiteral("custom") },
         { SettingsTab::languageModel, QStringLiteral("openrouter"), QStringLiteral("settings-languageModel-openrouter") },
         { SettingsTab::languageModel, QStringLiteral("appleIntelligence"), QStringLiteral("settings-languageModel-system") },
         { SettingsTab::prompt, {}, QStringLiteral("settings-prompt") },
@@ -57,6 +59,10 @@ TEST(SettingsScreenshotChild, EveryPage)
         SCOPED_TRACE(shot.name.toStdString());
         if (!shot.provider.isEmpty())
             defaults.setString(SettingsKeys::provider, shot.provider);
+        if (shot.modelSource.isEmpty())
+            defaults.remove(SettingsKeys::mlxModelSource);
+        else
+            defaults.setString(SettingsKeys::mlxModelSource, shot.modelSource);
         SettingsWindowState::shared().setSelectedTab(shot.tab);
         SettingsWindow window;
         window.show();

@@ -1,6 +1,7 @@
 #include "Quillmark/AppSettings.h"
 #include "Quillmark/DebugLog.h"
 #include "Quillmark/settings/LanguageModelRows.h"
+#include "Quillmark/settings/LocalModelPickerSymbols.h"
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/settings/SettingsWindow.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -94,6 +96,72 @@ TEST_F(SettingsWindowTest, SixPagesFollowTheSharedSelection)
         found = found || box->text() == QLatin1String("Keep this computer awake while Quillmark is running");
     EXPECT_TRUE(found);
     EXPECT_EQ(QFileInfo::exists(LoginItem::filePath()), LoginItem::isEnabled());
+}
+
+// The share of a symbol's pixels drawn in the colour asked for (ignoring transparent ones), and
+// whether any pixel is drawn at all.
+struct Drawn {
+    int painted = 0;
+    int inColour = 0;
+};
+Drawn drawn(const QPixmap& picture, const QColor& colour)
+{
+    Drawn d;
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 200)
+                continue;
+            ++d.painted;
+            if (pixel.rgb() == colour.rgb())
+                ++d.inColour;
+        }
+    return d;
+}
+
+TEST_F(SettingsWindowTest, EverySymbolOfTheWindowIsDrawn)
+{
+    // The sidebar's page symbols and those of the pages' rows and the local-model picker.
+    QStringList names;
+    for (SettingsTab tab : allSettingsTabs)
+        names << sidebarSymbol(tab);
+    EXPECT_EQ(names, (QStringList { "brain", "text.alignleft", "doc.text.magnifyingglass", "arrow.down.doc", "wrench.and.screwdriver",
+                                    "sparkles" }));
+    names << QStringList { "magnifyingglass", "exclamationmark.circle.fill", "exclamationmark.triangle", "exclamationmark.triangle.fill",
+                           "checkmark.circle", "checkmark.circle.fill", "circle", "xmark.circle", "xmark.circle.fill",
+                           "questionmark.circle", "questionmark.circle.fill", "clock.fill", "pencil.slash", "tablecells",
+                           "tablecells.badge.ellipsis", "trash", "arrow.down.circle", "arrow.up.forward.square" };
+    const QColor ink(0x12, 0x34, 0x56);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(LocalModelPickerSymbols::exists(name));
+        // Drawn in the colour asked for, at both pixel ratios; a shape that failed to parse draws nothing.
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            const QPixmap picture = LocalModelPickerSymbols::pixmap(name, ink, 16, ratio);
+            ASSERT_EQ(picture.size(), QSize(16, 16) * ratio);
+            const Drawn d = drawn(picture, ink);
+            EXPECT_GE(d.painted, 6 * ratio * ratio);
+            EXPECT_GT(d.inColour, 0);
+        }
+        EXPECT_FALSE(LocalModelPickerSymbols::themedIcon(name, ink).pixmap(16).isNull());
+    }
+    EXPECT_FALSE(LocalModelPickerSymbols::exists(QStringLiteral("no.such.symbol")));
+    EXPECT_TRUE(LocalModelPickerSymbols::pixmap(QStringLiteral("no.such.symbol"), ink, 16).isNull());
+
+    // The theme's icon is taken where the theme has one; without it the built-in shape stands in.
+    EXPECT_EQ(LocalModelPickerSymbols::themeNames(QStringLiteral("text.alignleft")),
+              (QStringList { "format-justify-left-symbolic", "format-justify-left" }));
+    EXPECT_TRUE(LocalModelPickerSymbols::themeNames(QStringLiteral("brain")).isEmpty());
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    EXPECT_GT(drawn(LocalModelPickerSymbols::themedIcon(QStringLiteral("magnifyingglass"), ink).pixmap(16), ink).inColour, 0);
+    QIcon::setThemeName(theme);
+
+    SettingsWindow window;
+    window.show();
+    for (int i = 0; i < window.sidebar()->count(); ++i)
+        EXPECT_FALSE(window.sidebar()->item(i)->icon().pixmap(16).isNull()) << i;
 }
 
 TEST_F(SettingsWindowTest, LanguageModelPageFollowsTheProvider)
