@@ -440,8 +440,10 @@ ImageOptionsRows::ImageOptionsRows(LocalModelManager& manager, QWidget* parent) 
     explanation->addWidget(note(settingsText("Costs one model request per image and takes noticeably longer. If the model's version differs "
                                              "too much from the recognized text, it is discarded: better a rough text than an invented one."),
                                 this));
-    m_needsImage = note(settingsText("Needs the switch above – without the image the model has nothing to compare against."), this);
-    explanation->addWidget(m_needsImage);
+    m_needsImageRow = PageLayout::symbolNote(QStringLiteral("info.circle"),
+                                             settingsText("Needs the switch above – without the image the model has nothing to compare against."),
+                                             this, true, &m_needsImage);
+    explanation->addWidget(m_needsImageRow);
     layout->addLayout(explanation);
 
     // The settings file reports changes on the writing thread; the rows follow here.
@@ -537,5 +539,5 @@ void ImageOptionsRows::refresh()
         m_footerSymbol->hide();
 
     m_refine->setEnabled(!noImage && sendImage);
-    m_needsImage->setVisible(!noImage && !sendImage);
+    m_needsImageRow->setVisible(!noImage && !sendImage);
 }

@@ -169,6 +169,7 @@ private:
     QVBoxLayout* m_hintSlot;
     ImagesHint* m_hint = nullptr;
     QLabel* m_needsImage;
+    QWidget* m_needsImageRow; // the line with its "info.circle"
     bool m_noImage = false;
     std::function<void()> m_onProviderSwitched;
 };

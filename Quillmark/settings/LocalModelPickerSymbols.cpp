@@ -97,6 +97,16 @@ const QHash<QString, QString>& shapes()
         { QStringLiteral("sparkles"),
           QStringLiteral(R"(<path d="M6.5 4.6c.4 2.5 1.4 3.5 3.9 3.9-2.5.4-3.5 1.4-3.9 3.9-.4-2.5-1.4-3.5-3.9-3.9 2.5-.4 3.5-1.4 3.9-3.9z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
                          R"(<path d="M12 1.6c.2 1.3.7 1.8 2 2-1.3.2-1.8.7-2 2-.2-1.3-.7-1.8-2-2 1.3-.2 1.8-.7 2-2zM12.4 10.4c.15.9.5 1.25 1.4 1.4-.9.15-1.25.5-1.4 1.4-.15-.9-.5-1.25-1.4-1.4.9-.15 1.25-.5 1.4-1.4z" fill="C"/>)") },
+        // The sibling product's lines on the "More local AI" page.
+        { QStringLiteral("bubble.left.and.bubble.right"),
+          QStringLiteral(R"(<path d="M3.5 2.5H8a2 2 0 0 1 2 2v2a2 2 0 0 1-2 2H5.2L3 10.3V8.4A2 2 0 0 1 1.5 6.5v-2a2 2 0 0 1 2-2z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M10.8 6.5h1.7a2 2 0 0 1 2 2v2a2 2 0 0 1-1.6 1.96v1.84l-2.2-1.8H8a2 2 0 0 1-2-2v-.7" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)") },
+        { QStringLiteral("network"),
+          QStringLiteral(R"(<circle cx="8" cy="8" r="6.3" fill="none" stroke="C" stroke-width="1.2"/><ellipse cx="8" cy="8" rx="2.7" ry="6.3" fill="none" stroke="C" stroke-width="1.1"/>)"
+                         R"(<path d="M2.1 6h11.8M2.1 10h11.8" stroke="C" stroke-width="1.1"/>)") },
+        { QStringLiteral("arrow.triangle.2.circlepath"),
+          QStringLiteral(R"(<path d="M13 7a5 5 0 0 0-9.1-1.8M3 9a5 5 0 0 0 9.1 1.8" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
+                         R"(<path d="M2.5 3.2l.3 3.4 3.1-1.2zM13.5 12.8l-.3-3.4-3.1 1.2z" fill="C" stroke="C" stroke-width=".5" stroke-linejoin="round"/>)") },
     };
     return all;
 }

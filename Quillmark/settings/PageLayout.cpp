@@ -1,10 +1,15 @@
 #include "Quillmark/settings/PageLayout.h"
 
+#include "Quillmark/settings/LocalModelPickerSymbols.h"
+
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace PageLayout {
 
@@ -25,6 +30,26 @@ QLabel* note(const QString& content, QWidget* parent, bool caption)
         label->setFont(font);
     }
     return label;
+}
+
+QWidget* symbolNote(const QString& symbol, const QString& content, QWidget* parent, bool caption, QLabel** label)
+{
+    auto* line = new QWidget(parent);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    QLabel* words = note(content, line, caption);
+    auto* picture = new QLabel(line);
+    const int size = std::max(10, words->fontMetrics().height() - 2);
+    picture->setPixmap(LocalModelPickerSymbols::themedIcon(symbol, words->palette().color(QPalette::PlaceholderText), size)
+                           .pixmap(QSize(size, size), line->devicePixelRatioF()));
+    picture->setAccessibleName(symbol);
+    picture->setContentsMargins(0, 1, 0, 0);
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addWidget(words, 1);
+    if (label)
+        *label = words;
+    return line;
 }
 
 QWidget* scrolling(QWidget* content, QWidget* parent)

@@ -13,6 +13,9 @@ namespace PageLayout {
 QString text(const char* source);
 // A secondary, plain-text note that wraps; `caption` makes it smaller.
 QLabel* note(const QString& content, QWidget* parent, bool caption = true);
+// A note led by a symbol of the window's set ("info.circle", …) in the note's colour; the
+// note's label is handed back through `label` when asked for.
+QWidget* symbolNote(const QString& symbol, const QString& content, QWidget* parent, bool caption = true, QLabel** label = nullptr);
 // A page of sections that scrolls when the window is small.
 QWidget* scrolling(QWidget* content, QWidget* parent);
 // The column of a page: 20 points inset, 10 between its parts.

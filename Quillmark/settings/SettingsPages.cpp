@@ -279,11 +279,14 @@ QWidget* corvellan(QWidget* parent)
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    for (const char* line : { "Ask your documents: a knowledge store with chat and answers with sources – on your computer.",
-                              "A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.",
-                              "A local HTTP interface for FileMaker, scripts and automations.",
-                              "Same model, same document types, nothing to set up twice." })
-        layout->addWidget(note(QStringLiteral("• ") + text(line), content, false));
+    const std::pair<const char*, const char*> lines[] {
+        { "bubble.left.and.bubble.right", "Ask your documents: a knowledge store with chat and answers with sources – on your computer." },
+        { "tablecells", "A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel." },
+        { "network", "A local HTTP interface for FileMaker, scripts and automations." },
+        { "arrow.triangle.2.circlepath", "Same model, same document types, nothing to set up twice." },
+    };
+    for (const auto& [symbol, line] : lines)
+        layout->addWidget(PageLayout::symbolNote(QString::fromLatin1(symbol), text(line), content, false));
     layout->addWidget(note(text("Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect "
                                 "their documents."),
                            content));

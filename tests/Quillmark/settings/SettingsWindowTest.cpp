@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -131,7 +132,8 @@ TEST_F(SettingsWindowTest, EverySymbolOfTheWindowIsDrawn)
     names << QStringList { "magnifyingglass", "exclamationmark.circle.fill", "exclamationmark.triangle", "exclamationmark.triangle.fill",
                            "checkmark.circle", "checkmark.circle.fill", "circle", "xmark.circle", "xmark.circle.fill",
                            "questionmark.circle", "questionmark.circle.fill", "clock.fill", "pencil.slash", "tablecells",
-                           "tablecells.badge.ellipsis", "trash", "arrow.down.circle", "arrow.up.forward.square" };
+                           "tablecells.badge.ellipsis", "trash", "arrow.down.circle", "arrow.up.forward.square", "info.circle",
+                           "bubble.left.and.bubble.right", "network", "arrow.triangle.2.circlepath" };
     const QColor ink(0x12, 0x34, 0x56);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -162,6 +164,13 @@ TEST_F(SettingsWindowTest, EverySymbolOfTheWindowIsDrawn)
     window.show();
     for (int i = 0; i < window.sidebar()->count(); ++i)
         EXPECT_FALSE(window.sidebar()->item(i)->icon().pixmap(16).isNull()) << i;
+    // The sibling product's four lines each lead with their symbol.
+    SettingsWindowState::shared().setSelectedTab(SettingsTab::corvellan);
+    QStringList shown;
+    for (QLabel* label : window.currentPage()->findChildren<QLabel*>())
+        if (!label->accessibleName().isEmpty() && !label->pixmap().isNull())
+            shown << label->accessibleName();
+    EXPECT_EQ(shown, (QStringList { "bubble.left.and.bubble.right", "tablecells", "network", "arrow.triangle.2.circlepath" }));
 }
 
 TEST_F(SettingsWindowTest, LanguageModelPageFollowsTheProvider)
