@@ -464,12 +464,14 @@ void DocumentTypesPage::stichwortAusNamen(const TagRule& rule)
     const QString name = Unicode::trimmed(rule.displayName);
     if (name.isEmpty())
         return;
+    // The rule may belong to a row or to the list that setTagRules replaces: keep its id.
+    const QString id = rule.id;
     QList<TagRule> liste = m_tagRules;
     for (TagRule& r : liste) {
-        if (r.id == rule.id) {
+        if (r.id == id) {
             r.keywords = { name };
             setTagRules(liste);
-            hervorheben(rule.id);
+            hervorheben(id);
             return;
         }
     }
@@ -514,8 +516,9 @@ void DocumentTypesPage::uebernehmen(const TagRule& rule)
         *it = rule;
     else
         liste.append(rule);
+    const QString id = rule.id;
     setTagRules(liste);
-    hervorheben(rule.id);
+    hervorheben(id);
 }
 
 void DocumentTypesPage::hervorheben(const QString& id)
