@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -175,7 +174,7 @@ ModelNameRow::ModelNameRow(ConnectionCheck& check, const QString& placeholder, Q
     m_field->setAccessibleName(settingsText("Model Name"));
     m_fetch = new QToolButton(this);
     m_fetch->setAutoRaise(true);
-    m_fetch->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_fetch->setIcon(LocalModelPickerSymbols::themedIcon(QStringLiteral("arrow.clockwise"), palette().color(QPalette::ButtonText)));
     m_fetch->setToolTip(settingsText("Fetch available models from the server"));
     auto* busy = new QProgressBar(this);
     busy->setRange(0, 0);

@@ -76,6 +76,11 @@ const QHash<QString, QString>& shapes()
         { QStringLiteral("magnifyingglass"),
           QStringLiteral(R"(<circle cx="6.8" cy="6.8" r="4.4" fill="none" stroke="C" stroke-width="1.4"/>)"
                          R"(<path d="M10.1 10.1l3.7 3.7" stroke="C" stroke-width="1.6" stroke-linecap="round"/>)") },
+        { QStringLiteral("checkmark"),
+          QStringLiteral(R"(<path d="M3.2 8.4l3.2 3.2 6.4-7.2" fill="none" stroke="C" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("arrow.clockwise"),
+          QStringLiteral(R"(<path d="M12.6 6.2A5 5 0 1 1 8 3" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
+                         R"(<path d="M7.6 .9l2.6 2.1-2.6 2.1z" fill="C" stroke="C" stroke-width=".5" stroke-linejoin="round"/>)") },
         // The pages of the settings window's sidebar.
         { QStringLiteral("brain"),
           QStringLiteral(R"(<path d="M8 3.2C7.3 2.3 5.6 2.2 4.8 3.3 3.6 3.2 2.7 4.3 3 5.4 2 6 1.8 7.6 2.7 8.4 2.2 9.6 2.9 11 4.1 11.1 4.4 12.4 5.9 13.2 7.1 12.6 7.5 12.9 7.8 13 8 13)"
@@ -119,6 +124,7 @@ QStringList themeNamesFor(const QString& name)
         { QStringLiteral("text.alignleft"), QStringLiteral("format-justify-left") },
         { QStringLiteral("magnifyingglass"), QStringLiteral("edit-find") },
         { QStringLiteral("wrench.and.screwdriver"), QStringLiteral("applications-engineering") },
+        { QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh") },
     };
     const QString theme = themed.value(name);
     if (theme.isEmpty())

@@ -1,5 +1,6 @@
 #include "Quillmark/settings/ModelPickerSheet.h"
 
+#include "Quillmark/settings/LocalModelPickerSymbols.h"
 #include "foundation/Text.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 ModelPickerSheet::ModelPickerSheet(QStringList models, QString currentValue, std::function<void(const QString&)> onSelect,
@@ -80,7 +80,7 @@ QStringList ModelPickerSheet::filtered(const QStringList& models, const QString&
 void ModelPickerSheet::fill()
 {
     m_list->clear();
-    const QIcon check = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    const QIcon check = LocalModelPickerSymbols::icon(QStringLiteral("checkmark"), m_list->palette().color(QPalette::PlaceholderText));
     for (const QString& id : filtered(m_models, m_search->text())) {
         // A list item draws its text as plain text: names from the server never become markup.
         auto* item = new QListWidgetItem(id, m_list);

@@ -133,7 +133,8 @@ TEST_F(SettingsWindowTest, EverySymbolOfTheWindowIsDrawn)
                            "checkmark.circle", "checkmark.circle.fill", "circle", "xmark.circle", "xmark.circle.fill",
                            "questionmark.circle", "questionmark.circle.fill", "clock.fill", "pencil.slash", "tablecells",
                            "tablecells.badge.ellipsis", "trash", "arrow.down.circle", "arrow.up.forward.square", "info.circle",
-                           "bubble.left.and.bubble.right", "network", "arrow.triangle.2.circlepath" };
+                           "bubble.left.and.bubble.right", "network", "arrow.triangle.2.circlepath", "checkmark",
+                           "arrow.clockwise" };
     const QColor ink(0x12, 0x34, 0x56);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
