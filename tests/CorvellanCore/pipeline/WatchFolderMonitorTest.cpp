@@ -34,7 +34,8 @@ TEST_F(WatchTest, NewFilesAreQueuedOnceWrittenAndTheirResultsNeverAgain)
     EXPECT_TRUE(QFile::exists(watched() + "/" + named("alpha")));
     EXPECT_TRUE(logged("Watched folder: 1 new file(s) queued."));
     EXPECT_EQ(coreCount("WATCH: queueing \"a.txt\" (8 bytes, stable)"), 1);
-    EXPECT_EQ(coreCount("WATCH: new file \"a.txt\" (8 bytes) – waiting until it is fully written"), 1);
+    // Seen once while new; the writer may still have been at work then (0 or 8 bytes).
+    EXPECT_EQ(coreCount(QRegularExpression("^WATCH: new file \"a\\.txt\" \\((0|8) bytes\\) – waiting until it is fully written$")), 1);
     EXPECT_EQ(coreCount("WATCH: skipping \"" + named("alpha")
                         + "\": already handled (same inode – e.g. the renamed result of a processed file)"), 1);
     const QList<std::pair<QString, QString>> reasons {

@@ -138,6 +138,16 @@ protected:
         std::lock_guard<std::mutex> lock(coreMutex);
         return int(coreLines.count(line));
     }
+    // Lines matching a pattern, for lines whose figures depend on timing (a file first seen
+    // while its writer is still at work shows fewer bytes).
+    int coreCount(const QRegularExpression& pattern)
+    {
+        std::lock_guard<std::mutex> lock(coreMutex);
+        int n = 0;
+        for (const QString& line : coreLines)
+            n += pattern.match(line).hasMatch();
+        return n;
+    }
     int namingCalls() const
     {
         int n = 0;
