@@ -428,7 +428,13 @@ TEST_F(WatchTest, AMoveAcrossFileSystemsThatFailsMidCopyLeavesTheFile)
 TEST_F(WatchTest, ABurstOfFilesIsQueuedEachOnce)
 {
     watch(watched());
+#if defined(__SANITIZE_ADDRESS__)
+    // Every allocation costs many times more under the address sanitizer, and each look lists
+    // the whole folder: a fifth of the burst keeps that build within the wait below.
+    constexpr int count = 1000;
+#else
     constexpr int count = 5000;
+#endif
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(writeFile(watched() + QStringLiteral("/f%1.txt").arg(i), "ID:n" + QByteArray::number(i)));
     ASSERT_TRUE(waitForProcessed(count, 240000));
