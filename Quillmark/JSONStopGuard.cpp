@@ -54,7 +54,7 @@ void JSONStopGuard::Scan::feed(QStringView c)
     }
 }
 
-JSONStopGuard::JSONStopGuard(std::set<int32_t> stops, std::set<int32_t> blocked, std::shared_ptr<const Tokenizer> tok)
+JSONStopGuard::JSONStopGuard(std::set<int32_t> stops, std::set<int32_t> blocked, std::shared_ptr<const qrt::Tokenizer> tok)
     : stopTokenIds(std::move(stops)), gesperrteTokenIds(std::move(blocked)), tokenizer(std::move(tok)),
       m_blocked(gesperrteTokenIds.begin(), gesperrteTokenIds.end()), m_stops(stopTokenIds.begin(), stopTokenIds.end())
 {
@@ -103,7 +103,7 @@ void JSONStopGuard::process(float* logits, int vocab)
             logits[id] = negInf;
     if (!suppress)
         return;
-    const int64_t best = Kernels::argmax(logits, vocab);
+    const int64_t best = qrt::Kernels::argmax(logits, vocab);
     if (best >= 0 && stopTokenIds.count(int32_t(best)))
         ++m_interventions;
     for (int32_t id : m_stops)

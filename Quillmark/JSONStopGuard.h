@@ -15,11 +15,11 @@
 // below masks the logits of each step, and record() follows the answer token by token.
 class JSONStopGuard {
 public:
-    JSONStopGuard(std::set<int32_t> stopTokenIds, std::set<int32_t> gesperrteTokenIds, std::shared_ptr<const Tokenizer> tokenizer);
+    JSONStopGuard(std::set<int32_t> stopTokenIds, std::set<int32_t> gesperrteTokenIds, std::shared_ptr<const qrt::Tokenizer> tokenizer);
 
     const std::set<int32_t> stopTokenIds;
     const std::set<int32_t> gesperrteTokenIds;
-    const std::shared_ptr<const Tokenizer> tokenizer;
+    const std::shared_ptr<const qrt::Tokenizer> tokenizer;
     static constexpr int suppressionTokenLimit = 900;
 
     const std::vector<int32_t>& generatedTokenIds() const { return m_generated; }
@@ -63,7 +63,7 @@ private:
 
 // The runtime's logit processor for a guard; copies share the guard. The prompt is not recorded,
 // so the guard's history covers the answer only.
-class JSONGuardLogitProcessor : public LogitProcessor {
+class JSONGuardLogitProcessor : public qrt::LogitProcessor {
 public:
     explicit JSONGuardLogitProcessor(std::shared_ptr<JSONStopGuard> state) : state(std::move(state)) {}
     void process(float* logits, int vocab) override { state->process(logits, vocab); }

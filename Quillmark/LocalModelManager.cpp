@@ -66,18 +66,18 @@ bool hasWeights(const QString& snapshot)
 
 } // namespace
 
-std::optional<HubRepositoryId> LocalModelManager::repositoryId(const QString& modelID)
+std::optional<qrt::HubRepositoryId> LocalModelManager::repositoryId(const QString& modelID)
 {
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9._-]+/[A-Za-z0-9._-]+$"));
     if (!shape.match(modelID).hasMatch() || modelID.contains(QLatin1String("..")))
         return std::nullopt;
-    std::optional<HubRepositoryId> id = HubRepositoryId::parse(modelID);
+    std::optional<qrt::HubRepositoryId> id = qrt::HubRepositoryId::parse(modelID);
     if (!id || id->owner.isEmpty())
         return std::nullopt;
     return id;
 }
 
-QString LocalModelManager::repositoryFolder(const HubRepositoryId& id)
+QString LocalModelManager::repositoryFolder(const qrt::HubRepositoryId& id)
 {
     return QDir(HubConfiguration::shared().cacheDirectory()).filePath(id.cacheFolderName());
 }
@@ -109,7 +109,7 @@ QString LocalModelManager::ModelConfigInfo::summary() const
 
 std::optional<LocalModelManager::ModelConfigInfo> LocalModelManager::configInfo(const QString& modelID)
 {
-    const std::optional<HubRepositoryId> id = repositoryId(modelID);
+    const std::optional<qrt::HubRepositoryId> id = repositoryId(modelID);
     if (!id)
         return std::nullopt;
     const QString snapshots = QDir(repositoryFolder(*id)).filePath(QStringLiteral("snapshots"));
@@ -145,7 +145,7 @@ bool LocalModelManager::visionFilesMissing(const QString& modelID)
     const CuratedMLXModel* entry = CuratedMLXModel::find(modelID);
     if (!entry || !entry->isVision)
         return false;
-    const std::optional<HubRepositoryId> id = repositoryId(modelID);
+    const std::optional<qrt::HubRepositoryId> id = repositoryId(modelID);
     if (!id)
         return false;
     const QString snapshots = QDir(repositoryFolder(*id)).filePath(QStringLiteral("snapshots"));
@@ -235,7 +235,7 @@ void LocalModelManager::refreshDownloadedState()
     candidates.insert(UserDefaults::standard().stringValue(QString(SettingsKeys::mlxModelID)));
     QSet<QString> complete;
     for (const QString& id : candidates) {
-        const std::optional<HubRepositoryId> repo = repositoryId(id);
+        const std::optional<qrt::HubRepositoryId> repo = repositoryId(id);
         if (repo && isRepoComplete(repositoryFolder(*repo)))
             complete.insert(id);
     }
@@ -260,7 +260,7 @@ void LocalModelManager::download(const QString& modelID)
 
     // Disk watch: the total once, then the bytes in the repository folder every second.
     stopDiskWatch();
-    if (const std::optional<HubRepositoryId> repo = repositoryId(modelID)) {
+    if (const std::optional<qrt::HubRepositoryId> repo = repositoryId(modelID)) {
         const CancellationToken watch;
         m_diskWatchCancel = watch;
         QPointer<LocalModelManager> self(this);
@@ -288,7 +288,7 @@ void LocalModelManager::download(const QString& modelID)
         std::exception_ptr error;
         bool cancelled = false;
         try {
-            client->preload(modelID, [self](const DownloadProgress& progress) {
+            client->preload(modelID, [self](const qrt::DownloadProgress& progress) {
                 const double fraction = progress.fraction();
                 QMetaObject::invokeMethod(qApp, [self, fraction] {
                     if (self)
@@ -331,13 +331,13 @@ void LocalModelManager::finishDownload(const QString& modelID, std::exception_pt
         QString message;
         try {
             std::rethrow_exception(error);
-        } catch (const HubError& e) {
-            message = e.kind() == HubError::Kind::Unauthorized
+        } catch (const qrt::HubError& e) {
+            message = e.kind() == qrt::HubError::Kind::Unauthorized
                 ? MessageFormat::localizedFormat("The model hub refused access to \"%@\": it is private or gated. Accept its terms on the hub "
                                                  "and enter your access token in Settings.",
                                                  modelID)
                 : e.message();
-        } catch (const RuntimeError& e) {
+        } catch (const qrt::RuntimeError& e) {
             message = e.message();
         } catch (const MLXClientError& e) {
             message = e.errorDescription();
@@ -397,7 +397,7 @@ void LocalModelManager::reportDiskBytes(const QString& modelID, qint64 bytes, st
 
 void LocalModelManager::deleteModel(const QString& modelID)
 {
-    const std::optional<HubRepositoryId> repo = repositoryId(modelID);
+    const std::optional<qrt::HubRepositoryId> repo = repositoryId(modelID);
     if (!repo)
         return;
     // A running download of this model would write into the folder again.
@@ -492,7 +492,7 @@ std::optional<QJsonArray> getJsonList(const QUrl& url, const CancellationToken& 
 
 std::optional<qint64> LocalModelManager::totalBytes(const QString& modelID, const CancellationToken& cancel)
 {
-    const std::optional<HubRepositoryId> repo = repositoryId(modelID);
+    const std::optional<qrt::HubRepositoryId> repo = repositoryId(modelID);
     if (!repo)
         return std::nullopt;
     const QString path = QStringLiteral("api/models/") + QString::fromLatin1(QUrl::toPercentEncoding(repo->owner)) + QLatin1Char('/')

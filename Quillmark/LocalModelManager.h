@@ -36,9 +36,9 @@ class LocalModelManager : public QObject {
 public:
     // A model identifier as the hub names a repository: exactly one "/" between an owner and a
     // name of letters, digits, ".", "_" and "-", without "..". Anything else has no folder.
-    static std::optional<HubRepositoryId> repositoryId(const QString& modelID);
+    static std::optional<qrt::HubRepositoryId> repositoryId(const QString& modelID);
     // The repository's folder in the hub cache in use ("models--owner--name").
-    static QString repositoryFolder(const HubRepositoryId& id);
+    static QString repositoryFolder(const qrt::HubRepositoryId& id);
 
     // The folder holds a snapshot with config.json and its weights (every shard its index names)
     // and no transfer is still running in its blobs.

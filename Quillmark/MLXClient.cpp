@@ -70,7 +70,7 @@ std::optional<MLXClient::Wiederholung> MLXClient::wiederholungErkannt(QStringVie
     return std::nullopt;
 }
 
-std::set<int32_t> MLXClient::gesperrteSondertoken(const Tokenizer& tokenizer)
+std::set<int32_t> MLXClient::gesperrteSondertoken(const qrt::Tokenizer& tokenizer)
 {
     static const char* const texts[] = {
         "<audio|>", "<|audio|>", "<image|>", "<|image|>", "<video|>", "<|video|>", "<audio_soft_token>", "<image_soft_token>",
@@ -91,13 +91,13 @@ std::set<int32_t> MLXClient::gesperrteSondertoken(const Tokenizer& tokenizer)
     return blocked;
 }
 
-std::vector<std::vector<VideoFrameInput>> MLXClient::clips(const std::vector<Videobilder::Bild>& frames, int perClip)
+std::vector<std::vector<qrt::VideoFrameInput>> MLXClient::clips(const std::vector<qrt::Videobilder::Bild>& frames, int perClip)
 {
-    std::vector<std::vector<VideoFrameInput>> out;
-    for (const Videobilder::Bild& bild : frames) {
+    std::vector<std::vector<qrt::VideoFrameInput>> out;
+    for (const qrt::Videobilder::Bild& bild : frames) {
         if (out.empty() || int(out.back().size()) >= std::max(1, perClip))
             out.emplace_back();
-        out.back().push_back(VideoFrameInput { bild.cgImage, std::round(bild.sekunde * 600.0) / 600.0 });
+        out.back().push_back(qrt::VideoFrameInput { bild.cgImage, std::round(bild.sekunde * 600.0) / 600.0 });
     }
     return out;
 }
@@ -198,7 +198,7 @@ void ModelLoadIndicator::endLoad()
 
 namespace {
 
-thread_local std::optional<GenerateParameters> samplingOverride;
+thread_local std::optional<qrt::GenerateParameters> samplingOverride;
 
 void diagnose(const QString& line)
 {
@@ -208,7 +208,7 @@ void diagnose(const QString& line)
 
 QString describe(const std::exception& e)
 {
-    if (auto* r = dynamic_cast<const RuntimeError*>(&e))
+    if (auto* r = dynamic_cast<const qrt::RuntimeError*>(&e))
         return r->message();
     if (auto* m = dynamic_cast<const MLXClientError*>(&e))
         return m->errorDescription();
@@ -231,9 +231,9 @@ int64_t mib(int64_t bytes) { return bytes / 1048576; }
 
 // The runtime's memory figures for log lines: the model's resident weights, the key-value cache
 // of the running generation and the process's peak resident size.
-QString memoryText(const ModelContainer* container, int64_t cacheBytes)
+QString memoryText(const qrt::ModelContainer* container, int64_t cacheBytes)
 {
-    const int64_t weights = container ? const_cast<ModelContainer*>(container)->model().weightBytesPerToken() : 0;
+    const int64_t weights = container ? const_cast<qrt::ModelContainer*>(container)->model().weightBytesPerToken() : 0;
     return MessageFormat::fmt(u"Gewichte %d MB, KV-Cache %d MB, Spitze %d MB", qint64(mib(weights)), qint64(mib(cacheBytes)),
                               qint64(statusKilobytes("VmHWM:") / 1024));
 }
@@ -271,7 +271,7 @@ QString lineBreaksMarked(QString text)
     return text;
 }
 
-QString shapeText(const std::optional<PixelInput>& pixels)
+QString shapeText(const std::optional<qrt::PixelInput>& pixels)
 {
     if (!pixels)
         return QStringLiteral("\u2013");
@@ -282,14 +282,14 @@ QString shapeText(const std::optional<PixelInput>& pixels)
 }
 
 // Reads the hub cache only: the snapshot of a complete download, else modelNotDownloaded.
-class CacheOnlyDownloader : public ModelDownloader {
+class CacheOnlyDownloader : public qrt::ModelDownloader {
 public:
-    QString download(const QString& repositoryId, const QString& revision, const QStringList&, const ProgressHandler&,
+    QString download(const QString& repositoryId, const QString& revision, const QStringList&, const qrt::ProgressHandler&,
                      const CancellationToken&) override
     {
-        const std::optional<HubRepositoryId> id = LocalModelManager::repositoryId(repositoryId);
+        const std::optional<qrt::HubRepositoryId> id = LocalModelManager::repositoryId(repositoryId);
         if (!id)
-            throw HubError(HubError::Kind::InvalidRepositoryId, QStringLiteral("Invalid repository identifier \"%1\".").arg(repositoryId));
+            throw qrt::HubError(qrt::HubError::Kind::InvalidRepositoryId, QStringLiteral("Invalid repository identifier \"%1\".").arg(repositoryId));
         const QString folder = LocalModelManager::repositoryFolder(*id);
         if (!LocalModelManager::isRepoComplete(folder))
             throw MLXClientError::modelNotDownloaded(repositoryId);
@@ -309,16 +309,16 @@ public:
 };
 
 // Fetches through a new hub client, after checking the identifier.
-class CheckedHubDownloader : public ModelDownloader {
+class CheckedHubDownloader : public qrt::ModelDownloader {
 public:
-    QString download(const QString& repositoryId, const QString& revision, const QStringList& patterns, const ProgressHandler& progress,
+    QString download(const QString& repositoryId, const QString& revision, const QStringList& patterns, const qrt::ProgressHandler& progress,
                      const CancellationToken& cancel) override
     {
         if (!LocalModelManager::repositoryId(repositoryId))
-            throw HubError(HubError::Kind::InvalidRepositoryId, QStringLiteral("Invalid repository identifier \"%1\".").arg(repositoryId));
-        HubClient::Options options = HubClient::defaultOptions();
+            throw qrt::HubError(qrt::HubError::Kind::InvalidRepositoryId, QStringLiteral("Invalid repository identifier \"%1\".").arg(repositoryId));
+        qrt::HubClient::Options options = qrt::HubClient::defaultOptions();
         options.maxConcurrentFiles = 8;
-        HubClient hub(options);
+        qrt::HubClient hub(options);
         return hub.download(repositoryId, revision.isEmpty() ? QStringLiteral("main") : revision, patterns, progress, cancel);
     }
 };
@@ -326,25 +326,25 @@ public:
 // The runtime's token iterator as a token source.
 class IteratorSource : public MLXClient::TokenSource {
 public:
-    IteratorSource(ModelContainer& container, const LMInput& input, const GenerateParameters& parameters, LogitProcessor* guard,
+    IteratorSource(qrt::ModelContainer& container, const qrt::LMInput& input, const qrt::GenerateParameters& parameters, qrt::LogitProcessor* guard,
                    const CancellationToken& stop)
-        : m_iterator(container.model(), input, parameters, std::vector<LogitProcessor*> { guard }, stop)
+        : m_iterator(container.model(), input, parameters, std::vector<qrt::LogitProcessor*> { guard }, stop)
     {
     }
     std::optional<int32_t> next() override { return m_iterator.next(); }
     int64_t cacheBytes() const override { return m_iterator.cache().bytes(); }
 
 private:
-    TokenIterator m_iterator;
+    qrt::TokenIterator m_iterator;
 };
 
 } // namespace
 
 std::atomic<bool> MLXClient::hatJeGeladen { false };
 
-GenerateParameters MLXClient::jsonGenerateParameters()
+qrt::GenerateParameters MLXClient::jsonGenerateParameters()
 {
-    GenerateParameters p;
+    qrt::GenerateParameters p;
     p.temperature = 0.1f;
     p.topP = 1.0f;
     p.topK = 0;
@@ -352,7 +352,7 @@ GenerateParameters MLXClient::jsonGenerateParameters()
     return p;
 }
 
-MLXClient::SamplingVorgabe::SamplingVorgabe(const GenerateParameters& parameters) : m_previous(samplingOverride)
+MLXClient::SamplingVorgabe::SamplingVorgabe(const qrt::GenerateParameters& parameters) : m_previous(samplingOverride)
 {
     samplingOverride = parameters;
 }
@@ -388,7 +388,7 @@ MLXClient::MLXClient() : MLXClient(Loaders {}) {}
 
 MLXClient::MLXClient(Loaders loaders) : m_loaders(std::move(loaders)), m_clock(Clock::steady())
 {
-    m_tokenSource = [](ModelContainer& container, const LMInput& input, const GenerateParameters& parameters, LogitProcessor* guard,
+    m_tokenSource = [](qrt::ModelContainer& container, const qrt::LMInput& input, const qrt::GenerateParameters& parameters, qrt::LogitProcessor* guard,
                        const CancellationToken& stop) -> std::unique_ptr<TokenSource> {
         return std::make_unique<IteratorSource>(container, input, parameters, guard, stop);
     };
@@ -397,22 +397,22 @@ MLXClient::MLXClient(Loaders loaders) : m_loaders(std::move(loaders)), m_clock(C
 // ---------------------------------------------------------------------------------------------
 // Configuration and loading
 
-ModelConfiguration MLXClient::modelConfiguration(const AppSettings& settings) const
+qrt::ModelConfiguration MLXClient::modelConfiguration(const AppSettings& settings) const
 {
     if (settings.mlxModelSource != MLXModelSource::local)
-        return ModelConfiguration::hub(settings.mlxModelID, QStringLiteral("main"));
+        return qrt::ModelConfiguration::hub(settings.mlxModelID, QStringLiteral("main"));
     const QVariant stored = UserDefaults::standard().object(QString(SettingsKeys::mlxLocalModelBookmark));
     const QString path = stored.typeId() == QMetaType::QByteArray ? QString::fromUtf8(stored.toByteArray()) : stored.toString();
     if (path.isEmpty() || !QFileInfo(path).isDir())
         throw MLXClientError::noLocalFolderSelected();
-    return ModelConfiguration::folder(QFileInfo(path).absoluteFilePath());
+    return qrt::ModelConfiguration::folder(QFileInfo(path).absoluteFilePath());
 }
 
-std::shared_ptr<ModelContainer> MLXClient::loadedContainer(const ModelConfiguration& configuration, const QString& key,
-                                                           const ProgressHandler& progress, bool download, const CancellationToken& cancel)
+std::shared_ptr<qrt::ModelContainer> MLXClient::loadedContainer(const qrt::ModelConfiguration& configuration, const QString& key,
+                                                           const qrt::ProgressHandler& progress, bool download, const CancellationToken& cancel)
 {
     const QString loadKey = key + (download ? QStringLiteral("\n+download") : QString());
-    std::promise<std::shared_ptr<ModelContainer>> promise;
+    std::promise<std::shared_ptr<qrt::ModelContainer>> promise;
     uint64_t generation = 0;
     {
         std::unique_lock lock(m_mutex);
@@ -428,7 +428,7 @@ std::shared_ptr<ModelContainer> MLXClient::loadedContainer(const ModelConfigurat
         generation = m_generation;
     }
     try {
-        std::shared_ptr<ModelContainer> container = load(configuration, progress, download, cancel);
+        std::shared_ptr<qrt::ModelContainer> container = load(configuration, progress, download, cancel);
         {
             std::lock_guard lock(m_mutex);
             m_loading.erase(loadKey);
@@ -450,7 +450,7 @@ std::shared_ptr<ModelContainer> MLXClient::loadedContainer(const ModelConfigurat
     }
 }
 
-std::shared_ptr<ModelContainer> MLXClient::load(const ModelConfiguration& configuration, const ProgressHandler& progress, bool download,
+std::shared_ptr<qrt::ModelContainer> MLXClient::load(const qrt::ModelConfiguration& configuration, const qrt::ProgressHandler& progress, bool download,
                                                 const CancellationToken& cancel)
 {
     const QString name = configuration.name();
@@ -485,14 +485,14 @@ std::shared_ptr<ModelContainer> MLXClient::load(const ModelConfiguration& config
         }
     } closing { this, name, t0, succeeded };
 
-    auto makeDownloader = [&]() -> std::unique_ptr<ModelDownloader> {
+    auto makeDownloader = [&]() -> std::unique_ptr<qrt::ModelDownloader> {
         if (download)
             return std::make_unique<CheckedHubDownloader>();
         return std::make_unique<CacheOnlyDownloader>();
     };
     try {
         auto downloader = makeDownloader();
-        std::shared_ptr<ModelContainer> container = m_loaders.vision(configuration, downloader.get(), progress, cancel);
+        std::shared_ptr<qrt::ModelContainer> container = m_loaders.vision(configuration, downloader.get(), progress, cancel);
         {
             std::lock_guard lock(m_mutex);
             m_visionLoadFailures.erase(name);
@@ -514,15 +514,15 @@ std::shared_ptr<ModelContainer> MLXClient::load(const ModelConfiguration& config
         diagnose(QStringLiteral("R\u00fcckfall auf den Textlader \u2013 Bilder werden ab jetzt verworfen"));
     }
     auto downloader = makeDownloader();
-    std::shared_ptr<ModelContainer> container = m_loaders.general(configuration, downloader.get(), progress, cancel);
+    std::shared_ptr<qrt::ModelContainer> container = m_loaders.general(configuration, downloader.get(), progress, cancel);
     hatJeGeladen = true;
     succeeded = true;
     return container;
 }
 
-void MLXClient::preload(const QString& modelID, const ProgressHandler& progress, const CancellationToken& cancel)
+void MLXClient::preload(const QString& modelID, const qrt::ProgressHandler& progress, const CancellationToken& cancel)
 {
-    const ModelConfiguration configuration = ModelConfiguration::hub(modelID, QStringLiteral("main"));
+    const qrt::ModelConfiguration configuration = qrt::ModelConfiguration::hub(modelID, QStringLiteral("main"));
     loadedContainer(configuration, configuration.name(), progress, true, cancel);
 }
 
@@ -544,7 +544,7 @@ std::optional<QString> MLXClient::visionLoadFailureReason(const QString& name) c
     return it->second;
 }
 
-int MLXClient::logTokenCount(const ModelContainer& container, const std::optional<QString>& system, const QString& user, bool hasImage)
+int MLXClient::logTokenCount(const qrt::ModelContainer& container, const std::optional<QString>& system, const QString& user, bool hasImage)
 {
     const QString text = system ? *system + QLatin1Char('\n') + user : user;
     const int count = container.countTokens(text);
@@ -566,7 +566,7 @@ std::optional<int> MLXClient::countTokens(const QString& text, const Cancellatio
 {
     try {
         const AppSettings settings = AppSettings::current();
-        const ModelConfiguration configuration = modelConfiguration(settings);
+        const qrt::ModelConfiguration configuration = modelConfiguration(settings);
         const auto container = loadedContainer(configuration, configuration.name(), {}, false, cancel);
         return container->countTokens(text);
     } catch (const std::exception&) {
@@ -594,12 +594,12 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
 
 CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& imageData,
                                        const QString& imageMimeType, const QList<QByteArray>& weitereBilder,
-                                       const std::optional<VideoAnhang>& video, const TokenCallback& onToken, const CancellationToken& cancel)
+                                       const std::optional<qrt::VideoAnhang>& video, const TokenCallback& onToken, const CancellationToken& cancel)
 {
     const double arrived = m_clock.now();
     const AppSettings settings = AppSettings::current();
-    const ModelConfiguration configuration = modelConfiguration(settings);
-    const std::shared_ptr<ModelContainer> container = loadedContainer(configuration, configuration.name(), {}, false, cancel);
+    const qrt::ModelConfiguration configuration = modelConfiguration(settings);
+    const std::shared_ptr<qrt::ModelContainer> container = loadedContainer(configuration, configuration.name(), {}, false, cancel);
     const QString loadedTypes = container->typeDescription();
     LogManager::shared().log(QStringLiteral("MLX loaded: ") + loadedTypes, LogLevel::info);
     std::fputs((QStringLiteral("MLX loaded: ") + loadedTypes + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
@@ -626,17 +626,17 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
         }
     }
 
-    std::vector<std::vector<VideoFrameInput>> videos;
+    std::vector<std::vector<qrt::VideoFrameInput>> videos;
     const qint64 perClipSetting = UserDefaults::standard().integer(QStringLiteral("mlxVideoFramesPerClip"));
     const int framesPerClip = perClipSetting <= 0 ? 32 : int(perClipSetting);
     if (video) {
         const qint64 sizeSetting = UserDefaults::standard().integer(QStringLiteral("mlxVideoFrameSize"));
         const int edge = sizeSetting <= 0 ? 1024 : (sizeSetting <= 256 ? 256 : int(sizeSetting));
         const double started = m_clock.now();
-        const Videobilder::Ergebnis sampled = Videobilder::abtasten(*video, edge);
+        const qrt::Videobilder::Ergebnis sampled = qrt::Videobilder::abtasten(*video, edge);
         videos = clips(sampled.bilder, framesPerClip);
         const int frames = int(sampled.bilder.size());
-        diagnose(QStringLiteral("Video: ") + Videobilder::beschreibung(sampled, *video) + QStringLiteral(" in ")
+        diagnose(QStringLiteral("Video: ") + qrt::Videobilder::beschreibung(sampled, *video) + QStringLiteral(" in ")
                  + QString::number(qint64((m_clock.now() - started) * 1000)) + QStringLiteral(" ms \u2013 ") + QString::number(videos.size())
                  + QStringLiteral(" Clip(s) zu h\u00f6chstens ") + QString::number(framesPerClip) + QStringLiteral(" Bildern, Kante ")
                  + QString::number(edge) + QStringLiteral(" px"));
@@ -711,7 +711,7 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
     std::optional<Erzeugung> result;
     {
         JoinWatchdog join { watchdog, watchdogDone };
-        result = container->perform([&](ModelContainer& c) {
+        result = container->perform([&](qrt::ModelContainer& c) {
             return erzeugen(c, configuration, system, user, images, videos, video ? framesPerClip : 32, cap, loadedTypes, arrived, erstesToken,
                             onToken, stop);
         });
@@ -748,15 +748,15 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
 // ---------------------------------------------------------------------------------------------
 // Generation
 
-MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelConfiguration& configuration, const std::optional<QString>& system,
+MLXClient::Erzeugung MLXClient::erzeugen(qrt::ModelContainer& container, const qrt::ModelConfiguration& configuration, const std::optional<QString>& system,
                                          const QString& user, const std::vector<QImage>& images,
-                                         const std::vector<std::vector<VideoFrameInput>>& videos, int bilderJeClip, int obergrenze,
+                                         const std::vector<std::vector<qrt::VideoFrameInput>>& videos, int bilderJeClip, int obergrenze,
                                          const QString& loadedTypes, double arrived, ErstesToken& erstesToken, const TokenCallback& onToken,
                                          const CancellationToken& stop)
 {
     const double s0 = m_clock.now();
     auto ms = [](double seconds) { return qint64(seconds * 1000.0); };
-    UserInput input;
+    qrt::UserInput input;
     if (system)
         input.messages.push_back({ QStringLiteral("system"), *system, 0, 0 });
     input.messages.push_back({ QStringLiteral("user"), user, int(images.size()), int(videos.size()) });
@@ -771,7 +771,7 @@ MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelC
     const double prepStart = m_clock.now();
     if (media)
         diagnose(QStringLiteral("Aufbereitung startet (Prozessor ") + container.processor().typeName() + QLatin1Char(')'));
-    const LMInput prepared = container.processor().prepare(input);
+    const qrt::LMInput prepared = container.processor().prepare(input);
     if (media) {
         QString line = QStringLiteral("Aufbereitung fertig nach %1 ms \u2013 Texttoken %2, Bildform ").arg(ms(m_clock.now() - prepStart)).arg(prepared.tokens.size())
             + shapeText(prepared.image);
@@ -792,7 +792,7 @@ MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelC
         throw MLXClientError::modelCannotProcessImages(configuration.name(), reason);
     }
 
-    const Tokenizer& tokenizer = container.tokenizer();
+    const qrt::Tokenizer& tokenizer = container.tokenizer();
     const std::set<int32_t> stops = container.stopTokenIds();
     const std::set<int32_t> blocked = gesperrteSondertoken(tokenizer);
     auto idList = [&](const std::set<int32_t>& ids, bool markBreaks) {
@@ -810,8 +810,8 @@ MLXClient::Erzeugung MLXClient::erzeugen(ModelContainer& container, const ModelC
 
     // Only the sampling part of the chosen parameters applies: the cap limits the answer, the
     // guard is the only logit processor.
-    const GenerateParameters chosen = samplingOverride ? *samplingOverride : jsonGenerateParameters();
-    GenerateParameters parameters;
+    const qrt::GenerateParameters chosen = samplingOverride ? *samplingOverride : jsonGenerateParameters();
+    qrt::GenerateParameters parameters;
     parameters.temperature = chosen.temperature;
     parameters.topP = chosen.topP;
     parameters.topK = chosen.topK;

@@ -83,25 +83,25 @@ public:
     static std::atomic<bool> hatJeGeladen;
 
     // The sampling settings of every local answer: temperature 0.1, top-p 1, top-k and min-p off.
-    static GenerateParameters jsonGenerateParameters();
+    static qrt::GenerateParameters jsonGenerateParameters();
     // Replaces them for the calls of this thread while the scope lives.
     class SamplingVorgabe {
     public:
-        explicit SamplingVorgabe(const GenerateParameters& parameters);
+        explicit SamplingVorgabe(const qrt::GenerateParameters& parameters);
         ~SamplingVorgabe();
         SamplingVorgabe(const SamplingVorgabe&) = delete;
         SamplingVorgabe& operator=(const SamplingVorgabe&) = delete;
 
     private:
-        std::optional<GenerateParameters> m_previous;
+        std::optional<qrt::GenerateParameters> m_previous;
     };
 
     // What a load is made of; tests replace the loaders and the hub client.
-    using Loader = std::function<std::shared_ptr<ModelContainer>(const ModelConfiguration&, ModelDownloader*, const ProgressHandler&,
+    using Loader = std::function<std::shared_ptr<qrt::ModelContainer>(const qrt::ModelConfiguration&, qrt::ModelDownloader*, const qrt::ProgressHandler&,
                                                                  const CancellationToken&)>;
     struct Loaders {
-        Loader vision = loadVisionLanguageModel;
-        Loader general = loadLanguageModel;
+        Loader vision = qrt::loadVisionLanguageModel;
+        Loader general = qrt::loadLanguageModel;
     };
     // A source of answer tokens, one at a time; nothing at its end.
     class TokenSource {
@@ -111,8 +111,8 @@ public:
         // Bytes held by the generation's key-value cache, for log lines.
         virtual int64_t cacheBytes() const { return 0; }
     };
-    using TokenSourceFactory = std::function<std::unique_ptr<TokenSource>(ModelContainer&, const LMInput&, const GenerateParameters&,
-                                                                          LogitProcessor*, const CancellationToken&)>;
+    using TokenSourceFactory = std::function<std::unique_ptr<TokenSource>(qrt::ModelContainer&, const qrt::LMInput&, const qrt::GenerateParameters&,
+                                                                          qrt::LogitProcessor*, const CancellationToken&)>;
     // Seconds on a steady clock, and a wait that ends early when the token is cancelled.
     struct Clock {
         std::function<double()> now;
@@ -128,25 +128,25 @@ public:
 
     // The configuration of the snapshot's local model: a hub repository at "main", or the folder
     // stored under "mlxLocalModelBookmark". Throws noLocalFolderSelected.
-    ModelConfiguration modelConfiguration(const AppSettings& settings) const;
+    qrt::ModelConfiguration modelConfiguration(const AppSettings& settings) const;
 
     // The loaded model under key (the configuration's name): the cached one, else a load through
     // the vision-language loader, then the general one. download false reads the hub cache only
     // (a model that is not there fails with modelNotDownloaded, before any load line).
-    std::shared_ptr<ModelContainer> loadedContainer(const ModelConfiguration& configuration, const QString& key, const ProgressHandler& progress,
+    std::shared_ptr<qrt::ModelContainer> loadedContainer(const qrt::ModelConfiguration& configuration, const QString& key, const qrt::ProgressHandler& progress,
                                                     bool download, const CancellationToken& cancel = CancellationToken::none());
     // Downloads the model (revision "main") and keeps it loaded.
-    void preload(const QString& modelID, const ProgressHandler& progress, const CancellationToken& cancel = CancellationToken::none());
+    void preload(const QString& modelID, const qrt::ProgressHandler& progress, const CancellationToken& cancel = CancellationToken::none());
     void invalidateCache();
     std::optional<QString> visionLoadFailureReason(const QString& name) const;
 
     // The prompt's tokens (system and user joined by a line break) with one log line.
-    int logTokenCount(const ModelContainer& container, const std::optional<QString>& system, const QString& user, bool hasImage);
+    int logTokenCount(const qrt::ModelContainer& container, const std::optional<QString>& system, const QString& user, bool hasImage);
     // The answer cap: min(C, max(1024, window - promptTokens - 128)).
     static int antwortObergrenze(int promptTokens, const AppSettings& settings);
 
     CoreChatResult chatDetailed(const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& imageData,
-                                const QString& imageMimeType, const QList<QByteArray>& weitereBilder, const std::optional<VideoAnhang>& video,
+                                const QString& imageMimeType, const QList<QByteArray>& weitereBilder, const std::optional<qrt::VideoAnhang>& video,
                                 const TokenCallback& onToken, const CancellationToken& cancel);
 
     // LocalModelClient
@@ -185,19 +185,19 @@ public:
     static std::optional<Wiederholung> wiederholungErkannt(QStringView text);
     // The media and vision marker tokens this tokenizer knows as single tokens: they are kept out
     // of every answer.
-    static std::set<int32_t> gesperrteSondertoken(const Tokenizer& tokenizer);
+    static std::set<int32_t> gesperrteSondertoken(const qrt::Tokenizer& tokenizer);
     // The sampled frames in clips of at most perClip frames, in order (the last one may be shorter);
     // each frame's time at a time scale of 600.
-    static std::vector<std::vector<VideoFrameInput>> clips(const std::vector<Videobilder::Bild>& frames, int perClip);
+    static std::vector<std::vector<qrt::VideoFrameInput>> clips(const std::vector<qrt::Videobilder::Bild>& frames, int perClip);
     // The answer text without special-token texts ("<|im_end|>", "<start_of_image>", …).
     static QString ohneSondertoken(const QString& text);
 
 private:
-    Erzeugung erzeugen(ModelContainer& container, const ModelConfiguration& configuration, const std::optional<QString>& system,
-                       const QString& user, const std::vector<QImage>& images, const std::vector<std::vector<VideoFrameInput>>& videos,
+    Erzeugung erzeugen(qrt::ModelContainer& container, const qrt::ModelConfiguration& configuration, const std::optional<QString>& system,
+                       const QString& user, const std::vector<QImage>& images, const std::vector<std::vector<qrt::VideoFrameInput>>& videos,
                        int bilderJeClip, int obergrenze, const QString& loadedTypes, double arrived, ErstesToken& erstesToken,
                        const TokenCallback& onToken, const CancellationToken& stop);
-    std::shared_ptr<ModelContainer> load(const ModelConfiguration& configuration, const ProgressHandler& progress, bool download,
+    std::shared_ptr<qrt::ModelContainer> load(const qrt::ModelConfiguration& configuration, const qrt::ProgressHandler& progress, bool download,
                                          const CancellationToken& cancel);
 
     Loaders m_loaders;
@@ -205,10 +205,10 @@ private:
     Clock m_clock;
 
     mutable std::mutex m_mutex; // guards the members below; never held across a load or a generation
-    std::shared_ptr<ModelContainer> m_cachedContainer;
+    std::shared_ptr<qrt::ModelContainer> m_cachedContainer;
     QString m_cachedKey;
     std::map<QString, QString> m_visionLoadFailures;
-    std::map<QString, std::shared_future<std::shared_ptr<ModelContainer>>> m_loading;
+    std::map<QString, std::shared_future<std::shared_ptr<qrt::ModelContainer>>> m_loading;
     uint64_t m_generation = 0; // counts invalidations
 
     std::mutex m_answerMutex; // one generation at a time

@@ -49,8 +49,8 @@ QJsonObject qwen25_7b()
 }
 
 struct Loaded {
-    std::shared_ptr<WeightStore> store;
-    std::unique_ptr<TextDecoder> model;
+    std::shared_ptr<qrt::WeightStore> store;
+    std::unique_ptr<qrt::TextDecoder> model;
 };
 
 Loaded& model(const char* name)
@@ -62,16 +62,16 @@ Loaded& model(const char* name)
     const QString folder = QDir::temp().filePath(QStringLiteral("quillmark-bench-models/") + QLatin1String(name));
     const QJsonObject config = std::string(name) == "gemma-3-1b" ? gemma3_1b() : qwen25_7b();
     if (!QFileInfo::exists(folder + "/config.json")) {
-        SyntheticModelOptions options;
+        qrt::SyntheticModelOptions options;
         options.shards = 4;
-        writeSyntheticTextModel(folder, config, options);
+        qrt::writeSyntheticTextModel(folder, config, options);
     }
     Loaded l;
-    l.store = std::make_shared<WeightStore>(folder);
-    l.model = std::make_unique<TextDecoder>(l.store, TextModelConfig::fromJson(readJsonObjectFile(folder + "/config.json")), ThreadPool::shared());
+    l.store = std::make_shared<qrt::WeightStore>(folder);
+    l.model = std::make_unique<qrt::TextDecoder>(l.store, qrt::TextModelConfig::fromJson(qrt::readJsonObjectFile(folder + "/config.json")), qrt::ThreadPool::shared());
     // Read every page once so the first measurement does not pay for the disk.
     std::vector<int32_t> warm(8, 1);
-    auto cache = l.model->makeCache(KVCacheType::F16, 512);
+    auto cache = l.model->makeCache(qrt::KVCacheType::F16, 512);
     std::vector<float> logits(static_cast<size_t>(l.model->vocabSize()));
     l.model->forward(warm.data(), int64_t(warm.size()), *cache, logits.data());
     return models.emplace(name, std::move(l)).first->second;
@@ -102,8 +102,8 @@ QJsonObject preprocessor()
 }
 
 struct VisionLoaded {
-    std::shared_ptr<WeightStore> store;
-    std::unique_ptr<Qwen3VLModel> model;
+    std::shared_ptr<qrt::WeightStore> store;
+    std::unique_ptr<qrt::Qwen3VLModel> model;
 };
 
 VisionLoaded& visionModel(const char* name)
@@ -115,13 +115,13 @@ VisionLoaded& visionModel(const char* name)
     const QString folder = QDir::temp().filePath(QStringLiteral("quillmark-bench-models/") + QLatin1String(name));
     const QJsonObject config = qwen3vl(std::string(name) == "qwen3-vl-8b");
     if (!QFileInfo::exists(folder + "/config.json")) {
-        SyntheticModelOptions options;
+        qrt::SyntheticModelOptions options;
         options.shards = 4;
-        writeSyntheticQwen3VLModel(folder, config, preprocessor(), options);
+        qrt::writeSyntheticQwen3VLModel(folder, config, preprocessor(), options);
     }
     VisionLoaded l;
-    l.store = std::make_shared<WeightStore>(folder);
-    l.model = std::make_unique<Qwen3VLModel>(l.store, readJsonObjectFile(folder + "/config.json"), ThreadPool::shared());
+    l.store = std::make_shared<qrt::WeightStore>(folder);
+    l.model = std::make_unique<qrt::Qwen3VLModel>(l.store, qrt::readJsonObjectFile(folder + "/config.json"), qrt::ThreadPool::shared());
     return models.emplace(name, std::move(l)).first->second;
 }
 
@@ -133,7 +133,7 @@ double copyBandwidth()
         return measured;
     const size_t bytes = size_t(1) << 30;
     std::vector<char> a(bytes, 1), b(bytes, 0);
-    ThreadPool& pool = ThreadPool::shared();
+    qrt::ThreadPool& pool = qrt::ThreadPool::shared();
     const int64_t parts = pool.threadCount() * 4;
     double best = 0;
     for (int round = 0; round < 5; ++round) {
@@ -148,7 +148,7 @@ double copyBandwidth()
     return measured = best;
 }
 
-void decodeWith(benchmark::State& state, LanguageModel& m)
+void decodeWith(benchmark::State& state, qrt::LanguageModel& m)
 {
     std::vector<float> logits(static_cast<size_t>(m.vocabSize()));
     std::vector<int32_t> prompt(64);
@@ -157,7 +157,7 @@ void decodeWith(benchmark::State& state, LanguageModel& m)
     int64_t tokens = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto cache = m.makeCache(KVCacheType::F16, 512);
+        auto cache = m.makeCache(qrt::KVCacheType::F16, 512);
         m.forward(prompt.data(), int64_t(prompt.size()), *cache, logits.data());
         state.ResumeTiming();
         for (int i = 0; i < 32; ++i) {
@@ -172,7 +172,7 @@ void decodeWith(benchmark::State& state, LanguageModel& m)
     state.counters["bound_tok/s"] = bound;
     state.counters["weights_MB/token"] = bytes / 1e6;
     state.counters["copy_GB/s"] = copyBandwidth() / 1e9;
-    state.SetLabel(Kernels::targetName());
+    state.SetLabel(qrt::Kernels::targetName());
 }
 
 void decode(benchmark::State& state, const char* name)
@@ -186,9 +186,9 @@ void visionDecode(benchmark::State& state, const char* name)
 }
 
 // An A4 page at 150 dpi: grey paper with dark lines of "text".
-ImagePreprocessing::Rgb8 a4Rgb()
+qrt::ImagePreprocessing::Rgb8 a4Rgb()
 {
-    ImagePreprocessing::Rgb8 page;
+    qrt::ImagePreprocessing::Rgb8 page;
     page.width = 1240;
     page.height = 1754;
     page.data.assign(size_t(page.width) * size_t(page.height) * 3, 235);
@@ -200,10 +200,10 @@ ImagePreprocessing::Rgb8 a4Rgb()
     return page;
 }
 
-PixelInput a4Page()
+qrt::PixelInput a4Page()
 {
-    const auto patches = DynamicResolutionProcessor::fromJson(preprocessor()).process(a4Rgb());
-    PixelInput pixels;
+    const auto patches = qrt::DynamicResolutionProcessor::fromJson(preprocessor()).process(a4Rgb());
+    qrt::PixelInput pixels;
     pixels.values = patches.values;
     pixels.shape = { patches.count(), patches.rowSize };
     pixels.grids = { patches.grid };
@@ -213,7 +213,7 @@ PixelInput a4Page()
 void encodePage(benchmark::State& state, const char* name)
 {
     VisionLoaded& l = visionModel(name);
-    const PixelInput page = a4Page();
+    const qrt::PixelInput page = a4Page();
     int64_t tokens = 0;
     for (auto _ : state) {
         const auto features = l.model->visionTower().encode(page);
@@ -222,7 +222,7 @@ void encodePage(benchmark::State& state, const char* name)
     }
     state.counters["patches"] = double(page.shape[0]);
     state.counters["image_tokens"] = double(tokens);
-    state.SetLabel(Kernels::targetName());
+    state.SetLabel(qrt::Kernels::targetName());
 }
 
 // The vision tower of Gemma 4 E4B (twelve is false) or 12B with its projector, beside a
@@ -244,8 +244,8 @@ QJsonObject gemma4Vision(bool twelve)
 }
 
 struct Gemma4TowerLoaded {
-    std::shared_ptr<WeightStore> store;
-    std::unique_ptr<Gemma4VisionTower> tower;
+    std::shared_ptr<qrt::WeightStore> store;
+    std::unique_ptr<qrt::Gemma4VisionTower> tower;
 };
 
 Gemma4TowerLoaded& gemma4Tower(const char* name)
@@ -257,25 +257,25 @@ Gemma4TowerLoaded& gemma4Tower(const char* name)
     const QString folder = QDir::temp().filePath(QStringLiteral("quillmark-bench-models/") + QLatin1String(name));
     const QJsonObject config = gemma4Vision(std::string(name) == "gemma-4-12b-vision");
     if (!QFileInfo::exists(folder + "/config.json"))
-        writeSyntheticGemma4VisionModel(folder, config, QJsonObject { { "patch_size", 16 }, { "pooling_kernel_size", 3 } }, SyntheticModelOptions {});
+        qrt::writeSyntheticGemma4VisionModel(folder, config, QJsonObject { { "patch_size", 16 }, { "pooling_kernel_size", 3 } }, qrt::SyntheticModelOptions {});
     Gemma4TowerLoaded l;
-    l.store = std::make_shared<WeightStore>(folder);
-    const QJsonObject written = readJsonObjectFile(folder + "/config.json");
-    l.tower = std::make_unique<Gemma4VisionTower>(l.store, Gemma4VisionConfig::fromJson(written.value("vision_config").toObject()),
+    l.store = std::make_shared<qrt::WeightStore>(folder);
+    const QJsonObject written = qrt::readJsonObjectFile(folder + "/config.json");
+    l.tower = std::make_unique<qrt::Gemma4VisionTower>(l.store, qrt::Gemma4VisionConfig::fromJson(written.value("vision_config").toObject()),
                                                   written.value("text_config").toObject().value("hidden_size").toInt(),
-                                                  QuantizationConfig::fromJson(written), ThreadPool::shared());
+                                                  qrt::QuantizationConfig::fromJson(written), qrt::ThreadPool::shared());
     return towers.emplace(name, std::move(l)).first->second;
 }
 
 // The A4 page through the Gemma 4 image processor at a budget of `softTokens`.
-PixelInput a4PageForGemma4(int softTokens)
+qrt::PixelInput a4PageForGemma4(int softTokens)
 {
-    AspectPreservingProcessor processor;
+    qrt::AspectPreservingProcessor processor;
     processor.patchSize = 16;
     processor.poolingKernelSize = 3;
     processor.maxSoftTokens = softTokens;
     const auto patches = processor.process(a4Rgb());
-    PixelInput pixels;
+    qrt::PixelInput pixels;
     pixels.values = patches.values;
     pixels.shape = { patches.count(), 3 * 16 * 16 };
     pixels.grids = { patches.grid };
@@ -285,7 +285,7 @@ PixelInput a4PageForGemma4(int softTokens)
 void encodePageGemma4(benchmark::State& state, const char* name)
 {
     Gemma4TowerLoaded& l = gemma4Tower(name);
-    const PixelInput page = a4PageForGemma4(int(state.range(0)));
+    const qrt::PixelInput page = a4PageForGemma4(int(state.range(0)));
     int64_t tokens = 0;
     for (auto _ : state) {
         const auto features = l.tower->encode(page);
@@ -294,7 +294,7 @@ void encodePageGemma4(benchmark::State& state, const char* name)
     }
     state.counters["patches"] = double(page.shape[0]);
     state.counters["image_tokens"] = double(tokens);
-    state.SetLabel(Kernels::targetName());
+    state.SetLabel(qrt::Kernels::targetName());
 }
 
 void prompt(benchmark::State& state, const char* name)
@@ -308,32 +308,32 @@ void prompt(benchmark::State& state, const char* name)
     int64_t processed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto cache = l.model->makeCache(KVCacheType::F16, 512);
+        auto cache = l.model->makeCache(qrt::KVCacheType::F16, 512);
         state.ResumeTiming();
         l.model->forward(tokens.data(), n, *cache, logits.data());
         processed += n;
     }
     state.counters["tok/s"] = benchmark::Counter(double(processed), benchmark::Counter::kIsRate);
-    state.SetLabel(Kernels::targetName());
+    state.SetLabel(qrt::Kernels::targetName());
 }
 
 // One matrix-vector product with the output layer (the largest matrix), in GB/s of weights.
 void outputLayer(benchmark::State& state, const char* name)
 {
     Loaded& l = model(name);
-    const TextModelConfig& c = l.model->config();
+    const qrt::TextModelConfig& c = l.model->config();
     const QString head = c.tieWordEmbeddings ? QStringLiteral("model.embed_tokens") : QStringLiteral("lm_head");
-    const MatrixRef m = l.store->matrix(head, c.vocabSize, c.hiddenSize, c.quantization);
+    const qrt::MatrixRef m = l.store->matrix(head, c.vocabSize, c.hiddenSize, c.quantization);
     std::vector<float> x(static_cast<size_t>(c.hiddenSize), 0.01f), y(static_cast<size_t>(c.vocabSize));
     const int64_t rows = state.range(0);
     for (auto _ : state) {
         std::vector<float> in(static_cast<size_t>(rows * c.hiddenSize), 0.01f), out(static_cast<size_t>(rows * c.vocabSize));
-        Kernels::multiply(m, in.data(), rows, out.data(), ThreadPool::shared());
+        qrt::Kernels::multiply(m, in.data(), rows, out.data(), qrt::ThreadPool::shared());
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["weights_GB/s"] = benchmark::Counter(double(m.byteSize()) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["GFLOP/s"] = benchmark::Counter(2.0 * double(m.rows * m.cols) * double(rows) * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
-    state.SetLabel(Kernels::targetName());
+    state.SetLabel(qrt::Kernels::targetName());
 }
 
 
@@ -348,29 +348,29 @@ void promptProduct(benchmark::State& state, bool down)
     std::vector<float> w(static_cast<size_t>(rows * cols));
     for (size_t i = 0; i < w.size(); ++i)
         w[i] = float(int64_t(i * 2654435761u % 2001) - 1000) * 5e-5f;
-    const QuantizedTensor q = quantizeAffine(w.data(), rows, cols, 4, 64);
-    MatrixRef m;
-    m.kind = MatrixRef::Kind::Quantized;
+    const qrt::QuantizedTensor q = qrt::quantizeAffine(w.data(), rows, cols, 4, 64);
+    qrt::MatrixRef m;
+    m.kind = qrt::MatrixRef::Kind::Quantized;
     m.rows = rows;
     m.cols = cols;
     m.data = reinterpret_cast<const uint8_t*>(q.packed.constData());
     m.scales = q.scales.constData();
     m.biases = q.biases.constData();
-    m.scaleType = DType::BF16;
+    m.scaleType = qrt::DType::BF16;
     m.bits = 4;
     m.groupSize = 64;
     std::vector<float> x(static_cast<size_t>(T * cols), 0.01f), y(static_cast<size_t>(count * T * rows));
-    const Product products[2] = { { &m, y.data() }, { &m, y.data() + T * rows } };
+    const qrt::Product products[2] = { { &m, y.data() }, { &m, y.data() + T * rows } };
     for (auto _ : state) {
-        Kernels::multiply(products, count, x.data(), T, ThreadPool::shared());
+        qrt::Kernels::multiply(products, count, x.data(), T, qrt::ThreadPool::shared());
         benchmark::DoNotOptimize(y.data());
     }
     const double flops = 2.0 * double(count * rows * cols) * double(T);
     state.counters["GFLOP/s"] = benchmark::Counter(flops * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
-    state.counters["GFLOP/s/thread"] = benchmark::Counter(flops * double(state.iterations()) / 1e9 / ThreadPool::shared().threadCount(),
+    state.counters["GFLOP/s/thread"] = benchmark::Counter(flops * double(state.iterations()) / 1e9 / qrt::ThreadPool::shared().threadCount(),
                                                           benchmark::Counter::kIsRate);
-    state.counters["threads"] = ThreadPool::shared().threadCount();
-    state.SetLabel(Kernels::targetName());
+    state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
+    state.SetLabel(qrt::Kernels::targetName());
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+namespace qrt {
+
 namespace {
 
 // ------------------------------------------------------------------------------------------
@@ -1912,3 +1914,5 @@ QString ChatTemplate::render(const QJsonObject& context) const
     }
     return out;
 }
+
+} // namespace qrt

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
 #include <memory>
+
+namespace qrt {
 
 // The chat templates of model repositories: an interpreter for the part of the Jinja template
 // language they use, rendering as the model hub's own tooling does (blocks trimmed: the first
@@ -31,3 +34,5 @@ public:
 private:
     std::shared_ptr<Node> m_root;
 };
+
+} // namespace qrt

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qrt {
+
 namespace {
 
 int intOf(const QJsonObject& o, const char* key, int fallback)
@@ -317,3 +319,5 @@ void Gemma4TextModel::chunk(const int32_t* tokens, int64_t T, KVCache& cache, fl
     if (c.finalLogitSoftcap)
         Kernels::softcap(logits, float(*c.finalLogitSoftcap), rows * c.vocabSize);
 }
+
+} // namespace qrt

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace qrt {
+
 class ThreadPool;
 class WeightStore;
 
@@ -104,3 +106,5 @@ private:
     std::vector<Layer> m_layers;
     BlockScratch m_scratch;
 };
+
+} // namespace qrt

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qrt {
+
 namespace {
 
 int positiveInt(const QJsonObject& o, const char* key, int fallback)
@@ -268,3 +270,5 @@ Gemma4VisionTower::Features Gemma4VisionTower::encode(const PixelInput& pixels) 
     Kernels::multiply(m_projection, normed.data(), tokens, f.embedded.data(), m_pool);
     return f;
 }
+
+} // namespace qrt

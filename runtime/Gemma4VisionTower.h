@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace qrt {
+
 class ThreadPool;
 class WeightStore;
 
@@ -88,3 +90,5 @@ private:
     MatrixRef m_projection;             // [textHidden][hidden]
     Rope m_rope;
 };
+
+} // namespace qrt

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <unordered_map>
 
+namespace qrt {
+
 Sampler::Sampler(const GenerateParameters& parameters) : m_p(parameters), m_rng(parameters.seed ? *parameters.seed : std::random_device {}()) {}
 
 int32_t Sampler::sample(float* logits, int vocab)
@@ -109,3 +111,5 @@ void applyPenalties(const GenerateParameters& p, const std::vector<int32_t>& con
                 logits[t] -= *p.frequencyPenalty * float(n);
     }
 }
+
+} // namespace qrt

@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace qrt {
+
 // The settings of one generation. Sampling: temperature (0 takes the most likely token), top-p
 // (nucleus), top-k (0: off) and min-p (0: off) filter the distribution first; the kept tokens are
 // then drawn at the temperature. Penalties act on the last `...ContextSize` tokens (prompt and
@@ -45,3 +47,5 @@ private:
 
 // Applies the penalties of GenerateParameters to logits given the tokens so far.
 void applyPenalties(const GenerateParameters& parameters, const std::vector<int32_t>& context, float* logits, int vocab);
+
+} // namespace qrt

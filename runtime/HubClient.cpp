@@ -21,6 +21,8 @@
 
 #include <unistd.h>
 
+namespace qrt {
+
 namespace {
 
 bool isValidPart(const QString& part)
@@ -401,3 +403,5 @@ void HubClient::fetchFile(const HubRepositoryId& id, const QString& commit, cons
         throw HubError(HubError::Kind::Transfer, QStringLiteral("Cannot create %1").arg(pointer));
     onBytes(QFileInfo(blob).size());
 }
+
+} // namespace qrt

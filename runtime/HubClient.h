@@ -11,6 +11,8 @@
 
 class HttpClient;
 
+namespace qrt {
+
 // A model-hub repository identifier: "name" or "owner/name", each part of letters, digits, "-",
 // "_" and ".", at most 96 characters, without "--" or "..", not starting or ending with "-" or
 // ".", and not ending in ".git" (the rules the hub itself enforces).
@@ -85,3 +87,5 @@ private:
 
     Options m_options;
 };
+
+} // namespace qrt

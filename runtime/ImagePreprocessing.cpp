@@ -8,6 +8,8 @@
 #include <cfenv>
 #include <cmath>
 
+namespace qrt {
+
 namespace ImagePreprocessing {
 
 namespace {
@@ -346,3 +348,5 @@ AspectPreservingProcessor::Patches AspectPreservingProcessor::process(const Imag
                     }
     return p;
 }
+
+} // namespace qrt

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace qrt {
+
 // Image preparation shared by the vision models: resizing exactly as the Python imaging library
 // does it (separable filters whose support widens with the reduction, 8-bit fixed-point weights,
 // the horizontal pass first, rounded to 8 bits in between), so that a model sees the pixels its
@@ -97,3 +99,5 @@ public:
     };
     Patches process(const ImagePreprocessing::Rgb8& image) const;
 };
+
+} // namespace qrt

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace qrt {
+
 QString renderChatTemplate(const Tokenizer& tokenizer, const QJsonArray& messages, bool addGenerationPrompt, const QString& modelName)
 {
     const auto source = tokenizer.chatTemplate();
@@ -29,3 +31,5 @@ LMInput TextInputProcessor::prepare(const UserInput& input) const
     out.tokens = m_tokenizer->encode(renderChatTemplate(*m_tokenizer, messages, true, m_modelName), false);
     return out;
 }
+
+} // namespace qrt

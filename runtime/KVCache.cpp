@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace qrt {
+
 KVCache::KVCache(const std::vector<LayerSpec>& layers, KVCacheType type, int64_t maxChunk)
     : m_type(type), m_maxChunk(std::max<int64_t>(1, maxChunk)), m_elementSize(type == KVCacheType::F32 ? 4 : 2)
 {
@@ -74,3 +76,5 @@ int64_t KVCache::bytes() const
             total += int64_t(b.size());
     return total;
 }
+
+} // namespace qrt

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace qrt {
+
 // Element type of the key-value cache: F32 keeps the model's activations exactly, F16 halves the
 // memory and the bytes read per attention step.
 enum class KVCacheType { F32, F16 };
@@ -57,3 +59,5 @@ private:
     int64_t m_length = 0;
     int64_t m_elementSize;
 };
+
+} // namespace qrt

@@ -18,7 +18,7 @@
 
 #ifndef QM_KERNELS_COMMON
 #define QM_KERNELS_COMMON
-namespace qmk_common {
+namespace qrt::qmk_common {
 
 // Panel geometry of the matrix-matrix path: KC elements of the shared dimension per panel, up to
 // MR input rows per micro-tile (fewer where the registers do not hold them), and up to four
@@ -45,10 +45,11 @@ inline void rowScales(const MatrixRef& m, int64_t row, float* s, float* b)
     }
 }
 
-} // namespace qmk_common
+} // namespace qrt::qmk_common
 #endif
 
 HWY_BEFORE_NAMESPACE();
+namespace qrt {
 namespace qmk {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
@@ -538,9 +539,12 @@ void GemmRows(const MatrixRef& m, const float* x, int64_t T, float* y, int64_t r
 
 } // namespace HWY_NAMESPACE
 } // namespace qmk
+} // namespace qrt
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+namespace qrt {
+
 namespace qmk {
 HWY_EXPORT(FloatLanes);
 HWY_EXPORT(TargetName);
@@ -839,4 +843,6 @@ void scale(float* x, float s, int64_t n)
 }
 
 } // namespace Kernels
+
+} // namespace qrt
 #endif // HWY_ONCE

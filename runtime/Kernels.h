@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace qrt {
+
 class ThreadPool;
 
 // A weight matrix as the kernels read it, straight from the mapped model file: either dense
@@ -86,3 +88,5 @@ float bf16ToFloat(uint16_t v);
 uint16_t floatToBf16(float v);  // round to nearest even
 float f16ToFloat(uint16_t v);
 uint16_t floatToF16(float v);
+
+} // namespace qrt

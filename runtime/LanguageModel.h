@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace qrt {
+
 struct LMInput;
 
 // A causal language model: token ids in, next-token logits out, with its key-value cache kept by
@@ -38,3 +40,5 @@ public:
     // (makeCache after attachMedia) hold room for such a longer step.
     virtual int64_t promptStepEnd(int64_t end) const { return end; }
 };
+
+} // namespace qrt

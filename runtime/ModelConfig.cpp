@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+namespace qrt {
+
 namespace {
 
 std::optional<QuantizationSpec> specFrom(const QJsonValue& value, const std::optional<QuantizationSpec>& fallback)
@@ -211,3 +213,5 @@ QJsonObject readJsonObjectFile(const QString& path)
         throw RuntimeError(QStringLiteral("The model file %1 is not a JSON object: %2").arg(path, error.errorString()));
     return doc.object();
 }
+
+} // namespace qrt

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace qrt {
+
 // How the weights of one module are stored: quantized with `bits` and `groupSize`, or not.
 struct QuantizationSpec {
     bool quantized = false;
@@ -83,3 +85,5 @@ struct TextModelConfig {
 // Reads and parses a JSON object file; throws RuntimeError naming the file when it is missing or
 // not an object.
 QJsonObject readJsonObjectFile(const QString& path);
+
+} // namespace qrt

@@ -16,6 +16,8 @@
 
 #include <chrono>
 
+namespace qrt {
+
 ModelConfiguration ModelConfiguration::hub(const QString& id, const QString& revision)
 {
     ModelConfiguration c;
@@ -66,15 +68,15 @@ std::set<int32_t> ModelContainer::stopTokenIds() const
     return ids;
 }
 
-QString ModelContainer::applyChatTemplate(const std::vector<ChatMessage>& messages, bool addGenerationPrompt) const
+QString ModelContainer::applyChatTemplate(const std::vector<PromptMessage>& messages, bool addGenerationPrompt) const
 {
     QJsonArray list;
-    for (const ChatMessage& m : messages)
+    for (const PromptMessage& m : messages)
         list.append(QJsonObject { { QStringLiteral("role"), m.role }, { QStringLiteral("content"), m.content } });
     return renderChatTemplate(*m_tokenizer, list, addGenerationPrompt, m_configuration.name());
 }
 
-std::vector<int32_t> ModelContainer::encodeChat(const std::vector<ChatMessage>& messages) const
+std::vector<int32_t> ModelContainer::encodeChat(const std::vector<PromptMessage>& messages) const
 {
     return m_tokenizer->encode(applyChatTemplate(messages), false);
 }
@@ -258,3 +260,5 @@ GenerationOutput generate(ModelContainer& container, const std::vector<int32_t>&
     out.text = container.tokenizer().decode(out.tokens);
     return out;
 }
+
+} // namespace qrt

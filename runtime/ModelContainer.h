@@ -16,6 +16,8 @@
 #include <set>
 #include <vector>
 
+namespace qrt {
+
 class LogitProcessor;
 class TokenIterator;
 
@@ -54,7 +56,8 @@ public:
                              const ProgressHandler& progress, const CancellationToken& cancel) = 0;
 };
 
-struct ChatMessage {
+// One message of a prompt as the chat template reads it.
+struct PromptMessage {
     QString role;     // "system", "user", "assistant"
     QString content;
 };
@@ -90,9 +93,9 @@ public:
     std::set<int32_t> stopTokenIds() const;
 
     // The chat template applied to messages (throws RuntimeError when the tokenizer has none).
-    QString applyChatTemplate(const std::vector<ChatMessage>& messages, bool addGenerationPrompt = true) const;
+    QString applyChatTemplate(const std::vector<PromptMessage>& messages, bool addGenerationPrompt = true) const;
     // The tokens of a chat prompt, without the special tokens a plain encoding adds.
-    std::vector<int32_t> encodeChat(const std::vector<ChatMessage>& messages) const;
+    std::vector<int32_t> encodeChat(const std::vector<PromptMessage>& messages) const;
     // Tokens of a plain text with the special tokens a plain encoding adds.
     int countTokens(const QString& text) const { return int(m_tokenizer->encode(text, true).size()); }
 
@@ -156,3 +159,5 @@ private:
 GenerationOutput generate(ModelContainer& container, const std::vector<int32_t>& prompt, const GenerateParameters& parameters,
                           const std::function<bool(const QString&)>& onText = {}, std::vector<LogitProcessor*> processors = {},
                           const CancellationToken& cancel = CancellationToken::none(), std::optional<std::set<int32_t>> stopTokens = std::nullopt);
+
+} // namespace qrt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonArray>
 #include <QSize>
 #include <QString>
 
@@ -9,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace qrt {
 
 class Tokenizer;
 
@@ -77,4 +80,6 @@ private:
 // Renders the tokenizer's chat template for messages (objects with "role" and "content", the
 // content a text or a list of parts) with the tokenizer's begin and end texts. Throws
 // RuntimeError when the tokenizer has no template.
-QString renderChatTemplate(const Tokenizer& tokenizer, const class QJsonArray& messages, bool addGenerationPrompt, const QString& modelName);
+QString renderChatTemplate(const Tokenizer& tokenizer, const QJsonArray& messages, bool addGenerationPrompt, const QString& modelName);
+
+} // namespace qrt

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qrt {
+
 namespace {
 
 int positiveInt(const QJsonObject& o, const char* key, int fallback)
@@ -324,3 +326,5 @@ Qwen3VisionTower::Features Qwen3VisionTower::encode(const PixelInput& pixels) co
     }
     return f;
 }
+
+} // namespace qrt

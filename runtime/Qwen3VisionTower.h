@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace qrt {
+
 class ThreadPool;
 class WeightStore;
 
@@ -95,3 +97,5 @@ private:
     Merger m_merger;
     std::vector<Merger> m_deepstack;
 };
+
+} // namespace qrt

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace qrt {
+
 // The error the runtime throws for a model that cannot be used: a missing or damaged file, an
 // unknown architecture, a tensor of the wrong shape. The message names the file or the tensor so
 // that a log line alone tells what is wrong.
@@ -16,3 +18,5 @@ public:
 private:
     QString m_message;
 };
+
+} // namespace qrt

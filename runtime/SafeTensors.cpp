@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace qrt {
+
 namespace {
 
 struct DTypeInfo {
@@ -231,3 +233,5 @@ void SafeTensorsWriter::write(const QString& path) const
     if (!file.commit())
         throw RuntimeError(QStringLiteral("The model file %1 cannot be written: %2").arg(path, file.errorString()));
 }
+
+} // namespace qrt

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace qrt {
+
 // Element types of a tensor file.
 enum class DType { F32, F16, BF16, U32, I32, U8, I8, I64, F64, U16, I16, Bool };
 
@@ -83,3 +85,5 @@ private:
     QList<Entry> m_entries;
     QHash<QString, QString> m_metadata;
 };
+
+} // namespace qrt

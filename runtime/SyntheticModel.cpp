@@ -16,6 +16,8 @@
 #include <cmath>
 #include <random>
 
+namespace qrt {
+
 QuantizedTensor quantizeAffine(const float* w, int64_t rows, int64_t cols, int bits, int groupSize)
 {
     if (groupSize <= 0 || cols % groupSize != 0 || (bits != 2 && bits != 4 && bits != 8))
@@ -351,3 +353,5 @@ void writeSyntheticGemma4VisionModel(const QString& folder, const QJsonObject& i
     finishModel(folder, w, config);
     writeJson(QDir(folder).filePath(QStringLiteral("preprocessor_config.json")), preprocessorConfig);
 }
+
+} // namespace qrt

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace qrt {
+
 // Affine quantization in the MLX layout (see MatrixRef): per group of `groupSize` elements the
 // scale and bias are chosen from the group's range and stored as bfloat16; the elements are packed
 // `32 / bits` to a little-endian uint32 word. Throws RuntimeError unless cols is a multiple of
@@ -46,3 +48,5 @@ void writeSyntheticGemma4Model(const QString& folder, const QJsonObject& config,
 // projector "embed_vision.embedding_projection" and the given preprocessor_config.json.
 void writeSyntheticGemma4VisionModel(const QString& folder, const QJsonObject& config, const QJsonObject& preprocessorConfig,
                                      const SyntheticModelOptions& options);
+
+} // namespace qrt

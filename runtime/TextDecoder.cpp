@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace qrt {
+
 QString TextDecoder::detectPrefix(const WeightStore& store, QString* lmHead)
 {
     static const char* const prefixes[][2] = {
@@ -166,3 +168,5 @@ void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logi
     if (m_config.finalLogitSoftcap)
         Kernels::softcap(logits, float(*m_config.finalLogitSoftcap), rows * m_config.vocabSize);
 }
+
+} // namespace qrt

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace qrt {
+
 class ThreadPool;
 class WeightStore;
 
@@ -69,3 +71,5 @@ private:
     BlockScratch m_scratch;
     std::vector<float> m_h, m_normed, m_out;
 };
+
+} // namespace qrt

@@ -12,6 +12,8 @@
 #define QM_PAUSE() ((void)0)
 #endif
 
+namespace qrt {
+
 namespace {
 
 // The processors this process may run on (its affinity mask, which taskset, cgroups and
@@ -124,3 +126,5 @@ void ThreadPool::workerLoop(int index)
         work(seen, index);
     }
 }
+
+} // namespace qrt

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+namespace qrt {
+
 // A fixed set of worker threads for the model's kernels. parallelFor hands out task indices from
 // one shared counter, so uneven tasks balance themselves; the calling thread works too and a job
 // ends as soon as its tasks are done, whether or not every worker woke up for it (on a busy
@@ -68,3 +70,5 @@ private:
     void* m_ctx = nullptr;
     std::atomic<bool> m_stop { false };
 };
+
+} // namespace qrt

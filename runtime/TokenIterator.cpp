@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace qrt {
+
 TokenIterator::TokenIterator(LanguageModel& model, std::vector<int32_t> prompt, const GenerateParameters& parameters,
                              std::vector<LogitProcessor*> processors, CancellationToken cancel)
     : m_model(model), m_prompt(std::move(prompt)), m_parameters(parameters), m_stepSize(std::max(1, parameters.prefillStepSize)),
@@ -74,3 +76,5 @@ std::optional<int32_t> TokenIterator::next()
     ++m_generated;
     return token;
 }
+
+} // namespace qrt

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace qrt {
+
 // Sees the logits of every generation step before sampling, and the sampled token after it.
 class LogitProcessor {
 public:
@@ -60,3 +62,5 @@ private:
     bool m_cancelled = false;
     double m_promptSeconds = 0;
 };
+
+} // namespace qrt

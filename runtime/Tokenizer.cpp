@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace qrt {
+
 namespace {
 
 std::string utf8(const QString& s)
@@ -1141,3 +1143,5 @@ QString Tokenizer::kindDescription() const
         return QStringLiteral("BPE byte-level");
     return d->byteFallback ? QStringLiteral("BPE byte-fallback") : QStringLiteral("BPE");
 }
+
+} // namespace qrt

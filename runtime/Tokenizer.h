@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace qrt {
+
 // A tokenizer read from the "tokenizer.json" of a model repository (and the names and chat
 // template of its "tokenizer_config.json"): the BPE model in its byte-level form (GPT-2, Qwen)
 // and its SentencePiece form with byte fallback (Gemma), with their normalizers,
@@ -52,3 +54,5 @@ private:
     std::optional<QString> m_bosToken, m_eosToken, m_unknownToken;
     std::optional<QString> m_chatTemplate;
 };
+
+} // namespace qrt

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace qrt {
+
 // Rows of n elements per task of elementwise work (norms, activations, residual sums): about
 // 16,384 elements, so the hand-over costs little beside the work.
 int64_t elementwiseRows(int64_t n)
@@ -337,3 +339,5 @@ void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, B
     });
     Kernels::multiply(w.down, scratch.gate.data(), T, out, pool);
 }
+
+} // namespace qrt

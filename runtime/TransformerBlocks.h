@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace qrt {
+
 class ThreadPool;
 class WeightStore;
 
@@ -103,3 +105,5 @@ struct GatedMlpWeights {
 
 // down(act(gate(x)) * up(x)) for x[T][hidden].
 void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool);
+
+} // namespace qrt

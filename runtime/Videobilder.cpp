@@ -15,6 +15,8 @@ extern "C" {
 #include <limits>
 #include <memory>
 
+namespace qrt {
+
 namespace Videobilder {
 
 Fehler::Fehler(Art art) : m_art(art)
@@ -146,3 +148,5 @@ Ergebnis abtasten(const VideoAnhang& anhang, double kantenlaenge)
 }
 
 } // namespace Videobilder
+
+} // namespace qrt

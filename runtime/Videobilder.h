@@ -7,6 +7,8 @@
 #include <exception>
 #include <vector>
 
+namespace qrt {
+
 // A video attachment of a local model request.
 struct VideoAnhang {
     QByteArray daten;   // the complete video file
@@ -54,3 +56,5 @@ int anzahl(double dauer, int frames, double fps);
 std::vector<double> zeitpunkte(double dauer, int anzahl);
 
 } // namespace Videobilder
+
+} // namespace qrt

@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace qrt {
+
 namespace {
 
 int32_t tokenIdOf(const QJsonObject& config, const char* key, int fallback)
@@ -584,3 +586,5 @@ LMInput Gemma4Processor::prepare(const UserInput& input) const
     out.tokens = m_tokenizer->encode(expanded, false);
     return out;
 }
+
+} // namespace qrt

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+namespace qrt {
+
 class Tokenizer;
 
 // Qwen3-VL: the Qwen 3 text decoder with the Qwen3-VL vision tower. Picture tokens of the prompt
@@ -145,3 +147,5 @@ private:
     AspectPreservingProcessor m_image, m_video;
     QString m_begin, m_soft, m_end, m_videoSoft; // token texts; m_videoSoft empty without a video token
 };
+
+} // namespace qrt

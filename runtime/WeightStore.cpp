@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+namespace qrt {
+
 WeightStore::WeightStore(const QString& folder)
 {
     const QDir dir(folder);
@@ -145,3 +147,5 @@ void WeightStore::adviseWillNeed() const
     for (const auto& f : m_files)
         f->adviseWillNeed();
 }
+
+} // namespace qrt

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace qrt {
+
 // All weight files of one model folder, memory-mapped: the shards that
 // "model.safetensors.index.json" names, or every "*.safetensors" file when there is no index.
 // Tensors are looked up by name across the shards; matrices are handed out as MatrixRef views
@@ -37,3 +39,5 @@ public:
 private:
     std::vector<std::unique_ptr<SafeTensorsFile>> m_files;
 };
+
+} // namespace qrt

@@ -51,6 +51,6 @@ std::optional<QString> typedModelId(const QString& text)
 
 bool isDownloadableModelId(const QString& id)
 {
-    const std::optional<HubRepositoryId> parsed = HubRepositoryId::parse(id);
+    const std::optional<qrt::HubRepositoryId> parsed = qrt::HubRepositoryId::parse(id);
     return parsed && !parsed->owner.isEmpty() && id.count(QLatin1Char('/')) == 1;
 }

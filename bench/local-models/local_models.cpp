@@ -43,9 +43,9 @@ QString folder(const char* name, const QJsonObject& config)
 {
     const QString path = QDir::temp().filePath(QStringLiteral("quillmark-bench-models/local-") + QLatin1String(name));
     if (!QFileInfo::exists(path + "/tokenizer.json")) {
-        SyntheticModelOptions options;
+        qrt::SyntheticModelOptions options;
         options.shards = 4;
-        writeSyntheticTextModel(path, config, options);
+        qrt::writeSyntheticTextModel(path, config, options);
         RuntimeFixtures::writeByteLevelTokenizer(path, { "<eos>", "<bos>", "<start_of_turn>", "<end_of_turn>", "<start_of_image>" }, "<end_of_turn>",
                                                  "{% for m in messages %}<start_of_turn>{{ m.role }}\n{{ m.content }}<end_of_turn>\n{% endfor %}"
                                                  "{% if add_generation_prompt %}<start_of_turn>model\n{% endif %}");
@@ -59,7 +59,7 @@ QString gemma7b() { return folder("gemma-7b", gemmaShape(3072, 24576, 22, 16, 16
 // Ends every answer after its first token.
 class FirstTokenOnly : public MLXClient::TokenSource {
 public:
-    FirstTokenOnly(ModelContainer& c, const LMInput& input, const GenerateParameters& p, LogitProcessor* guard, const CancellationToken& stop)
+    FirstTokenOnly(qrt::ModelContainer& c, const qrt::LMInput& input, const qrt::GenerateParameters& p, qrt::LogitProcessor* guard, const CancellationToken& stop)
         : m_iterator(c.model(), input, p, { guard }, stop)
     {
     }
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    TokenIterator m_iterator;
+    qrt::TokenIterator m_iterator;
     bool m_done = false;
 };
 
@@ -85,7 +85,7 @@ void BM_FirstTokenGemma3_1B_Prompt1500(benchmark::State& state)
     settings.mlxModelSource = MLXModelSource::local;
     AppSettings::Override scope(settings);
     MLXClient client;
-    client.setTokenSourceFactory([](ModelContainer& c, const LMInput& input, const GenerateParameters& p, LogitProcessor* guard,
+    client.setTokenSourceFactory([](qrt::ModelContainer& c, const qrt::LMInput& input, const qrt::GenerateParameters& p, qrt::LogitProcessor* guard,
                                     const CancellationToken& stop) { return std::make_unique<FirstTokenOnly>(c, input, p, guard, stop); });
     std::mt19937 rng(3);
     QString prompt;
@@ -110,9 +110,9 @@ void BM_FirstTokenGemma3_1B_Prompt1500(benchmark::State& state)
     state.counters["first_token_ms"] = meanMs;
     state.counters["best_first_token_ms"] = bestMs;
     state.counters["prompt_tok/s"] = meanMs > 0 ? tokens * 1000.0 / meanMs : 0;
-    state.counters["threads"] = ThreadPool::shared().threadCount();
+    state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
     state.counters["load_avg"] = load[0];
-    state.SetLabel(Kernels::targetName());
+    state.SetLabel(qrt::Kernels::targetName());
 }
 BENCHMARK(BM_FirstTokenGemma3_1B_Prompt1500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -120,7 +120,7 @@ void BM_MappedLoad(benchmark::State& state)
 {
     const QString path = state.range(0) == 0 ? gemma1b() : gemma7b();
     for (auto _ : state) {
-        auto container = loadLanguageModel(ModelConfiguration::folder(path), nullptr);
+        auto container = qrt::loadLanguageModel(qrt::ModelConfiguration::folder(path), nullptr);
         benchmark::DoNotOptimize(container);
     }
     state.SetLabel(state.range(0) == 0 ? "0.7 GB" : "4 GB");
@@ -129,7 +129,7 @@ BENCHMARK(BM_MappedLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_JsonGuardPerStep262k(benchmark::State& state)
 {
-    auto tokenizer = Tokenizer::fromFolder(gemma1b());
+    auto tokenizer = qrt::Tokenizer::fromFolder(gemma1b());
     constexpr int vocab = 262144;
     std::vector<float> base(vocab);
     std::mt19937 rng(5);

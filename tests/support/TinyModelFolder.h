@@ -32,10 +32,10 @@ inline void writeQwenModel(const QString& folder, uint64_t seed = 11, const QStr
     const QJsonObject config { { "model_type", "qwen2" }, { "hidden_size", 64 }, { "intermediate_size", 128 }, { "num_hidden_layers", 2 },
                                { "num_attention_heads", 4 }, { "num_key_value_heads", 2 }, { "vocab_size", 256 + int(specials.size()) },
                                { "rms_norm_eps", 1e-6 }, { "rope_theta", 10000.0 }, { "tie_word_embeddings", true }, { "eos_token_id", 259 } };
-    SyntheticModelOptions options;
+    qrt::SyntheticModelOptions options;
     options.weightScale = 0.3f;
     options.seed = seed;
-    writeSyntheticTextModel(folder, config, options);
+    qrt::writeSyntheticTextModel(folder, config, options);
     writeTokenizer(folder, specials);
 }
 
@@ -88,10 +88,10 @@ inline QJsonObject gemma4VisionConfig(bool bidirectional)
 // tokenizer with a template that places pictures as the Gemma 4 template does, written into folder.
 inline void writeGemma4VisionModel(const QString& folder, bool bidirectional)
 {
-    SyntheticModelOptions options;
+    qrt::SyntheticModelOptions options;
     options.seed = 43;
     options.weightScale = 0.08f;
-    writeSyntheticGemma4VisionModel(folder, gemma4VisionConfig(bidirectional),
+    qrt::writeSyntheticGemma4VisionModel(folder, gemma4VisionConfig(bidirectional),
                                     QJsonObject { { "patch_size", 8 }, { "max_soft_tokens", 70 }, { "pooling_kernel_size", 2 },
                                                   { "do_rescale", true }, { "rescale_factor", 1.0 / 255.0 }, { "do_normalize", false } },
                                     options);

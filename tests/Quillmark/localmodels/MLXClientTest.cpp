@@ -67,13 +67,13 @@ struct CountingLoaders {
         MLXClient::Loaders l;
         l.vision = [this](auto& c, auto* d, auto& p, auto& t) {
             ++vision;
-            return loadVisionLanguageModel(c, d, p, t);
+            return qrt::loadVisionLanguageModel(c, d, p, t);
         };
         l.general = [this](auto& c, auto* d, auto& p, auto& t) {
             ++general;
             if (duringGeneral)
                 duringGeneral();
-            return loadLanguageModel(c, d, p, t);
+            return qrt::loadLanguageModel(c, d, p, t);
         };
         return l;
     }
@@ -123,7 +123,7 @@ struct Script : MLXClient::TokenSource {
 MLXClient::TokenSourceFactory scripted(std::vector<int32_t> tokens, bool blockAtEnd, std::shared_ptr<std::atomic<int>> calls,
                                        std::function<void(int)> onCall = {})
 {
-    return [=](ModelContainer&, const LMInput&, const GenerateParameters&, LogitProcessor*, const CancellationToken& stop) {
+    return [=](qrt::ModelContainer&, const qrt::LMInput&, const qrt::GenerateParameters&, qrt::LogitProcessor*, const CancellationToken& stop) {
         auto s = std::make_unique<Script>();
         s->tokens = tokens;
         s->blockAtEnd = blockAtEnd;
@@ -151,7 +151,7 @@ TEST(MLXClientLoading, CacheRefusalMissingModelAndFailedLoads)
     LocalModelFixture f;
     CountingLoaders counts;
     MLXClient client(counts.loaders());
-    const ModelConfiguration config = client.modelConfiguration(f.settings);
+    const qrt::ModelConfiguration config = client.modelConfiguration(f.settings);
     EXPECT_EQ(config.name(), tinyId);
 
     const auto first = client.loadedContainer(config, config.name(), {}, false);
@@ -167,7 +167,7 @@ TEST(MLXClientLoading, CacheRefusalMissingModelAndFailedLoads)
     EXPECT_EQ(client.visionLoadFailureReason(tinyId), refusal);
 
     // A model that is not in the cache fails at once, and nothing asks the hub.
-    const ModelConfiguration missing = ModelConfiguration::hub("owner/not-there");
+    const qrt::ModelConfiguration missing = qrt::ModelConfiguration::hub("owner/not-there");
     try {
         client.loadedContainer(missing, missing.name(), {}, false);
         FAIL() << "no error";
@@ -179,14 +179,14 @@ TEST(MLXClientLoading, CacheRefusalMissingModelAndFailedLoads)
     // Both loaders failing (a damaged config.json) leave the cached model in place.
     const QString broken = f.addModel("owner/broken");
     TestEnvironment::writeFile(broken + "/config.json", "{ not json");
-    EXPECT_ANY_THROW(client.loadedContainer(ModelConfiguration::hub("owner/broken"), "owner/broken", {}, false));
+    EXPECT_ANY_THROW(client.loadedContainer(qrt::ModelConfiguration::hub("owner/broken"), "owner/broken", {}, false));
     const int loads = counts.general;
     EXPECT_EQ(client.loadedContainer(config, config.name(), {}, false), first);
     EXPECT_EQ(counts.general, loads);
     EXPECT_FALSE(ModelLoadIndicator::shared().isLoadingModel());
 
     // An invalid identifier fails in the loaders with the hub client's error.
-    EXPECT_THROW(client.loadedContainer(ModelConfiguration::hub(""), "", {}, false), HubError);
+    EXPECT_THROW(client.loadedContainer(qrt::ModelConfiguration::hub(""), "", {}, false), qrt::HubError);
     EXPECT_TRUE(client.visionLoadFailureReason(""));
 
     client.invalidateCache();
@@ -199,9 +199,9 @@ TEST(MLXClientLoading, ConcurrentLoadsShareOneAndInvalidationWins)
     LocalModelFixture f;
     CountingLoaders counts;
     MLXClient client(counts.loaders());
-    const ModelConfiguration config = ModelConfiguration::hub(tinyId);
+    const qrt::ModelConfiguration config = qrt::ModelConfiguration::hub(tinyId);
     counts.duringGeneral = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
-    std::shared_ptr<ModelContainer> a, b;
+    std::shared_ptr<qrt::ModelContainer> a, b;
     std::thread one([&] { a = client.loadedContainer(config, config.name(), {}, false); });
     std::thread two([&] { b = client.loadedContainer(config, config.name(), {}, false); });
     one.join();
@@ -237,7 +237,7 @@ TEST(MLXClientChat, AnswersWithTheTinyModelAndStreamsTheSameText)
 {
     ChatFixture f;
     MLXClient& client = f.client;
-    GenerateParameters greedy = MLXClient::jsonGenerateParameters();
+    qrt::GenerateParameters greedy = MLXClient::jsonGenerateParameters();
     greedy.temperature = 0;
     MLXClient::SamplingVorgabe vorgabe(greedy);
     QString streamed;
@@ -380,7 +380,7 @@ TEST(MLXClientChat, ImagesTheModelCannotTakeOrRead)
     } catch (const MLXClientError& e) {
         EXPECT_EQ(e.kind(), MLXClientError::Kind::unreadableImage);
     }
-    EXPECT_FALSE(client.imageRefusalMessage(RuntimeError("other")));
+    EXPECT_FALSE(client.imageRefusalMessage(qrt::RuntimeError("other")));
 }
 
 TEST(MLXClientChat, AGemma4ModelTakesThePictureThroughTheVisionLoader)
@@ -392,7 +392,7 @@ TEST(MLXClientChat, AGemma4ModelTakesThePictureThroughTheVisionLoader)
     f.scope.reset();
     f.scope.emplace(f.settings);
     UserDefaults::standard().setInteger("mlxMaxAnswerTokens", 500);
-    GenerateParameters greedy = MLXClient::jsonGenerateParameters();
+    qrt::GenerateParameters greedy = MLXClient::jsonGenerateParameters();
     greedy.temperature = 0;
     MLXClient::SamplingVorgabe vorgabe(greedy);
     const CoreChatResult r = f.client.chatDetailed(std::nullopt, "Describe.", FieldsTest::blankPng(40, 30), "image/png", {}, std::nullopt, {},
@@ -405,13 +405,13 @@ TEST(MLXClientChat, AGemma4ModelTakesThePictureThroughTheVisionLoader)
 TEST(MLXClientChat, VideoClipsAndVideosTheModelCannotTake)
 {
     auto frames = [](int n) {
-        std::vector<Videobilder::Bild> f;
+        std::vector<qrt::Videobilder::Bild> f;
         f.resize(size_t(n));
         for (int i = 0; i < n; ++i)
             f[size_t(i)].sekunde = i * 0.1;
         return f;
     };
-    auto sizes = [](const std::vector<std::vector<VideoFrameInput>>& clips) {
+    auto sizes = [](const std::vector<std::vector<qrt::VideoFrameInput>>& clips) {
         std::vector<size_t> out;
         for (const auto& c : clips)
             out.push_back(c.size());
@@ -433,7 +433,7 @@ TEST(MLXClientChat, VideoClipsAndVideosTheModelCannotTake)
         return TestEnvironment::readFile(path);
     };
     const QByteArray clip = make("clip.webm", { "-f", "lavfi", "-i", "testsrc=size=96x64:rate=20:duration=3.5", "-c:v", "libvpx", "-b:v", "200k" });
-    VideoAnhang video { clip, "video/webm", 70, 20 };
+    qrt::VideoAnhang video { clip, "video/webm", 70, 20 };
     try {
         f.client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, video, {}, CancellationToken());
         FAIL() << "video taken by a text model";
@@ -442,9 +442,9 @@ TEST(MLXClientChat, VideoClipsAndVideosTheModelCannotTake)
     }
     const QByteArray sound = make("sound.m4a", { "-f", "lavfi", "-i", "sine=frequency=440:duration=1" });
     try {
-        f.client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, VideoAnhang { sound, "audio/mp4", 8, 1 }, {}, CancellationToken());
+        f.client.chatDetailed(std::nullopt, "x", std::nullopt, "", {}, qrt::VideoAnhang { sound, "audio/mp4", 8, 1 }, {}, CancellationToken());
         FAIL() << "sound taken as video";
-    } catch (const Videobilder::Fehler& e) {
-        EXPECT_EQ(e.art(), Videobilder::Fehler::Art::keineVideospur);
+    } catch (const qrt::Videobilder::Fehler& e) {
+        EXPECT_EQ(e.art(), qrt::Videobilder::Fehler::Art::keineVideospur);
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qrt;
+
 namespace {
 
 QJsonObject message(const QString& role, const QJsonValue& content)

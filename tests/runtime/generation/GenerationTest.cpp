@@ -16,6 +16,8 @@
 #include <cmath>
 #include <map>
 
+using namespace qrt;
+
 namespace {
 
 // A byte-level tokenizer over the model's 256 byte tokens plus four special tokens, with a
@@ -151,7 +153,7 @@ TEST(Generation, GreedyStreamingStopsCancellationAndCounting)
     EXPECT_EQ(container->typeDescription(), QStringLiteral("qwen2 / BPE byte-level"));
     EXPECT_EQ(container->stopTokenIds(), (std::set<int32_t> { 256, 259 }));
 
-    const std::vector<ChatMessage> chat { { "system", "Name it." }, { "user", "Rechnung März" } };
+    const std::vector<PromptMessage> chat { { "system", "Name it." }, { "user", "Rechnung März" } };
     EXPECT_EQ(container->applyChatTemplate(chat), QStringLiteral("<|im_start|>system\nName it.<|im_end|>\n<|im_start|>user\nRechnung März<|im_end|>\n<|im_start|>assistant\n"));
     const std::vector<int32_t> prompt = container->encodeChat(chat);
     EXPECT_EQ(prompt.front(), 258);

@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+using namespace qrt;
+
 namespace {
 
 const QByteArray commit = "0123456789abcdef0123456789abcdef01234567";

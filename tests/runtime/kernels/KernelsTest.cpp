@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace qrt;
+
 namespace {
 
 // A weight matrix owning its bytes: MLX-packed quantized rows with scales and biases, or a dense

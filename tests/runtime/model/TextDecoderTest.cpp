@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace qrt;
+
 namespace {
 
 QJsonObject gemmaConfig()

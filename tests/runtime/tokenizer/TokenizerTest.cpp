@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qrt;
+
 namespace {
 
 // Text in the 22 content languages, emoji, odd white space and special-token look-alikes.

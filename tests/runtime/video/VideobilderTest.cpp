@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace qrt;
+
 namespace {
 
 // A test file written by the ffmpeg program from the given input and output options.

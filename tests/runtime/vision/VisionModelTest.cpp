@@ -24,6 +24,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace qrt;
+
 namespace {
 
 const QString kScript = QStringLiteral(QM_TEST_DIR "/reference_qwen3vl.py");
