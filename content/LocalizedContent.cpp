@@ -1,6 +1,19 @@
 #include "content/LocalizedContent.h"
 
+#include "content/PromptDefaults.h"
+#include "foundation/CoreServices.h"
 #include "foundation/Text.h"
+
+namespace {
+
+// The hook table's fallback naming prompt is the current content language's. Registered with
+// this file, which every program that reads the content tables links.
+[[maybe_unused]] const bool namingPromptRegistered = [] {
+    CoreServices::setDefaultNamingPromptSource(&PromptDefaults::defaultPDFPromptTemplate);
+    return true;
+}();
+
+} // namespace
 
 namespace LocalizedContent {
 

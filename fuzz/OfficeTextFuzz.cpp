@@ -6,7 +6,7 @@
 //        docx: the document; odt: the content).
 // Every input must end in text or in KBStoreError::noReadableText, nothing else.
 #include "extraction/OfficeTextExtractor.h"
-#include "knowledge/KBStoreError.h"
+#include "foundation/KBStoreError.h"
 #include "support/InMemoryZip.h"
 
 #include <QByteArray>

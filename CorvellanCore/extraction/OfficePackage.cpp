@@ -1,6 +1,6 @@
 #include "extraction/OfficePackage.h"
 
-#include "knowledge/KBStoreError.h"
+#include "foundation/KBStoreError.h"
 
 #include <zip.h>
 

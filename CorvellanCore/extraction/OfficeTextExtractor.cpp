@@ -4,7 +4,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/Text.h"
-#include "knowledge/KBStoreError.h"
+#include "foundation/KBStoreError.h"
 
 #include <QDir>
 #include <QFile>

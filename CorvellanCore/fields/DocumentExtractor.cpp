@@ -14,7 +14,7 @@
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/Text.h"
 
 #include <QJsonArray>

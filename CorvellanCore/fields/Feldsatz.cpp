@@ -2,10 +2,10 @@
 
 #include "content/LocalizedDefaultsTable.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/Text.h"
 #include "platform/Crypto.h"
-#include "receipts/Belegfelder.h"
+#include "fields/Belegfelder.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>

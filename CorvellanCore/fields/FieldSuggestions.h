@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drafting/KBTemplateField.h"
-#include "knowledge/KBFieldType.h"
+#include "fields/KBTemplateField.h"
+#include "fields/KBFieldType.h"
 
 #include <QList>
 #include <QString>

@@ -1,16 +1,22 @@
 #include "foundation/CoreServices.h"
 
 #include "foundation/CoreServiceError.h"
-#include "foundation/PromptDefaults.h"
 #include "foundation/Text.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace CoreServices {
 namespace {
 
 const QString llm = QStringLiteral("LLM");
 const QString embeddings = QStringLiteral("Embeddings");
+
+std::atomic<NamingPromptSource>& namingPromptSource()
+{
+    static std::atomic<NamingPromptSource> source { nullptr };
+    return source;
+}
 
 } // namespace
 
@@ -117,7 +123,13 @@ CoreProcessingSettings processingSettings()
 {
     if (const auto provider = processingSettingsProvider.get())
         return (*provider)();
-    return CoreProcessingSettings { SidecarFormat::none, PromptDefaults::defaultPDFPromptTemplate(), false, false, true };
+    const NamingPromptSource source = namingPromptSource().load();
+    return CoreProcessingSettings { SidecarFormat::none, source ? source() : QString(), false, false, true };
+}
+
+void setDefaultNamingPromptSource(NamingPromptSource source)
+{
+    namingPromptSource().store(source);
 }
 
 } // namespace CoreServices

@@ -134,4 +134,11 @@ CoreAnswerSettings currentSettings();
 // language (looked up on every call), no image, no refinement, file changes allowed.
 CoreProcessingSettings processingSettings();
 
+// Where processingSettings() takes its fallback naming prompt from. The content library, which
+// holds the prompts of every language and stands above this folder, registers its lookup here
+// when it is part of the program; without it the fallback prompt is empty. Not a host hook:
+// resetAll() leaves it alone.
+using NamingPromptSource = QString (*)();
+void setDefaultNamingPromptSource(NamingPromptSource source);
+
 } // namespace CoreServices

@@ -1,9 +1,15 @@
 #include "foundation/HubConfiguration.h"
 
-#include "foundation/SharedModelCache.h"
+#include "foundation/CoreIdentity.h"
+#include "foundation/Paths.h"
 #include "foundation/Text.h"
 
 #include <QMutexLocker>
+
+QString HubConfiguration::ownCacheDirectory()
+{
+    return Paths::cacheHome() + QLatin1Char('/') + CoreIdentity::displayName() + QStringLiteral("/huggingface/hub");
+}
 
 HubConfiguration& HubConfiguration::shared()
 {
@@ -15,7 +21,7 @@ QString HubConfiguration::cacheDirectory() const
 {
     QMutexLocker lock(&m_mutex);
     if (!m_cacheDirectory)
-        m_cacheDirectory = SharedModelCache::ownCacheDirectory();
+        m_cacheDirectory = ownCacheDirectory();
     return *m_cacheDirectory;
 }
 

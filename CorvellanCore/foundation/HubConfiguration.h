@@ -14,6 +14,10 @@ class HubConfiguration {
 public:
     static HubConfiguration& shared();
 
+    // This application's own download folder, $XDG_CACHE_HOME/<product>/huggingface/hub: the
+    // cache folder until start-up chooses another.
+    static QString ownCacheDirectory();
+
     // The folder the hub client downloads into and looks models up in (the hub cache layout:
     // "models--<owner>--<name>", "datasets--…", ".locks").
     QString cacheDirectory() const;

@@ -111,18 +111,3 @@ bool Textschrift::passt(int dimension, int grundlaenge) const
 {
     return qint64(dimension) == qint64(grundlaenge) + zusatzstellen();
 }
-
-QList<std::pair<qint64, QString>> Textschrift::nachzuholen(const QList<KBChunkForReindex>& chunks, int grundlaenge,
-                                                          const std::function<QString(const KBChunkForReindex&)>& eingabe)
-{
-    QList<std::pair<qint64, QString>> result;
-    for (const KBChunkForReindex& chunk : chunks) {
-        QString text = eingabe(chunk);
-        const Textschrift schrift = erkenne(text);
-        if (schrift == lateinisch)
-            continue;
-        if (!schrift.passt(chunk.embeddingDim, grundlaenge))
-            result.append({ chunk.chunkId, std::move(text) });
-    }
-    return result;
-}

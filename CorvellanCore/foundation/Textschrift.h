@@ -1,7 +1,5 @@
 #pragma once
 
-#include "knowledge/KBRecords.h"
-
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -42,9 +40,22 @@ public:
     bool passt(int dimension, int grundlaenge) const;
 
     // The chunks, in input order, whose text (as `eingabe` gives it) is not in the Latin script
-    // and whose stored vector length does not fit that script: (chunkId, text) pairs.
-    static QList<std::pair<qint64, QString>> nachzuholen(const QList<KBChunkForReindex>& chunks, int grundlaenge,
-                                                         const std::function<QString(const KBChunkForReindex&)>& eingabe);
+    // and whose stored vector length does not fit that script: (chunkId, text) pairs. A chunk is
+    // any record with `chunkId` and `embeddingDim` (the store's KBChunkForReindex).
+    template <typename Chunk, typename Eingabe>
+    static QList<std::pair<qint64, QString>> nachzuholen(const QList<Chunk>& chunks, int grundlaenge, Eingabe&& eingabe)
+    {
+        QList<std::pair<qint64, QString>> result;
+        for (const Chunk& chunk : chunks) {
+            QString text = eingabe(chunk);
+            const Textschrift schrift = erkenne(text);
+            if (schrift == lateinisch)
+                continue;
+            if (!schrift.passt(chunk.embeddingDim, grundlaenge))
+                result.append({ qint64(chunk.chunkId), std::move(text) });
+        }
+        return result;
+    }
 
 private:
     Fall m_fall;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Date.h"
-#include "reminders/KBRecurrence.h"
+#include "knowledge/KBRecurrence.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "retrieval/KBSearchPriority.h"
+#include "knowledge/KBSearchPriority.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knowledge/KBFieldType.h"
+#include "fields/KBFieldType.h"
 
 #include <QString>
 

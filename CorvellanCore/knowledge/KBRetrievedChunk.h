@@ -1,7 +1,7 @@
 #pragma once
 
 #include "knowledge/KBRecords.h"
-#include "retrieval/KBRankingInfo.h"
+#include "knowledge/KBRankingInfo.h"
 
 #include <optional>
 

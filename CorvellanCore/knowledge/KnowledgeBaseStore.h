@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drafting/KBTemplateField.h"
+#include "fields/KBTemplateField.h"
 #include "fields/KBDocumentRow.h"
 #include "foundation/MessageFormat.h"
 #include "knowledge/ChatRecords.h"
@@ -13,10 +13,10 @@
 #include "knowledge/KBRetrievedChunk.h"
 #include "knowledge/KBSmartSearch.h"
 #include "knowledge/KBStatement.h"
-#include "knowledge/KBStoreError.h"
+#include "foundation/KBStoreError.h"
 #include "knowledge/KBTag.h"
 #include "knowledge/VaultCrypto.h"
-#include "reminders/KBTodo.h"
+#include "knowledge/KBTodo.h"
 
 #include <QHash>
 #include <QMap>

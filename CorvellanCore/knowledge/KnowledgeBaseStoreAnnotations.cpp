@@ -2,7 +2,7 @@
 #include "knowledge/KnowledgeBaseStore.h"
 
 #include "foundation/Text.h"
-#include "reminders/TodoRules.h"
+#include "knowledge/TodoRules.h"
 
 #include <sqlite3.h>
 

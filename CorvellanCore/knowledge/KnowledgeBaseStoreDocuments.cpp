@@ -3,7 +3,7 @@
 // 1, 2, …; the note, metadata and annotation chunks have -1, -2 and -3.
 #include "knowledge/KnowledgeBaseStore.h"
 
-#include "retrieval/Stichwortform.h"
+#include "foundation/Stichwortform.h"
 
 #include <QtEndian>
 

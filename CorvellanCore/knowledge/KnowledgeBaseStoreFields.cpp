@@ -3,7 +3,7 @@
 #include "knowledge/KnowledgeBaseStore.h"
 
 #include "foundation/Text.h"
-#include "retrieval/Stichwortform.h"
+#include "foundation/Stichwortform.h"
 
 #include <sqlite3.h>
 

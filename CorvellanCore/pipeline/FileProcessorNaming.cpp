@@ -6,7 +6,7 @@
 #include "foundation/CoreJSON.h"
 #include "foundation/CoreServices.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/Text.h"
 #include "pipeline/ProcessingError.h"
 #include "platform/SafeFiles.h"

@@ -1,7 +1,7 @@
 #include "widgets/HuggingFaceTokenField.h"
 
 #include "foundation/MessageFormat.h"
-#include "foundation/SharedModelCache.h"
+#include "content/SharedModelCache.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,19 +1,19 @@
 #include "Quillmark/doctypes/DocumentTypeEditorSheet.h"
 
-#include "Quillmark/doctypes/Darstellung.h"
+#include "widgets/Darstellung.h"
 #include "Quillmark/doctypes/PillEditorView.h"
 #include "Quillmark/doctypes/PromptfeldEditor.h"
 #include "Quillmark/doctypes/Promptfelder.h"
 #include "Quillmark/doctypes/SheetVergroesserbar.h"
-#include "Quillmark/ui/RoundedBox.h"
-#include "Quillmark/ui/SegmentedControl.h"
+#include "widgets/RoundedBox.h"
+#include "widgets/SegmentedControl.h"
 
 #include "content/AppLanguage.h"
 #include "content/LocalizedContent.h"
 #include "content/TagRulesStore.h"
 #include "foundation/Aufzaehlung.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/Text.h"
 
 #include <QAbstractButton>

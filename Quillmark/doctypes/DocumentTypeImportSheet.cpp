@@ -1,7 +1,7 @@
 #include "Quillmark/doctypes/DocumentTypeImportSheet.h"
 
-#include "Quillmark/doctypes/Darstellung.h"
-#include "Quillmark/ui/LinkLabel.h"
+#include "widgets/Darstellung.h"
+#include "widgets/LinkLabel.h"
 
 #include "foundation/MessageFormat.h"
 

@@ -1,6 +1,6 @@
 #include "Quillmark/doctypes/DocumentTypesPage.h"
 
-#include "Quillmark/doctypes/Darstellung.h"
+#include "widgets/Darstellung.h"
 #include "Quillmark/doctypes/DocumentTypeEditorSheet.h"
 #include "Quillmark/doctypes/DocumentTypeImportSheet.h"
 #include "Quillmark/doctypes/FlowLayout.h"
@@ -8,7 +8,7 @@
 #include "Quillmark/doctypes/Umbruchtext.h"
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/HilfeKnopf.h"
-#include "Quillmark/ui/LinkLabel.h"
+#include "widgets/LinkLabel.h"
 
 #include "content/DocumentTypeArchive.h"
 #include "content/TagRulesStore.h"

@@ -1,6 +1,6 @@
 #include "Quillmark/doctypes/Pill.h"
 
-#include "Quillmark/doctypes/Darstellung.h"
+#include "widgets/Darstellung.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Quillmark/doctypes/PillEditorView.h"
 
-#include "Quillmark/doctypes/Darstellung.h"
+#include "widgets/Darstellung.h"
 #include "Quillmark/doctypes/EingabeZeile.h"
 #include "Quillmark/doctypes/FlowLayout.h"
 #include "Quillmark/doctypes/Pill.h"

@@ -1,13 +1,13 @@
 #include "Quillmark/doctypes/PromptfeldEditor.h"
 
-#include "Quillmark/doctypes/Darstellung.h"
+#include "widgets/Darstellung.h"
 #include "Quillmark/doctypes/EingabeZeile.h"
 #include "Quillmark/ui/HilfeKnopf.h"
-#include "Quillmark/ui/RoundedBox.h"
+#include "widgets/RoundedBox.h"
 
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
-#include "receipts/Belegfelder.h"
+#include "fields/Belegfelder.h"
 
 #include <QApplication>
 #include <QComboBox>

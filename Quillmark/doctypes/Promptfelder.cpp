@@ -2,7 +2,7 @@
 
 #include "foundation/IcuRegex.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/Text.h"
 
 #include <unicode/uchar.h>

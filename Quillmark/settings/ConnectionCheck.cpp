@@ -9,7 +9,7 @@
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/ModelListService.h"
+#include "content/ModelListService.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/Text.h"
 #include "foundation/UserDefaults.h"

@@ -4,7 +4,7 @@
 #include "Quillmark/LocalModelManager.h"
 #include "Quillmark/settings/DownloadRowState.h"
 #include "Quillmark/settings/HubSearch.h"
-#include "Quillmark/ui/Popover.h"
+#include "widgets/Popover.h"
 
 #include <QHash>
 #include <QMessageBox>

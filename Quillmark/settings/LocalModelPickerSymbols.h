@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QColor>
-#include <QIcon>
-#include <QPixmap>
-#include <QString>
-#include <QStringList>
+#include "widgets/CoreSymbols.h"
 
-// The small line symbols of the settings window (its sidebar, the local-model picker, the status
-// lines), drawn from built-in vector shapes in any colour, so they look the same with every icon
-// theme and without one. Names follow the symbols' usual names ("checkmark.circle", "trash", …);
-// an unknown name gives an empty icon.
+// The settings window's symbols are the core's built-in symbols (widgets/CoreSymbols.h); this
+// name stays for the settings window's code.
 namespace LocalModelPickerSymbols {
 
-bool exists(const QString& name);
-// The symbol `size` pixels square for the given device pixel ratio.
-QPixmap pixmap(const QString& name, const QColor& colour, int size, qreal devicePixelRatio = 1.0);
-QIcon icon(const QString& name, const QColor& colour, int size = 16);
-// The desktop theme's icon of the same meaning where the theme has one (see themeNames), else the
-// built-in shape in the given colour.
-QIcon themedIcon(const QString& name, const QColor& colour, int size = 16);
-// The icon-theme names tried for a symbol, in order; empty where no theme icon fits.
-QStringList themeNames(const QString& name);
+inline bool exists(const QString& name) { return CoreSymbols::exists(name); }
+inline QPixmap pixmap(const QString& name, const QColor& colour, int size, qreal devicePixelRatio = 1.0)
+{
+    return CoreSymbols::pixmap(name, colour, size, devicePixelRatio);
+}
+inline QIcon icon(const QString& name, const QColor& colour, int size = 16) { return CoreSymbols::icon(name, colour, size); }
+inline QIcon themedIcon(const QString& name, const QColor& colour, int size = 16)
+{
+    return CoreSymbols::themedIcon(name, colour, size);
+}
+inline QStringList themeNames(const QString& name) { return CoreSymbols::themeNames(name); }
 
 } // namespace LocalModelPickerSymbols

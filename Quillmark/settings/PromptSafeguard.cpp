@@ -3,7 +3,7 @@
 #include "Quillmark/AppSettings.h"
 #include "content/LocalizedContent.h"
 #include "content/AppLanguage.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 

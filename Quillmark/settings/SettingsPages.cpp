@@ -10,7 +10,7 @@
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/shell/UpdaterService.h"
 #include "Quillmark/ui/BoundControls.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 #include "Quillmark/ui/Werbung.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"

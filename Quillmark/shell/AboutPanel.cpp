@@ -2,8 +2,8 @@
 
 #include "Quillmark/BuildConfiguration.h"
 #include "Quillmark/ui/AppIcon.h"
-#include "Quillmark/ui/LinkLabel.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Seams.h"
 #include "foundation/MessageFormat.h"
 
 #include <QApplication>

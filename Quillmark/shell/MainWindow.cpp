@@ -5,7 +5,7 @@
 #include "Quillmark/shell/OnboardingPresenter.h"
 #include "Quillmark/shell/ProcessingView.h"
 #include "Quillmark/shell/ShellPorts.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 #include "Quillmark/ui/Werbung.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"

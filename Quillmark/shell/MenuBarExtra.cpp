@@ -3,7 +3,7 @@
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/ui/AppIcon.h"
-#include "Quillmark/ui/UiText.h"
+#include "widgets/UiText.h"
 #include "foundation/MessageFormat.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "Quillmark/CuratedMLXModel.h"
 #include "Quillmark/shell/OnboardingModels.h"
-#include "Quillmark/ui/RoundedBox.h"
+#include "widgets/RoundedBox.h"
 
 #include <QIcon>
 #include <QWidget>

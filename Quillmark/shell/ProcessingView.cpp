@@ -6,10 +6,11 @@
 #include "Quillmark/shell/PipelinePort.h"
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/ui/AppIcon.h"
-#include "Quillmark/ui/ElidingLabel.h"
-#include "Quillmark/ui/LinkLabel.h"
-#include "Quillmark/ui/Seams.h"
-#include "Quillmark/ui/UiText.h"
+#include "widgets/CoreSymbols.h"
+#include "widgets/ElidingLabel.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Seams.h"
+#include "widgets/UiText.h"
 #include "Quillmark/ui/Werbung.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
@@ -361,8 +362,8 @@ void ProcessingView::setLogVisible(bool visible)
         if (top->isVisible() && top->height() < needed)
             top->resize(top->width(), needed);
     }
-    QPixmap chevron = AppIcon::symbol(QStringLiteral("chevron-down"), m_logToggle->palette().color(QPalette::ButtonText), 9,
-                                      devicePixelRatioF());
+    QPixmap chevron = CoreSymbols::pixmap(QStringLiteral("chevron.down"), m_logToggle->palette().color(QPalette::ButtonText), 9,
+                                          devicePixelRatioF());
     if (!visible)
         chevron = chevron.transformed(QTransform().rotate(-90));
     m_logChevron->setPixmap(chevron);

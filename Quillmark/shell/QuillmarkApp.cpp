@@ -18,12 +18,12 @@
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/BoundControls.h"
-#include "foundation/Dokumenttypablage.h"
+#include "content/Dokumenttypablage.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Modellpuffer.h"
 #include "foundation/SettingsKeys.h"
-#include "foundation/SharedModelCache.h"
+#include "content/SharedModelCache.h"
 #include "foundation/UserDefaults.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "Quillmark/shell/UpdaterService.h"
 
 #include "Quillmark/BuildConfiguration.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/UserDefaults.h"

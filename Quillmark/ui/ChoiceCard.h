@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quillmark/ui/RoundedBox.h"
+#include "widgets/RoundedBox.h"
 
 class QLabel;
 class QVBoxLayout;

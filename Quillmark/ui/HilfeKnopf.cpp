@@ -1,6 +1,6 @@
 #include "Quillmark/ui/HilfeKnopf.h"
 
-#include "Quillmark/ui/Popover.h"
+#include "widgets/Popover.h"
 #include "foundation/MessageFormat.h"
 
 #include <QIcon>

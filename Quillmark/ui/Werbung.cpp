@@ -1,8 +1,8 @@
 #include "Quillmark/ui/Werbung.h"
 
 #include "Quillmark/ui/AppIcon.h"
-#include "Quillmark/ui/LinkLabel.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Seams.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/UserDefaults.h"
 

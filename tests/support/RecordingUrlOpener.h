@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 
 #include <QList>
 #include <QUrl>

@@ -4,7 +4,7 @@
 #include "content/LocalizedContent.h"
 #include "foundation/UserDefaults.h"
 #include "platform/Crypto.h"
-#include "receipts/Belegfelder.h"
+#include "fields/Belegfelder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "foundation/CoreServiceError.h"
 #include "foundation/LLMError.h"
 #include "foundation/LLMProvider.h"
-#include "foundation/PromptDefaults.h"
+#include "content/PromptDefaults.h"
 #include "foundation/SidecarFormat.h"
 
 #include "content/AppLanguage.h"

@@ -1,4 +1,5 @@
 #include "foundation/Textschrift.h"
+#include "knowledge/KBRecords.h"
 
 #include "support/QtPrinters.h"
 
@@ -93,5 +94,5 @@ TEST(Textschrift, ChunksToEmbedAgain)
     ASSERT_EQ(result.size(), 2);
     EXPECT_EQ(result[0], (std::pair<qint64, QString> { 2, QStringLiteral("passage: ใบแจ้งหนี้") }));
     EXPECT_EQ(result[1].first, 5);
-    EXPECT_TRUE(Textschrift::nachzuholen({}, 384, [](const KBChunkForReindex&) { return QString(); }).isEmpty());
+    EXPECT_TRUE(Textschrift::nachzuholen(QList<KBChunkForReindex> {}, 384, [](const KBChunkForReindex&) { return QString(); }).isEmpty());
 }

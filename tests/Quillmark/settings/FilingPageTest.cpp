@@ -1,6 +1,6 @@
 #include "Quillmark/settings/FilingPage.h"
 
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"

@@ -5,7 +5,7 @@
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/settings/SettingsWindow.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/LoginItem.h"

@@ -12,7 +12,7 @@
 #include "Quillmark/shell/ProcessingView.h"
 #include "Quillmark/shell/MenuBarExtra.h"
 #include "Quillmark/ui/HilfeKnopf.h"
-#include "Quillmark/ui/Popover.h"
+#include "widgets/Popover.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"

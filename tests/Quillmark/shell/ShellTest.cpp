@@ -11,7 +11,7 @@
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/shell/SingleInstance.h"
 #include "Quillmark/settings/SettingsWindow.h"
-#include "Quillmark/ui/Seams.h"
+#include "widgets/Seams.h"
 #include "Quillmark/ui/Werbung.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
