@@ -1,5 +1,7 @@
 #include "knowledge/KBStatement.h"
 
+#include "foundation/KBStoreError.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -112,6 +114,31 @@ int KBStatement::step()
     if (m_bindError != 0)
         return m_bindError;
     return sqlite3_step(m_statement);
+}
+
+void KBStatement::throwStepError(int rc) const
+{
+    // A refused binding never reached SQLite, so the connection's message would be stale.
+    if (m_bindError != 0 || !m_statement)
+        throw KBStoreError::sqlError(QString::fromUtf8(sqlite3_errstr(rc)));
+    throw KBStoreError::sqlError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))));
+}
+
+bool KBStatement::nextRow()
+{
+    const int rc = step();
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throwStepError(rc);
+}
+
+void KBStatement::run()
+{
+    const int rc = step();
+    if (rc != SQLITE_DONE)
+        throwStepError(rc);
 }
 
 bool KBStatement::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }

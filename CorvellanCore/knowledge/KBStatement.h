@@ -14,8 +14,13 @@ struct sqlite3_stmt;
 // the caller stops early or an error is thrown). Binding indices are 1-based, column indices
 // 0-based. Texts are bound as UTF-8 with their length, so a NUL inside a text is kept; blobs
 // with a 64-bit size. SQLite copies every bound value at once. A binding that SQLite refuses
-// (a value too big, an index out of range) is remembered and makes step() fail with its code.
-// Dates are stored as REAL seconds since 1970.
+// (a value too big, an index out of range) is remembered and makes the next step fail with its
+// code. Dates are stored as REAL seconds since 1970.
+//
+// A statement is stepped only through nextRow() and run(): both accept nothing but SQLite's row
+// and done results and throw the store's error for every other one. A damaged page, a failed
+// page check of an encrypted file or a busy database therefore ends a read with an error, never
+// with a shorter result that looks complete.
 class KBStatement {
 public:
     KBStatement() = default;
@@ -47,8 +52,11 @@ public:
     void bindOptionalBlob(int index, const std::optional<QByteArray>& bytes);
     void bindNull(int index);
 
-    // sqlite3_step(), or the code of the first refused binding.
-    int step();
+    // Moves to the next row of the result: true on a row, false once every row has been read.
+    // Any other result throws KBStoreError::sqlError with SQLite's message.
+    bool nextRow();
+    // Runs a statement that yields no rows to its end; any other result throws as nextRow().
+    void run();
 
     bool isNull(int column) const;
     // NULL reads as the empty text.
@@ -68,6 +76,9 @@ public:
     qint64 blobSize(int column) const;
 
 private:
+    // sqlite3_step(), or the code of the first refused binding.
+    int step();
+    [[noreturn]] void throwStepError(int rc) const;
     void noteBinding(int rc);
     sqlite3_stmt* m_statement = nullptr;
     int m_bindError = 0;

@@ -17,7 +17,7 @@ void KnowledgeBaseStore::backfillFTSIfNeeded()
     {
         // Existence only: counting the rows of a large index would read all of it at every opening.
         KBStatement probe = prepare("SELECT EXISTS (SELECT 1 FROM kb_fts), EXISTS (SELECT 1 FROM kb_chunks)");
-        if (probe.step() != SQLITE_ROW || probe.int64(0) != 0 || probe.int64(1) == 0)
+        if (!probe.nextRow() || probe.int64(0) != 0 || probe.int64(1) == 0)
             return;
     }
     QElapsedTimer timer;
@@ -29,18 +29,14 @@ void KnowledgeBaseStore::backfillFTSIfNeeded()
                                    "LEFT JOIN projects p ON p.id = d.project_id "
                                    "WHERE COALESCE(p.is_vault, 0) = 0");
         KBStatement insert = prepare("INSERT INTO kb_fts (rowid, title, text) VALUES (?, ?, ?)");
-        int rc;
-        while ((rc = rows.step()) == SQLITE_ROW) {
+        while (rows.nextRow()) {
             insert.reset();
             insert.bindInt64(1, rows.int64(0));
             insert.bindText(2, Stichwortform::fuerIndex(deletingPathExtension(rows.text(1))));
             insert.bindText(3, Stichwortform::fuerIndex(rows.text(2)));
-            if (insert.step() != SQLITE_DONE)
-                throw currentError();
+            insert.run();
             ++indexed;
         }
-        if (rc != SQLITE_DONE)
-            throw currentError();
         // The rows are written in the current keyword form; recording it keeps the form upkeep
         // that follows from setting apart characters a second time.
         exec("INSERT OR REPLACE INTO kb_meta (key, value) VALUES ('fts_form', '2')");
@@ -53,7 +49,7 @@ void KnowledgeBaseStore::stichwortformNachziehen()
 {
     {
         KBStatement st = prepare("SELECT value FROM kb_meta WHERE key = 'fts_form'");
-        if (st.step() == SQLITE_ROW) {
+        if (st.nextRow()) {
             bool ok = false;
             const qint64 form = st.text(0).toLongLong(&ok);
             if (ok && form >= 2)
@@ -70,8 +66,7 @@ void KnowledgeBaseStore::stichwortformNachziehen()
     QList<Row> changed;
     {
         KBStatement rows = prepare("SELECT rowid, title, text FROM kb_fts");
-        int rc;
-        while ((rc = rows.step()) == SQLITE_ROW) {
+        while (rows.nextRow()) {
             const QString title = rows.text(1);
             const QString text = rows.text(2);
             if (!Stichwortform::betrifft(title) && !Stichwortform::betrifft(text))
@@ -83,8 +78,6 @@ void KnowledgeBaseStore::stichwortformNachziehen()
             if (newTitle != title || newText != text)
                 changed.append(Row { rows.int64(0), newTitle, newText });
         }
-        if (rc != SQLITE_DONE)
-            throw currentError();
     }
     inTransaction([&] {
         KBStatement update = prepare("UPDATE kb_fts SET title = ?, text = ? WHERE rowid = ?");
@@ -93,8 +86,7 @@ void KnowledgeBaseStore::stichwortformNachziehen()
             update.bindText(1, row.title);
             update.bindText(2, row.text);
             update.bindInt64(3, row.rowid);
-            if (update.step() != SQLITE_DONE)
-                throw currentError();
+            update.run();
         }
         exec("INSERT OR REPLACE INTO kb_meta (key, value) VALUES ('fts_form', '2')");
     });
@@ -117,6 +109,6 @@ bool KnowledgeBaseStore::istNeuEinlesenErledigt()
     openIfNeeded();
     return on(Connection::main(), [&] {
         KBStatement st = prepare("SELECT value FROM kb_meta WHERE key = 'nichtlateinisch_neu'");
-        return st.step() == SQLITE_ROW && st.text(0) == u"1";
+        return st.nextRow() && st.text(0) == u"1";
     });
 }

@@ -230,36 +230,37 @@ KBStatement KnowledgeBaseStore::prepare(const QString& sql) { return prepare(sql
 
 void KnowledgeBaseStore::stepDone(KBStatement& statement)
 {
-    const int rc = statement.step();
-    if (rc != SQLITE_DONE) {
-        // Read the message before finalising, which may reset it.
-        const KBStoreError error = currentError();
-        statement.finalize();
-        throw error;
-    }
+    // run() reads the message before the statement is finalised, which may reset it.
+    statement.run();
     statement.finalize();
+}
+
+std::optional<KBStatement> KnowledgeBaseStore::prepareIfValid(const QString& sql)
+{
+    try {
+        return prepare(sql);
+    } catch (const KBStoreError&) {
+        return std::nullopt;
+    }
 }
 
 bool KnowledgeBaseStore::tableExists(const QString& table)
 {
-    try {
-        KBStatement st = prepare("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
-        st.bindText(1, table);
-        return st.step() == SQLITE_ROW;
-    } catch (const KBStoreError&) {
+    auto st = prepareIfValid(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
+    if (!st)
         return false;
-    }
+    st->bindText(1, table);
+    return st->nextRow();
 }
 
 bool KnowledgeBaseStore::columnExists(const QString& table, const QString& column)
 {
-    try {
-        KBStatement st = prepare(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'));
-        while (st.step() == SQLITE_ROW)
-            if (st.text(1) == column)
-                return true;
-    } catch (const KBStoreError&) {
-    }
+    auto st = prepareIfValid(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'));
+    if (!st)
+        return false;
+    while (st->nextRow())
+        if (st->text(1) == column)
+            return true;
     return false;
 }
 
@@ -283,7 +284,7 @@ std::optional<KnowledgeBaseStore::Connection> KnowledgeBaseStore::locate(const c
         const bool found = on(connection, [&] {
             KBStatement st = prepare(sql);
             st.bindText(1, value);
-            return st.step() == SQLITE_ROW;
+            return st.nextRow();
         });
         if (found)
             return connection;
@@ -357,7 +358,7 @@ std::optional<QString> KnowledgeBaseStore::indexedEmbeddingModel()
     openIfNeeded();
     return on(Connection::main(), [&]() -> std::optional<QString> {
         KBStatement st = prepare("SELECT value FROM kb_meta WHERE key = 'embedding_model'");
-        if (st.step() == SQLITE_ROW)
+        if (st.nextRow())
             return st.text(0);
         return std::nullopt;
     });
@@ -369,7 +370,7 @@ int KnowledgeBaseStore::indexFormat()
     openIfNeeded();
     return on(Connection::main(), [&]() -> int {
         KBStatement st = prepare("SELECT value FROM kb_meta WHERE key = 'index_format'");
-        if (st.step() != SQLITE_ROW)
+        if (!st.nextRow())
             return 1;
         QByteArray digits = st.text(0).toLatin1();
         const char* begin = digits.constData();

@@ -524,6 +524,8 @@ private:
     void exec(const QString& sql);
     KBStatement prepare(const char* sql);
     KBStatement prepare(const QString& sql);
+    // Nothing when the statement does not prepare (a table or column that an older file lacks).
+    std::optional<KBStatement> prepareIfValid(const QString& sql);
     void stepDone(KBStatement& statement);
     void stepDone(KBStatement&& statement) { stepDone(statement); }
     KBStoreError currentError() const { return KBStoreError::sqlError(errorMessage()); }
@@ -620,7 +622,8 @@ private:
                              const QString& text, const std::optional<std::vector<float>>& embedding);
     void writeFolder(const KBFolder& folder);
     // The first column of the statement's first row on the active connection (the project id
-    // bound as ?1 when given); 0 when there is no row or the statement does not prepare.
+    // bound as ?1 when given); 0 when there is no row or the statement does not prepare. A read
+    // that fails throws.
     qint64 countHere(const char* sql, const std::optional<QString>& projectId = std::nullopt);
     // Whether the statement yields a row on any open connection; statement errors are thrown.
     bool anyRowOnOpenConnections(const char* sql);

@@ -16,7 +16,7 @@ QList<KBDocumentAnnotation> KnowledgeBaseStore::annotations(const QString& docId
         QList<KBDocumentAnnotation> marks;
         KBStatement st = prepare("SELECT id, kind, page, text, note, rect FROM document_annotations WHERE doc_id = ? ORDER BY page, rowid");
         st.bindText(1, docId);
-        while (st.step() == SQLITE_ROW) {
+        while (st.nextRow()) {
             const auto kind = kbAnnotationKindFromRawValue(st.text(1));
             if (!kind)
                 continue;
@@ -35,7 +35,7 @@ QHash<QString, QString> KnowledgeBaseStore::annotationTextByDocument(const std::
                                            "JOIN kb_documents d ON d.id = a.doc_id WHERE a.kind <> 'strikeout'",
                                            " AND d.project_id = ?", projectId);
         QHash<QString, QStringList> pieces;
-        while (st.step() == SQLITE_ROW) {
+        while (st.nextRow()) {
             QStringList& list = pieces[st.text(0)];
             list.append(st.text(1));
             if (const auto note = st.optionalText(2))
@@ -57,7 +57,7 @@ QSet<qint64> KnowledgeBaseStore::annotationChunkIds(const std::optional<QString>
                                                      : "SELECT c.id FROM kb_chunks c WHERE c.seq = -3",
                                            " AND d.project_id = ?", projectId);
         QSet<qint64> ids;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             ids.insert(st.int64(0));
         return ids;
     });
@@ -101,7 +101,7 @@ QList<KBSmartSearch> KnowledgeBaseStore::listSmartSearches(const QString& projec
         QList<KBSmartSearch> searches;
         KBStatement st = prepare("SELECT id, name, query, created_at, color FROM kb_smart_searches WHERE project_id = ? ORDER BY name COLLATE NOCASE");
         st.bindText(1, projectId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             searches.append(KBSmartSearch { st.text(0), projectId, st.text(1), st.text(2), st.date(3), st.optionalText(4) });
         return searches;
     });
@@ -144,7 +144,7 @@ QList<KBSmartSearch> KnowledgeBaseStore::listAllSmartSearches()
     QList<KBSmartSearch> searches = scoped(std::nullopt, [&] {
         QList<KBSmartSearch> here;
         KBStatement st = prepare("SELECT id, project_id, name, query, created_at, color FROM kb_smart_searches ORDER BY name COLLATE NOCASE");
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             here.append(KBSmartSearch { st.text(0), st.text(1), st.text(2), st.text(3), st.date(4), st.optionalText(5) });
         return here;
     });
@@ -163,7 +163,7 @@ QList<KBTodoList> KnowledgeBaseStore::listTodoLists(const QString& projectId)
         QList<KBTodoList> lists;
         KBStatement st = prepare("SELECT id, name, position, created_at FROM kb_todo_lists WHERE project_id = ? ORDER BY position, name");
         st.bindText(1, projectId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             lists.append(KBTodoList { st.text(0), projectId, st.text(1), st.int64(2), st.date(3) });
         return lists;
     });
@@ -194,7 +194,7 @@ QStringList KnowledgeBaseStore::deleteTodoList(const QString& id)
         {
             KBStatement st = prepare("SELECT id FROM kb_todos WHERE list_id = ?");
             st.bindText(1, id);
-            while (st.step() == SQLITE_ROW)
+            while (st.nextRow())
                 todos.append(st.text(0));
         }
         for (const char* sql : { "DELETE FROM kb_todo_tags WHERE todo_id IN (SELECT id FROM kb_todos WHERE list_id = ?)",
@@ -216,7 +216,7 @@ QList<KBTodo> KnowledgeBaseStore::listTodos(const QString& listId, const QString
         {
             KBStatement st = prepare("SELECT t.todo_id, t.tag_id FROM kb_todo_tags t JOIN kb_todos a ON a.id = t.todo_id WHERE a.list_id = ?");
             st.bindText(1, listId);
-            while (st.step() == SQLITE_ROW)
+            while (st.nextRow())
                 tags[st.text(0)].append(st.text(1));
         }
         QList<KBTodo> list;
@@ -228,7 +228,7 @@ QList<KBTodo> KnowledgeBaseStore::listTodos(const QString& listId, const QString
                 return std::nullopt;
             return st.date(column);
         };
-        while (st.step() == SQLITE_ROW) {
+        while (st.nextRow()) {
             KBTodo task;
             task.id = st.text(0);
             task.listId = listId;
@@ -260,7 +260,7 @@ QHash<QString, qint64> KnowledgeBaseStore::openTodoCounts(const QString& project
         QHash<QString, qint64> counts;
         KBStatement st = prepare("SELECT list_id, COUNT(*) FROM kb_todos WHERE project_id = ? AND done = 0 GROUP BY list_id");
         st.bindText(1, projectId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             counts.insert(st.text(0), st.int64(1));
         return counts;
     });

@@ -13,7 +13,7 @@ QList<ChatSession> KnowledgeBaseStore::listSessions(const std::optional<QString>
                      + (projectId ? QStringLiteral(" WHERE project_id = ?") : QString()) + QStringLiteral(" ORDER BY updated_at DESC"));
         if (projectId)
             st.bindText(1, *projectId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             here.append(ChatSession { st.text(0), st.text(1), st.text(2), st.date(3), st.date(4), st.optionalText(5) });
         return here;
     });

@@ -108,7 +108,7 @@ void KnowledgeBaseStore::insertChunks(const QString& docId, const QString& proje
         {
             KBStatement st = prepare("SELECT filename FROM kb_documents WHERE id = ?");
             st.bindText(1, docId);
-            if (st.step() == SQLITE_ROW)
+            if (st.nextRow())
                 title = keywordTitle(st.text(0));
         }
         inTransaction([&] {
@@ -125,16 +125,14 @@ void KnowledgeBaseStore::insertChunks(const QString& docId, const QString& proje
                 bindEmbedding(insert, 5, chunk.embedding);
                 insert.bindInt64(6, qint64(chunk.embedding.size()));
                 insert.bindOptionalText(7, i < headingPaths.size() ? headingPaths[i] : std::nullopt);
-                if (insert.step() != SQLITE_DONE)
-                    throw currentError();
+                insert.run();
                 const qint64 chunkId = sqlite3_last_insert_rowid(handle());
                 written.push_back(Written { chunkId, i });
                 keyword.reset();
                 keyword.bindInt64(1, chunkId);
                 keyword.bindText(2, title);
                 keyword.bindText(3, Stichwortform::fuerIndex(chunk.text));
-                if (keyword.step() != SQLITE_DONE)
-                    throw currentError();
+                keyword.run();
             }
             KBStatement count = prepare("UPDATE kb_documents SET chunk_count = chunk_count + ? WHERE id = ?");
             count.bindInt64(1, chunks.size());
@@ -237,7 +235,7 @@ qint64 KnowledgeBaseStore::bumpFileRevision(const QString& docId)
         stepDone(st);
         KBStatement read = prepare("SELECT file_revision FROM kb_documents WHERE id = ?");
         read.bindText(1, docId);
-        return read.step() == SQLITE_ROW ? read.int64(0) : 0;
+        return read.nextRow() ? read.int64(0) : 0;
     });
 }
 
@@ -300,7 +298,7 @@ QList<KBDocument> KnowledgeBaseStore::listDocumentsHere(const std::optional<QStr
     if (sourceType)
         st.bindText(index++, rawValue(*sourceType));
     QList<KBDocument> documents;
-    while (st.step() == SQLITE_ROW)
+    while (st.nextRow())
         documents.append(readDocument(st));
     return documents;
 }
@@ -321,11 +319,8 @@ QList<KnowledgeBaseStore::StoredFileRow> KnowledgeBaseStore::storedFileRows()
     return scoped(std::nullopt, [&] {
         QList<StoredFileRow> rows;
         KBStatement st = prepare("SELECT id, stored_name, stored_ext FROM kb_documents");
-        int rc;
-        while ((rc = st.step()) == SQLITE_ROW)
+        while (st.nextRow())
             rows.append(StoredFileRow { st.text(0), st.optionalText(1), st.optionalText(2) });
-        if (rc != SQLITE_DONE)
-            throw currentError();
         return rows;
     });
 }
@@ -334,7 +329,7 @@ std::optional<KnowledgeBaseStore::DocumentInfo> KnowledgeBaseStore::documentInfo
 {
     KBStatement st = prepare("SELECT project_id, filename FROM kb_documents WHERE id = ?");
     st.bindText(1, id);
-    if (st.step() != SQLITE_ROW)
+    if (!st.nextRow())
         return std::nullopt;
     return DocumentInfo { st.text(0), st.text(1) };
 }
@@ -354,7 +349,7 @@ QList<KnowledgeBaseStore::ChunkPreview> KnowledgeBaseStore::chunkPreviews(const 
         QList<ChunkPreview> previews;
         KBStatement st = prepare("SELECT seq, page, text, heading_path FROM kb_chunks WHERE doc_id = ? ORDER BY seq");
         st.bindText(1, docId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             previews.append(ChunkPreview { st.int64(0), st.optionalInt64(1), st.text(2), st.optionalText(3) });
         return previews;
     });
@@ -369,7 +364,7 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::allChunks(const QString& docId)
         KBStatement st = prepare("SELECT c.id, c.doc_id, d.filename, d.source_type, c.page, c.text, c.heading_path "
                                  "FROM kb_chunks c JOIN kb_documents d ON d.id = c.doc_id WHERE c.doc_id = ? ORDER BY c.seq");
         st.bindText(1, docId);
-        while (st.step() == SQLITE_ROW) {
+        while (st.nextRow()) {
             KBRetrievedChunk chunk;
             chunk.chunkId = st.int64(0);
             chunk.docId = st.text(1);
@@ -392,7 +387,7 @@ std::optional<QString> KnowledgeBaseStore::qaChunkText(const QString& docId)
     return onDocumentHolder(docId, [&]() -> std::optional<QString> {
         KBStatement st = prepare("SELECT text FROM kb_chunks WHERE doc_id = ? ORDER BY id LIMIT 1");
         st.bindText(1, docId);
-        if (st.step() == SQLITE_ROW)
+        if (st.nextRow())
             return st.text(0);
         return std::nullopt;
     });

@@ -54,12 +54,11 @@ void KnowledgeBaseStore::loadCacheEntriesHere(KBEmbeddingCache& cache)
     {
         KBStatement size = prepare("SELECT COUNT(*), COALESCE(SUM(length(c.embedding)), 0) FROM kb_chunks c "
                                    "JOIN kb_documents d ON d.id = c.doc_id WHERE d.missing_since IS NULL");
-        if (size.step() == SQLITE_ROW)
+        if (size.nextRow())
             cache.reserve(cache.size() + std::size_t(size.int64(0)), cache.values().size() + std::size_t(size.int64(1) / 4));
     }
     KBStatement st = prepare(cacheRows);
-    int rc;
-    while ((rc = st.step()) == SQLITE_ROW) {
+    while (st.nextRow()) {
         const char* bytes = st.blobData(2);
         const qint64 byteCount = st.blobSize(2);
         if (!bytes || byteCount <= 0)
@@ -68,8 +67,6 @@ void KnowledgeBaseStore::loadCacheEntriesHere(KBEmbeddingCache& cache)
         const KBSearchPriority priority = KBSearchPriorities::priority(seq, st.text(5), st.optionalText(6));
         cache.appendBlob(st.int64(0), st.text(1), st.text(4), seq, priority, bytes, std::size_t(byteCount));
     }
-    if (rc != SQLITE_DONE)
-        throw currentError();
 }
 
 std::shared_ptr<const KBEmbeddingCache> KnowledgeBaseStore::loadedCache()
@@ -114,8 +111,7 @@ QList<KnowledgeBaseStore::SimilarDocument> KnowledgeBaseStore::similarDocuments(
         KBStatement st = prepare(sql);
         if (projectId)
             st.bindText(1, *projectId);
-        int rc;
-        while ((rc = st.step()) == SQLITE_ROW) {
+        while (st.nextRow()) {
             const char* bytes = st.blobData(1);
             const qint64 byteCount = st.blobSize(1);
             if (!bytes || byteCount <= 0)
@@ -131,8 +127,6 @@ QList<KnowledgeBaseStore::SimilarDocument> KnowledgeBaseStore::similarDocuments(
             for (std::size_t i = 0; i < n; ++i)
                 sum[i] += vector[i];
         }
-        if (rc != SQLITE_DONE)
-            throw currentError();
         return here;
     });
     if (limit <= 0)

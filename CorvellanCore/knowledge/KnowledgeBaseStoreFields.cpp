@@ -26,7 +26,7 @@ void KnowledgeBaseStore::removeSpecialChunk(const QString& docId, qint64 seq)
         KBStatement st = prepare("SELECT id FROM kb_chunks WHERE doc_id = ? AND seq = ?");
         st.bindText(1, docId);
         st.bindInt64(2, seq);
-        if (st.step() == SQLITE_ROW)
+        if (st.nextRow())
             existing = st.int64(0);
     }
     if (!existing)
@@ -81,7 +81,7 @@ QHash<QString, QString> KnowledgeBaseStore::notesByDocument(const std::optional<
         KBStatement st = prepareForProject("SELECT n.doc_id, n.text, d.project_id FROM document_notes n JOIN kb_documents d ON d.id = n.doc_id",
                                            " WHERE d.project_id = ?", projectId);
         QHash<QString, QString> notes;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             notes.insert(st.text(0), st.text(1));
         return notes;
     });
@@ -137,7 +137,7 @@ QList<KBFieldDef> KnowledgeBaseStore::listFieldDefsHere(const QString& projectId
     QList<KBFieldDef> definitions;
     KBStatement st = prepare("SELECT id, name, type, position FROM kb_project_fields WHERE project_id = ? ORDER BY position, name");
     st.bindText(1, projectId);
-    while (st.step() == SQLITE_ROW)
+    while (st.nextRow())
         definitions.append(KBFieldDef { st.text(0), projectId, st.text(1), kbFieldTypeFromRawValue(st.text(2)).value_or(KBFieldType::string),
                                         st.int64(3) });
     return definitions;
@@ -178,7 +178,7 @@ QStringList KnowledgeBaseStore::deleteFieldDef(const QString& id)
         {
             KBStatement st = prepare("SELECT doc_id FROM kb_document_fields WHERE field_id = ?");
             st.bindText(1, id);
-            while (st.step() == SQLITE_ROW)
+            while (st.nextRow())
                 documents.append(st.text(0));
         }
         for (const char* sql : { "DELETE FROM kb_document_fields WHERE field_id = ?", "DELETE FROM kb_project_fields WHERE id = ?" }) {
@@ -196,7 +196,7 @@ QHash<QString, QHash<QString, QString>> KnowledgeBaseStore::fieldValuesHere(cons
                                        "JOIN kb_documents d ON d.id = f.doc_id",
                                        " WHERE d.project_id = ?", projectId);
     QHash<QString, QHash<QString, QString>> values;
-    while (st.step() == SQLITE_ROW)
+    while (st.nextRow())
         values[st.text(0)].insert(st.text(1), st.text(2));
     return values;
 }

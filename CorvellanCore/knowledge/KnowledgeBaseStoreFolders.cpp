@@ -41,7 +41,7 @@ QList<KBFolder> KnowledgeBaseStore::listFoldersHere(const QString& projectId)
     KBStatement st = prepare("SELECT id, parent_id, name, created_at, icon, color, tags, notes FROM kb_folders WHERE project_id = ? "
                              "ORDER BY created_at");
     st.bindText(1, projectId);
-    while (st.step() == SQLITE_ROW) {
+    while (st.nextRow()) {
         folders.append(KBFolder { st.text(0), projectId, st.optionalText(1), st.text(2), Date::fromTimeIntervalSince1970(st.real(3)),
                                   st.optionalText(4), st.optionalText(5), decodeTagIds(st.optionalText(6)), st.optionalText(7) });
     }
@@ -171,7 +171,7 @@ void KnowledgeBaseStore::deleteFolder(const QString& id)
         {
             KBStatement st = prepare("SELECT parent_id FROM kb_folders WHERE id = ?");
             st.bindText(1, id);
-            if (st.step() == SQLITE_ROW)
+            if (st.nextRow())
                 parent = st.optionalText(0);
         }
         for (const char* sql : { "UPDATE kb_documents SET folder_id = ? WHERE folder_id = ?", "UPDATE kb_folders SET parent_id = ? WHERE parent_id = ?" }) {
@@ -246,7 +246,7 @@ std::optional<QString> KnowledgeBaseStore::duplicateDocument(const QString& id, 
             chunks.bindText(1, id);
             KBStatement insert = prepare("INSERT INTO kb_chunks (doc_id, seq, page, text, embedding, embedding_dim) VALUES (?, ?, ?, ?, ?, ?)");
             KBStatement keyword = prepare("INSERT INTO kb_fts (rowid, title, text) VALUES (?, ?, ?)");
-            while (chunks.step() == SQLITE_ROW) {
+            while (chunks.nextRow()) {
                 insert.reset();
                 insert.bindText(1, newId);
                 insert.bindInt64(2, chunks.int64(0));
@@ -259,14 +259,12 @@ std::optional<QString> KnowledgeBaseStore::duplicateDocument(const QString& id, 
                 insert.bindBlob(5, chunks.blob(3).value_or(QByteArray()));
                 insert.bindInt64(6, chunks.int64(4));
                 // Both statements run once per chunk, so they are stepped here, not finished.
-                if (insert.step() != SQLITE_DONE)
-                    throw currentError();
+                insert.run();
                 keyword.reset();
                 keyword.bindInt64(1, sqlite3_last_insert_rowid(handle()));
                 keyword.bindText(2, title);
                 keyword.bindText(3, Stichwortform::fuerIndex(text));
-                if (keyword.step() != SQLITE_DONE)
-                    throw currentError();
+                keyword.run();
             }
         });
         return newId;

@@ -159,7 +159,7 @@ void KnowledgeBaseStore::moveFolder(const QString& id, const QString& toProject,
     const QString fromProject = on(Connection::main(), [&] {
         KBStatement st = prepare("SELECT project_id FROM kb_folders WHERE id = ?");
         st.bindText(1, id);
-        return st.step() == SQLITE_ROW ? st.text(0) : QString();
+        return st.nextRow() ? st.text(0) : QString();
     });
     const QList<KBFolder> folders = listFolders(fromProject);
     if (std::none_of(folders.begin(), folders.end(), [&](const KBFolder& f) { return f.id == id; }))

@@ -65,7 +65,7 @@ QList<KBProject> KnowledgeBaseStore::listProjectsOnMain()
     return on(Connection::main(), [&] {
         QList<KBProject> projects;
         KBStatement st = prepare(projectColumns);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             projects.append(readProject(st));
         return projects;
     });
@@ -279,7 +279,7 @@ std::optional<bool> KnowledgeBaseStore::canBeParentFlag(const QString& projectId
 {
     KBStatement st = prepare("SELECT can_be_parent FROM projects WHERE id = ?");
     st.bindText(1, projectId);
-    if (st.step() != SQLITE_ROW)
+    if (!st.nextRow())
         return std::nullopt;
     return st.flag(0);
 }
@@ -332,7 +332,7 @@ QStringList KnowledgeBaseStore::parentProjectIds(const QString& projectId)
         QStringList parents;
         KBStatement st = prepare("SELECT parent_id FROM kb_project_parents WHERE project_id = ? ORDER BY position, parent_id");
         st.bindText(1, projectId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             parents.append(st.text(0));
         return parents;
     });
@@ -345,7 +345,7 @@ QHash<QString, QStringList> KnowledgeBaseStore::allParentProjectIds()
     return on(Connection::main(), [&] {
         QHash<QString, QStringList> parents;
         KBStatement st = prepare("SELECT project_id, parent_id FROM kb_project_parents ORDER BY project_id, position, parent_id");
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             parents[st.text(0)].append(st.text(1));
         return parents;
     });

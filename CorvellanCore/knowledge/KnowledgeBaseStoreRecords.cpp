@@ -106,7 +106,7 @@ QStringList KnowledgeBaseStore::pagesReferencing(const QString& imageDocId)
         QStringList pages;
         KBStatement st = prepare("SELECT page_doc_id FROM kb_image_refs WHERE image_doc_id = ?");
         st.bindText(1, imageDocId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             pages.append(st.text(0));
         return pages;
     });
@@ -142,7 +142,7 @@ std::optional<KBDeadline> KnowledgeBaseStore::deadline(const QString& docId)
     return onDocumentHolder(docId, [&]() -> std::optional<KBDeadline> {
         KBStatement st = prepare("SELECT kind, date, lead_days, ek_identifier, calendar_title, recurrence FROM document_deadlines WHERE doc_id = ?");
         st.bindText(1, docId);
-        if (st.step() != SQLITE_ROW)
+        if (!st.nextRow())
             return std::nullopt;
         return deadlineRow(docId, st, 0);
     });
@@ -157,7 +157,7 @@ QHash<QString, KBDeadline> KnowledgeBaseStore::deadlinesByDocument(const std::op
                                            "FROM document_deadlines dl",
                                            " JOIN kb_documents d ON d.id = dl.doc_id WHERE d.project_id = ?", projectId);
         QHash<QString, KBDeadline> deadlines;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             deadlines.insert(st.text(0), deadlineRow(st.text(0), st, 1));
         return deadlines;
     });
@@ -222,7 +222,7 @@ QList<KBDocumentRow> KnowledgeBaseStore::rows(const QString& docId)
         QList<KBDocumentRow> list;
         KBStatement st = prepare("SELECT seq, json, check_failed, computed_field FROM kb_document_rows WHERE doc_id = ? ORDER BY seq");
         st.bindText(1, docId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             list.append(formRow(st, 1));
         return list;
     });
@@ -241,7 +241,7 @@ QHash<QString, QList<KBDocumentRow>> KnowledgeBaseStore::rowsByDocument(const st
         if (projectId)
             st.bindText(1, *projectId);
         QHash<QString, QList<KBDocumentRow>> rows;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             rows[st.text(0)].append(formRow(st, 2));
         return rows;
     });

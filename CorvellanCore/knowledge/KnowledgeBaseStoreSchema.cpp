@@ -370,12 +370,10 @@ bool KnowledgeBaseStore::hasRowsWithoutProject()
 {
     for (const char* sql : { "SELECT 1 FROM kb_documents WHERE project_id IS NULL LIMIT 1",
                              "SELECT 1 FROM chat_sessions WHERE project_id IS NULL LIMIT 1" }) {
-        try {
-            KBStatement st = prepare(sql);
-            if (st.step() == SQLITE_ROW)
-                return true;
-        } catch (const KBStoreError&) {
-        }
+        // An older file without the column has no such rows; a failed read throws.
+        auto st = prepareIfValid(QString::fromLatin1(sql));
+        if (st && st->nextRow())
+            return true;
     }
     return false;
 }
@@ -384,7 +382,7 @@ void KnowledgeBaseStore::reloadVaultProjectIds()
 {
     m_vaultProjectIds.clear();
     KBStatement st = prepare("SELECT id FROM projects WHERE is_vault = 1");
-    while (st.step() == SQLITE_ROW)
+    while (st.nextRow())
         m_vaultProjectIds.insert(st.text(0));
 }
 

@@ -32,14 +32,12 @@ qint64 fileBytes(const QString& path)
 
 qint64 KnowledgeBaseStore::countHere(const char* sql, const std::optional<QString>& projectId)
 {
-    try {
-        KBStatement st = prepare(sql);
-        if (projectId)
-            st.bindText(1, *projectId);
-        return st.step() == SQLITE_ROW ? st.int64(0) : 0;
-    } catch (const KBStoreError&) {
+    auto st = prepareIfValid(QString::fromLatin1(sql));
+    if (!st)
         return 0;
-    }
+    if (projectId)
+        st->bindText(1, *projectId);
+    return st->nextRow() ? st->int64(0) : 0;
 }
 
 KnowledgeBaseStore::Statistics KnowledgeBaseStore::statistics()
@@ -54,7 +52,7 @@ KnowledgeBaseStore::Statistics KnowledgeBaseStore::statistics()
                                  "  (SELECT coalesce(sum(d.chunk_count), 0) FROM kb_documents d WHERE d.project_id = p.id),\n"
                                  "  (SELECT count(*) FROM chat_sessions s WHERE s.project_id = p.id)\n"
                                  "FROM projects p ORDER BY p.created_at");
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             stats.perProject.append({ st.text(0), st.text(1), st.int64(2), st.int64(3), st.int64(4), st.int64(5) });
     });
     for (Statistics::ProjectStats& project : stats.perProject) {
@@ -116,7 +114,7 @@ KnowledgeBaseStore::ProjectDetailStats KnowledgeBaseStore::projectStatistics(con
 bool KnowledgeBaseStore::anyRowOnOpenConnections(const char* sql)
 {
     for (const Connection& connection : openConnections()) {
-        if (on(connection, [&] { return prepare(sql).step() == SQLITE_ROW; }))
+        if (on(connection, [&] { return prepare(sql).nextRow(); }))
             return true;
     }
     return false;
@@ -146,7 +144,7 @@ bool KnowledgeBaseStore::projectHasContent(const QString& projectId)
     return on(connection, [&] {
         KBStatement st = prepare("SELECT 1 FROM kb_documents WHERE project_id = ? LIMIT 1");
         st.bindText(1, projectId);
-        return st.step() == SQLITE_ROW;
+        return st.nextRow();
     });
 }
 

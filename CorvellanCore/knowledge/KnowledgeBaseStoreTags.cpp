@@ -22,7 +22,7 @@ QList<KBTag> KnowledgeBaseStore::listTagsOnMain()
     return on(Connection::main(), [&] {
         QList<KBTag> tags;
         KBStatement st = prepare("SELECT id, name, color FROM tags ORDER BY name COLLATE NOCASE");
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             tags.append(readTag(st, 0));
         return tags;
     });
@@ -161,7 +161,7 @@ QHash<QString, QList<KBTag>> KnowledgeBaseStore::tagsByDocument(const std::optio
         KBStatement st = prepareForProject("SELECT dt.doc_id, t.id, t.name, t.color FROM document_tags dt JOIN tags t ON t.id = dt.tag_id",
                                            " JOIN kb_documents d ON d.id = dt.doc_id WHERE d.project_id = ?", projectId);
         QHash<QString, QList<KBTag>> result;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             result[st.text(0)].append(readTag(st, 1));
         for (QList<KBTag>& tags : result)
             std::stable_sort(tags.begin(), tags.end(),
@@ -192,7 +192,7 @@ QSet<QString> KnowledgeBaseStore::documentIdsWithAnyTag(const QSet<QString>& tag
         if (projectId)
             st.bindText(index, *projectId);
         QSet<QString> ids;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             ids.insert(st.text(0));
         return ids;
     });

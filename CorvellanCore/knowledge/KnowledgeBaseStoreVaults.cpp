@@ -138,7 +138,7 @@ void KnowledgeBaseStore::seedVaultChunkIds()
 {
     {
         KBStatement probe = prepare("SELECT 1 FROM sqlite_sequence WHERE name = 'kb_chunks'");
-        if (probe.step() == SQLITE_ROW)
+        if (probe.nextRow())
             return;
     }
     qint64 seed = 0;
@@ -167,7 +167,7 @@ void KnowledgeBaseStore::syncTagMirror(const QList<KBTag>& mainTags)
     QList<KBTag> vaultTags;
     {
         KBStatement st = prepare("SELECT id, name FROM tags");
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             vaultTags.append(KBTag { st.text(0), st.text(1), std::nullopt });
     }
     if (vaultTags.isEmpty())
@@ -213,7 +213,7 @@ void KnowledgeBaseStore::repairInterruptedMoves(const QString& projectId)
     const QStringList vaultDocuments = on(Connection::vault(projectId), [&] {
         QStringList ids;
         KBStatement st = prepare("SELECT id FROM kb_documents");
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             ids.append(st.text(0));
         return ids;
     });
@@ -225,7 +225,7 @@ void KnowledgeBaseStore::repairInterruptedMoves(const QString& projectId)
         for (const QString& id : vaultDocuments) {
             probe.reset();
             probe.bindText(1, id);
-            if (probe.step() == SQLITE_ROW)
+            if (probe.nextRow())
                 twice.append(id);
         }
         probe.finalize();
@@ -251,7 +251,7 @@ std::optional<VaultKeyBundle> KnowledgeBaseStore::vaultBundle(const QString& pro
     return on(Connection::main(), [&]() -> std::optional<VaultKeyBundle> {
         KBStatement st = prepare("SELECT vault_keys FROM projects WHERE id = ?");
         st.bindText(1, projectId);
-        if (st.step() != SQLITE_ROW)
+        if (!st.nextRow())
             return std::nullopt;
         const auto bytes = st.blob(0);
         if (!bytes)
@@ -317,7 +317,7 @@ QStringList KnowledgeBaseStore::columnNames(const QString& table, const QString&
 {
     QStringList names;
     KBStatement st = prepare(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".table_info(") + table + QLatin1Char(')'));
-    while (st.step() == SQLITE_ROW)
+    while (st.nextRow())
         names.append(st.text(1));
     return names;
 }
@@ -455,7 +455,7 @@ qint64 KnowledgeBaseStore::copyRows(const QList<CopiedTable>& tables, const QStr
             KBStatement count = prepare(QStringLiteral("SELECT count(*) FROM ") + from + QLatin1Char('.') + table.table
                                         + QStringLiteral(" WHERE ") + table.filter);
             count.bindText(1, boundId);
-            const qint64 expected = count.step() == SQLITE_ROW ? count.int64(0) : -1;
+            const qint64 expected = count.nextRow() ? count.int64(0) : -1;
             if (copied != expected)
                 throw KBStoreError::sqlError(QStringLiteral("vault move: %1 copied %2 of %3 rows").arg(table.table).arg(copied).arg(expected));
         }
@@ -476,7 +476,7 @@ void KnowledgeBaseStore::copyKeywordIndex(const QString& chunkIds, const QString
     const qint64 copied = sqlite3_changes64(handle());
     KBStatement count = prepare(QStringLiteral("SELECT count(*) FROM ") + from + QStringLiteral(".kb_fts WHERE ") + filter);
     count.bindText(1, boundId);
-    const qint64 expected = count.step() == SQLITE_ROW ? count.int64(0) : -1;
+    const qint64 expected = count.nextRow() ? count.int64(0) : -1;
     if (copied != expected)
         throw KBStoreError::sqlError(QStringLiteral("vault move: kb_fts copied %1 of %2 rows").arg(copied).arg(expected));
 }

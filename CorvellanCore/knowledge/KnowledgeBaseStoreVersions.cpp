@@ -34,7 +34,7 @@ QList<KBDocumentVersion> KnowledgeBaseStore::versions(const QString& docId)
         QList<KBDocumentVersion> list;
         KBStatement st = prepare(QString::fromUtf8(versionColumns) + QStringLiteral("WHERE v.doc_id = ? ORDER BY v.created_at DESC"));
         st.bindText(1, docId);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             list.append(versionRow(st));
         return list;
     });
@@ -44,7 +44,7 @@ std::optional<KBDocumentVersion> KnowledgeBaseStore::versionHere(const QString& 
 {
     KBStatement st = prepare(QString::fromUtf8(versionColumns) + QStringLiteral("WHERE v.id = ?"));
     st.bindText(1, id);
-    if (st.step() != SQLITE_ROW)
+    if (!st.nextRow())
         return std::nullopt;
     return versionRow(st);
 }
@@ -72,7 +72,7 @@ QHash<QString, qint64> KnowledgeBaseStore::versionCounts(const std::optional<QSt
         if (projectId)
             st.bindText(1, *projectId);
         QHash<QString, qint64> counts;
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             counts.insert(st.text(0), st.int64(1));
         return counts;
     });
@@ -177,7 +177,7 @@ bool KnowledgeBaseStore::versionBelongsTo(const QString& versionId, const QStrin
     KBStatement st = prepare("SELECT 1 FROM kb_document_versions WHERE id = ? AND doc_id = ?");
     st.bindText(1, versionId);
     st.bindText(2, docId);
-    return st.step() == SQLITE_ROW;
+    return st.nextRow();
 }
 
 void KnowledgeBaseStore::snapshotContent(const QString& docId, const QString& versionId)
@@ -222,7 +222,7 @@ bool KnowledgeBaseStore::restoreSnapshot(const QString& docId, const QString& ve
                                      "WHERE id = ? AND doc_id = ?");
             st.bindText(1, versionId);
             st.bindText(2, docId);
-            if (st.step() != SQLITE_ROW || st.optionalText(0) != embeddingModel)
+            if (!st.nextRow() || st.optionalText(0) != embeddingModel)
                 return false;
             summary = st.optionalText(1);
             attributes = st.optionalText(2);
@@ -243,7 +243,7 @@ bool KnowledgeBaseStore::restoreSnapshot(const QString& docId, const QString& ve
             {
                 KBStatement st = prepare("SELECT id, text FROM kb_chunks WHERE doc_id = ? AND seq >= 0");
                 st.bindText(1, docId);
-                while (st.step() == SQLITE_ROW)
+                while (st.nextRow())
                     chunks.append({ st.int64(0), st.text(1) });
             }
             KBStatement keyword = prepare("INSERT INTO kb_fts (rowid, title, text) VALUES (?, ?, ?)");
@@ -252,8 +252,7 @@ bool KnowledgeBaseStore::restoreSnapshot(const QString& docId, const QString& ve
                 keyword.bindInt64(1, chunkId);
                 keyword.bindText(2, title);
                 keyword.bindText(3, Stichwortform::fuerIndex(text));
-                if (keyword.step() != SQLITE_DONE)
-                    throw currentError();
+                keyword.run();
             }
             keyword.finalize();
             {
@@ -323,7 +322,7 @@ std::optional<KBDocumentText> KnowledgeBaseStore::documentText(const QString& do
     return onDocumentHolder(docId, [&]() -> std::optional<KBDocumentText> {
         KBStatement st = prepare("SELECT extracted_text, page_texts FROM kb_documents WHERE id = ?");
         st.bindText(1, docId);
-        if (st.step() != SQLITE_ROW)
+        if (!st.nextRow())
             return std::nullopt;
         KBDocumentText text { st.text(0), std::nullopt };
         if (const auto pages = st.optionalText(1)) {

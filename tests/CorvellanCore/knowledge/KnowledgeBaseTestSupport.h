@@ -94,7 +94,7 @@ struct KnowledgeBaseStoreProbe {
     {
         QStringList values;
         KBStatement st = store.prepare(sql);
-        while (st.step() == SQLITE_ROW)
+        while (st.nextRow())
             values.append(st.text(0));
         return values;
     }
