@@ -1,11 +1,25 @@
 #include "fields/KBTemplateField.h"
 
+#include "foundation/CanonicalText.h"
 #include "foundation/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 bool KBTemplateField::asksAQuestion() const { return question && !Unicode::trimmed(*question).isEmpty(); }
+
+bool KBTemplateField::operator==(const KBTemplateField& other) const
+{
+    return Unicode::canonicallyEqual(name, other.name) && type == other.type
+        && CanonicalText::equal(hint, other.hint) && CanonicalText::equal(question, other.question)
+        && CanonicalText::equal(defaultAnswer, other.defaultAnswer);
+}
+
+size_t qHash(const KBTemplateField& field, size_t seed)
+{
+    return qHashMulti(seed, CanonicalText::hashKey(field.name), rawValue(field.type), CanonicalText::hashKey(field.hint),
+                      CanonicalText::hashKey(field.question), CanonicalText::hashKey(field.defaultAnswer));
+}
 
 QJsonObject KBTemplateField::toJson() const
 {

@@ -21,7 +21,8 @@ struct KBTemplateField {
     // A question that is present and not empty after trimming.
     bool asksAQuestion() const;
 
-    bool operator==(const KBTemplateField&) const = default;
+    // Texts compare by canonical equivalence ("é" equals "e" + U+0301); the hash agrees.
+    bool operator==(const KBTemplateField& other) const;
 
     // "name" and "type" always; the optional keys only when present.
     QJsonObject toJson() const;
@@ -31,3 +32,5 @@ struct KBTemplateField {
     // An array of fields, all of which must decode.
     static std::optional<QList<KBTemplateField>> listFromJson(const QByteArray& json);
 };
+
+size_t qHash(const KBTemplateField& field, size_t seed = 0);
