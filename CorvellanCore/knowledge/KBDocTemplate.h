@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drafting/KBTemplateField.h"
+#include "fields/KBTemplateField.h"
 #include "foundation/Date.h"
 #include "knowledge/KBDraft.h"
 

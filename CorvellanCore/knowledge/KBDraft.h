@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Date.h"
-#include "knowledge/KBFieldType.h"
+#include "fields/KBFieldType.h"
 
 #include <QJsonValue>
 #include <QList>
