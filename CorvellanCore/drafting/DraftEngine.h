@@ -167,4 +167,49 @@ qsizetype ueberlapp(const QString& ende, const QString& anfang);
 // most max(3 × passage, passage + 240) characters.
 bool wirktWieErsatz(const QString& answer, const QString& markierung);
 
+// ---- Fact suggestions ---------------------------------------------------------------------
+
+// A location and a length in UTF-16 code units of a text.
+struct TextRange {
+    qsizetype location = 0;
+    qsizetype length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+// One proposed value for an empty fact, with the document of the first hit of its search.
+struct FactSuggestion {
+    QString fieldId;
+    QString value;   // trimmed, never empty
+    std::optional<QString> sourceDocId;
+    std::optional<QString> sourceName;
+    bool operator==(const FactSuggestion&) const = default;
+};
+
+// One place where a value stands in a text, with the sentence around it.
+struct FactOccurrence {
+    TextRange range;
+    QString sentence;
+    TextRange sentenceRange;
+    bool operator==(const FactOccurrence&) const = default;
+};
+
+// Excerpts retrieved per fact.
+inline constexpr int factHitsPerField = 3;
+
+// Tokens left for excerpts in a context window: max(0, window − 3124).
+int excerptBudget(int contextWindow);
+
+// The whole-word places of a value in a text, ignoring case (full case folding, so "STRASSE"
+// finds "Straße"): a match with a letter, mark or digit just before or after it does not count.
+// A value of fewer than 2 characters finds nothing. Ranges are UTF-16 code units of the text.
+QList<FactOccurrence> occurrences(const QString& value, const QString& text);
+
+// The sentence around a range: from after the last ".", "!", "?" or line feed before it (spaces
+// skipped) through the first one after it, or to the ends of the text.
+TextRange sentenceRange(TextRange around, QStringView text);
+
+// A JSON string as it is, a number as its decimal text (true and false as 1 and 0); nothing for
+// anything else.
+std::optional<QString> stringValue(const QJsonValue& value);
+
 } // namespace DraftEngine

@@ -31,6 +31,16 @@ QString withoutLastExtension(const QString& filename)
     return filename.left(dot);
 }
 
+// The next "{{" at or after `from`, or -1; found by its first brace (a vectorised search).
+qsizetype nextDoubleBrace(QStringView text, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('{'), from); at >= 0; at = text.indexOf(QLatin1Char('{'), at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == QLatin1Char('{'))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 namespace Askback {
@@ -173,15 +183,15 @@ QString filled(const QString& text, const QList<KBDraftField>& fields)
         // Every match begins with the two literal braces: nothing else folds to "{".
         QString out;
         qsizetype copied = 0;
-        qsizetype at = current.indexOf(QLatin1String("{{"));
+        qsizetype at = nextDoubleBrace(current, 0);
         while (at >= 0) {
             if (const auto end = DraftText::foldedMatchEnd(current, at, needle)) {
                 out += QStringView(current).mid(copied, at - copied);
                 out += value;
                 copied = *end;
-                at = current.indexOf(QLatin1String("{{"), *end);
+                at = nextDoubleBrace(current, *end);
             } else {
-                at = current.indexOf(QLatin1String("{{"), at + 1);
+                at = nextDoubleBrace(current, at + 1);
             }
         }
         if (copied > 0) {
