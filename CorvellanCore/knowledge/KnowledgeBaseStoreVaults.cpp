@@ -7,6 +7,7 @@
 #include "foundation/CoreLog.h"
 #include "foundation/Paths.h"
 #include "foundation/Text.h"
+#include "knowledge/CipherPageCodec.h"
 #include "knowledge/CipherVfs.h"
 #include "platform/Crypto.h"
 
@@ -23,6 +24,14 @@ const QString vaultDbLog = QStringLiteral("VAULT DB");
 // database's range, so chunk ids stay unique when rows are copied between files.
 constexpr qint64 chunkIdSeedBase = qint64(1) << 44;
 constexpr quint64 chunkIdSeedSpan = 2234207627640833ULL;   // 2^51 - 2^44 + 1
+
+// The page layer takes 32-byte data keys only. A key of another length fails as the store's
+// error, like a wrong key, before the layer is asked to register it.
+void requireDataKeyLength(const SecureBytes& key)
+{
+    if (key.size() != std::size_t(CipherPageCodec::keySize))
+        throw KBStoreError::sqlError(QStringLiteral("a vault key has %1 bytes, not %2").arg(CipherPageCodec::keySize).arg(key.size()));
+}
 
 } // namespace
 
@@ -41,8 +50,10 @@ void KnowledgeBaseStore::openVaultConnection(const QString& projectId, const QSt
         // The open file keeps what it needs of the key; the registry forgets (and wipes) it at
         // the end of this scope.
         std::optional<CipherVfs::ScopedKey> registered;
-        if (key)
+        if (key) {
+            requireDataKeyLength(*key);
             registered.emplace(path, *key);
+        }
         vault = openConnection(path);
     }
     m_vaultHandles.insert(projectId, vault);
@@ -296,6 +307,7 @@ void KnowledgeBaseStore::attachVaultFile(const QString& projectId, const SecureB
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     {
         // The key is registered for the ATTACH only; the attached file keeps what it needs.
+        requireDataKeyLength(key);
         CipherVfs::ScopedKey registered(*path, key);
         exec(QStringLiteral("ATTACH DATABASE '") + quoted + QStringLiteral("' AS ") + QLatin1String(schema));
     }

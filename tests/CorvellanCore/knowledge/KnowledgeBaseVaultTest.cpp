@@ -188,6 +188,27 @@ TEST_F(VaultTest, UnlockingOpensTheFileWithItsKeyAndLockingClosesIt)
     EXPECT_FALSE(QFile::exists(*store.vaultDatabasePath(plain)));
 }
 
+TEST_F(VaultTest, KeysOfTheWrongLengthFailAsStoreErrorsAndChangeNothing)
+{
+    LogCapture log;
+    store.setVaultBundle(sampleBundle(), vault);
+    for (const int length : { 0, 16, 31, 33, 64 }) {
+        SCOPED_TRACE(length);
+        const SecureBytes wrong(QByteArray(length, '\x07'));
+        EXPECT_NO_THROW(store.setVaultKey(wrong, vault));
+        EXPECT_TRUE(store.isVaultLocked(vault));
+        EXPECT_THROW(store.openVaultDatabase(vault, wrong), KBStoreError);
+        EXPECT_THROW(store.encryptProjectData(plain, sampleBundle(), wrong), KBStoreError);
+        EXPECT_FALSE(store.project(plain)->isVault);
+        EXPECT_FALSE(QFile::exists(*store.vaultDatabasePath(plain)));
+    }
+    EXPECT_EQ(log.count(QStringLiteral("VAULT DB: open FAILED for ") + vault), 5);
+    store.setVaultKey(key, vault);
+    EXPECT_TRUE(store.isVaultDatabaseOpen(vault));
+    EXPECT_THROW(store.decryptProjectData(vault, SecureBytes(QByteArray(16, '\x07'))), KBStoreError);
+    EXPECT_TRUE(store.project(vault)->isVault);
+}
+
 TEST_F(VaultTest, KeysNeverStayRegisteredAndSqlKeysAreRefused)
 {
     store.setVaultBundle(sampleBundle(), vault);
