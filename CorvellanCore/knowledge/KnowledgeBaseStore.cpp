@@ -134,6 +134,7 @@ void KnowledgeBaseStore::openIfNeeded()
     try {
         ActiveConnectionScope scope(*this, std::nullopt);
         prepareConnection();
+        removeUnclaimedVaultFiles();
     } catch (...) {
         m_opening = false;
         throw;
@@ -152,6 +153,11 @@ void KnowledgeBaseStore::prepareConnection()
     exec("PRAGMA journal_mode = WAL;");
     applyBaseSchema();
     migrateIfNeeded();
+    const QString file = m_activeVaultId.value_or(QString());
+    if (!m_repairedFiles.contains(file)) {
+        removeDocumentsWithoutTheirChunks();
+        m_repairedFiles.insert(file);
+    }
 }
 
 void KnowledgeBaseStore::removeVaultDatabaseFile(const QString& projectId)

@@ -165,6 +165,10 @@ public:
                        const std::optional<QString>& smartSearchId);
 
     // ---- Documents and chunks --------------------------------------------------------------
+    // A document is complete once insertChunks() ran for it, also with no chunks. Until then it
+    // carries a mark in its file's kb_meta; a document still marked when its file is first opened
+    // by a later process was cut off between the two calls and is removed with a log line, as if
+    // the two had been one transaction.
     void addDocument(const QString& id, const QString& projectId, const QString& filename, KBSourceType sourceType,
                      qint64 byteSize, const QString& embeddingModel, const std::optional<QString>& contentHash,
                      const std::optional<QString>& sourceURL, Date addedAt);
@@ -486,6 +490,14 @@ private:
     // the tests do that) it is a plain file.
     void openVaultConnection(const QString& projectId, const QString& path, const SecureBytes* key);
     void removeVaultDatabaseFile(const QString& projectId);
+    // The first opening of a file in this process: documents added without their chunks go
+    // (active connection).
+    static inline const QString chunksPendingPrefix = QStringLiteral("chunks_pending ");
+    static QString chunksPendingKey(const QString& docId) { return chunksPendingPrefix + docId; }
+    void removeDocumentsWithoutTheirChunks();
+    // Vault files of projects that are no vault (left by a conversion that was cut off) go, after
+    // the projects table was asked about each; once per process, at the main database's opening.
+    void removeUnclaimedVaultFiles();
     // Seeds the chunk ids of a new vault file far above the main database's range.
     void seedVaultChunkIds();
     // Brings the vault's copies of the tags in line with the master list (active connection).
@@ -638,6 +650,10 @@ private:
     bool m_migrated = false;   // the main database's schema is current in this process
     bool m_opening = false;    // the main database's migrations are running
     bool m_plainBackupNotice = false;
+    // The files whose interrupted document additions were looked for in this process: the main
+    // database (empty id) and vaults by project id. A vault locked and opened again is not
+    // looked at a second time, while a caller of this process may still be adding to it.
+    QSet<QString> m_repairedFiles;
 };
 
 // ---- Templates ------------------------------------------------------------------------------

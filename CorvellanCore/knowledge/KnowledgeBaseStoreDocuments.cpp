@@ -3,6 +3,7 @@
 // 1, 2, …; the note, metadata and annotation chunks have -1, -2 and -3.
 #include "knowledge/KnowledgeBaseStore.h"
 
+#include "foundation/CoreLog.h"
 #include "foundation/Stichwortform.h"
 
 #include <QtEndian>
@@ -77,19 +78,58 @@ void KnowledgeBaseStore::addDocument(const QString& id, const QString& projectId
     auto guard = lock();
     openIfNeeded();
     writeProject(projectId, [&] {
-        KBStatement st = prepare("INSERT INTO kb_documents (id, project_id, filename, source_type, byte_size, added_at, "
-                                 "embedding_model, chunk_count, content_hash, source_url) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
-        st.bindText(1, id);
-        st.bindText(2, projectId);
-        st.bindText(3, filename);
-        st.bindText(4, rawValue(sourceType));
-        st.bindInt64(5, byteSize);
-        st.bindDate(6, addedAt);
-        st.bindText(7, embeddingModel);
-        st.bindOptionalText(8, contentHash);
-        st.bindOptionalText(9, sourceURL);
-        stepDone(st);
+        // The document is marked as waiting for its chunks in the same transaction; insertChunks()
+        // takes the mark away with the chunks it writes.
+        inTransaction([&] {
+            KBStatement st = prepare("INSERT INTO kb_documents (id, project_id, filename, source_type, byte_size, added_at, "
+                                     "embedding_model, chunk_count, content_hash, source_url) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
+            st.bindText(1, id);
+            st.bindText(2, projectId);
+            st.bindText(3, filename);
+            st.bindText(4, rawValue(sourceType));
+            st.bindInt64(5, byteSize);
+            st.bindDate(6, addedAt);
+            st.bindText(7, embeddingModel);
+            st.bindOptionalText(8, contentHash);
+            st.bindOptionalText(9, sourceURL);
+            stepDone(st);
+            KBStatement mark = prepare("INSERT OR REPLACE INTO kb_meta (key, value) VALUES (?, '1')");
+            mark.bindText(1, chunksPendingKey(id));
+            stepDone(mark);
+        });
     });
+}
+
+void KnowledgeBaseStore::removeDocumentsWithoutTheirChunks()
+{
+    QStringList marked;
+    {
+        KBStatement st = prepare("SELECT substr(key, ?) FROM kb_meta WHERE substr(key, 1, ?) = ?");
+        st.bindInt64(1, chunksPendingPrefix.size() + 1);
+        st.bindInt64(2, chunksPendingPrefix.size());
+        st.bindText(3, chunksPendingPrefix);
+        while (st.nextRow())
+            marked.append(st.text(0));
+    }
+    for (const QString& id : std::as_const(marked)) {
+        bool removed = false;
+        inTransaction([&] {
+            KBStatement exists = prepare("SELECT 1 FROM kb_documents WHERE id = ?");
+            exists.bindText(1, id);
+            removed = exists.nextRow();
+            exists.finalize();
+            if (removed)
+                deleteDocumentRows(QStringLiteral("main"), id);
+            KBStatement mark = prepare("DELETE FROM kb_meta WHERE key = ?");
+            mark.bindText(1, chunksPendingKey(id));
+            stepDone(mark);
+        });
+        if (removed)
+            CoreLog::write(QStringLiteral("KB REPAIR"), QStringLiteral("document %1 removed: it was added, but its chunks were never stored")
+                                                            .arg(id));
+    }
+    if (!marked.isEmpty())
+        dropEmbeddingCache();
 }
 
 void KnowledgeBaseStore::insertChunks(const QString& docId, const QString& projectId, const QList<ChunkInput>& chunks,
@@ -138,6 +178,9 @@ void KnowledgeBaseStore::insertChunks(const QString& docId, const QString& proje
             count.bindInt64(1, chunks.size());
             count.bindText(2, docId);
             stepDone(count);
+            KBStatement mark = prepare("DELETE FROM kb_meta WHERE key = ?");
+            mark.bindText(1, chunksPendingKey(docId));
+            stepDone(mark);
         });
     });
     // Only committed chunks reach the cache: after a rollback their ids do not exist and may be

@@ -12,9 +12,13 @@
 #include "platform/Crypto.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,23 @@ void requireDataKeyLength(const SecureBytes& key)
 {
     if (key.size() != std::size_t(CipherPageCodec::keySize))
         throw KBStoreError::sqlError(QStringLiteral("a vault key has %1 bytes, not %2").arg(CipherPageCodec::keySize).arg(key.size()));
+}
+
+// Whether another process has the database file open through SQLite: an open connection holds a
+// lock in the file's lock bytes (from 2^30) as long as it is open.
+bool isOpenInAnotherProcess(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000;
+    probe.l_len = 512;
+    const bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
 }
 
 } // namespace
@@ -78,6 +99,35 @@ void KnowledgeBaseStore::openVaultConnection(const QString& projectId, const QSt
     }
     dropEmbeddingCache();
     CoreLog::write(vaultDbLog, QStringLiteral("opened ") + projectId);
+}
+
+void KnowledgeBaseStore::removeUnclaimedVaultFiles()
+{
+    const QDir folder(directory() + QLatin1Char('/') + vaultsFolderName);
+    if (!folder.exists())
+        return;
+    QSet<QString> ids;
+    for (const QString& name : folder.entryList({ QStringLiteral("*.sqlite"), QStringLiteral("*.sqlite-wal"), QStringLiteral("*.sqlite-shm") },
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        ids.insert(name.left(name.lastIndexOf(QStringLiteral(".sqlite"))));
+    for (const QString& id : std::as_const(ids)) {
+        // Only names this store gives its vault files, of projects that are no vault and whose
+        // file is not open; the projects table itself is asked, not only the list read at opening.
+        if (!isSafeProjectIdForFileName(id) || m_vaultProjectIds.contains(id) || m_vaultHandles.contains(id))
+            continue;
+        const bool claimed = on(Connection::main(), [&] {
+            KBStatement st = prepare("SELECT 1 FROM projects WHERE id = ? AND is_vault <> 0");
+            st.bindText(1, id);
+            return st.nextRow();
+        });
+        if (claimed || isOpenInAnotherProcess(*vaultDatabasePath(id)))
+            continue;
+        removeVaultDatabaseFile(id);
+        const bool gone = !QFile::exists(*vaultDatabasePath(id));
+        CoreLog::write(vaultDbLog, (gone ? QStringLiteral("removed the vault file of %1, which no vault project claims")
+                                         : QStringLiteral("could not remove the vault file of %1, which no vault project claims"))
+                                       .arg(id));
+    }
 }
 
 void KnowledgeBaseStore::openVaultDatabase(const QString& projectId, const SecureBytes& key)

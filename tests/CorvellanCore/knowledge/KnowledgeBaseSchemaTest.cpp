@@ -100,15 +100,6 @@ QString buildFixture(const StoreFolder& folder, const QString& script)
 
 QStringList lines(const QByteArray& out) { return QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
-struct LogCapture {
-    LogCapture()
-    {
-        CoreLog::setSink([this](const QString& category, const QString& message) { entries << category + QStringLiteral(": ") + message; });
-    }
-    ~LogCapture() { CoreLog::setSink(nullptr); }
-    QStringList entries;
-};
-
 } // namespace
 
 TEST(KnowledgeBaseSchema, FreshFileMatchesTheGoldenSchemaAndPassesSQLiteChecks)

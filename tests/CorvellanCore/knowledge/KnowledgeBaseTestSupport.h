@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CoreLog.h"
 #include "knowledge/KnowledgeBaseStore.h"
 #include "support/TestEnvironment.h"
 
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,22 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Collects the core log's lines ("CATEGORY: message") while it lives.
+struct LogCapture {
+    QStringList entries;
+    LogCapture()
+    {
+        CoreLog::setSink([this](const QString& category, const QString& message) { entries << category + QStringLiteral(": ") + message; });
+    }
+    ~LogCapture() { CoreLog::setSink(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    int count(const QString& prefix) const
+    {
+        return int(std::count_if(entries.begin(), entries.end(), [&](const QString& e) { return e.startsWith(prefix); }));
+    }
 };
 
 // Runs SQL through the sqlite3 program against a file and returns its standard output.

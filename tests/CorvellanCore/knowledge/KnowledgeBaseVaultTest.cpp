@@ -19,19 +19,6 @@ using Chunk = KnowledgeBaseStore::ChunkInput;
 
 namespace {
 
-struct LogCapture {
-    QStringList entries;
-    LogCapture()
-    {
-        CoreLog::setSink([this](const QString& category, const QString& message) { entries << category + QStringLiteral(": ") + message; });
-    }
-    ~LogCapture() { CoreLog::setSink(nullptr); }
-    int count(const QString& prefix) const
-    {
-        return int(std::count_if(entries.begin(), entries.end(), [&](const QString& e) { return e.startsWith(prefix); }));
-    }
-};
-
 // Every line of every table of the main database (keyword index by its rows), sorted per table,
 // read by the sqlite3 program.
 QByteArray mainContents(const StoreFolder& folder)
