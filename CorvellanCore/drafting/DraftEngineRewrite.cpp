@@ -7,6 +7,8 @@
 #include "foundation/CoreServices.h"
 #include "foundation/Text.h"
 
+#include <QHash>
+
 #include <array>
 #include <utility>
 
@@ -140,19 +142,46 @@ QString cleanedRewrite(const QString& answer)
 
 qsizetype ueberlapp(const QString& ende, const QString& anfang)
 {
-    // Composed forms, so canonically equal characters compare equal code unit by code unit; the
-    // number of characters is the same in either form.
-    const QString end = Unicode::nfc(ende);
-    const QString start = Unicode::nfc(anfang);
-    const QList<qsizetype> endBounds = Unicode::graphemeBoundaries(end);
-    const QList<qsizetype> startBounds = Unicode::graphemeBoundaries(start);
-    const qsizetype endCount = endBounds.size() - 1;
-    const qsizetype startCount = startBounds.size() - 1;
-    for (qsizetype k = qMin(endCount, startCount); k >= 1; --k) {
-        if (QStringView(end).mid(endBounds[endCount - k]) == QStringView(start).left(startBounds[k]))
-            return k;
+    // Characters as numbers (their composed forms, so canonically equal characters are one
+    // number), then the prefix function of `anfang` run over `ende`: the state after the last
+    // character of `ende` is the length of its longest end that starts `anfang`. Linear in the
+    // lengths, where trying every length would be quadratic.
+    QHash<QString, int> numbers;
+    const auto numbered = [&numbers](const QString& text) {
+        QList<int> out;
+        const QString composed = Unicode::nfc(text);
+        const QList<qsizetype> bounds = Unicode::graphemeBoundaries(composed);
+        out.reserve(bounds.size() - 1);
+        for (qsizetype i = 0; i + 1 < bounds.size(); ++i) {
+            const QString character = composed.mid(bounds[i], bounds[i + 1] - bounds[i]);
+            auto it = numbers.constFind(character);
+            if (it == numbers.cend())
+                it = numbers.insert(character, int(numbers.size()));
+            out.append(*it);
+        }
+        return out;
+    };
+    const QList<int> start = numbered(anfang);
+    if (start.isEmpty())
+        return 0;
+    const QList<int> end = numbered(ende);
+    QList<qsizetype> border(start.size(), 0);
+    for (qsizetype i = 1, k = 0; i < start.size(); ++i) {
+        while (k > 0 && start[i] != start[k])
+            k = border[k - 1];
+        if (start[i] == start[k])
+            ++k;
+        border[i] = k;
     }
-    return 0;
+    qsizetype matched = 0;
+    // Only the last |anfang| characters of `ende` can take part.
+    for (qsizetype i = qMax<qsizetype>(0, end.size() - start.size()); i < end.size(); ++i) {
+        while (matched > 0 && (matched == start.size() || end[i] != start[matched]))
+            matched = border[matched - 1];
+        if (end[i] == start[matched])
+            ++matched;
+    }
+    return matched;
 }
 
 QString ohneUmgebung(const QString& text, const QString& davor, const QString& danach, qsizetype mindestUeberlapp)

@@ -1,6 +1,8 @@
 #include "drafting/Entwurfspruefung.h"
 #include "foundation/LLMError.h"
 #include "support/ScriptedModel.h"
+#include "foundation/Text.h"
+#include "NastyTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,25 @@ TEST(DraftCheck, LongDraftIsShortenedForTheModelOnly)
     ASSERT_TRUE(user.startsWith(header));
     EXPECT_EQ(user.mid(header.size()), text.left(11990) + QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301") + text.mid(12000, 5))
         << "the first 12,000 characters";
+}
+
+TEST(DraftCheck, NastyTextsAreCheckedWithoutTheModel)
+{
+    const QList<KBChecklistItem> points { point(QStringLiteral("p"), QStringLiteral("Named?"), QStringLiteral("Anna")) };
+    const Entwurfspruefung::Modell noModel = [](const QString&, const QString&) -> QString {
+        ADD_FAILURE() << "no model point, no call";
+        return {};
+    };
+    for (const QString& text : nastyTexts()) {
+        Reports reports;
+        const QList<Verdict> result = verdicts(Entwurfspruefung::pruefe(points, text, noModel, reports.protokoll()));
+        if (Unicode::trimmed(text).isEmpty())
+            EXPECT_TRUE(result.isEmpty());
+        else
+            EXPECT_EQ(result, (QList<Verdict> { { QStringLiteral("p"), Outcome::failed, QStringLiteral("“Anna” does not appear in the text"), true },
+                                                placeholdersDone }))
+                << text.size();
+    }
 }
 
 } // namespace

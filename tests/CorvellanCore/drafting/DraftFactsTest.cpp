@@ -1,4 +1,5 @@
 #include "drafting/DraftFacts.h"
+#include "NastyTexts.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -142,6 +143,12 @@ TEST(DraftFacts, PromptBlockAndTokenEstimate)
         EXPECT_EQ(DraftFacts::estimatedTokens(c.fields), c.tokens) << c.block.toStdString();
     }
     EXPECT_EQ(DraftFacts::tokenLimit, 800);
+}
+
+TEST(DraftFacts, NastyTextsHoldNoPlaceholders)
+{
+    for (const QString& text : nastyTexts())
+        EXPECT_TRUE(DraftFacts::placeholders(text).isEmpty()) << text.size();
 }
 
 } // namespace

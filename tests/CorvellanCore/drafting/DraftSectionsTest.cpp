@@ -1,4 +1,6 @@
 #include "drafting/DraftEngine.h"
+#include "foundation/Text.h"
+#include "NastyTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,24 @@ TEST(DraftSections, FilledPlaceholders)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DraftEngine::filled(c.text, c.fields), c.filled) << c.text.toStdString();
+}
+
+TEST(DraftSections, NastyTextsGiveTheEmptyResults)
+{
+    const QList<KBDraftField> facts { fact(QStringLiteral("Name"), QStringLiteral("Anna")) };
+    for (const QString& text : nastyTexts()) {
+        const bool blank = Unicode::trimmed(text).isEmpty();
+        EXPECT_EQ(DraftEngine::Askback::question(text), std::nullopt);
+        EXPECT_EQ(DraftEngine::sections(text, QStringLiteral("D"), {}, DraftOrigin::erzeugt).size(), blank ? 0 : 1);
+        EXPECT_EQ(DraftEngine::templateStructure(text, 20, 180), QString());
+        EXPECT_EQ(DraftEngine::templateFromDocument(text, QStringLiteral("x.txt"), QStringLiteral("P"), std::nullopt).fields.size(), 0);
+        EXPECT_EQ(DraftEngine::filled(text, facts), text);
+        const auto sentence = DraftEngine::firstSentence(text, 180);
+        EXPECT_EQ(sentence.has_value(), !blank);
+        if (sentence) {
+            EXPECT_LE(Unicode::graphemeCount(*sentence), 181);
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "drafting/DraftEngine.h"
+#include "NastyTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,6 +71,14 @@ TEST(FactSuggestions, SentenceRangeBudgetAndStringValues)
     ASSERT_EQ(values.size(), qsizetype(std::size(expected)));
     for (qsizetype i = 0; i < values.size(); ++i)
         EXPECT_EQ(DraftEngine::stringValue(values[i]), expected[i]) << i;
+}
+
+TEST(FactSuggestions, NastyTextsHoldNoOccurrences)
+{
+    for (const QString& text : nastyTexts()) {
+        EXPECT_TRUE(DraftEngine::occurrences(QStringLiteral("Anna"), text).isEmpty()) << text.size();
+        EXPECT_TRUE(DraftEngine::occurrences(text, QStringLiteral("Anna")).isEmpty()) << text.size();
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "foundation/CoreServiceError.h"
 #include "foundation/LLMError.h"
 #include "support/ScriptedModel.h"
+#include "foundation/Text.h"
+#include "NastyTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +310,42 @@ TEST(PassageRewrite, CleaningAndCuttingTheSurroundings)
     EXPECT_TRUE(DraftEngine::wirktWieErsatz(QStringLiteral("  ") + QString(600, QLatin1Char('x')) + QStringLiteral("\n"), QString(200, QLatin1Char('m'))));
     EXPECT_FALSE(DraftEngine::wirktWieErsatz(QString(601, QLatin1Char('x')), QString(200, QLatin1Char('m'))));
     EXPECT_FALSE(DraftEngine::wirktWieErsatz(QStringLiteral(" \n"), QStringLiteral("m")));
+}
+
+// The overlap is the longest end of one text that starts the other, as trying every length from the
+// longest down finds it.
+TEST(PassageRewrite, OverlapAgreesWithTryingEveryLength)
+{
+    const auto naive = [](const QString& ende, const QString& anfang) {
+        const QStringList e = Unicode::graphemes(Unicode::nfc(ende));
+        const QStringList a = Unicode::graphemes(Unicode::nfc(anfang));
+        for (qsizetype k = qMin(e.size(), a.size()); k >= 1; --k) {
+            if (e.mid(e.size() - k) == a.mid(0, k))
+                return k;
+        }
+        return qsizetype(0);
+    };
+    const QString alphabet[] { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("\u00E9"), QStringLiteral("e\u0301"), QStringLiteral("e") };
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        QString ende;
+        QString anfang;
+        for (quint32 n = next() % 9; n > 0; --n)
+            ende += alphabet[next() % 5];
+        for (quint32 n = next() % 9; n > 0; --n)
+            anfang += alphabet[next() % 5];
+        ASSERT_EQ(DraftEngine::ueberlapp(ende, anfang), naive(ende, anfang)) << ende.toStdString() << " / " << anfang.toStdString();
+    }
+    for (const QString& text : nastyTexts()) {
+        EXPECT_EQ(DraftEngine::ueberlapp(text, text), Unicode::graphemeCount(Unicode::nfc(text))) << text.size();
+        EXPECT_EQ(DraftEngine::ueberlapp(text + QStringLiteral("b"), text), 0) << text.size();
+        EXPECT_LE(DraftEngine::ohneUmgebung(text, text, text, 60).size(), text.size());
+        EXPECT_EQ(DraftEngine::cleanedRewrite(text).isEmpty(), Unicode::trimmed(text).isEmpty());
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "drafting/TagSuggestionRules.h"
 #include "foundation/CoreJSON.h"
 #include "support/TestEnvironment.h"
+#include "foundation/Text.h"
+#include "NastyTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,6 +131,19 @@ TEST(TagSuggestionRules, StringsInKeyOrderAsPythonSortsThem)
         theirs.append(s.toString());
     EXPECT_EQ(ours, theirs);
     EXPECT_EQ(ours, QStringList({ "empty", "zed", "decomposed", "fullwidth", "math", "inner a", "inner b", "smile" }));
+}
+
+TEST(TagSuggestionRules, NastyTextsHoldNoFragments)
+{
+    for (const QString& text : nastyTexts()) {
+        EXPECT_EQ(TagSuggestionRules::firstJSONFragment(text, u'{'), std::nullopt) << text.size();
+        EXPECT_EQ(TagSuggestionRules::firstJSONFragment(text, u'['), std::nullopt) << text.size();
+        EXPECT_EQ(TagSuggestionRules::jsonStrings(TagSuggestionRules::strippedCodeFences(text)), std::nullopt) << text.size();
+        const QStringList names = TagSuggestionRules::names(text, 3);
+        EXPECT_LE(names.size(), 3);
+        for (const QString& name : names)
+            EXPECT_LE(Unicode::graphemeCount(name), TagSuggestionRules::maxLength);
+    }
 }
 
 } // namespace
