@@ -6,6 +6,7 @@
 #include "foundation/LLMProvider.h"
 #include "knowledge/KBDocTemplate.h"
 #include "knowledge/KBDraft.h"
+#include "knowledge/KBRetrievedChunk.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 // The drafting engine: stateless operations around the language model's part in writing a draft.
@@ -195,6 +197,20 @@ struct FactOccurrence {
 
 // Excerpts retrieved per fact.
 inline constexpr int factHitsPerField = 3;
+
+// The search for one fact: at most k hits for a question in a project, best first. May throw.
+using FactSearch = std::function<QList<KBRetrievedChunk>(const QString& question, const QString& projectId, int k,
+                                                         const CancellationToken& cancel)>;
+
+// Proposes values for the facts that are still empty (and have a name): each is searched for in
+// the project (the kind of document before its name), and the model reads the values out of the
+// excerpts found, in one request. Each proposal names the document of its fact's first hit. A
+// fact whose search fails is skipped; when every search fails, the first search error is thrown.
+// No excerpt gives no call and no proposals; an answer without a JSON object gives none and a
+// "DRAFT FACTS" log line. Throws CoreServiceError::notConfigured("LLM") without a chat hook, the
+// model's error unchanged, and CancelledError when cancelled.
+QList<FactSuggestion> suggestFacts(const QList<KBDraftField>& fields, const QString& projectId, const QString& kind, AppLanguage language,
+                                   const FactSearch& search, const CancellationToken& cancel = CancellationToken::none());
 
 // Tokens left for excerpts in a context window: max(0, window − 3124).
 int excerptBudget(int contextWindow);

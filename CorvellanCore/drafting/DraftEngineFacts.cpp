@@ -1,9 +1,21 @@
 // Fact suggestions from the knowledge store and where a fact's value stands in a text.
 #include "drafting/DraftEngine.h"
 
+#include "content/LocalizedContent.h"
 #include "drafting/DraftText.h"
+#include "drafting/TagSuggestionRules.h"
+#include "foundation/CoreJSON.h"
+#include "foundation/CoreLog.h"
+#include "foundation/CoreServices.h"
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/Text.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QSet>
+
+#include <exception>
 
 #include <unicode/uchar.h>
 
@@ -40,7 +52,131 @@ std::optional<char32_t> codePointAt(QStringView text, qsizetype at)
     return text[at].unicode();
 }
 
+const QString logCategory = QStringLiteral("DRAFT FACTS");
+
+// The token budget of an 8192-token window, taken when the host tells no window.
+constexpr int defaultExcerptBudget = 5068;
+
+struct Excerpt {
+    QString filename;
+    QString text;
+};
+
+struct Source {
+    QString docId;
+    QString filename;
+};
+
+int excerptCharacterLimit(const CancellationToken& cancel)
+{
+    int budget = defaultExcerptBudget;
+    if (const auto hook = CoreServices::contextWindow.get()) {
+        if (const auto window = (*hook)(cancel))
+            budget = excerptBudget(window->tokens);
+    }
+    return budget <= 500 ? 2000 : 4 * budget;
+}
+
 } // namespace
+
+QList<FactSuggestion> suggestFacts(const QList<KBDraftField>& fields, const QString& projectId, const QString& kind, AppLanguage language,
+                                   const FactSearch& search, const CancellationToken& cancel)
+{
+    QList<KBDraftField> asked;
+    for (const KBDraftField& field : fields) {
+        if (Unicode::trimmed(field.value).isEmpty() && !Unicode::trimmed(field.name).isEmpty())
+            asked.append(field);
+    }
+    if (asked.isEmpty())
+        return {};
+
+    QHash<QString, Source> sources;   // by field id: the first hit of its search
+    QList<Excerpt> excerpts;
+    QSet<qint64> collected;
+    std::exception_ptr firstFailure;
+    bool anySearchSucceeded = false;
+    for (const KBDraftField& field : asked) {
+        cancel.throwIfCancelled();
+        const QString question = kind.isEmpty() ? field.name : kind + QLatin1Char(' ') + field.name;
+        QList<KBRetrievedChunk> hits;
+        try {
+            hits = search(question, projectId, factHitsPerField, cancel);
+        } catch (const CancelledError&) {
+            throw;
+        } catch (const std::exception& error) {
+            // One fact without excerpts; the others are still searched.
+            CoreLog::write(logCategory, QStringLiteral("Suche nach „%1“ fehlgeschlagen: %2").arg(field.name, QString::fromUtf8(error.what())));
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+            continue;
+        }
+        anySearchSucceeded = true;
+        if (!hits.isEmpty())
+            sources.insert(field.id, Source { hits.first().docId, hits.first().filename });
+        for (const KBRetrievedChunk& hit : hits) {
+            if (!collected.contains(hit.chunkId)) {
+                collected.insert(hit.chunkId);
+                excerpts.append(Excerpt { hit.filename, hit.text });
+            }
+        }
+    }
+    // Every search failed: that is the answer's cause, not "nothing found".
+    if (!anySearchSucceeded && firstFailure)
+        std::rethrow_exception(firstFailure);
+    if (excerpts.isEmpty())
+        return {};
+
+    const LocalizedDefaultsTable table = LocalizedContent::table(language);
+    const qsizetype limit = excerptCharacterLimit(cancel);
+    QString excerptText;
+    qsizetype length = 0;
+    for (const Excerpt& excerpt : excerpts) {
+        const QString entry = QLatin1Char('[') + excerpt.filename + QStringLiteral("]\n") + excerpt.text + QStringLiteral("\n\n");
+        const qsizetype entryLength = Unicode::graphemeCount(entry);
+        if (length + entryLength > limit)
+            break;   // later, shorter entries are not tried
+        excerptText += entry;
+        length += entryLength;
+    }
+    QStringList fieldLines;
+    for (const KBDraftField& field : asked)
+        fieldLines.append(QStringLiteral("- ") + field.name);
+    // One pass, so a field name holding a token is not filled again.
+    const QString user = DraftText::filledTemplate(table.draftFactsUser, {
+        { QStringLiteral("{{FIELDS}}"), fieldLines.join(QLatin1Char('\n')) },
+        { QStringLiteral("{{EXCERPTS}}"), excerptText },
+    });
+    const QString answer = CoreServices::chat(table.draftFactsSystem, user, std::nullopt, QStringLiteral("image/jpeg"),
+                                              CoreServices::TokenCallback(), cancel);
+    cancel.throwIfCancelled();
+
+    std::optional<QJsonValue> parsed;
+    if (const auto fragment = TagSuggestionRules::firstJSONFragment(answer, u'{'))
+        parsed = CoreJSON::parse(*fragment);
+    if (!parsed || !parsed->isObject()) {
+        CoreLog::write(logCategory, QStringLiteral("unbrauchbare Antwort: ") + Unicode::graphemePrefix(answer, 200));
+        return {};
+    }
+    const QJsonObject object = parsed->toObject();
+    // Among keys that differ only in letter case the first in code point order is taken.
+    const QStringList keys = JsonValues::keysInCodePointOrder(object);
+    QList<FactSuggestion> suggestions;
+    for (const KBDraftField& field : asked) {
+        for (const QString& key : keys) {
+            if (!Unicode::equalsIgnoringCase(key, field.name))
+                continue;
+            const QString value = Unicode::trimmed(stringValue(object.value(key)).value_or(QString()));
+            if (!value.isEmpty()) {
+                const auto source = sources.constFind(field.id);
+                suggestions.append(FactSuggestion { field.id, value,
+                                                    source != sources.cend() ? std::optional<QString>(source->docId) : std::nullopt,
+                                                    source != sources.cend() ? std::optional<QString>(source->filename) : std::nullopt });
+            }
+            break;   // only one key is considered, usable or not
+        }
+    }
+    return suggestions;
+}
 
 int excerptBudget(int contextWindow) { return qMax(0, contextWindow - 3124); }
 

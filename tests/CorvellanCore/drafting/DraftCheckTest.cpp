@@ -1,8 +1,8 @@
 #include "drafting/Entwurfspruefung.h"
 #include "foundation/LLMError.h"
-#include "support/ScriptedModel.h"
 #include "foundation/Text.h"
-#include "NastyTexts.h"
+#include "support/ScriptedModel.h"
+#include "DraftTesting.h"
 
 #include <gtest/gtest.h>
 

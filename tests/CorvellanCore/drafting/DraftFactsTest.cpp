@@ -1,5 +1,5 @@
 #include "drafting/DraftFacts.h"
-#include "NastyTexts.h"
+#include "DraftTesting.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "drafting/DraftEngine.h"
 #include "foundation/Text.h"
-#include "NastyTexts.h"
+#include "DraftTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,12 @@
 #include "content/LocalizedContent.h"
 #include "drafting/DraftEngine.h"
-#include "foundation/CoreLog.h"
 #include "foundation/CoreServiceError.h"
 #include "foundation/LLMError.h"
-#include "support/ScriptedModel.h"
 #include "foundation/Text.h"
-#include "NastyTexts.h"
+#include "support/ScriptedModel.h"
+#include "DraftTesting.h"
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 namespace {
 
@@ -26,28 +23,6 @@ KBDraftSection section(const QString& heading, const QString& text)
     return KBDraftSection { QStringLiteral("S"), QStringLiteral("D"), 0, heading, text, {}, DraftOrigin::erzeugt,
                             DraftSectionState::fertig, std::nullopt, Date(0.0) };
 }
-
-// The core's log lines while the test runs.
-class LogLines {
-public:
-    LogLines()
-    {
-        CoreLog::setSink([this](const QString& category, const QString& message) {
-            std::lock_guard lock(m_mutex);
-            m_lines.append(category + QStringLiteral(": ") + message);
-        });
-    }
-    ~LogLines() { CoreLog::setSink({}); }
-    QStringList lines() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    QStringList m_lines;
-};
 
 QString rewriteWith(const KBDraftSection& s, const QString& selection, const QString& instruction = QStringLiteral("Shorter."),
                     const QString& facts = QString())

@@ -1,8 +1,8 @@
 #include "drafting/TagSuggestionRules.h"
 #include "foundation/CoreJSON.h"
-#include "support/TestEnvironment.h"
 #include "foundation/Text.h"
-#include "NastyTexts.h"
+#include "support/TestEnvironment.h"
+#include "DraftTesting.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

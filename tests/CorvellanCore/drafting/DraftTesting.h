@@ -1,7 +1,34 @@
 #pragma once
 
+#include "foundation/CoreLog.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+// The core's log lines ("CATEGORY: message") while an instance lives.
+class LogLines {
+public:
+    LogLines()
+    {
+        CoreLog::setSink([this](const QString& category, const QString& message) {
+            std::lock_guard lock(m_mutex);
+            m_lines.append(category + QStringLiteral(": ") + message);
+        });
+    }
+    ~LogLines() { CoreLog::setSink({}); }
+    QStringList lines() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+};
 
 // Texts no drafting rule may fail on: blank ones, lone surrogates, line breaks only, and large
 // runs of the characters the rules look for. Each holds nothing a rule would take.
