@@ -23,7 +23,10 @@ void BM_FirstUseInAFreshProcess(benchmark::State& state)
 {
     for (auto _ : state)
         state.SetIterationTime(firstUseSeconds);
-    state.counters["tables"] = double(DemoWorte::alleSprachen().size());
+    int present = 0;
+    for (const QString& code : DemoWorte::alleSprachen())
+        present += DemoWorte::tabelle(code) != nullptr;
+    state.counters["tables"] = present;
 }
 BENCHMARK(BM_FirstUseInAFreshProcess)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

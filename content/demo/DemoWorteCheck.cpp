@@ -177,12 +177,15 @@ bool isAsciiAlnum(QChar c)
 
 // Where `token` stands in `text` as a whole token (no Latin letter or digit glued to an end that is
 // itself one); -1 when it does not.
-qsizetype tokenIndex(QStringView text, QStringView token, qsizetype from = 0)
+// With `inflected`, a name may carry the case ending of a language that inflects it ("Milas",
+// "Quasmirille"): lower-case letters right after it.
+qsizetype tokenIndex(QStringView text, QStringView token, qsizetype from = 0, bool inflected = false)
 {
     for (qsizetype at = text.indexOf(token, from); at >= 0; at = text.indexOf(token, at + 1)) {
         const qsizetype end = at + token.size();
         const bool startOk = at == 0 || !isAsciiAlnum(token.front()) || !isAsciiAlnum(text[at - 1]);
-        const bool endOk = end == text.size() || !isAsciiAlnum(token.back()) || !isAsciiAlnum(text[end]);
+        const bool ending = inflected && end < text.size() && token.back().isLetter() && text[end].isLower();
+        const bool endOk = end == text.size() || !isAsciiAlnum(token.back()) || !isAsciiAlnum(text[end]) || ending;
         if (startOk && endOk)
             return at;
     }
@@ -816,8 +819,9 @@ void checkLabel(const QString& name, const QString& text, const EnglishField& en
 {
     const Language& language = context.language;
     if (statements.contains(name)) {
-        if (text.contains(u':') || text.contains(u'：'))
-            out.append(QStringLiteral("is a plain statement and takes no label or colon"));
+        static const QRegularExpression labelColon(QStringLiteral(":(?= |$)|："));
+        if (labelColon.match(text).hasMatch())
+            out.append(QStringLiteral("is a plain statement and takes no label"));
         return;
     }
     const QString separator = QString::fromUtf16(language.labelSeparator);
@@ -944,7 +948,7 @@ void checkCast(const QString& text, const EnglishField& english, const Context& 
     if (context.language.isLatin())
         tokens += english.transliteratedTokens;
     for (const QString& token : tokens) {
-        if (tokenIndex(text, token) < 0)
+        if (tokenIndex(text, token, 0, context.language.isLatin()) < 0)
             missing.append(quoted(token));
     }
     if (!missing.isEmpty())

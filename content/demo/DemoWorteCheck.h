@@ -23,7 +23,8 @@
 //                   first name, firms' distinctive names, products and models, the class, the age
 //                   group, the flat's street, the letter prefixes of reference numbers, "IBAN",
 //                   "kWh", "m²", "×" and the e-mail address for written notice. Where an English
-//                   field holds a cast token, every record's field holds it too.
+//                   field holds a cast token, every record's field holds it too (in the Latin-script
+//                   records a name may take a case ending: "Milas", "Quasmirille").
 //   "transliterated" the town, the villages, the lake and the insurer's name: kept as they are in
 //                   the Latin-script records (checked like the cast), written in their own script
 //                   in zh, ja, ko, th, hi and ar (not checked there).

@@ -216,6 +216,7 @@ TEST(DemoWorte, CheckFindsEachFault)
         { "da", "pdfOrt", u"Arlenau, den ", u"Arlenau den ", "the place" },
         { "sv", "pdfOrt", u"Arlenau den ", u"Arlenau, den ", "the place" },
         { "tr", "zSkonto", u"%@ tarihine kadar ödemede %2 erken ödeme indirimi", u"%@ tarihine kadar ödemede %2$@ erken ödeme indirimi", "placeholders" },
+        { "sv", "chatFamilieF1", u"När är Milas turnering, och vad kostar anmälan?", u"När är turneringen, och vad kostar anmälan?", "lacks \"Mila\"" },
         { "pt", "p2Pack5", u"Partida: 8h no centro juvenil", u"Partida: 8:00 no centro juvenil", "clock times" },
     };
     for (const TextCase& c : textCases) {
@@ -227,6 +228,38 @@ TEST(DemoWorte, CheckFindsEachFault)
         EXPECT_TRUE(faults.first().startsWith(QLatin1String(c.code) + QStringLiteral(": ") + QLatin1String(c.field))) << joined(faults);
         EXPECT_TRUE(faults.first().contains(QString::fromUtf8(c.fault))) << joined(faults);
     }
+    // Lines as the six non-Latin records write them, with figures, identifiers, markers and the
+    // cast among their own script: none is a fault.
+    struct SoundLine {
+        const char* code;
+        const char* field;
+        const char16_t* text;
+    };
+    const SoundLine sound[] = {
+        { "zh", "zHardware", u"硬件：24 × Kestro T4 终端，11.760,00 €" },
+        { "zh", "zBezugABLS", u"参考：AB-%@-0293，送货单 LS-%@-4711" },
+        { "zh", "chatKundenA2", u"是的：%@-0641 号发票对应订单确认 AB-%@-0293，含税总额 18.000,00 €，付款截止日期为 %@ [1]。" },
+        { "zh", "pdfOrt", u"阿尔勒瑙，" },
+        { "zh", "zIbanAT48", u"IBAN：AT48 2081 5004 7180 0094" },
+        { "zh", "zUst3000", u"增值税 20%：3.000,00 €" },
+        { "ja", "p2Spiel1", u"9:00  ホレラウ 対 タージング、2番ピッチ" },
+        { "ja", "zVerbrauch", u"使用量：2.418 kWh" },
+        { "ja", "chatFamilieA1", u"大会は %@ に開催され、参加費は 45,00 € です [1]。申込締切は %@ です [1]。" },
+        { "ko", "zPreis899", u"가격: 899,00 €" },
+        { "ko", "p2Schriftlich", u"해지는 서면으로, 우편 또는 termination@quasmir.example 로 이메일로 해야 합니다." },
+        { "th", "zGarantie5", u"การรับประกัน: วงจรทำความเย็น 5 ปี อุปกรณ์อิเล็กทรอนิกส์ 2 ปี" },
+        { "th", "chatFamilieA2", u"ต้องเตรียมถุงนอน ชุดว่ายน้ำ และเสื้อผ้าสำหรับเจ็ดวัน [1] เงินค่าขนมไม่เกิน 20 € เป็นเงินสด และโทรศัพท์ต้องอยู่ที่บ้าน [1]" },
+        { "hi", "zKaution", u"जमा राशि: 2.340,00 €" },
+        { "hi", "chatWohnungA2", u"आपको रसीद और सीरियल नंबर NF-320-7741962 चाहिए [1]। खराबी दिखने के 14 दिनों के भीतर सूचित करें [1]।" },
+        { "ar", "zRabatt", u"خصم الكمية: -750,00 €" },
+        { "ar", "pdfOrt", u"أرلناو، " },
+        { "ar", "chatBuchhaltungA1", u"يسري العقد حتى %@ ويتجدد لمدة 12 شهرًا ما لم يُفسخ [1]. مع مهلة إشعار ثلاثة أشهر، يجب أن يصل الفسخ إلى Quasmir في موعد أقصاه %@، كتابيًا على termination@quasmir.example [1]." },
+    };
+    for (const SoundLine& line : sound) {
+        const QStringList faults = DemoWorteCheck::textFaults(QString::fromLatin1(line.code), QString::fromLatin1(line.field), QString::fromUtf16(line.text));
+        EXPECT_TRUE(faults.isEmpty()) << line.code << " " << line.field << ":\n" << joined(faults);
+    }
+
     // Only senders, the IBAN lines and the place may keep the English text, and only when the
     // file says so.
     EXPECT_EQ(DemoWorteCheck::textFaults(u"fr", u"absKestro", english.absKestro), QStringList { QStringLiteral("fr: absKestro: is still the English text") });
