@@ -36,6 +36,63 @@ inline float scaleAt(const MatrixRef& m, const void* base, int64_t index)
     }
 }
 
+// The input of a 4-bit matrix-vector product as the integer kernels read it, per group of the
+// matrix: the elements in two 8-bit integers each, x = dx * (q + r / 254) with the step dx the
+// group's largest magnitude over 127 and r the remainder rounded to 1/254 of a step, so the
+// input is held to about 1/64,000 of its largest magnitude (a single 8-bit integer would move
+// the logits of a model by about a percent); split into the even (e) and odd (o) elements as the
+// nibbles of a weight byte hold them; and the exact float sum of the group's elements, which the
+// biases multiply.
+constexpr float RemainderSteps = 254.0f;
+
+struct Int8Input {
+    int groupSize = 0;
+    std::vector<int8_t> qe, qo, re, ro;
+    std::vector<float> dx, gsum;
+};
+
+inline void quantizeInput(Int8Input& p, const float* x, int64_t n, int groupSize)
+{
+    const int64_t groups = n / groupSize, half = groupSize / 2;
+    p.groupSize = groupSize;
+    for (auto* v : { &p.qe, &p.qo, &p.re, &p.ro })
+        v->resize(size_t(n / 2));
+    p.dx.resize(size_t(groups));
+    p.gsum.resize(size_t(groups));
+    for (int64_t g = 0; g < groups; ++g) {
+        const float* v = x + g * groupSize;
+        float amax = 0, sum = 0;
+        for (int64_t i = 0; i < groupSize; ++i) {
+            amax = std::max(amax, std::fabs(v[i]));
+            sum += v[i];
+        }
+        const float dx = amax / 127.0f;
+        const float inv = amax > 0 ? 127.0f / amax : 0.0f;
+        const auto split = [&](float value, int8_t& q, int8_t& r) {
+            const long whole = std::clamp(std::lrint(value * inv), -127L, 127L);
+            q = int8_t(whole);
+            r = int8_t(std::clamp(std::lrint((value - dx * float(whole)) * inv * RemainderSteps), -127L, 127L));
+        };
+        for (int64_t j = 0; j < half; ++j) {
+            const size_t i = size_t(g * half + j);
+            split(v[2 * j], p.qe[i], p.re[i]);
+            split(v[2 * j + 1], p.qo[i], p.ro[i]);
+        }
+        p.dx[size_t(g)] = dx;
+        p.gsum[size_t(g)] = sum;
+    }
+}
+
+// Whether the integer kernels take a matrix: 4-bit rows of whole 64-element blocks, in groups of
+// 32 (two groups to a 32-byte block) or of 64 times a power of two.
+inline bool int4Eligible(const MatrixRef& m)
+{
+    if (m.kind != MatrixRef::Kind::Quantized || m.bits != 4 || m.cols % 64 != 0)
+        return false;
+    const int g = m.groupSize;
+    return g == 32 || (g >= 64 && g % 64 == 0 && ((g / 64) & (g / 64 - 1)) == 0);
+}
+
 inline void rowScales(const MatrixRef& m, int64_t row, float* s, float* b)
 {
     const int64_t g = m.groupsPerRow();
@@ -121,6 +178,170 @@ void MatVecQ8Rows(const MatrixRef& m, const float* x, const float* gsum, float* 
         }
         y[r] = hn::GetLane(hn::SumOfLanes(df, acc)) + biasSum;
     }
+}
+
+// 4-bit rows times the 8-bit input with integer dot products (x86 with AVX2 and above). A 32-byte
+// block of a row holds 64 weights; its low nibbles meet the even and its high nibbles the odd
+// input elements: vpmaddubsw multiplies unsigned weights (0..15) by signed inputs (-127..127)
+// and adds pairs into 16 bits (at most 2 * 15 * 127 per pair, so the sum of the two halves stays
+// below 2^15), vpmaddwd adds those into 32-bit lanes; AVX-512 VNNI's vpdpbusd does both at once.
+// Each block's two integer sums (of the input's whole steps and of its remainders) turn into one
+// float, scaled by the group's scale times its input step; the biases meet the exact sums of the
+// input's groups. Rows go four at a time so that one
+// load of the input serves four rows.
+#undef QM_INT_DOT
+#if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+#define QM_INT_DOT 1
+#else
+#define QM_INT_DOT 0
+#endif
+
+bool IntDotTarget() { return QM_INT_DOT != 0; }
+
+#if QM_INT_DOT
+#if HWY_TARGET == HWY_AVX3_DL
+// acc += unsigned bytes of a times signed bytes of b, four to a 32-bit lane. Written out because
+// the target also names AVX-VNNI, so the compiler would pick its VEX form, which processors with
+// AVX-512 VNNI but without AVX-VNNI (Zen 4, Ice Lake) do not run.
+HWY_INLINE __m256i DpBusd(__m256i acc, __m256i a, __m256i b)
+{
+    asm("%{evex%} vpdpbusd %2, %1, %0" : "+v"(acc) : "v"(a), "v"(b));
+    return acc;
+}
+#endif
+
+// The low nibbles (lo) times xe plus the high nibbles (hi) times xo, in eight 32-bit lanes.
+HWY_INLINE __m256i DotNibbles(__m256i lo, __m256i hi, __m256i xe, __m256i xo)
+{
+#if HWY_TARGET == HWY_AVX3_DL
+    return DpBusd(DpBusd(_mm256_setzero_si256(), lo, xe), hi, xo);
+#else
+    const __m256i pairs = _mm256_add_epi16(_mm256_maddubs_epi16(lo, xe), _mm256_maddubs_epi16(hi, xo));
+    return _mm256_madd_epi16(pairs, _mm256_set1_epi16(1));
+#endif
+}
+
+HWY_INLINE float SumLanes(__m256 v)
+{
+    __m128 s = _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+    s = _mm_add_ps(s, _mm_movehl_ps(s, s));
+    s = _mm_add_ss(s, _mm_movehdup_ps(s));
+    return _mm_cvtss_f32(s);
+}
+
+// Eight scales or biases from index i on, as floats.
+template <DType S>
+HWY_INLINE __m256 LoadScales8(const void* base, int64_t i)
+{
+    if constexpr (S == DType::BF16) {
+        const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const uint16_t*>(base) + i));
+        return _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_cvtepu16_epi32(h), 16));
+    } else if constexpr (S == DType::F16) {
+        return _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const uint16_t*>(base) + i)));
+    } else {
+        return _mm256_loadu_ps(static_cast<const float*>(base) + i);
+    }
+}
+
+template <DType S>
+HWY_INLINE float LoadScale1(const void* base, int64_t i)
+{
+    if constexpr (S == DType::BF16) {
+        const uint32_t bits = uint32_t(static_cast<const uint16_t*>(base)[i]) << 16;
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return f;
+    } else if constexpr (S == DType::F16) {
+        return _cvtsh_ss(static_cast<const uint16_t*>(base)[i]);
+    } else {
+        return static_cast<const float*>(base)[i];
+    }
+}
+
+// R rows from r on. Pair: groups of 32, two to a block; otherwise a group spans 1 << shift blocks.
+template <DType S, int R, bool Pair>
+HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r, int shift, float* sd)
+{
+    const int64_t groups = m.groupsPerRow();
+    const int64_t rowBytes = m.rowBytes();
+    const int64_t blocks = rowBytes / 32;
+    float biasSum[R];
+    const uint8_t* rows[R];
+    for (int i = 0; i < R; ++i) {
+        const int64_t base = (r + i) * groups;
+        float* s = sd + i * groups;
+        __m256 bias = _mm256_setzero_ps();
+        int64_t g = 0;
+        for (; g + 8 <= groups; g += 8) {
+            _mm256_storeu_ps(s + g, _mm256_mul_ps(LoadScales8<S>(m.scales, base + g), _mm256_loadu_ps(in.dx.data() + g)));
+            bias = _mm256_fmadd_ps(LoadScales8<S>(m.biases, base + g), _mm256_loadu_ps(in.gsum.data() + g), bias);
+        }
+        float b = SumLanes(bias);
+        for (; g < groups; ++g) {
+            s[g] = LoadScale1<S>(m.scales, base + g) * in.dx[size_t(g)];
+            b += LoadScale1<S>(m.biases, base + g) * in.gsum[size_t(g)];
+        }
+        biasSum[i] = b;
+        rows[i] = m.data + (r + i) * rowBytes;
+    }
+    __m256 acc[R];
+    for (int i = 0; i < R; ++i)
+        acc[i] = _mm256_setzero_ps();
+    const auto* qe = reinterpret_cast<const __m256i*>(in.qe.data());
+    const auto* qo = reinterpret_cast<const __m256i*>(in.qo.data());
+    const auto* re = reinterpret_cast<const __m256i*>(in.re.data());
+    const auto* ro = reinterpret_cast<const __m256i*>(in.ro.data());
+    const __m256 steps = _mm256_set1_ps(RemainderSteps);
+    for (int64_t c = 0; c < blocks; ++c) {
+        const __m256i e = _mm256_loadu_si256(qe + c), o = _mm256_loadu_si256(qo + c);
+        const __m256i e2 = _mm256_loadu_si256(re + c), o2 = _mm256_loadu_si256(ro + c);
+        for (int i = 0; i < R; ++i) {
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]) + c);
+            const __m256i mask = _mm256_set1_epi8(15);
+            const __m256i lo = _mm256_and_si256(w, mask);
+            const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(w, 4), mask);
+            // Both integer sums of a lane stay below 2^14, so 254 q + r is exact in a float.
+            const __m256 sum = _mm256_fmadd_ps(_mm256_cvtepi32_ps(DotNibbles(lo, hi, e, o)), steps, _mm256_cvtepi32_ps(DotNibbles(lo, hi, e2, o2)));
+            const float* s = sd + i * groups;
+            const __m256 scale = Pair ? _mm256_set_m128(_mm_broadcast_ss(s + 2 * c + 1), _mm_broadcast_ss(s + 2 * c))
+                                      : _mm256_broadcast_ss(s + (c >> shift));
+            acc[i] = _mm256_fmadd_ps(sum, scale, acc[i]);
+        }
+    }
+    for (int i = 0; i < R; ++i)
+        y[r + i] = SumLanes(acc[i]) / RemainderSteps + biasSum[i];
+}
+
+template <DType S, bool Pair>
+void Int4RowRange(const MatrixRef& m, const Int8Input& in, float* y, int64_t r0, int64_t r1)
+{
+    int shift = 0;
+    if (!Pair)
+        while ((int64_t(32) << shift) < m.groupSize / 2)
+            ++shift;
+    thread_local std::vector<float> sd;
+    sd.resize(size_t(4 * m.groupsPerRow()));
+    int64_t r = r0;
+    for (; r + 4 <= r1; r += 4)
+        Int4Rows<S, 4, Pair>(m, in, y, r, shift, sd.data());
+    for (; r < r1; ++r)
+        Int4Rows<S, 1, Pair>(m, in, y, r, shift, sd.data());
+}
+#endif
+
+// Rows [r0, r1) of a matrix that int4Eligible() takes, on a target where IntDotTarget() holds.
+void MatVecInt4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r0, int64_t r1)
+{
+#if QM_INT_DOT
+    const bool pair = m.groupSize == 32;
+    switch (m.scaleType) {
+    case DType::BF16: return pair ? Int4RowRange<DType::BF16, true>(m, in, y, r0, r1) : Int4RowRange<DType::BF16, false>(m, in, y, r0, r1);
+    case DType::F16: return pair ? Int4RowRange<DType::F16, true>(m, in, y, r0, r1) : Int4RowRange<DType::F16, false>(m, in, y, r0, r1);
+    default: return pair ? Int4RowRange<DType::F32, true>(m, in, y, r0, r1) : Int4RowRange<DType::F32, false>(m, in, y, r0, r1);
+    }
+#else
+    (void)m, (void)in, (void)y, (void)r0, (void)r1;
+#endif
 }
 
 float Dot(const float* a, const float* b, int64_t n)
@@ -550,6 +771,8 @@ HWY_EXPORT(FloatLanes);
 HWY_EXPORT(TargetName);
 HWY_EXPORT(MatVecQ4Rows);
 HWY_EXPORT(MatVecQ8Rows);
+HWY_EXPORT(IntDotTarget);
+HWY_EXPORT(MatVecInt4Rows);
 HWY_EXPORT(Dot);
 HWY_EXPORT(DotF16);
 HWY_EXPORT(Axpy);
@@ -707,8 +930,15 @@ namespace {
 struct PreparedInput {
     int bits = 0;
     int groupSize = 0;
+    bool integer = false;  // the 8-bit input of the integer kernels, not the float split below
     std::vector<float> xe, xo, gsum;
+    qmk_common::Int8Input q;
 };
+
+bool intDotTarget()
+{
+    return HWY_DYNAMIC_DISPATCH(qmk::IntDotTarget)();
+}
 
 bool simdEligible(const MatrixRef& m, int64_t lanes)
 {
@@ -725,6 +955,11 @@ void prepare(PreparedInput& p, const MatrixRef& m, const float* x)
 {
     p.bits = m.bits;
     p.groupSize = m.groupSize;
+    p.integer = integerProduct(m);
+    if (p.integer) {
+        qmk_common::quantizeInput(p.q, x, m.cols, m.groupSize);
+        return;
+    }
     const int64_t n = m.cols;
     p.gsum.assign(size_t(n / m.groupSize), 0.0f);
     for (int64_t g = 0; g < n / m.groupSize; ++g) {
@@ -755,6 +990,22 @@ void genericRows(const MatrixRef& m, const float* x, float* y, int64_t r0, int64
 
 } // namespace
 
+bool integerProduct(const MatrixRef& m)
+{
+    return qmk_common::int4Eligible(m) && intDotTarget();
+}
+
+void quantizeInput(const float* x, int64_t n, int groupSize, int8_t* q, int8_t* r, float* dx)
+{
+    qmk_common::Int8Input p;
+    qmk_common::quantizeInput(p, x, n, groupSize);
+    for (int64_t k = 0; k < n; ++k) {
+        q[k] = (k & 1) ? p.qo[size_t(k / 2)] : p.qe[size_t(k / 2)];
+        r[k] = (k & 1) ? p.ro[size_t(k / 2)] : p.re[size_t(k / 2)];
+    }
+    std::copy(p.dx.begin(), p.dx.end(), dx);
+}
+
 void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool)
 {
     if (count <= 0 || T <= 0)
@@ -769,10 +1020,11 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
         std::vector<PreparedInput> prepared { size_t(count) };
         for (int i = 0; i < count; ++i) {
             const MatrixRef& m = *products[i].matrix;
-            if (simdEligible(m, lanes)) {
+            if (simdEligible(m, lanes) || integerProduct(m)) {
                 int same = -1;
                 for (int j = 0; j < i; ++j)
-                    if (prepared[size_t(j)].bits == m.bits && prepared[size_t(j)].groupSize == m.groupSize)
+                    if (prepared[size_t(j)].bits == m.bits && prepared[size_t(j)].groupSize == m.groupSize
+                        && prepared[size_t(j)].integer == integerProduct(m))
                         same = j;
                 if (same >= 0)
                     prepared[size_t(i)] = prepared[size_t(same)];
@@ -789,7 +1041,9 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
             const MatrixRef& m = *products[task.product].matrix;
             float* y = products[task.product].y;
             const PreparedInput& p = prepared[size_t(task.product)];
-            if (!simdEligible(m, lanes))
+            if (p.integer)
+                HWY_DYNAMIC_DISPATCH(qmk::MatVecInt4Rows)(m, p.q, y, task.r0, task.r1);
+            else if (!simdEligible(m, lanes))
                 genericRows(m, x, y, task.r0, task.r1);
             else if (m.bits == 4)
                 HWY_DYNAMIC_DISPATCH(qmk::MatVecQ4Rows)(m, p.xe.data(), p.xo.data(), p.gsum.data(), y, task.r0, task.r1);
@@ -803,15 +1057,27 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
     for (int i = 0; i < count; ++i)
         totalPanels += (products[i].matrix->rows + NR - 1) / NR;
     // Four panels per task share each loaded input tile, unless that leaves threads idle.
-    const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * pool.threadCount() ? qmk_common::PanelsPerTask : 1;
+    const int64_t threads = pool.threadCount();
+    const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * threads ? qmk_common::PanelsPerTask : 1;
     for (int i = 0; i < count; ++i) {
         const MatrixRef& m = *products[i].matrix;
         for (int64_t r = 0; r < m.rows; r += perTask * NR)
             tasks.push_back({ i, r, std::min(m.rows, r + perTask * NR) });
     }
-    pool.parallelFor(int64_t(tasks.size()), [&](int64_t t, int) {
-        const Task& task = tasks[size_t(t)];
-        HWY_DYNAMIC_DISPATCH(qmk::GemmRows)(*products[task.product].matrix, x, T, products[task.product].y, task.r0, task.r1);
+    // Too few tasks leave threads idle in the last round (1152 rows are 18 tasks of 64): the input
+    // rows split as well, into spans of at least 64, until there are about eight tasks a thread.
+    // A span dequantizes its panels once more, little beside the products over 64 rows; every
+    // output still sums in the order of k, so the split changes no bit.
+    const int64_t wanted = 8 * threads;
+    const int64_t spans = threads > 1 ? std::clamp<int64_t>((wanted + int64_t(tasks.size()) - 1) / int64_t(tasks.size()), 1, std::max<int64_t>(1, T / 64)) : 1;
+    const int64_t span = (T + spans - 1) / spans;
+    pool.parallelFor(int64_t(tasks.size()) * spans, [&](int64_t t, int) {
+        const Task& task = tasks[size_t(t / spans)];
+        const int64_t t0 = (t % spans) * span, t1 = std::min(T, t0 + span);
+        if (t0 >= t1)
+            return;
+        const MatrixRef& m = *products[task.product].matrix;
+        HWY_DYNAMIC_DISPATCH(qmk::GemmRows)(m, x + t0 * m.cols, t1 - t0, products[task.product].y + t0 * m.rows, task.r0, task.r1);
     });
 }
 

@@ -56,6 +56,14 @@ inline void multiply(const MatrixRef& m, const float* x, int64_t T, float* y, Th
     multiply(&p, 1, x, T, pool);
 }
 
+// Whether a one-row product with m multiplies an 8-bit copy of the input with integer dot
+// products on this machine (4-bit matrices on x86 with AVX2 and above) rather than in floats.
+bool integerProduct(const MatrixRef& m);
+// The 8-bit copy of an input x[n] that such a product multiplies, per group of groupSize
+// elements: x[k] is about dx[g] * (q[k] + r[k] / 254) for g = k / groupSize, with |q|, |r| <= 127
+// and the step dx[g] the group's largest magnitude over 127.
+void quantizeInput(const float* x, int64_t n, int groupSize, int8_t* q, int8_t* r, float* dx);
+
 // c[M][N] = a[M][K] * b[K][N], or c += a * b when accumulating; row-major matrices with leading
 // dimensions lda, ldb, ldc, computed on the calling thread with the matrix-matrix micro-tiles.
 void matmul(const float* a, int64_t lda, const float* b, int64_t ldb, float* c, int64_t ldc, int64_t M, int64_t N, int64_t K, bool accumulate);

@@ -101,6 +101,44 @@ void plainProduct(const MatrixRef& m, const std::vector<float>& x, int64_t T, st
     }
 }
 
+double storedScale(const MatrixRef& m, const void* base, int64_t i)
+{
+    switch (m.scaleType) {
+    case DType::BF16: return bf16ToFloat(static_cast<const uint16_t*>(base)[i]);
+    case DType::F16: return f16ToFloat(static_cast<const uint16_t*>(base)[i]);
+    default: return static_cast<const float*>(base)[i];
+    }
+}
+
+// What a one-row product on the integer path computes, in double precision: the weights'
+// scaled integers times the 8-bit copy of the input (Kernels::quantizeInput), plus the biases
+// times the exact sums of the input's groups; the sum of the magnitudes of those terms; and the
+// most the input's rounding may move the result from the plain product (half of 1/254 of a step
+// per element).
+void integerProduct(const MatrixRef& m, const float* x, std::vector<double>& y, std::vector<double>& magnitude, std::vector<double>& rounding)
+{
+    std::vector<int8_t> q(size_t(m.cols)), rest(size_t(m.cols));
+    std::vector<float> dx(size_t(m.cols / m.groupSize));
+    Kernels::quantizeInput(x, m.cols, m.groupSize, q.data(), rest.data(), dx.data());
+    y.assign(size_t(m.rows), 0.0);
+    magnitude.assign(size_t(m.rows), 0.0);
+    rounding.assign(size_t(m.rows), 0.0);
+    const int64_t groups = m.groupsPerRow();
+    for (int64_t r = 0; r < m.rows; ++r) {
+        const uint8_t* row = m.data + r * m.rowBytes();
+        for (int64_t g = 0; g < groups; ++g) {
+            const double s = storedScale(m, m.scales, r * groups + g), b = storedScale(m, m.biases, r * groups + g);
+            for (int64_t k = g * m.groupSize; k < (g + 1) * m.groupSize; ++k) {
+                const int w = (k & 1) ? row[k / 2] >> 4 : row[k / 2] & 15;
+                const double scaled = s * w * double(dx[size_t(g)]) * (q[size_t(k)] + rest[size_t(k)] / 254.0), bias = b * x[k];
+                y[size_t(r)] += scaled + bias;
+                magnitude[size_t(r)] += std::fabs(scaled) + std::fabs(bias);
+                rounding[size_t(r)] += std::fabs(s * w) * double(dx[size_t(g)]) / 508;
+            }
+        }
+    }
+}
+
 struct Shape {
     int64_t T, rows, cols;
 };
@@ -156,6 +194,13 @@ void checkAgainstPlainProducts()
             std::vector<float> y(size_t(s.T * s.rows), NAN), y1(size_t(s.rows), NAN);
             Kernels::multiply(m.ref, x.data(), s.T, y.data(), pool);
             Kernels::multiply(m.ref, x.data(), 1, y1.data(), pool);
+            // A one-row product on the integer path matches its own double-precision sum as
+            // closely as the float path matches the plain one, and the plain product within the
+            // 8-bit rounding of the input.
+            const bool integer = Kernels::integerProduct(m.ref);
+            std::vector<double> intRef, intMag, rounding;
+            if (integer)
+                integerProduct(m.ref, x.data(), intRef, intMag, rounding);
             int bad = 0;
             for (int64_t t = 0; t < s.T; ++t)
                 for (int64_t r = 0; r < s.rows; ++r) {
@@ -164,8 +209,17 @@ void checkAgainstPlainProducts()
                     if (!(std::fabs(double(y[i]) - ref[i]) <= allowed) && bad++ < 3)
                         ADD_FAILURE() << c.name << " T=" << s.T << " rows=" << s.rows << " cols=" << s.cols << ": y[" << t << "][" << r
                                       << "] = " << y[i] << ", plain " << ref[i];
-                    if (t == 0 && !(std::fabs(double(y1[size_t(r)]) - ref[i]) <= allowed) && bad++ < 3)
-                        ADD_FAILURE() << c.name << " one row, cols=" << s.cols << ": y[" << r << "] = " << y1[size_t(r)] << ", plain " << ref[i];
+                    if (t > 0)
+                        continue;
+                    const double one = y1[size_t(r)];
+                    if (!integer && !(std::fabs(one - ref[i]) <= allowed) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " one row, cols=" << s.cols << ": y[" << r << "] = " << one << ", plain " << ref[i];
+                    if (integer && !(std::fabs(one - intRef[i]) <= 1e-5 * intMag[i] + 1e-6) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " one row, integer path, cols=" << s.cols << ": y[" << r << "] = " << one
+                                      << ", its double-precision sum " << intRef[i];
+                    if (integer && !(std::fabs(one - ref[i]) <= rounding[i] + allowed) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " one row, integer path, cols=" << s.cols << ": y[" << r << "] = " << one << ", plain "
+                                      << ref[i] << ", farther than the input's rounding " << rounding[i];
                 }
         }
     }
@@ -187,28 +241,85 @@ TEST(Multiply, MatchesThePlainProductOverOddShapesAndEveryWeightFormat)
 }
 
 
+TEST(Multiply, TheIntegerPathTakesFourBitRowsOnX86WithAvx2AndAbove)
+{
+    std::mt19937 rng(3);
+    const struct {
+        int bits, groupSize;
+        int64_t cols;
+        bool integer;
+    } cases[] = {
+        { 4, 64, 1152, true }, { 4, 32, 640, true }, { 4, 128, 1152, true }, { 4, 256, 1024, true }, { 4, 32, 96, false }, { 4, 192, 1152, false }, { 8, 64, 1152, false }, { 2, 64, 1152, false },
+    };
+    for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        const std::string name = hwy::TargetName(target);
+        const bool x86Int = name == "AVX2" || name == "AVX3" || name == "AVX3_DL";
+        for (const auto& c : cases) {
+            const OwnedMatrix m = quantized(2, c.cols, c.bits, c.groupSize, DType::BF16, rng);
+            const bool expected = x86Int && c.integer;
+            EXPECT_EQ(expected, Kernels::integerProduct(m.ref)) << name << " bits " << c.bits << " group " << c.groupSize << " cols " << c.cols;
+        }
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+TEST(Multiply, InputQuantizationHoldsEachGroupToItsOwnStep)
+{
+    // Groups of 32: ordinary values, all zeros, one huge value beside tiny ones, negatives only.
+    std::vector<float> x(128);
+    std::mt19937 rng(9);
+    std::normal_distribution<float> v(0.0f, 1.0f);
+    for (int k = 0; k < 32; ++k)
+        x[size_t(k)] = v(rng);
+    for (int k = 64; k < 96; ++k)
+        x[size_t(k)] = k == 70 ? 3e4f : 1e-3f * v(rng);
+    for (int k = 96; k < 128; ++k)
+        x[size_t(k)] = -std::fabs(v(rng)) - 0.5f;
+    std::vector<int8_t> q(128), rest(128);
+    std::vector<float> dx(4);
+    Kernels::quantizeInput(x.data(), 128, 32, q.data(), rest.data(), dx.data());
+    for (int g = 0; g < 4; ++g) {
+        float amax = 0;
+        int qmax = 0;
+        for (int k = g * 32; k < g * 32 + 32; ++k) {
+            amax = std::max(amax, std::fabs(x[size_t(k)]));
+            qmax = std::max(qmax, std::abs(int(q[size_t(k)])));
+            const double step = dx[size_t(g)], held = step * (q[size_t(k)] + rest[size_t(k)] / 254.0);
+            EXPECT_LE(std::fabs(double(x[size_t(k)]) - step * q[size_t(k)]), step * 0.5001) << "element " << k;
+            EXPECT_LE(std::fabs(double(x[size_t(k)]) - held), step / 508 * 1.01 + 1e-6 * std::fabs(x[size_t(k)])) << "element " << k;
+        }
+        EXPECT_FLOAT_EQ(amax / 127.0f, dx[size_t(g)]) << "group " << g;
+        EXPECT_EQ(amax > 0 ? 127 : 0, qmax) << "group " << g;
+    }
+}
+
 TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
 {
     // Three products of one call (as the query, key and value projections are), with row counts
-    // that split into tasks differently for each pool size.
+    // that split into tasks differently for each pool size; 150 input rows also split into spans
+    // of rows on more than one thread.
     std::mt19937 rng(11);
-    const int64_t T = 23, cols = 576;
+    const int64_t cols = 576;
     const OwnedMatrix a = quantized(200, cols, 4, 64, DType::BF16, rng);
     const OwnedMatrix b = quantized(37, cols, 8, 32, DType::BF16, rng);
     const OwnedMatrix d = dense(50, cols, DType::BF16, rng);
-    const std::vector<float> x = input(T, cols, rng);
-    std::vector<std::vector<float>> first;
-    for (int threads : { 1, 2, 3, 7 }) {
-        ThreadPool pool(threads);
-        std::vector<std::vector<float>> out { std::vector<float>(size_t(T * 200)), std::vector<float>(size_t(T * 37)),
-                                              std::vector<float>(size_t(T * 50)) };
-        const Product products[3] = { { &a.ref, out[0].data() }, { &b.ref, out[1].data() }, { &d.ref, out[2].data() } };
-        Kernels::multiply(products, 3, x.data(), T, pool);
-        if (first.empty()) {
-            first = out;
-            continue;
+    for (const int64_t T : { int64_t(23), int64_t(150) }) {
+        const std::vector<float> x = input(T, cols, rng);
+        std::vector<std::vector<float>> first;
+        for (int threads : { 1, 2, 3, 7 }) {
+            ThreadPool pool(threads);
+            std::vector<std::vector<float>> out { std::vector<float>(size_t(T * 200)), std::vector<float>(size_t(T * 37)),
+                                                  std::vector<float>(size_t(T * 50)) };
+            const Product products[3] = { { &a.ref, out[0].data() }, { &b.ref, out[1].data() }, { &d.ref, out[2].data() } };
+            Kernels::multiply(products, 3, x.data(), T, pool);
+            if (first.empty()) {
+                first = out;
+                continue;
+            }
+            for (size_t p = 0; p < out.size(); ++p)
+                EXPECT_EQ(0, std::memcmp(out[p].data(), first[p].data(), out[p].size() * 4))
+                    << "product " << p << " with " << threads << " threads, T=" << T;
         }
-        for (size_t p = 0; p < out.size(); ++p)
-            EXPECT_EQ(0, std::memcmp(out[p].data(), first[p].data(), out[p].size() * 4)) << "product " << p << " with " << threads << " threads";
     }
 }
