@@ -1,6 +1,7 @@
 // The local model runtime on synthetic 4-bit models of the exact shapes of Gemma 3 1B and
-// Qwen 2.5 7B (random weights): decode and prompt tokens per second, with the memory-bandwidth
-// bound beside them (weight bytes read per token divided by the measured copy bandwidth).
+// Qwen 2.5 7B (random weights): decode and prompt tokens per second from wall time, with the
+// memory-bandwidth bound beside them (the read bandwidth of the same threads, measured here,
+// divided by the weight bytes read per token).
 // The prompt's matrix-matrix products on the Gemma 3 1B MLP shapes alone, in GFLOP/s.
 // Also the vision-language models on synthetic models of the shapes of Qwen3-VL 4B and 8B:
 // seconds to encode one A4 page image at the default resolution (150 dpi, 1240 × 1754 pixels,
@@ -27,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -125,25 +127,42 @@ VisionLoaded& visionModel(const char* name)
     return models.emplace(name, std::move(l)).first->second;
 }
 
-// Bytes per second of a multithreaded copy of 1 GiB.
-double copyBandwidth()
+// Bytes per second that the pool's threads read from memory together: each sums its share of a
+// 2 GiB buffer, far larger than the caches, with vector loads (the compiler vectorises the sum);
+// the best of five passes. A decoding step reads its weights once, so this over the weight bytes
+// per token is the most tokens per second the memory allows at this thread count.
+double readBandwidth()
 {
     static double measured = 0;
     if (measured > 0)
         return measured;
-    const size_t bytes = size_t(1) << 30;
-    std::vector<char> a(bytes, 1), b(bytes, 0);
+    const size_t words = (size_t(2) << 30) / sizeof(uint64_t);
+    std::vector<uint64_t> buffer(words);
     qrt::ThreadPool& pool = qrt::ThreadPool::shared();
-    const int64_t parts = pool.threadCount() * 4;
+    const int64_t parts = pool.threadCount();
+    pool.parallelFor(parts, [&](int64_t i, int) {
+        for (size_t k = size_t(i) * words / size_t(parts); k < size_t(i + 1) * words / size_t(parts); ++k)
+            buffer[k] = k;
+    });
+    std::vector<uint64_t> sums(static_cast<size_t>(parts));
     double best = 0;
     for (int round = 0; round < 5; ++round) {
         const auto t0 = std::chrono::steady_clock::now();
         pool.parallelFor(parts, [&](int64_t i, int) {
-            const size_t chunk = bytes / size_t(parts);
-            std::memcpy(b.data() + size_t(i) * chunk, a.data() + size_t(i) * chunk, chunk);
+            const uint64_t* p = buffer.data() + size_t(i) * words / size_t(parts);
+            const size_t n = size_t(i + 1) * words / size_t(parts) - size_t(i) * words / size_t(parts);
+            uint64_t a = 0, b = 0, c = 0, d = 0;
+            for (size_t k = 0; k + 4 <= n; k += 4) {
+                a += p[k];
+                b += p[k + 1];
+                c += p[k + 2];
+                d += p[k + 3];
+            }
+            sums[size_t(i)] = a + b + c + d;
         });
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        best = std::max(best, double(bytes) / s);
+        benchmark::DoNotOptimize(sums.data());
+        best = std::max(best, double(words * sizeof(uint64_t)) / s);
     }
     return measured = best;
 }
@@ -154,24 +173,34 @@ void decodeWith(benchmark::State& state, qrt::LanguageModel& m)
     std::vector<int32_t> prompt(64);
     for (size_t i = 0; i < prompt.size(); ++i)
         prompt[i] = int32_t(100 + i * 7);
+    // The rate is the decoding steps' own wall time (the prompt before them is not counted).
     int64_t tokens = 0;
+    double decodeSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto cache = m.makeCache(qrt::KVCacheType::F16, 512);
         m.forward(prompt.data(), int64_t(prompt.size()), *cache, logits.data());
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 32; ++i) {
             const int32_t next = int32_t(std::max_element(logits.begin(), logits.end()) - logits.begin());
             m.forward(&next, 1, *cache, logits.data());
         }
+        decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         tokens += 32;
     }
     const double bytes = double(m.weightBytesPerToken());
-    const double bound = copyBandwidth() / bytes;
-    state.counters["tok/s"] = benchmark::Counter(double(tokens), benchmark::Counter::kIsRate);
+    const double bound = readBandwidth() / bytes;
+    const double rate = double(tokens) / decodeSeconds;
+    state.counters["tok/s"] = rate;
     state.counters["bound_tok/s"] = bound;
+    state.counters["share_of_bound"] = rate / bound;
     state.counters["weights_MB/token"] = bytes / 1e6;
-    state.counters["copy_GB/s"] = copyBandwidth() / 1e9;
+    state.counters["read_GB/s"] = readBandwidth() / 1e9;
+    state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
+    double load[1] = { 0 };
+    getloadavg(load, 1);
+    state.counters["load_avg"] = load[0];
     state.SetLabel(qrt::Kernels::targetName());
 }
 
@@ -314,6 +343,7 @@ void prompt(benchmark::State& state, const char* name)
         processed += n;
     }
     state.counters["tok/s"] = benchmark::Counter(double(processed), benchmark::Counter::kIsRate);
+    state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
     state.SetLabel(qrt::Kernels::targetName());
 }
 
@@ -375,19 +405,19 @@ void promptProduct(benchmark::State& state, bool down)
 
 } // namespace
 
-BENCHMARK_CAPTURE(outputLayer, gemma_3_1b, "gemma-3-1b")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(outputLayer, gemma_3_1b, "gemma-3-1b")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_gate_up, false)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_down, true)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK_CAPTURE(decode, gemma_3_1b, "gemma-3-1b")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(prompt, gemma_3_1b, "gemma-3-1b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(decode, qwen_2_5_7b, "qwen-2.5-7b")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(prompt, qwen_2_5_7b, "qwen-2.5-7b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(encodePage, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(visionDecode, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(encodePage, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(visionDecode, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(encodePageGemma4, gemma_4_e4b, "gemma-4-e4b-vision")->Arg(280)->Arg(1120)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(encodePageGemma4, gemma_4_12b, "gemma-4-12b-vision")->Arg(280)->Arg(1120)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(decode, gemma_3_1b, "gemma-3-1b")->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(prompt, gemma_3_1b, "gemma-3-1b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(decode, qwen_2_5_7b, "qwen-2.5-7b")->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(prompt, qwen_2_5_7b, "qwen-2.5-7b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(encodePage, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(visionDecode, qwen3_vl_4b, "qwen3-vl-4b")->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(encodePage, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(visionDecode, qwen3_vl_8b, "qwen3-vl-8b")->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(encodePageGemma4, gemma_4_e4b, "gemma-4-e4b-vision")->Arg(280)->Arg(1120)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(encodePageGemma4, gemma_4_12b, "gemma-4-12b-vision")->Arg(280)->Arg(1120)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
 {
