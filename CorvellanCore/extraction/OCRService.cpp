@@ -9,7 +9,17 @@
 #include "platform/BarcodeReader.h"
 #include "platform/ImageSource.h"
 
+#include <QFile>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace OCRService {
 
@@ -178,25 +188,129 @@ void verifyIntegrity(const PdfDocument& original, const QByteArray& candidate)
     }
 }
 
+int searchablePdfWorkers(const PdfDocument& document, int pages)
+{
+    // A worker holds one page rendered at 300 dpi and a recognizer's working set (the language
+    // models and its page analysis, a few hundred megabytes for several languages); the workers
+    // together take at most half the memory available now.
+    constexpr qint64 recognizerBytes = qint64(300) << 20;
+    qint64 pageBytes = 0;
+    for (int i = 0; i < pages; ++i) {
+        const QSizeF size = displaySize(document, i);
+        const double pixels = std::min(PdfDocument::maximumPixels, size.width() * renderScale * size.height() * renderScale);
+        pageBytes = std::max(pageBytes, qint64(pixels * 4));
+    }
+    int workers = std::max(1, std::min(QThread::idealThreadCount(), pages));
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : meminfo.readAll().split('\n')) {
+            if (!line.startsWith("MemAvailable:"))
+                continue;
+            bool ok = false;
+            const qint64 kib = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
+            if (ok)
+                workers = std::min<qint64>(workers, std::max<qint64>(1, kib * 1024 / 2 / (pageBytes + recognizerBytes)));
+        }
+    }
+    return workers;
+}
+
 SearchablePDF makeSearchablePDF(const PdfDocument& document, const CancellationToken& cancel)
+{
+    return makeSearchablePDF(document, 0, cancel);
+}
+
+SearchablePDF makeSearchablePDF(const PdfDocument& document, int workers, const CancellationToken& cancel)
 {
     SearchablePdfWriter writer(document.data());
     const int count = document.pageCount();
+    const QStringList languages = Lesesprachen::sprachen(Lesesprachen::bevorzugt(), Lesesprachen::unterstuetztGenau());
+    if (workers <= 0)
+        workers = searchablePdfWorkers(document, count);
+    workers = std::max(1, std::min(workers, count));
+
+    // Each page's outcome: recognized (its lines), skipped (no page or no bitmap), or an error.
+    struct Page {
+        bool done = false;
+        bool recognized = false;
+        QList<TextObservation> lines;
+        std::exception_ptr error;
+    };
+    std::vector<Page> results(size_t(std::max(count, 0)));
+    std::mutex mutex;
+    std::condition_variable changed;
+    int next = 0, active = workers;
+    // Stops the workers once a page failed, the caller cancelled, or the caller stopped waiting.
+    CancellationToken stop;
+    const CancellationToken::Registration forward = cancel.onCancel([stop] { stop.cancel(); });
+    const auto work = [&] {
+        for (;;) {
+            int i;
+            {
+                std::lock_guard lock(mutex);
+                if (next >= count || stop.isCancelled())
+                    break;
+                i = next++;
+            }
+            Page page;
+            try {
+                if (document.hasPage(i)) {
+                    const QImage bitmap = renderForRecognition(document, i);
+                    if (!bitmap.isNull()) {
+                        page.lines = recognizeText(bitmap, languages, false, stop);
+                        page.recognized = true;
+                    }
+                }
+            } catch (...) {
+                page.error = std::current_exception();
+                stop.cancel();
+            }
+            page.done = true;
+            std::lock_guard lock(mutex);
+            results[size_t(i)] = std::move(page);
+            changed.notify_all();
+        }
+        std::lock_guard lock(mutex);
+        --active;
+        changed.notify_all();
+    };
+    std::vector<std::thread> threads;
+    const auto joinAll = [&] {
+        stop.cancel();
+        for (std::thread& t : threads)
+            if (t.joinable())
+                t.join();
+    };
+    const auto joinOnExit = qScopeGuard(joinAll);
+    // One worker runs on the calling thread before the pages are written; more run beside it
+    // while it writes the pages in order.
+    if (workers == 1)
+        work();
+    else
+        for (int w = 0; w < workers; ++w)
+            threads.emplace_back(work);
+
+    // The pages in page order as they are ready: their log lines, text and text layer. A page
+    // that failed or was never taken ends the loop.
     QString text;
-    for (int i = 0; i < count; ++i) {
-        cancel.throwIfCancelled();
-        if (!document.hasPage(i))
+    bool complete = true;
+    for (int i = 0; i < count && complete; ++i) {
+        Page page;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return results[size_t(i)].done || active == 0; });
+            if (!results[size_t(i)].done || results[size_t(i)].error) {
+                complete = false;
+                break;
+            }
+            page = std::move(results[size_t(i)]);
+        }
+        if (!page.recognized)
             continue;
-        const QImage bitmap = renderForRecognition(document, i);
-        if (bitmap.isNull())
-            continue;
-        const QList<TextObservation> lines
-            = recognizeText(bitmap, Lesesprachen::sprachen(Lesesprachen::bevorzugt(), Lesesprachen::unterstuetztGenau()),
-                            false, cancel);
         LogManager::shared().log(MessageFormat::localizedFormat("OCR page %1$d/%2$d: %3$d text block(s) recognized.", i + 1,
-                                                                count, int(lines.size())),
+                                                                count, int(page.lines.size())),
                                  LogLevel::info);
-        for (const TextObservation& line : lines) {
+        for (const TextObservation& line : page.lines) {
             if (!line.topCandidate)
                 continue;
             text += line.topCandidate->string;
@@ -204,8 +318,31 @@ SearchablePDF makeSearchablePDF(const PdfDocument& document, const CancellationT
         }
         const std::optional<QRectF> crop = document.cropBox(i);
         if (crop)
-            writer.addText(i, *crop, document.rotation(i), lines);
+            writer.addText(i, *crop, document.rotation(i), page.lines);
     }
+    if (!complete) {
+        // The first page's own failure, not the cancellation it caused on the other workers.
+        joinAll();
+        cancel.throwIfCancelled();
+        std::exception_ptr first;
+        for (const Page& page : results) {
+            if (!page.error)
+                continue;
+            try {
+                std::rethrow_exception(page.error);
+            } catch (const CancelledError&) {
+                if (!first)
+                    first = page.error;
+                continue;
+            } catch (...) {
+                throw;
+            }
+        }
+        if (first)
+            std::rethrow_exception(first);
+        throw CancelledError();
+    }
+    cancel.throwIfCancelled();
     SearchablePDF result { writer.finish(), text };
     verifyIntegrity(document, result.data);
     return result;

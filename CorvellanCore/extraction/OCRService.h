@@ -73,8 +73,13 @@ struct SearchablePDF {
 // default languages, its text written invisibly onto the original page. The result is checked
 // against the original (page count, page sizes within 1 point) before it is returned. Throws
 // OCRError::pdfContextFailed, OCRError::integrityCheckFailed, the recognizer's errors, and
-// CancelledError.
+// CancelledError. Pages are recognized in parallel, one recognizer per worker: `workers` of them,
+// or with 0 as many as the processors, the pages and the available memory allow. They are
+// written in page order, so the result is the same for every number of workers.
 SearchablePDF makeSearchablePDF(const PdfDocument& document, const CancellationToken& cancel = CancellationToken::none());
+SearchablePDF makeSearchablePDF(const PdfDocument& document, int workers, const CancellationToken& cancel = CancellationToken::none());
+// The workers makeSearchablePDF uses by default for a document of `pages` pages.
+int searchablePdfWorkers(const PdfDocument& document, int pages);
 
 // Throws OCRError::integrityCheckFailed unless the candidate opens and has the original's page
 // count and page sizes (rotation-aware, within 1 point each way).

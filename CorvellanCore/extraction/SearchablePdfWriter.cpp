@@ -378,6 +378,11 @@ QByteArray SearchablePdfWriter::finish()
         writer.setDecodeLevel(qpdf_dl_none);
         writer.setCompressStreams(true);
         writer.setObjectStreamMode(qpdf_o_preserve);
+        // The file's /ID is derived from its contents, not from the clock, so the same scan and
+        // text give the same bytes (however many workers recognized its pages). An encrypted
+        // original keeps its encryption, whose /ID comes first.
+        if (!d->pdf.isEncrypted())
+            writer.setDeterministicID(true);
         writer.write();
         const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));

@@ -136,8 +136,18 @@ TEST(SearchablePdf, ScanBecomesSearchableAndKeepsItsStructure)
     const OCRService::SearchablePDF result = OCRService::makeSearchablePDF(*document);
 
     EXPECT_EQ(result.text, "Invoice number 4711\nTotal amount 129.50 EUR\nDelivery note Hamburg\nRechnung Stuttgart Bestellung\n");
-    EXPECT_EQ(ocrLogLines(), (QStringList { "OCR page 1/4: 2 text block(s) recognized.", "OCR page 2/4: 1 text block(s) recognized.",
-                                            "OCR page 3/4: 1 text block(s) recognized.", "OCR page 4/4: 0 text block(s) recognized." }));
+    const QStringList logLines { "OCR page 1/4: 2 text block(s) recognized.", "OCR page 2/4: 1 text block(s) recognized.",
+                                 "OCR page 3/4: 1 text block(s) recognized.", "OCR page 4/4: 0 text block(s) recognized." };
+    EXPECT_EQ(ocrLogLines(), logLines);
+
+    // One worker and three (pages taken out of order) give the same bytes, text and log lines.
+    for (const int workers : { 1, 3 }) {
+        LogManager::shared().clear();
+        const OCRService::SearchablePDF again = OCRService::makeSearchablePDF(*document, workers);
+        EXPECT_TRUE(again.data == result.data) << workers << " workers";
+        EXPECT_EQ(again.text, result.text) << workers << " workers";
+        EXPECT_EQ(ocrLogLines(), logLines) << workers << " workers";
+    }
 
     const QString outPath = dir.filePath("searchable.pdf");
     ASSERT_TRUE(TestEnvironment::writeFile(outPath, result.data));
