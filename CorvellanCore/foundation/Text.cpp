@@ -310,6 +310,18 @@ QString removingDiacritics(QStringView text)
 
 QString foldedForSearch(QStringView text)
 {
+    // ASCII text has no diacritics and folds to its lower case: the common case needs no
+    // normalizer passes.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii &= c.unicode() < 0x80;
+    if (ascii) {
+        QString out = text.toString();
+        for (QChar& c : out)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + 32);
+        return out;
+    }
     return nfc(caseFolded(removingDiacritics(text)));
 }
 

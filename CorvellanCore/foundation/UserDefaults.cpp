@@ -248,6 +248,16 @@ qint64 UserDefaults::integer(const QString& key, qint64 fallback) const
     return fallback;
 }
 
+std::optional<double> UserDefaults::number(const QString& key) const
+{
+    const QVariant v = object(key);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? 1.0 : 0.0;
+    if (isNumber(v))
+        return v.toDouble();
+    return std::nullopt;
+}
+
 double UserDefaults::doubleValue(const QString& key, double fallback) const
 {
     const QVariant v = object(key);

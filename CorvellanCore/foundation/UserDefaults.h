@@ -40,6 +40,9 @@ public:
     bool boolValue(const QString& key, bool fallback = false) const;
     qint64 integer(const QString& key, qint64 fallback = 0) const;
     double doubleValue(const QString& key, double fallback = 0.0) const;
+    // The value when it is a number or a flag (true reads 1, false 0); nothing for texts and
+    // anything else, so that only a stored number can override a built-in default.
+    std::optional<double> number(const QString& key) const;
     std::optional<QString> string(const QString& key) const;
     QString stringValue(const QString& key, const QString& fallback = QString()) const;
     std::optional<QByteArray> data(const QString& key) const;

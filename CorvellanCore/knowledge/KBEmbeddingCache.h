@@ -2,16 +2,23 @@
 
 #include "knowledge/KBSearchPriority.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
 // The in-memory embedding cache of the knowledge base: every chunk vector of every open
 // connection in one contiguous float array, with one entry per chunk that says where its vector
 // lies. Readers receive it as an immutable snapshot (a shared pointer to const); the store copies
-// it before it changes a snapshot someone still holds.
+// it before it changes a snapshot someone still holds. Only usable vectors enter: an empty
+// vector, or one with a NaN or infinite value, counts as no vector, as it does when the cache is
+// loaded from the databases.
 class KBEmbeddingCache {
 public:
     // One chunk of the cache; its vector is floats [offset, offset + dimension) of values().
@@ -23,7 +30,18 @@ public:
         KBSearchPriority priority = KBSearchPriority::normal;
         std::size_t offset = 0;
         std::size_t dimension = 0;
+        // Index of projectId in projectIds(), for quick filters.
+        std::uint32_t projectSlot = 0;
     };
+    // Where chunks and documents lie among the entries, built on first use for a snapshot.
+    struct Lookup {
+        QHash<qint64, std::uint32_t> byChunk;                      // the first entry of each chunk id
+        QHash<QString, std::vector<std::uint32_t>> byDocument;     // entries of a document, in cache order
+    };
+
+    KBEmbeddingCache() = default;
+    KBEmbeddingCache(const KBEmbeddingCache& other);
+    KBEmbeddingCache& operator=(const KBEmbeddingCache& other);
 
     const std::vector<CachedEmbedding>& entries() const { return m_entries; }
     std::size_t size() const { return m_entries.size(); }
@@ -34,21 +52,39 @@ public:
         return std::span<const float>(m_values.data() + entry.offset, entry.dimension);
     }
     std::span<const float> vector(std::size_t index) const { return vector(m_entries[index]); }
+    // The distinct project ids of the entries, by slot.
+    const QStringList& projectIds() const { return m_projectIds; }
+    // The slot of a project id; nothing when no entry belongs to it.
+    std::optional<std::uint32_t> projectSlot(const QString& projectId) const;
+    // Thread-safe; valid until the cache changes.
+    const Lookup& lookup() const;
+
+    // Whether a vector may enter: not empty and every value finite.
+    static bool isUsable(std::span<const float> vector);
 
     void reserve(std::size_t entries, std::size_t floats)
     {
         m_entries.reserve(entries);
         m_values.reserve(floats);
     }
-    void append(qint64 chunkId, const QString& projectId, const QString& docId, qint64 seq,
-                KBSearchPriority priority, std::span<const float> vector);
-    // Appends a vector stored as little-endian floats; a trailing partial float is ignored.
-    void appendBlob(qint64 chunkId, const QString& projectId, const QString& docId, qint64 seq,
-                    KBSearchPriority priority, const char* bytes, std::size_t byteCount);
+    // Both return whether the vector entered (see isUsable()).
+    bool append(qint64 chunkId, const QString& projectId, const QString& docId, qint64 seq, KBSearchPriority priority,
+                std::span<const float> vector);
+    // A vector stored as little-endian floats; a trailing partial float is ignored.
+    bool appendBlob(qint64 chunkId, const QString& projectId, const QString& docId, qint64 seq, KBSearchPriority priority,
+                    const char* bytes, std::size_t byteCount);
     // Removes every entry of that chunk id (its floats stay in the array until the next load).
     void removeChunk(qint64 chunkId);
 
 private:
+    void addEntry(qint64 chunkId, const QString& projectId, const QString& docId, qint64 seq, KBSearchPriority priority,
+                  std::size_t offset, std::size_t dimension);
+    void resetLookup();
+
     std::vector<CachedEmbedding> m_entries;
     std::vector<float> m_values;
+    QStringList m_projectIds;
+    QHash<QString, std::uint32_t> m_projectSlots;
+    mutable std::mutex m_lookupMutex;
+    mutable std::unique_ptr<Lookup> m_lookup;
 };

@@ -362,12 +362,23 @@ std::optional<QString> KnowledgeBaseStore::indexedEmbeddingModel()
 {
     auto guard = lock();
     openIfNeeded();
-    return on(Connection::main(), [&]() -> std::optional<QString> {
+    std::optional<QString> model = on(Connection::main(), [&]() -> std::optional<QString> {
         KBStatement st = prepare("SELECT value FROM kb_meta WHERE key = 'embedding_model'");
         if (st.nextRow())
             return st.text(0);
         return std::nullopt;
     });
+    // While an open vault holds vectors of another model, the index is of no single model: the
+    // recorded models joined by ", " equal no model's identifier, so the index reads as stale
+    // until it is embedded again.
+    if (model && !m_staleEmbeddingVaults.isEmpty()) {
+        QStringList models { *model };
+        for (const QString& vault : vaultsWithStaleEmbeddings())
+            if (!models.contains(m_staleEmbeddingVaults.value(vault)))
+                models.append(m_staleEmbeddingVaults.value(vault));
+        model = models.join(QStringLiteral(", "));
+    }
+    return model;
 }
 
 int KnowledgeBaseStore::indexFormat()

@@ -30,11 +30,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
+struct SmartQueryNode;
+struct SmartScopeHit;
 
 // The knowledge base: one plain main database ("KnowledgeBase.sqlite") and, for every project
 // turned into a vault, one vault database file in "vaults/". Every public operation takes the
@@ -394,6 +397,63 @@ public:
     // A template's stored fields, or one text field per stored name when they do not decode.
     static QList<KBTemplateField> templateFields(const QString& json, const QString& namesFallback);
 
+    // ---- Retrieval ---------------------------------------------------------------------------------
+    // Characters taken from each neighbouring chunk of a hit unless told otherwise.
+    static constexpr int defaultNeighborChars = 300;
+    // The chunk ids of the project's documents that match any keyword token of the query, best
+    // BM25 first (file name weighs double), at most 300; prefix matching lets the tokens match
+    // word beginnings. Runs on the active connection.
+    QList<qint64> keywordRanking(const QString& projectId, const QString& query, bool prefixMatching);
+    // Hybrid retrieval: the k chunks that best match the query embedding and, with a query text,
+    // its keywords (fused by reciprocal rank), weighted by chunk priority; with several projects
+    // the primary one is preferred; companion chunks of the hits' documents follow the hits.
+    // Without a usable query embedding but with a query text, the keyword lists alone rank.
+    // projectIds absent searches every project; its order is the order of the keyword lists.
+    QList<KBRetrievedChunk> retrieve(const std::optional<QStringList>& projectIds, const std::optional<QString>& primaryProjectId,
+                                     std::span<const float> queryEmbedding, const std::optional<QString>& queryText, int k,
+                                     bool prefixMatching, int neighborChars, std::optional<bool> companions);
+    QList<KBRetrievedChunk> topK(const QString& projectId, std::span<const float> queryEmbedding, int k);
+    QList<KBRetrievedChunk> topK(const QString& projectId, std::span<const float> queryEmbedding,
+                                 const std::optional<QString>& queryText, int k, bool prefixMatching, int neighborChars,
+                                 std::optional<bool> companions);
+    // The project and its parent projects, the project preferred.
+    QList<KBRetrievedChunk> topKWithParents(const QString& projectId, std::span<const float> queryEmbedding,
+                                            const std::optional<QString>& queryText, int k, bool prefixMatching,
+                                            int neighborChars, std::optional<bool> companions);
+    QList<KBRetrievedChunk> topKAllProjects(std::span<const float> queryEmbedding, const std::optional<QString>& queryText, int k,
+                                            bool prefixMatching, int neighborChars, std::optional<bool> companions);
+    // Loads the embedding cache ahead of the first search; a failure leaves it unloaded.
+    void prewarmSearchCaches();
+    // a followed by b, the longest stretch (21 to 400 characters) that ends a and begins b
+    // written once; without such a stretch joined by a line feed.
+    static QString joinDeduplicatingOverlap(const QString& a, const QString& b);
+    // The documents a smart-folder query selects in the project (absent: every open database),
+    // best score first, equal scores by file name as a file browser orders them.
+    QList<SmartScopeHit> smartScope(const SmartQueryNode& query, const std::optional<QString>& projectId);
+
+    // ---- Re-embedding ------------------------------------------------------------------------------
+    struct EmbeddingUpdate {
+        qint64 chunkId = 0;
+        std::vector<float> embedding;
+    };
+    struct RereadCandidate {
+        QString docId;
+        QString projectId;
+        bool operator==(const RereadCandidate&) const = default;
+    };
+    // Every chunk of every open database with its text and the length of its stored vector.
+    QList<KBChunkForReindex> allChunksForReindex();
+    // Documents whose first three chunks are mainly in a script other than Latin or Cyrillic.
+    QList<RereadCandidate> dokumenteInAndererSchrift();
+    // Writes the vectors in every open database, one transaction each; a failure rolls back that
+    // database and stops, databases already committed keep their vectors.
+    void updateChunkEmbeddings(const QList<EmbeddingUpdate>& updates);
+    // Records the model on every document and as the model of every open database's vectors.
+    void setAllDocumentsEmbeddingModel(const QString& model);
+    // Open vaults whose vectors come from another model than the index's: left out of the search
+    // until they are embedded again.
+    QStringList vaultsWithStaleEmbeddings();
+
     // ---- Statistics and content checks -----------------------------------------------------------
     struct Statistics {
         struct ProjectStats {
@@ -592,6 +652,16 @@ private:
         return m_vaultProjectIds.contains(projectId) && !m_vaultHandles.contains(projectId);
     }
 
+    // ---- Retrieval helpers (retrieval/) ----
+    // The chunk widened with the end of the chunk before it and the start of the one after it
+    // (chars characters each), on the active connection.
+    KBRetrievedChunk expandWithNeighbors(const KBRetrievedChunk& chunk, qint64 seq, int chars);
+    QStringList allProjectIds();
+    QHash<QString, QString> projectNamesById();
+    // Compares a vault's record of the model its vectors come from with the main database's; a
+    // vault of another model is set aside (active connection: the vault).
+    void checkVaultEmbeddingModel(const QString& projectId);
+
     // ---- Record readers ----
     QList<KBProject> listProjectsOnMain();
     std::optional<bool> canBeParentFlag(const QString& projectId);
@@ -647,6 +717,7 @@ private:
     std::optional<QString> m_directory;
     QMap<QString, sqlite3*> m_vaultHandles;   // ordered by project id
     std::optional<QString> m_activeVaultId;
+    QHash<QString, QString> m_staleEmbeddingVaults;   // open vaults whose vectors stay out of the cache, with their model
     bool m_migrated = false;   // the main database's schema is current in this process
     bool m_opening = false;    // the main database's migrations are running
     bool m_plainBackupNotice = false;

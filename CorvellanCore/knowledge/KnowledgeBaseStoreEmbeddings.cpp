@@ -1,15 +1,12 @@
-// The embedding cache and document similarity.
+// The embedding cache: loading, snapshots, the vaults whose vectors come from another embedding
+// model, and the companion setting.
 #include "knowledge/KnowledgeBaseStore.h"
 
+#include "foundation/CoreLog.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/UserDefaults.h"
-#include "knowledge/KBVectorMath.h"
-
-#include <QtEndian>
 
 #include <sqlite3.h>
-
-#include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -17,35 +14,6 @@ const char* const cacheRows =
     "SELECT c.id, d.project_id, c.embedding, c.seq, c.doc_id, d.filename, "
     "CASE WHEN instr(c.text, '[Image: ') > 0 THEN c.text END "
     "FROM kb_chunks c JOIN kb_documents d ON d.id = c.doc_id WHERE d.missing_since IS NULL";
-
-// Floats of a little-endian blob; a trailing partial float is ignored.
-std::vector<float> decodeVector(const char* bytes, qint64 byteCount)
-{
-    std::vector<float> v(std::size_t(byteCount / 4));
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        if (!v.empty())
-            std::memcpy(v.data(), bytes, v.size() * 4);
-    } else {
-        for (std::size_t i = 0; i < v.size(); ++i)
-            v[i] = qFromLittleEndian<float>(bytes + 4 * i);
-    }
-    return v;
-}
-
-// The vector divided by its length; nothing for an empty vector or one of length 0.
-std::optional<std::vector<float>> normalized(const std::vector<float>& v)
-{
-    if (v.empty())
-        return std::nullopt;
-    const float squares = KBVectorMath::sumOfSquares(v.data(), v.size());
-    if (!(squares > 0.0f))
-        return std::nullopt;
-    const float length = std::sqrt(squares);
-    std::vector<float> out(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-        out[i] = v[i] / length;
-    return out;
-}
 
 } // namespace
 
@@ -75,8 +43,13 @@ std::shared_ptr<const KBEmbeddingCache> KnowledgeBaseStore::loadedCache()
     openIfNeeded();
     if (!m_embeddingCache) {
         auto cache = std::make_shared<KBEmbeddingCache>();
-        for (const Connection& connection : openConnections())
+        for (const Connection& connection : openConnections()) {
+            // A vault whose vectors come from another embedding model than the index's would mix
+            // incomparable scores into the ranking.
+            if (connection.vaultId() && m_staleEmbeddingVaults.contains(*connection.vaultId()))
+                continue;
             on(connection, [&] { loadCacheEntriesHere(*cache); });
+        }
         m_embeddingCache = std::move(cache);
     }
     return m_embeddingCache;
@@ -96,75 +69,44 @@ std::shared_ptr<KBEmbeddingCache> KnowledgeBaseStore::mutableCache()
     return m_embeddingCache;
 }
 
-QList<KnowledgeBaseStore::SimilarDocument> KnowledgeBaseStore::similarDocuments(const QString& docId,
-                                                                                const std::optional<QString>& projectId, int limit)
+QStringList KnowledgeBaseStore::vaultsWithStaleEmbeddings()
 {
     auto guard = lock();
-    openIfNeeded();
-    using Sums = QHash<QString, std::vector<float>>;
-    Sums sums = scoped(projectId, [&] {
-        Sums here;
-        QString sql = QStringLiteral("SELECT c.doc_id, c.embedding FROM kb_chunks c JOIN kb_documents d ON d.id = c.doc_id "
-                                     "WHERE d.source_type = 'document'");
-        if (projectId)
-            sql += QStringLiteral(" AND d.project_id = ?");
-        KBStatement st = prepare(sql);
-        if (projectId)
-            st.bindText(1, *projectId);
-        while (st.nextRow()) {
-            const char* bytes = st.blobData(1);
-            const qint64 byteCount = st.blobSize(1);
-            if (!bytes || byteCount <= 0)
-                continue;
-            std::vector<float> vector = decodeVector(bytes, byteCount);
-            auto it = here.find(st.text(0));
-            if (it == here.end()) {
-                here.insert(st.text(0), std::move(vector));
-                continue;
-            }
-            std::vector<float>& sum = it.value();
-            const std::size_t n = std::min(sum.size(), vector.size());
-            for (std::size_t i = 0; i < n; ++i)
-                sum[i] += vector[i];
-        }
-        return here;
-    });
-    if (limit <= 0)
-        return {};
-    const auto targetSum = sums.find(docId);
-    if (targetSum == sums.end())
-        return {};
-    const auto target = normalized(targetSum.value());
-    sums.erase(targetSum);
-    if (!target)
-        return {};
-    QList<SimilarDocument> scored;
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        const auto other = normalized(it.value());
-        if (!other || other->size() != target->size())
-            continue;
-        scored.append(SimilarDocument { it.key(), double(KBVectorMath::dot(target->data(), other->data(), target->size())) });
+    QStringList ids = m_staleEmbeddingVaults.keys();
+    ids.sort();
+    return ids;
+}
+
+void KnowledgeBaseStore::checkVaultEmbeddingModel(const QString& projectId)
+{
+    auto readMarker = [this]() -> std::optional<QString> {
+        KBStatement st = prepare("SELECT value FROM kb_meta WHERE key = 'embedding_model'");
+        if (st.nextRow())
+            return st.text(0);
+        return std::nullopt;
+    };
+    const std::optional<QString> vaultModel = readMarker();
+    const std::optional<QString> indexModel = on(Connection::main(), readMarker);
+    if (!indexModel || indexModel->isEmpty())
+        return;
+    if (!vaultModel || vaultModel->isEmpty()) {
+        // A vault without a record holds vectors of the index's model: it was made from the main
+        // database's rows, or before vaults kept a record.
+        KBStatement marker = prepare("INSERT OR REPLACE INTO kb_meta (key, value) VALUES ('embedding_model', ?)");
+        marker.bindText(1, *indexModel);
+        stepDone(marker);
+        return;
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const SimilarDocument& a, const SimilarDocument& b) { return a.score > b.score; });
-    if (scored.size() > limit)
-        scored.resize(limit);
-    return scored;
+    if (*vaultModel == *indexModel)
+        return;
+    m_staleEmbeddingVaults.insert(projectId, *vaultModel);
+    CoreLog::write(QStringLiteral("KB EMBEDDINGS"),
+                   MessageFormat::fmt(u"vault %@ holds vectors of %@, the index those of %@: left out of the search until embedded again",
+                                      projectId, *vaultModel, *indexModel));
 }
 
 bool KnowledgeBaseStore::companionsDefault()
 {
-    const QVariant value = UserDefaults::standard().object(companionChunksKey);
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toLongLong() != 0;
-    case QMetaType::Double:
-        return value.toDouble() != 0.0;
-    default:
-        return true;
-    }
+    const auto stored = UserDefaults::standard().number(companionChunksKey);
+    return !stored || *stored != 0.0;
 }

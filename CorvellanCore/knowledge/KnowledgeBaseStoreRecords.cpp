@@ -54,14 +54,19 @@ void KnowledgeBaseStore::setDocumentSource(const QString& docId, const std::opti
 
 void KnowledgeBaseStore::setDocumentMissing(const QString& docId, std::optional<Date> since)
 {
+    auto guard = lock();
     if (!since) {
         updateDocumentColumns(docId, "UPDATE kb_documents SET missing_since = NULL WHERE id = ?", [&](KBStatement& st) { st.bindText(1, docId); });
-        return;
+    } else {
+        updateDocumentColumns(docId, "UPDATE kb_documents SET missing_since = ? WHERE id = ? AND missing_since IS NULL",
+                              [&](KBStatement& st) {
+                                  st.bindDate(1, *since);
+                                  st.bindText(2, docId);
+                              });
     }
-    updateDocumentColumns(docId, "UPDATE kb_documents SET missing_since = ? WHERE id = ? AND missing_since IS NULL", [&](KBStatement& st) {
-        st.bindDate(1, *since);
-        st.bindText(2, docId);
-    });
+    // The cache holds only documents that are present: a missing document leaves the search at
+    // once, a found one comes back.
+    dropEmbeddingCache();
 }
 
 void KnowledgeBaseStore::setDocumentSourceURL(const QString& docId, const std::optional<QString>& url)

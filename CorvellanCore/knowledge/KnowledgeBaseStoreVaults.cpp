@@ -90,10 +90,12 @@ void KnowledgeBaseStore::openVaultConnection(const QString& projectId, const QSt
             prepareConnection();
             seedVaultChunkIds();
             syncTagMirror(mainTags);
+            checkVaultEmbeddingModel(projectId);
         }
         repairInterruptedMoves(projectId);
     } catch (...) {
         m_vaultHandles.remove(projectId);
+        m_staleEmbeddingVaults.remove(projectId);
         sqlite3_close_v2(vault);
         throw;
     }
@@ -150,6 +152,7 @@ void KnowledgeBaseStore::closeVaultDatabase(const QString& projectId)
         return;
     sqlite3* vault = it.value();
     m_vaultHandles.erase(it);
+    m_staleEmbeddingVaults.remove(projectId);
     // Closing the file wipes the page layer's copy of the key.
     sqlite3_close_v2(vault);
     dropEmbeddingCache();
