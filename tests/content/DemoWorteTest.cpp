@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -266,6 +267,55 @@ TEST(DemoWorte, CheckFindsEachFault)
     EXPECT_TRUE(DemoWorteCheck::textFaults(u"es", u"zIbanAT48", english.zIbanAT48, { QStringLiteral("zIbanAT48") }).isEmpty());
     EXPECT_EQ(DemoWorteCheck::textFaults(u"fr", u"p2Garantie1", english.p2Garantie1, { QStringLiteral("p2Garantie1") }),
               QStringList { QStringLiteral("fr: p2Garantie1: is listed in sameAsEnglish, where only senders, the IBAN lines and pdfOrt may be") });
+}
+
+// The English amounts, which every record repeats field by field: 41 of them, adding up as the
+// letters claim and giving the payments of the demo deadlines (the two yearly premiums, the rent
+// before and after the index, the monthly maintenance fee).
+TEST(DemoWorte, EnglishFiguresAddUp)
+{
+    static const QRegularExpression amount(QStringLiteral("(-?)€([0-9]{1,3}(?:,[0-9]{3})*)(?:\\.([0-9]{2}))?"));
+    const DemoWorte& en = DemoWorte::en();
+    auto amounts = [](const QString& text) {
+        QList<qint64> cents;
+        auto it = amount.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const qint64 value = m.captured(2).remove(u',').toLongLong() * 100 + m.captured(3).toLongLong();
+            cents.append(m.captured(1).isEmpty() ? value : -value);
+        }
+        return cents;
+    };
+    auto one = [&](const QString& text) {
+        const QList<qint64> found = amounts(text);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.value(0);
+    };
+    int count = 0;
+    for (const DemoWorte::Field& field : DemoWorte::fields())
+        count += int(amounts(en.*(field.member)).size());
+    EXPECT_EQ(count, 41);
+
+    EXPECT_EQ(one(en.zHardware) + one(en.zMontage), one(en.zNetto15000));
+    EXPECT_EQ(one(en.zNetto15000) + one(en.zRabatt), one(en.zNetto14250));
+    EXPECT_EQ(one(en.zAuftragswert), one(en.zNetto15000));
+    EXPECT_EQ(one(en.zNettobetrag15000), one(en.zNetto15000));
+    EXPECT_EQ(one(en.zUst3000), one(en.zNettobetrag15000) / 5);
+    EXPECT_EQ(one(en.zNettobetrag15000) + one(en.zUst3000), one(en.zBrutto18000));
+    EXPECT_EQ(one(en.zNetto412) + one(en.zUst82), one(en.zBrutto495));
+    EXPECT_EQ(one(en.zUst82), one(en.zNetto412) / 5);
+    EXPECT_EQ(one(en.zFestgesetzt) - one(en.zVorauszahlungen), one(en.zNachzahlung));
+    EXPECT_EQ(one(en.zKaution), 3 * one(en.zHauptmiete780));
+    EXPECT_EQ(amounts(en.chatBuchhaltungA2), (QList<qint64> { one(en.zPauschale340), 12 * one(en.zPauschale340) }));
+    EXPECT_EQ(amounts(en.chatKundenA1), (QList<qint64> { -one(en.zRabatt), one(en.zNetto14250) }));
+    EXPECT_EQ(amounts(en.chatKundenA2), QList<qint64> { one(en.zBrutto18000) });
+    EXPECT_EQ(amounts(en.chatFamilieA1), QList<qint64> { one(en.zStartgeld) });
+
+    EXPECT_EQ(one(en.zJahrespraemie214), 21480);
+    EXPECT_EQ(one(en.zJahrespraemie148), 14820);
+    EXPECT_EQ(one(en.zHauptmiete780) + one(en.zBetriebskosten), 94500);
+    EXPECT_EQ(one(en.zHauptmiete812) + one(en.zBetriebskosten), 97700);
+    EXPECT_EQ(one(en.zPauschale340), 34000);
 }
 
 TEST(DemoWorte, Lookup)
