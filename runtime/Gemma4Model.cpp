@@ -64,6 +64,15 @@ Gemma4TextConfig Gemma4TextConfig::fromJson(const QJsonObject& top)
         || c.globalHeadDim <= 0 || c.vocabSize <= 0 || c.numKvSharedLayers < 0 || c.numKvSharedLayers >= c.numLayers || c.padTokenId < 0
         || c.padTokenId >= c.vocabSize)
         throw RuntimeError(QStringLiteral("config.json of the Gemma 4 model lacks valid sizes."));
+    requireConfigSizes(QStringLiteral("config.json of the Gemma 4 model"),
+                       { { "hidden_size", c.hiddenSize, kLargestWidth }, { "intermediate_size", c.intermediateSize, kLargestWidth },
+                         { "num_hidden_layers", c.numLayers, kLargestCount }, { "num_attention_heads", c.numHeads, kLargestCount },
+                         { "head_dim", c.headDim, kLargestWidth }, { "global_head_dim", c.globalHeadDim, kLargestWidth },
+                         { "vocab_size", c.vocabSize, kLargestVocabulary }, { "vocab_size_per_layer_input", c.perLayerVocabSize, kLargestVocabulary },
+                         { "hidden_size_per_layer_input", c.perLayerInputSize, kLargestWidth },
+                         { "sliding_window", c.slidingWindow, kLargestPositions } });
+    if (c.perLayerInputSize < 0 || c.perLayerVocabSize < 0 || c.slidingWindow < 0 || c.numGlobalKvHeads < 0)
+        throw RuntimeError(QStringLiteral("config.json of the Gemma 4 model lacks valid sizes."));
 
     const QJsonArray types = o.value(QLatin1String("layer_types")).toArray();
     const int pattern = intOf(o, "sliding_window_pattern", 5);

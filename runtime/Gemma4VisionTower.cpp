@@ -1,5 +1,6 @@
 #include "runtime/Gemma4VisionTower.h"
 
+#include "runtime/ModelConfig.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/ThreadPool.h"
 #include "runtime/WeightStore.h"
@@ -14,7 +15,7 @@ namespace {
 int positiveInt(const QJsonObject& o, const char* key, int fallback)
 {
     const int v = o.value(QLatin1String(key)).toInt(fallback);
-    if (v <= 0)
+    if (v <= 0 || v > kLargestWidth)
         throw RuntimeError(QStringLiteral("The vision settings of config.json lack a valid %1.").arg(QLatin1String(key)));
     return v;
 }

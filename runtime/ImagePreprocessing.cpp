@@ -164,6 +164,27 @@ std::vector<float> normalize(const Rgb8& image, const std::array<float, 3>& mean
 
 } // namespace ImagePreprocessing
 
+namespace {
+
+// A pixel count of the processor settings: the double is compared with the bound before it is
+// converted, as a value beyond the integer's range would make the conversion undefined.
+int64_t pixelCount(const QJsonValue& value, int64_t fallback)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double v = value.toDouble();
+    constexpr double largest = double(int64_t(1) << 40);
+    if (!(v >= 0.0) || v > largest)
+        throw RuntimeError(QStringLiteral("The image processor settings give an invalid pixel count (%1).").arg(v));
+    return int64_t(v);
+}
+
+// Patch, merge and pooling sizes far above any model's, so that their products stay small.
+constexpr int kLargestPatchSize = 4096;
+constexpr int kLargestMergeSize = 64;
+
+} // namespace
+
 DynamicResolutionProcessor DynamicResolutionProcessor::fromJson(const QJsonObject& o)
 {
     DynamicResolutionProcessor p;
@@ -171,8 +192,8 @@ DynamicResolutionProcessor DynamicResolutionProcessor::fromJson(const QJsonObjec
     p.mergeSize = o.value(QLatin1String("merge_size")).toInt(p.mergeSize);
     p.temporalPatchSize = o.value(QLatin1String("temporal_patch_size")).toInt(p.temporalPatchSize);
     const QJsonObject size = o.value(QLatin1String("size")).toObject();
-    p.minPixels = int64_t(o.value(QLatin1String("min_pixels")).toDouble(size.value(QLatin1String("shortest_edge")).toDouble(double(p.minPixels))));
-    p.maxPixels = int64_t(o.value(QLatin1String("max_pixels")).toDouble(size.value(QLatin1String("longest_edge")).toDouble(double(p.maxPixels))));
+    p.minPixels = pixelCount(o.value(QLatin1String("min_pixels")), pixelCount(size.value(QLatin1String("shortest_edge")), p.minPixels));
+    p.maxPixels = pixelCount(o.value(QLatin1String("max_pixels")), pixelCount(size.value(QLatin1String("longest_edge")), p.maxPixels));
     const QJsonArray mean = o.value(QLatin1String("image_mean")).toArray();
     const QJsonArray std = o.value(QLatin1String("image_std")).toArray();
     for (int c = 0; c < 3; ++c) {
@@ -181,7 +202,8 @@ DynamicResolutionProcessor DynamicResolutionProcessor::fromJson(const QJsonObjec
         if (std.size() == 3)
             p.std[size_t(c)] = float(std[c].toDouble());
     }
-    if (p.patchSize <= 0 || p.mergeSize <= 0 || p.temporalPatchSize <= 0)
+    if (p.patchSize <= 0 || p.mergeSize <= 0 || p.temporalPatchSize <= 0 || p.patchSize > kLargestPatchSize || p.mergeSize > kLargestMergeSize
+        || p.temporalPatchSize > kLargestMergeSize)
         throw RuntimeError(QStringLiteral("The image processor settings are invalid (patch size %1, merge size %2).").arg(p.patchSize).arg(p.mergeSize));
     return p;
 }
@@ -283,7 +305,8 @@ AspectPreservingProcessor AspectPreservingProcessor::fromJson(const QJsonObject&
             p.std[size_t(c)] = float(std[c].toDouble());
     }
     static const int supported[] = { 70, 140, 280, 560, 1120 };
-    if (p.patchSize <= 0 || p.poolingKernelSize <= 0 || std::find(std::begin(supported), std::end(supported), p.maxSoftTokens) == std::end(supported))
+    if (p.patchSize <= 0 || p.poolingKernelSize <= 0 || p.patchSize > kLargestPatchSize || p.poolingKernelSize > kLargestMergeSize
+        || std::find(std::begin(supported), std::end(supported), p.maxSoftTokens) == std::end(supported))
         throw RuntimeError(QStringLiteral("The image processor settings are invalid (patch size %1, %2 soft tokens, pooling %3).")
                                .arg(p.patchSize)
                                .arg(p.maxSoftTokens)

@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+#include <limits>
+
 namespace qrt {
 
 namespace {
@@ -24,10 +27,17 @@ std::optional<QuantizationSpec> specFrom(const QJsonValue& value, const std::opt
     return spec;
 }
 
+// A whole number of the settings; a missing one gives the fallback, a number that is no whole
+// number in the integer's range (1e300, 2.5) is an error rather than silently the fallback.
 int intOf(const QJsonObject& o, const char* key, int fallback)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? v.toInt(fallback) : fallback;
+    if (!v.isDouble())
+        return fallback;
+    const double d = v.toDouble();
+    if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max())) || d != std::floor(d))
+        throw RuntimeError(QStringLiteral("config.json gives %1 as %2, which is no whole number a model can have.").arg(QLatin1String(key)).arg(d));
+    return int(d);
 }
 
 double doubleOf(const QJsonObject& o, const char* key, double fallback)
@@ -122,6 +132,13 @@ TextModelConfig TextModelConfig::fromJson(const QJsonObject& top)
                                .arg(c.modelType));
     c.headDim = intOf(o, "head_dim", gemma ? 256 : c.hiddenSize / c.numHeads);
     c.maxPositionEmbeddings = intOf(o, "max_position_embeddings", gemma ? 32768 : 32768);
+    if (c.headDim <= 0 || c.maxPositionEmbeddings <= 0)
+        throw RuntimeError(QStringLiteral("config.json of the %1 model lacks a valid head_dim or max_position_embeddings.").arg(c.modelType));
+    const QString settings = QStringLiteral("config.json of the %1 model").arg(c.modelType);
+    requireConfigSizes(settings, { { "hidden_size", c.hiddenSize, kLargestWidth }, { "intermediate_size", c.intermediateSize, kLargestWidth },
+                                   { "num_hidden_layers", c.numLayers, kLargestCount }, { "num_attention_heads", c.numHeads, kLargestCount },
+                                   { "head_dim", c.headDim, kLargestWidth }, { "vocab_size", c.vocabSize, kLargestVocabulary },
+                                   { "max_position_embeddings", c.maxPositionEmbeddings, kLargestPositions } });
     c.rmsNormEps = doubleOf(o, "rms_norm_eps", 1e-6);
     c.ropeTheta = doubleOf(o, "rope_theta", gemma ? 1000000.0 : 10000.0);
     c.ropeLocalTheta = doubleOf(o, "rope_local_base_freq", 10000.0);
@@ -175,6 +192,7 @@ TextModelConfig TextModelConfig::fromJson(const QJsonObject& top)
     const bool useSliding = gemma || o.value(QLatin1String("use_sliding_window")).toBool(false);
     if (useSliding) {
         c.slidingWindow = intOf(o, "sliding_window", gemma ? 4096 : 0);
+        requireConfigSizes(settings, { { "sliding_window", c.slidingWindow, kLargestPositions } });
         if (layerTypes.size() == c.numLayers) {
             for (int i = 0; i < c.numLayers; ++i)
                 c.slidingLayers[size_t(i)] = layerTypes[i].toString() == QLatin1String("sliding_attention");
@@ -198,6 +216,14 @@ TextModelConfig TextModelConfig::fromJson(const QJsonObject& top)
     for (const QJsonValue& v : eos.toArray())
         c.eosTokenIds.push_back(v.toInt());
     return c;
+}
+
+void requireConfigSizes(const QString& what, std::initializer_list<ConfigSize> sizes)
+{
+    for (const ConfigSize& size : sizes)
+        if (size.value > size.largest)
+            throw RuntimeError(QStringLiteral("%1 gives %2 as %3, more than the %4 the runtime takes.")
+                                   .arg(what, QString::number(size.value), QLatin1String(size.key), QString::number(size.largest)));
 }
 
 QJsonObject readJsonObjectFile(const QString& path)

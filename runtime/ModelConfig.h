@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QJsonObject>
+
+#include <initializer_list>
 #include <QString>
 
 #include <optional>
@@ -85,5 +87,20 @@ struct TextModelConfig {
 // Reads and parses a JSON object file; throws RuntimeError naming the file when it is missing or
 // not an object.
 QJsonObject readJsonObjectFile(const QString& path);
+
+// A size read from a model's settings with the largest value the runtime takes for it. The
+// bounds lie far above every published model and keep the buffers made from the sizes, and the
+// products of them, within what the machine and 64-bit arithmetic hold.
+struct ConfigSize {
+    const char* key;
+    int64_t value;
+    int64_t largest;
+};
+inline constexpr int64_t kLargestWidth = int64_t(1) << 18;       // hidden and intermediate sizes
+inline constexpr int64_t kLargestCount = 4096;                     // layers, heads
+inline constexpr int64_t kLargestVocabulary = int64_t(1) << 22;
+inline constexpr int64_t kLargestPositions = int64_t(1) << 24;    // context length, sliding window
+// Throws RuntimeError naming the first size above its bound ("what" names the settings).
+void requireConfigSizes(const QString& what, std::initializer_list<ConfigSize> sizes);
 
 } // namespace qrt

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <optional>
 #include <cstring>
 
 #include <fcntl.h>
@@ -38,6 +40,22 @@ QString damaged(const QString& path, const QString& reason)
     return QStringLiteral("The model file %1 is damaged: %2").arg(path, reason);
 }
 
+// JSON numbers arrive as doubles: every whole number up to 2^53 is exact, above that they are
+// not, so no size or offset of a file can be larger.
+constexpr uint64_t kLargestExactWhole = uint64_t(1) << 53;
+
+// A whole number from 0 to kLargestExactWhole, or nothing. The double is compared with the bounds
+// before it is converted, so a value too large for the integer never reaches the conversion.
+std::optional<uint64_t> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double v = value.toDouble();
+    if (!(v >= 0.0) || v > double(kLargestExactWhole) || v != std::floor(v))
+        return std::nullopt;
+    return uint64_t(v);
+}
+
 } // namespace
 
 QString dtypeName(DType type)
@@ -60,7 +78,8 @@ int64_t TensorView::elementCount() const
 {
     int64_t n = 1;
     for (int64_t d : shape)
-        n *= d;
+        if (d < 0 || __builtin_mul_overflow(n, d, &n))
+            throw RuntimeError(QStringLiteral("The tensor %1 has a shape of more elements than can be counted.").arg(name));
     return n;
 }
 
@@ -140,26 +159,33 @@ SafeTensorsFile::SafeTensorsFile(const QString& path) : m_path(path)
             }
         if (!known)
             fail(QStringLiteral("tensor %1 has the unknown dtype \"%2\"").arg(view.name, typeName));
-        const QJsonArray shape = entry.value(QLatin1String("shape")).toArray();
-        int64_t count = 1;
-        for (const QJsonValue& d : shape) {
-            const double v = d.toDouble(-1);
-            if (!d.isDouble() || v < 0 || v != double(int64_t(v)) || v > 1e12)
+        // Each dimension is checked on its own first, then multiplied with overflow checks: the
+        // product of a shape such as [2^32, 2^32] must not wrap around to a size that the data fits.
+        const QJsonValue shapeValue = entry.value(QLatin1String("shape"));
+        if (!shapeValue.isArray())
+            fail(QStringLiteral("tensor %1 has no shape").arg(view.name));
+        uint64_t count = 1;
+        for (const QJsonValue& d : shapeValue.toArray()) {
+            const auto dim = wholeNumber(d);
+            if (!dim || __builtin_mul_overflow(count, *dim, &count) || count > kLargestExactWhole)
                 fail(QStringLiteral("tensor %1 has an invalid shape").arg(view.name));
-            view.shape.push_back(int64_t(v));
-            count *= int64_t(v);
-            if (count > (int64_t(1) << 40))
-                fail(QStringLiteral("tensor %1 has an invalid shape").arg(view.name));
+            view.shape.push_back(int64_t(*dim));
         }
         const QJsonArray offsets = entry.value(QLatin1String("data_offsets")).toArray();
-        if (offsets.size() != 2 || !offsets[0].isDouble() || !offsets[1].isDouble())
+        const auto first = offsets.size() == 2 ? wholeNumber(offsets[0]) : std::nullopt;
+        const auto last = offsets.size() == 2 ? wholeNumber(offsets[1]) : std::nullopt;
+        if (!first || !last)
             fail(QStringLiteral("tensor %1 has no data offsets").arg(view.name));
-        const double b = offsets[0].toDouble(), e = offsets[1].toDouble();
-        if (b < 0 || e < b || e > double(dataSize))
+        const uint64_t begin = first.value_or(0), end = last.value_or(0);
+        if (end < begin || end > dataSize)
             fail(QStringLiteral("tensor %1 lies outside the file").arg(view.name));
-        const auto begin = uint64_t(b), end = uint64_t(e);
-        if (end - begin != uint64_t(count) * dtypeSize(view.dtype))
-            fail(QStringLiteral("tensor %1 holds %2 bytes, its shape needs %3").arg(view.name).arg(end - begin).arg(uint64_t(count) * dtypeSize(view.dtype)));
+        uint64_t needed = 0;
+        if (__builtin_mul_overflow(count, uint64_t(dtypeSize(view.dtype)), &needed) || end - begin != needed)
+            fail(QStringLiteral("tensor %1 holds %2 bytes, its shape needs %3 elements of %4 bytes")
+                     .arg(view.name)
+                     .arg(end - begin)
+                     .arg(count)
+                     .arg(dtypeSize(view.dtype)));
         view.data = base + dataStart + begin;
         view.byteCount = std::size_t(end - begin);
         ranges.push_back({ begin, end, view.name });

@@ -553,9 +553,10 @@ struct StripDecoder : Decoder {
     {
         for (std::string& t : tokens) {
             QString s = fromUtf8(t);
-            for (int i = 0; i < start && s.startsWith(content); ++i)
+            // An empty content would match forever (start and stop come from the file).
+            for (int i = 0; i < start && !content.isEmpty() && s.startsWith(content); ++i)
                 s.remove(0, content.size());
-            for (int i = 0; i < stop && s.endsWith(content); ++i)
+            for (int i = 0; i < stop && !content.isEmpty() && s.endsWith(content); ++i)
                 s.chop(content.size());
             t = utf8(s);
         }
@@ -928,9 +929,19 @@ std::shared_ptr<Tokenizer> Tokenizer::fromJson(const QByteArray& json, const QJs
         maxId = std::max(maxId, id);
     }
     const QJsonArray addedTokens = root.value(QLatin1String("added_tokens")).toArray();
-    for (const QJsonValue& v : addedTokens)
-        maxId = std::max(maxId, int32_t(v.toObject().value(QLatin1String("id")).toInt(-1)));
-    d.idToToken.resize(size_t(maxId + 1));
+    for (const QJsonValue& v : addedTokens) {
+        const QJsonObject o = v.toObject();
+        const int32_t id = o.value(QLatin1String("id")).toInt(-1);
+        if (id < 0)
+            throw RuntimeError(QStringLiteral("tokenizer.json's added token \"%1\" has no valid id.").arg(o.value(QLatin1String("content")).toString()));
+        maxId = std::max(maxId, id);
+    }
+    // The id table is as long as the largest id: ids far beyond the number of tokens would make
+    // it huge (a real vocabulary numbers its tokens without large gaps).
+    const qint64 tokenCount = qint64(vocab.size()) + addedTokens.size();
+    if (qint64(maxId) >= 2 * tokenCount + 256)
+        throw RuntimeError(QStringLiteral("tokenizer.json gives the id %1 to one of its %2 tokens.").arg(maxId).arg(tokenCount));
+    d.idToToken.resize(size_t(maxId) + 1);
     for (const auto& [token, id] : d.vocab)
         d.idToToken[size_t(id)] = token;
     d.byteFallback = model.value(QLatin1String("byte_fallback")).toBool(false);
@@ -1017,20 +1028,25 @@ std::shared_ptr<Tokenizer> Tokenizer::fromJson(const QByteArray& json, const QJs
                 }
                 const QString name = io.value(QLatin1String("SpecialToken")).toObject().value(QLatin1String("id")).toString();
                 for (const QJsonValue& id : specials.value(name).toObject().value(QLatin1String("ids")).toArray())
-                    (afterSequence ? d.suffixIds : d.prefixIds).push_back(id.toInt());
+                    (afterSequence ? d.suffixIds : d.prefixIds).push_back(id.toInt(-1));
             }
         } else if (ptype == QLatin1String("BertProcessing") || ptype == QLatin1String("RobertaProcessing")) {
             const QJsonArray cls = p.value(QLatin1String("cls")).toArray(), sep = p.value(QLatin1String("sep")).toArray();
             if (cls.size() == 2)
-                d.prefixIds.push_back(cls.at(1).toInt());
+                d.prefixIds.push_back(cls.at(1).toInt(-1));
             if (sep.size() == 2)
-                d.suffixIds.push_back(sep.at(1).toInt());
+                d.suffixIds.push_back(sep.at(1).toInt(-1));
         } else if (ptype != QLatin1String("ByteLevel") && !ptype.isEmpty() && strict) {
             unsupported("post-processor", ptype);
         }
     };
     if (root.value(QLatin1String("post_processor")).isObject())
         post(root.value(QLatin1String("post_processor")).toObject());
+    // The ids the post-processor adds reach the model as they are: each must be a token.
+    for (const std::vector<int32_t>* ids : { &d.prefixIds, &d.suffixIds })
+        for (int32_t id : *ids)
+            if (id < 0 || size_t(id) >= d.idToToken.size())
+                throw RuntimeError(QStringLiteral("tokenizer.json's post-processor adds the id %1, which is no token.").arg(id));
 
     t->m_bosToken = tokenName(config.value(QLatin1String("bos_token")));
     t->m_eosToken = tokenName(config.value(QLatin1String("eos_token")));
