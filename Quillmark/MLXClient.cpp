@@ -897,7 +897,8 @@ MLXClient::Erzeugung MLXClient::erzeugen(qrt::ModelContainer& container, const q
         if (streamed < chars)
             onToken(text.mid(starts[size_t(streamed)]));
     }
-    static const char* stopTexts[] = { "end token", "repetition loop", "token limit" };
+    static const char* stopTexts[] = { MessageFormat::catalogueKey("end token"), MessageFormat::catalogueKey("repetition loop"),
+                                       MessageFormat::catalogueKey("token limit") };
     Erzeugung result;
     result.text = text;
     result.tokenCount = int(answer.size());

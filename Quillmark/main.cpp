@@ -7,6 +7,7 @@
 #include "Quillmark/shell/ShellPorts.h"
 #include "Quillmark/shell/SingleInstance.h"
 #include "Quillmark/ui/AppIcon.h"
+#include "content/StringCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationDomain(QStringLiteral("veltane.com"));
     QApplication::setDesktopFileName(QStringLiteral("com.veltane.quillmark"));
     QApplication app(argc, argv);
+    // The interface in the session's language (the content language), Qt's dialogs with it, and
+    // right to left where the language is written so.
+    StringCatalogue::installForSession();
     app.setWindowIcon(AppIcon::application());
     ExposeReporter exposeReporter(sinceStart);
     if (qEnvironmentVariableIsSet("QUILLMARK_STARTUP_TIMING"))

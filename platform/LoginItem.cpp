@@ -1,5 +1,6 @@
 #include "platform/LoginItem.h"
 
+#include "foundation/MessageFormat.h"
 #include "foundation/Paths.h"
 
 #include <QCoreApplication>
@@ -91,10 +92,10 @@ QString setEnabled(bool enabled)
     }
     const QByteArray entry = desktopEntry(QCoreApplication::applicationFilePath());
     if (entry.isEmpty())
-        return QCoreApplication::translate("LoginItem", "The program's path cannot be written into an autostart entry.");
+        return MessageFormat::localized("The program's path cannot be written into an autostart entry.");
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QCoreApplication::translate("LoginItem", "The folder %1 cannot be created.").arg(folder);
+        return MessageFormat::localized("The folder %1 cannot be created.").arg(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
         return file.errorString();

@@ -1,5 +1,6 @@
 #include "runtime/Videobilder.h"
 
+#include "foundation/MessageFormat.h"
 #include "platform/AvMediaReader.h"
 
 #include <QCoreApplication>
@@ -21,13 +22,13 @@ namespace Videobilder {
 
 Fehler::Fehler(Art art) : m_art(art)
 {
-    m_what = art == Art::keineVideospur ? QByteArrayLiteral("The file has no video track.")
-                                        : QByteArrayLiteral("The video could not be read – no frame could be extracted.");
+    m_what = art == Art::keineVideospur ? QByteArray(MessageFormat::catalogueKey("The file has no video track."))
+                                        : QByteArray(MessageFormat::catalogueKey("The video could not be read – no frame could be extracted."));
 }
 
 QString Fehler::errorDescription() const
 {
-    return QCoreApplication::translate("Videobilder", m_what.constData());
+    return MessageFormat::localized(m_what.constData());
 }
 
 QString dateiendung(const QString& mimeType)

@@ -73,11 +73,21 @@ const QList<BekannteSpalte>& bekannteSpalten()
 {
     static const QList<BekannteSpalte> spalten = [] {
         const std::pair<const char*, const char*> tabelle[] = {
-            { "invoiceDate", "Invoice Date" },   { "issuer.name", "Issuer" },     { "documentType", "Document Type" },
-            { "invoiceNumber", "Invoice No." }, { "currency", "Currency" },      { "netAmount", "Net" },
-            { "vatAmount", "VAT" },             { "grossAmount", "Gross" },      { "paymentDueDate", "Due" },
-            { "customerNumber", "Customer No." }, { "orderNumber", "Order No." }, { "senderVatId", "VAT ID" },
-            { "recipient.name", "Recipient" },  { "issuer.country", "Country" }, { "issuer.address", "Address" },
+            { "invoiceDate", MessageFormat::catalogueKey("Invoice Date") },
+            { "issuer.name", MessageFormat::catalogueKey("Issuer") },
+            { "documentType", MessageFormat::catalogueKey("Document Type") },
+            { "invoiceNumber", MessageFormat::catalogueKey("Invoice No.") },
+            { "currency", MessageFormat::catalogueKey("Currency") },
+            { "netAmount", MessageFormat::catalogueKey("Net") },
+            { "vatAmount", MessageFormat::catalogueKey("VAT") },
+            { "grossAmount", MessageFormat::catalogueKey("Gross") },
+            { "paymentDueDate", MessageFormat::catalogueKey("Due") },
+            { "customerNumber", MessageFormat::catalogueKey("Customer No.") },
+            { "orderNumber", MessageFormat::catalogueKey("Order No.") },
+            { "senderVatId", MessageFormat::catalogueKey("VAT ID") },
+            { "recipient.name", MessageFormat::catalogueKey("Recipient") },
+            { "issuer.country", MessageFormat::catalogueKey("Country") },
+            { "issuer.address", MessageFormat::catalogueKey("Address") },
         };
         QList<BekannteSpalte> list;
         for (const auto& [key, title] : tabelle)

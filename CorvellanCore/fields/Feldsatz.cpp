@@ -15,11 +15,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return MessageFormat::localized(text);
-}
-
 // The skeleton's tree: a leaf holds its placeholder, a group an ordered list of named nodes.
 struct Knoten {
     QString blatt;   // the placeholder of a leaf
@@ -68,7 +63,7 @@ QString text(const Eintraege& eintraege, int tiefe)
 
 Feldsatzfeld f(const char* schluessel, const char* titel, Feldsatzfeld::Art art, bool pflicht, const char* hinweis)
 {
-    return Feldsatzfeld(QString::fromUtf8(schluessel), *titel ? tr(titel) : QString(), art, QString::fromUtf8(hinweis), pflicht);
+    return Feldsatzfeld(QString::fromUtf8(schluessel), *titel ? MessageFormat::localized(titel) : QString(), art, QString::fromUtf8(hinweis), pflicht);
 }
 
 } // namespace
@@ -146,12 +141,12 @@ std::optional<Feldsatzfeld::Art> Feldsatzfeld::artAusRawValue(const QString& raw
 QString Feldsatzfeld::artTitel(Art art)
 {
     switch (art) {
-    case Art::text: return tr("Text");
-    case Art::zahl: return tr("Number");
-    case Art::datum: return tr("Date");
-    case Art::janein: return tr("Yes/No");
+    case Art::text: return MessageFormat::localized("Text");
+    case Art::zahl: return MessageFormat::localized("Number");
+    case Art::datum: return MessageFormat::localized("Date");
+    case Art::janein: return MessageFormat::localized("Yes/No");
     }
-    return tr("Text");
+    return MessageFormat::localized("Text");
 }
 
 QString Feldsatzfeld::promptWort(Art art)
@@ -316,8 +311,8 @@ QString Feldsatz::vorlage() const
 Feldsatz Feldsatz::belege()
 {
     using A = Feldsatzfeld::Art;
-    return Feldsatz(belegeId, tr("Receipts"),
-                    tr("receipts and invoices of a business or household – purchases, services, subscriptions, fees"),
+    return Feldsatz(belegeId, MessageFormat::localized("Receipts"),
+                    MessageFormat::localized("receipts and invoices of a business or household – purchases, services, subscriptions, fees"),
                     {
                         f("invoiceDate", "", A::datum, true, "date of the invoice or receipt"),
                         f("issuer.name", "", A::text, true, "company or person that issued the receipt"),
@@ -327,7 +322,7 @@ Feldsatz Feldsatz::belege()
                         f("vatAmount", "", A::zahl, false, "total VAT amount"),
                         f("grossAmount", "", A::zahl, true, "total gross amount payable"),
                         f("paymentDueDate", "", A::datum, false, "payment due date, if stated"),
-                        f("category", "Category", A::text, false,
+                        f("category", MessageFormat::catalogueKey("Category"), A::text, false,
                           "expense category in one or two words, e.g. telecom, travel, office, software, insurance, energy, vehicle, food"),
                         f("customerNumber", "", A::text, false, "customer number at the issuer"),
                         f("orderNumber", "", A::text, false, "order or reference number"),
@@ -341,19 +336,19 @@ Feldsatz Feldsatz::belege()
 Feldsatz Feldsatz::fahrzeug()
 {
     using A = Feldsatzfeld::Art;
-    return Feldsatz(fahrzeugId, tr("Vehicle"),
-                    tr("everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking"),
+    return Feldsatz(fahrzeugId, MessageFormat::localized("Vehicle"),
+                    MessageFormat::localized("everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking"),
                     {
-                        f("date", "Date", A::datum, true, "date of the document or of the service"),
-                        f("provider", "Provider", A::text, false, "workshop, dealer, insurer, authority or station that issued the document"),
-                        f("documentKind", "Kind", A::text, false,
+                        f("date", MessageFormat::catalogueKey("Date"), A::datum, true, "date of the document or of the service"),
+                        f("provider", MessageFormat::catalogueKey("Provider"), A::text, false, "workshop, dealer, insurer, authority or station that issued the document"),
+                        f("documentKind", MessageFormat::catalogueKey("Kind"), A::text, false,
                           "kind in one or two words: workshop invoice, inspection report, registration, insurance policy, purchase contract, fuel receipt, fine"),
-                        f("vehicle", "Vehicle", A::text, false, "make, model and licence plate as stated"),
-                        f("mileage", "Mileage", A::zahl, false, "odometer reading in kilometres, if stated"),
-                        f("workDone", "Work / Subject", A::text, false, "what was done or what the document is about, in a few words"),
+                        f("vehicle", MessageFormat::catalogueKey("Vehicle"), A::text, false, "make, model and licence plate as stated"),
+                        f("mileage", MessageFormat::catalogueKey("Mileage"), A::zahl, false, "odometer reading in kilometres, if stated"),
+                        f("workDone", MessageFormat::catalogueKey("Work / Subject"), A::text, false, "what was done or what the document is about, in a few words"),
                         f("grossAmount", "", A::zahl, false, "total gross amount paid or payable"),
-                        f("nextDueDate", "Next Due", A::datum, false, "next inspection, service or renewal date, if stated"),
-                        f("validUntil", "Valid Until", A::datum, false, "end of validity of a policy, registration or certificate"),
+                        f("nextDueDate", MessageFormat::catalogueKey("Next Due"), A::datum, false, "next inspection, service or renewal date, if stated"),
+                        f("validUntil", MessageFormat::catalogueKey("Valid Until"), A::datum, false, "end of validity of a policy, registration or certificate"),
                     },
                     true);
 }
@@ -361,19 +356,19 @@ Feldsatz Feldsatz::fahrzeug()
 Feldsatz Feldsatz::gesundheit()
 {
     using A = Feldsatzfeld::Art;
-    return Feldsatz(gesundheitId, tr("Health"),
-                    tr("health records of one person – doctor's letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies"),
+    return Feldsatz(gesundheitId, MessageFormat::localized("Health"),
+                    MessageFormat::localized("health records of one person – doctor's letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies"),
                     {
-                        f("date", "Date", A::datum, true, "date of the visit, examination or document"),
-                        f("provider", "Provider", A::text, false, "doctor, practice, hospital, laboratory or pharmacy"),
-                        f("specialty", "Specialty", A::text, false, "medical specialty, e.g. general practice, cardiology, dentistry"),
-                        f("documentKind", "Kind", A::text, false,
+                        f("date", MessageFormat::catalogueKey("Date"), A::datum, true, "date of the visit, examination or document"),
+                        f("provider", MessageFormat::catalogueKey("Provider"), A::text, false, "doctor, practice, hospital, laboratory or pharmacy"),
+                        f("specialty", MessageFormat::catalogueKey("Specialty"), A::text, false, "medical specialty, e.g. general practice, cardiology, dentistry"),
+                        f("documentKind", MessageFormat::catalogueKey("Kind"), A::text, false,
                           "kind in one or two words: doctor's letter, findings, lab report, prescription, invoice, referral, vaccination record"),
-                        f("diagnosis", "Diagnosis", A::text, false, "diagnosis or reason for the visit as stated, short"),
-                        f("treatment", "Treatment", A::text, false, "examination, therapy or procedure, short"),
-                        f("medication", "Medication", A::text, false, "medication named, with dose if stated"),
+                        f("diagnosis", MessageFormat::catalogueKey("Diagnosis"), A::text, false, "diagnosis or reason for the visit as stated, short"),
+                        f("treatment", MessageFormat::catalogueKey("Treatment"), A::text, false, "examination, therapy or procedure, short"),
+                        f("medication", MessageFormat::catalogueKey("Medication"), A::text, false, "medication named, with dose if stated"),
                         f("grossAmount", "", A::zahl, false, "amount invoiced, if the document is an invoice"),
-                        f("nextAppointment", "Next Appointment", A::datum, false, "follow-up or next appointment, if stated"),
+                        f("nextAppointment", MessageFormat::catalogueKey("Next Appointment"), A::datum, false, "follow-up or next appointment, if stated"),
                     },
                     true);
 }

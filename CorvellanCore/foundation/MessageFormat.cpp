@@ -209,6 +209,70 @@ bool isLengthModifier(QChar c)
         || c == QLatin1Char('t') || c == QLatin1Char('j') || c == QLatin1Char('L');
 }
 
+// One token of a pattern at position i: a literal "%%", a placeholder, or a '%' that starts
+// nothing we know (copied as it is).
+enum class Token { percent, placeholder, stray };
+
+Token readToken(QStringView pattern, qsizetype i, Spec& spec, int& position, qsizetype& end)
+{
+    const qsizetype n = pattern.size();
+    if (i + 1 < n && pattern[i + 1] == QLatin1Char('%')) {
+        end = i + 2;
+        return Token::percent;
+    }
+    // %[n$][flags][width][.precision][length]conversion
+    qsizetype j = i + 1;
+    position = -1;
+    {
+        qsizetype k = j;
+        int value = 0;
+        while (k < n && pattern[k].isDigit() && pattern[k].unicode() < 128) {
+            value = value * 10 + (pattern[k].unicode() - '0');
+            ++k;
+            if (value > 1000000)
+                break;
+        }
+        if (k > j && k < n && pattern[k] == QLatin1Char('$') && value > 0) {
+            position = value - 1;
+            j = k + 1;
+        }
+    }
+    spec = Spec();
+    while (j < n) {
+        const QChar f = pattern[j];
+        if (f == QLatin1Char('-')) spec.leftAlign = true;
+        else if (f == QLatin1Char('+')) spec.plus = true;
+        else if (f == QLatin1Char(' ')) spec.space = true;
+        else if (f == QLatin1Char('0')) spec.zeroPad = true;
+        else if (f == QLatin1Char('#')) spec.alternate = true;
+        else if (f == QLatin1Char('\'')) { /* grouping: not applied, numbers stay plain */ }
+        else break;
+        ++j;
+    }
+    if (j < n && pattern[j].isDigit()) {
+        int w = 0;
+        while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128 && w < 100000)
+            w = w * 10 + (pattern[j++].unicode() - '0');
+        spec.width = w;
+    }
+    if (j < n && pattern[j] == QLatin1Char('.')) {
+        ++j;
+        int p = 0;
+        while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128 && p < 100000)
+            p = p * 10 + (pattern[j++].unicode() - '0');
+        spec.precision = p;
+    }
+    while (j < n && isLengthModifier(pattern[j]))
+        ++j;
+    if (j >= n || !isConversion(pattern[j])) {
+        end = i + 1;
+        return Token::stray;
+    }
+    spec.conversion = pattern[j];
+    end = j + 1;
+    return Token::placeholder;
+}
+
 } // namespace
 
 QString format(QStringView pattern, const QVariantList& arguments)
@@ -219,8 +283,7 @@ QString format(QStringView pattern, const QVariantList& arguments)
     const qsizetype n = pattern.size();
     qsizetype i = 0;
     while (i < n) {
-        const QChar ch = pattern[i];
-        if (ch != QLatin1Char('%')) {
+        if (pattern[i] != QLatin1Char('%')) {
             // Copy the run up to the next '%'.
             qsizetype j = i;
             while (j < n && pattern[j] != QLatin1Char('%'))
@@ -229,69 +292,59 @@ QString format(QStringView pattern, const QVariantList& arguments)
             i = j;
             continue;
         }
-        if (i + 1 < n && pattern[i + 1] == QLatin1Char('%')) {
-            out.append(QLatin1Char('%'));
-            i += 2;
-            continue;
-        }
-        // Parse %[n$][flags][width][.precision][length]conversion
-        qsizetype j = i + 1;
-        int position = -1;
-        {
-            qsizetype k = j;
-            int value = 0;
-            while (k < n && pattern[k].isDigit() && pattern[k].unicode() < 128) {
-                value = value * 10 + (pattern[k].unicode() - '0');
-                ++k;
-                if (value > 1000000)
-                    break;
-            }
-            if (k > j && k < n && pattern[k] == QLatin1Char('$') && value > 0) {
-                position = value - 1;
-                j = k + 1;
-            }
-        }
         Spec spec;
-        while (j < n) {
-            const QChar f = pattern[j];
-            if (f == QLatin1Char('-')) spec.leftAlign = true;
-            else if (f == QLatin1Char('+')) spec.plus = true;
-            else if (f == QLatin1Char(' ')) spec.space = true;
-            else if (f == QLatin1Char('0')) spec.zeroPad = true;
-            else if (f == QLatin1Char('#')) spec.alternate = true;
-            else if (f == QLatin1Char('\'')) { /* grouping: not applied, numbers stay plain */ }
-            else break;
-            ++j;
-        }
-        if (j < n && pattern[j].isDigit()) {
-            int w = 0;
-            while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128 && w < 100000)
-                w = w * 10 + (pattern[j++].unicode() - '0');
-            spec.width = w;
-        }
-        if (j < n && pattern[j] == QLatin1Char('.')) {
-            ++j;
-            int p = 0;
-            while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128 && p < 100000)
-                p = p * 10 + (pattern[j++].unicode() - '0');
-            spec.precision = p;
-        }
-        while (j < n && isLengthModifier(pattern[j]))
-            ++j;
-        if (j >= n || !isConversion(pattern[j])) {
+        int position = -1;
+        qsizetype end = i + 1;
+        switch (readToken(pattern, i, spec, position, end)) {
+        case Token::percent:
+            out.append(QLatin1Char('%'));
+            break;
+        case Token::stray:
             // Not a specifier we know: copy the '%' and go on after it.
             out.append(QLatin1Char('%'));
+            break;
+        case Token::placeholder: {
+            const qsizetype index = position >= 0 ? position : nextSequential++;
+            if (index < arguments.size())
+                out.append(formatOne(arguments[index], spec));
+            break;
+        }
+        }
+        i = end;
+    }
+    return out;
+}
+
+QList<Placeholder> placeholders(QStringView pattern)
+{
+    QList<Placeholder> found;
+    qsizetype nextSequential = 0;
+    const qsizetype n = pattern.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (pattern[i] != QLatin1Char('%')) {
             ++i;
             continue;
         }
-        spec.conversion = pattern[j];
-        const qsizetype index = position >= 0 ? position : nextSequential++;
-        const QVariant arg = index < arguments.size() ? arguments[index] : QVariant();
-        if (index < arguments.size())
-            out.append(formatOne(arg, spec));
-        i = j + 1;
+        Spec spec;
+        int position = -1;
+        qsizetype end = i + 1;
+        if (readToken(pattern, i, spec, position, end) == Token::placeholder) {
+            Placeholder p;
+            p.offset = i;
+            p.length = end - i;
+            p.positional = position >= 0;
+            p.argument = p.positional ? position : nextSequential++;
+            // What follows the '%' and the position: flags, width, precision, length, conversion.
+            qsizetype from = i + 1;
+            if (p.positional)
+                from = pattern.indexOf(QLatin1Char('$'), from) + 1;
+            p.specifier = pattern.mid(from, end - from).toString();
+            found.append(p);
+        }
+        i = end;
     }
-    return out;
+    return found;
 }
 
 QString localized(const char* key)

@@ -15,15 +15,37 @@ namespace MessageFormat {
 
 QString format(QStringView pattern, const QVariantList& arguments);
 
+// One placeholder of a pattern, as format() reads it.
+struct Placeholder {
+    qsizetype offset = 0;      // of its '%'
+    qsizetype length = 0;
+    qsizetype argument = 0;    // the argument it takes, counted from 0
+    bool positional = false;   // written with a position ("%2$@")
+    QString specifier;         // flags, width, precision, length and conversion ("@", ".0f", "lld")
+};
+
+// The placeholders of a pattern in order; "%%" and '%' before an unknown specifier are none.
+QList<Placeholder> placeholders(QStringView pattern);
+
 template <typename... Args>
 QString fmt(QStringView pattern, Args&&... args)
 {
     return format(pattern, QVariantList { QVariant::fromValue(std::forward<Args>(args))... });
 }
 
-// The message text for an English key from the application's string table ("Localizable").
+// The message text for an English key from the application's string catalogue: one context,
+// "Localizable", for every interface text of the core and the application. lupdate finds the
+// keys given to these functions as literals (written MessageFormat::localized(…) where the call
+// is outside any class or named namespace: lupdate skips an unqualified one there).
 QString localized(const char* key);
 QString localized(const QString& key);
+
+// Marks an English text kept in a table as a key of the catalogue, for lupdate; the text is
+// looked up later with localized(). Write it qualified: MessageFormat::catalogueKey("…").
+constexpr const char* catalogueKey(const char* key)
+{
+    return key;
+}
 
 // Looks the key up, then formats it.
 template <typename... Args>

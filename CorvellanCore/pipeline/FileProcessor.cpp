@@ -42,7 +42,7 @@ void collectSupportedFiles(const QString& folder, QStringList& into, LogManager&
             continue;
         const QString name = QFile::decodeName(raw);
         if (QFile::encodeName(name) != raw) {
-            log.log(localizedFormat("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
+            log.log(MessageFormat::localizedFormat("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
             continue;
         }
         const QString path = folder + QLatin1Char('/') + name;

@@ -27,7 +27,7 @@ using MessageFormat::localizedFormat;
 
 namespace {
 
-const QString notAccessible = QStringLiteral("The watched folder is no longer accessible. Please choose it again.");
+const char* const notAccessible = MessageFormat::catalogueKey("The watched folder is no longer accessible. Please choose it again.");
 
 QString parentOf(const QString& path) { return QFileInfo(path).path(); }
 QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }

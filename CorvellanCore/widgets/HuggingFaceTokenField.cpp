@@ -42,9 +42,9 @@ HuggingFaceTokenField::HuggingFaceTokenField(QWidget* parent)
     m_edit->setClearButtonEnabled(true);
     layout->addWidget(m_edit);
 
-    auto* caption = new QLabel(MessageFormat::localized("Only needed for models that require a Hugging Face account. The token stays on "
-                                                        "this computer and is only sent to")
-                                   + QLatin1Char(' ') + hubHost + QLatin1Char('.'),
+    auto* caption = new QLabel(MessageFormat::localizedFormat("Only needed for models that require a Hugging Face account. The token "
+                                                              "stays on this computer and is only sent to %@.",
+                                                              hubHost),
                                this);
     caption->setWordWrap(true);
     caption->setForegroundRole(QPalette::PlaceholderText);

@@ -134,10 +134,10 @@ DocumentTypeEditorSheet::DocumentTypeEditorSheet(const TagRule& rule, bool istNe
     // Name.
     auto* name = new QVBoxLayout;
     name->setSpacing(6);
-    auto* kopf = new QLabel(MessageFormat::localized(istNeu ? "New Document Type" : "Edit Document Type"), inhalt);
+    auto* kopf = new QLabel((istNeu ? MessageFormat::localized("New Document Type") : MessageFormat::localized("Edit Document Type")), inhalt);
     kopf->setFont(Darstellung::mitGroesse(13, QFont::Bold));
     name->addWidget(kopf);
-    name->addWidget(feldTitel("Document Type", inhalt));
+    name->addWidget(feldTitel(MessageFormat::catalogueKey("Document Type"), inhalt));
     m_name = new QLineEdit(rule.displayName, inhalt);
     m_name->setObjectName(QStringLiteral("doctype-name"));
     m_name->setPlaceholderText(MessageFormat::localized("e.g. Invoice"));
@@ -150,7 +150,7 @@ DocumentTypeEditorSheet::DocumentTypeEditorSheet(const TagRule& rule, bool istNe
     // Keywords.
     auto* stichwoerter = new QVBoxLayout;
     stichwoerter->setSpacing(6);
-    stichwoerter->addWidget(feldTitel("Recognition Keywords", inhalt));
+    stichwoerter->addWidget(feldTitel(MessageFormat::catalogueKey("Recognition Keywords"), inhalt));
     m_keywords = new PillEditorView(MessageFormat::localized("+ Keyword"), Darstellung::sekundaer(palette()), inhalt);
     m_keywords->setItems(rule.keywords);
     RoundedBox* kwRahmen = feldRahmen(m_keywords, inhalt);

@@ -127,7 +127,7 @@ QWidget* plaettchen(const QStringList& eintraege, const QColor& tint, QWidget* p
 QLabel* extraktionsstatus(bool mitExtraktion, QWidget* parent)
 {
     QLabel* status = text((mitExtraktion ? QStringLiteral("\u2714 ") : QStringLiteral("\u25CC "))
-                              + MessageFormat::localized(mitExtraktion ? "Configured" : "No Extraction"),
+                              + (mitExtraktion ? MessageFormat::localized("Configured") : MessageFormat::localized("No Extraction")),
                           Darstellung::caption(), parent);
     faerben(status, Darstellung::sekundaer(parent->palette()));
     return status;
@@ -315,7 +315,7 @@ void DocumentTypesPage::aufbauen()
     m_kopf = kopf;
     QHBoxLayout* kz = reihe(kopf);
     kz->setContentsMargins(0, 0, 0, 8);
-    static constexpr const char* titel[] { "Document Type", "Recognition Keywords", "Tags" };
+    static constexpr const char* titel[] { MessageFormat::catalogueKey("Document Type"), MessageFormat::catalogueKey("Recognition Keywords"), MessageFormat::catalogueKey("Tags") };
     for (int i : { 0, 1, 2 }) {
         QLabel* l = kopfzelle(titel[i], kopf);
         l->setWordWrap(true);
@@ -325,7 +325,7 @@ void DocumentTypesPage::aufbauen()
     auto* exl = new QHBoxLayout(ex);
     exl->setContentsMargins(0, 0, 0, 0);
     exl->setSpacing(4);
-    exl->addWidget(kopfzelle("Extraction", ex));
+    exl->addWidget(kopfzelle(MessageFormat::catalogueKey("Extraction"), ex));
     exl->addWidget(new HilfeKnopf(MessageFormat::localized("Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run."),
                                   QStringLiteral("doctype-extraction-help"), ex));
     exl->addStretch(1);
@@ -617,7 +617,7 @@ void DocumentTypesPage::finishDocumentTypeImport(const QList<DocumentTypeMerge::
             break;
         }
     }
-    const char* muster = "Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.";
+    const char* muster = MessageFormat::catalogueKey("Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.");
     if (neu > 0 || ueber > 0) {
         setTagRules(DocumentTypeMerge::anwenden(entries, m_tagRules, ueberschreiben));
         LogManager::shared().log(MessageFormat::localizedFormat(muster, neu, ueber, gleich, abweichend - ueber), LogLevel::success);

@@ -295,7 +295,7 @@ void PromptfeldEditor::aufbauen()
         spalten->setSpacing(6);
         spalten->setContentsMargins(0, 0, 0, 2);
         spalten->addSpacing(20);
-        for (const auto& [text, breite] : { std::pair { "Name", 150 }, std::pair { "Type", 150 }, std::pair { "Hint for the model", 0 } }) {
+        for (const auto& [text, breite] : { std::pair { MessageFormat::catalogueKey("Name"), 150 }, std::pair { MessageFormat::catalogueKey("Type"), 150 }, std::pair { MessageFormat::catalogueKey("Hint for the model"), 0 } }) {
             auto* l = new QLabel(MessageFormat::localized(text), tabelle);
             l->setFont(Darstellung::mitGroesse(10, QFont::DemiBold));
             sekundaerFaerben(l);

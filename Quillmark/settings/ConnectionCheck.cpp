@@ -166,7 +166,7 @@ void ConnectionCheck::testConnection()
     m_testResult.reset();
     emit stateChanged();
     const QString fingerprint = connectionConfigFingerprint();
-    LogManager::shared().log(QCoreApplication::translate("Settings", "Connection test started …"), LogLevel::info);
+    LogManager::shared().log(MessageFormat::localized("Connection test started …"), LogLevel::info);
 
     const QPointer<ConnectionCheck> receiver(this);
     QThreadPool::globalInstance()->start([receiver, fingerprint] {
@@ -207,7 +207,7 @@ void ConnectionCheck::testConnection()
 void ConnectionCheck::finishTest(const QString& fingerprint, bool success, const QString& text)
 {
     if (success)
-        m_testResult = MessageFormat::fmt(QCoreApplication::translate("Settings", "✅ Connection successful. Response: %@"),
+        m_testResult = MessageFormat::fmt(MessageFormat::localized("✅ Connection successful. Response: %@"),
                                           Unicode::graphemePrefix(text, shownAnswerLength));
     else
         m_testResult = QStringLiteral("❌ ") + text;
@@ -217,9 +217,9 @@ void ConnectionCheck::finishTest(const QString& fingerprint, bool success, const
         m_pending = false;
     emit stateChanged();
     if (success)
-        LogManager::shared().log(QCoreApplication::translate("Settings", "Connection test successful."), LogLevel::success);
+        LogManager::shared().log(MessageFormat::localized("Connection test successful."), LogLevel::success);
     else
-        LogManager::shared().log(MessageFormat::fmt(QCoreApplication::translate("Settings", "Connection test failed: %@"), text),
+        LogManager::shared().log(MessageFormat::fmt(MessageFormat::localized("Connection test failed: %@"), text),
                                  LogLevel::error);
 }
 
@@ -230,7 +230,7 @@ void ConnectionCheck::loadModels()
     m_isLoadingModels = true;
     m_modelLoadError.reset();
     emit stateChanged();
-    LogManager::shared().log(QCoreApplication::translate("Settings", "Fetching models …"), LogLevel::info);
+    LogManager::shared().log(MessageFormat::localized("Fetching models …"), LogLevel::info);
 
     const QPointer<ConnectionCheck> receiver(this);
     QThreadPool::globalInstance()->start([receiver] {
@@ -253,7 +253,7 @@ void ConnectionCheck::finishModels(bool success, const QStringList& models, cons
     if (success) {
         m_availableModels = models;
         if (models.isEmpty())
-            m_modelLoadError = QCoreApplication::translate("Settings", "The server reported no models.");
+            m_modelLoadError = MessageFormat::localized("The server reported no models.");
         else
             m_showModelSheet = true;
         emit stateChanged();
@@ -261,7 +261,7 @@ void ConnectionCheck::finishModels(bool success, const QStringList& models, cons
     }
     m_modelLoadError = error;
     emit stateChanged();
-    LogManager::shared().log(MessageFormat::fmt(QCoreApplication::translate("Settings", "Models could not be fetched: %@"), error),
+    LogManager::shared().log(MessageFormat::fmt(MessageFormat::localized("Models could not be fetched: %@"), error),
                              LogLevel::error);
 }
 
@@ -277,6 +277,6 @@ std::optional<QString> plainHttpKeyWarning(const AppSettings& settings)
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || address.isLoopback())
         return std::nullopt;
     return MessageFormat::fmt(
-        QCoreApplication::translate("Settings", "The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers."),
+        MessageFormat::localized("The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers."),
         host);
 }

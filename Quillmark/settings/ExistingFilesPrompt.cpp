@@ -10,14 +10,14 @@ namespace ExistingFilesPrompt {
 QString title(qint64 count)
 {
     if (count >= 1)
-        return MessageFormat::fmt(QCoreApplication::translate("Settings", "Process %lld existing files?"), count);
-    return QCoreApplication::translate("Settings", "No existing files to process");
+        return MessageFormat::fmt(MessageFormat::localized("Process %lld existing files?"), count);
+    return MessageFormat::localized("No existing files to process");
 }
 
 QString message(qint64 count, bool includeSubfolders, const std::optional<QString>& folderPath)
 {
     if (count < 1)
-        return QCoreApplication::translate("Settings", "Every file in the watched folder has already been processed or is about to be.");
+        return MessageFormat::localized("Every file in the watched folder has already been processed or is about to be.");
     QString name;
     if (folderPath) {
         QString path = *folderPath;
@@ -26,9 +26,9 @@ QString message(qint64 count, bool includeSubfolders, const std::optional<QStrin
         name = QFileInfo(path).fileName();
     }
     const char* pattern = includeSubfolders
-        ? "%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can't simply be undone."
-        : "%1$lld files in “%2$@” will be renamed and tagged. This can't simply be undone.";
-    return MessageFormat::fmt(QCoreApplication::translate("Settings", pattern), count, name);
+        ? MessageFormat::catalogueKey("%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can't simply be undone.")
+        : MessageFormat::catalogueKey("%1$lld files in “%2$@” will be renamed and tagged. This can't simply be undone.");
+    return MessageFormat::fmt(MessageFormat::localized(pattern), count, name);
 }
 
 } // namespace ExistingFilesPrompt

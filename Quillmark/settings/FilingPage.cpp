@@ -30,7 +30,7 @@
 using PageLayout::column;
 using PageLayout::finished;
 using PageLayout::note;
-using PageLayout::text;
+using MessageFormat::localized;
 
 namespace {
 
@@ -107,7 +107,7 @@ FilingPage::FilingPage(Services services, QWidget* parent)
         m_services.applySleepSetting = [] { SleepPreventer::shared().applyCurrentSetting(); };
 
     QVBoxLayout* layout = column(this);
-    layout->addWidget(note(text("What happens with processed files: everything you drop onto the window or place in the watched folder "
+    layout->addWidget(note(localized("What happens with processed files: everything you drop onto the window or place in the watched folder "
                                 "is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a "
                                 "notification, the watched folder itself, and whether the app stays available in the system tray and "
                                 "after login."),
@@ -118,21 +118,21 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     auto* tags = new DefaultsLineEdit(SettingsKeys::extraFinderTags, QString(), this);
     tags->setPlaceholderText(QStringLiteral("Quillmark"));
     tags->setObjectName(QStringLiteral("extra-finder-tags"));
-    form->addRow(text("Tag for every processed file"), tags);
+    form->addRow(localized("Tag for every processed file"), tags);
     layout->addLayout(form);
-    layout->addWidget(note(text("Added to every file Quillmark processes, whatever its document type – for example to find all of them "
+    layout->addWidget(note(localized("Added to every file Quillmark processes, whatever its document type – for example to find all of them "
                                 "in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty "
                                 "for none."),
                            this));
 
     // Sidecar file.
-    auto* sidecarLabel = new QLabel(text("Also save extracted data as a separate file (a so-called sidecar file)"), this);
+    auto* sidecarLabel = new QLabel(localized("Also save extracted data as a separate file (a so-called sidecar file)"), this);
     sidecarLabel->setWordWrap(true);
     layout->addWidget(sidecarLabel);
-    auto* sidecar = new SegmentedControl({ text("None"), text("JSON"), text("CSV") }, this);
+    auto* sidecar = new SegmentedControl({ localized("None"), localized("JSON"), localized("CSV") }, this);
     const QStringList formats { QStringLiteral("none"), QStringLiteral("json"), QStringLiteral("csv") };
     sidecar->setCurrentIndex(std::max(0, int(formats.indexOf(UserDefaults::standard().stringValue(SettingsKeys::sidecarFormat, formats[0])))));
-    auto* sidecarCard = new WerbungKarte(Werbung::Anlass::sidecar, text("Fields from a hundred receipts as a table, sums, Excel: Corvellan "
+    auto* sidecarCard = new WerbungKarte(Werbung::Anlass::sidecar, localized("Fields from a hundred receipts as a table, sums, Excel: Corvellan "
                                                                         "reads them for you."),
                                          true, this);
     sidecarCard->setWanted(sidecar->currentIndex() != 0);
@@ -142,18 +142,18 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     });
     layout->addWidget(sidecar, 0, Qt::AlignLeft);
     layout->addWidget(sidecarCard);
-    layout->addWidget(note(text("Saves a small companion file next to every document processed via drag & drop – same name, different "
+    layout->addWidget(note(localized("Saves a small companion file next to every document processed via drag & drop – same name, different "
                                 "extension (e.g. \"Invoice.pdf\" → \"Invoice.json\"). It contains everything the AI extracted: document "
                                 "type, tags, barcodes, extraction fields and the recognized text. The document itself remains "
                                 "untouched, and existing files are never overwritten."),
                            this));
 
     // Notification.
-    layout->addWidget(new DefaultsCheckBox(text("Show notification when complete"), SettingsKeys::notificationsEnabled, true, this));
-    layout->addWidget(note(text("Shows a desktop notification once all dropped files have been processed."), this));
+    layout->addWidget(new DefaultsCheckBox(localized("Show notification when complete"), SettingsKeys::notificationsEnabled, true, this));
+    layout->addWidget(note(localized("Shows a desktop notification once all dropped files have been processed."), this));
 
     // Watched folder.
-    m_watch = new QCheckBox(text("Watch a folder"), this);
+    m_watch = new QCheckBox(localized("Watch a folder"), this);
     m_watch->setObjectName(QStringLiteral("watch-folder-toggle"));
     connect(m_watch, &QCheckBox::clicked, this, [this](bool on) {
         if (!on)
@@ -167,13 +167,13 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     layout->addWidget(m_watch);
 
     m_folder = pathLabel(QStringLiteral("watch-folder-path"), this);
-    auto* choose = button(text("Choose Folder…"), QStringLiteral("watch-folder-choose"), this);
+    auto* choose = button(localized("Choose Folder…"), QStringLiteral("watch-folder-choose"), this);
     connect(choose, &QPushButton::clicked, this, &FilingPage::chooseWatchFolder);
     layout->addWidget(row(this, m_folder, { choose }));
 
-    m_subfolders = new QCheckBox(text("Include subfolders"), this);
+    m_subfolders = new QCheckBox(localized("Include subfolders"), this);
     m_subfolders->setObjectName(QStringLiteral("watch-folder-subfolders"));
-    m_subfolders->setToolTip(text("Also watch every folder inside the watched folder. Files already in the subfolders when you switch this "
+    m_subfolders->setToolTip(localized("Also watch every folder inside the watched folder. Files already in the subfolders when you switch this "
                                   "on are left untouched. With a target folder, processed files keep their subfolder there."));
     connect(m_subfolders, &QCheckBox::clicked, this, [this](bool on) {
         m_monitor.setIncludeSubfolders(on);
@@ -181,25 +181,25 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     });
     layout->addWidget(m_subfolders);
 
-    auto* existingText = new QLabel(text("Files that were already in the folder are left untouched."), this);
+    auto* existingText = new QLabel(localized("Files that were already in the folder are left untouched."), this);
     existingText->setWordWrap(true);
     existingText->setForegroundRole(QPalette::PlaceholderText);
-    auto* processExisting = button(text("Process Existing Files…"), QStringLiteral("watch-folder-process-existing"), this);
+    auto* processExisting = button(localized("Process Existing Files…"), QStringLiteral("watch-folder-process-existing"), this);
     connect(processExisting, &QPushButton::clicked, this, &FilingPage::offerExistingFiles);
     m_existingRow = row(this, existingText, { processExisting });
     layout->addWidget(m_existingRow);
 
     m_output = pathLabel(QStringLiteral("watch-folder-output-path"), this);
-    m_removeOutput = button(text("Remove"), QStringLiteral("watch-folder-output-remove"), this);
+    m_removeOutput = button(localized("Remove"), QStringLiteral("watch-folder-output-remove"), this);
     connect(m_removeOutput, &QPushButton::clicked, this, [this] {
         m_monitor.clearOutputFolder();
         refresh();
     });
-    auto* chooseOutput = button(text("Choose Target Folder…"), QStringLiteral("watch-folder-output-choose"), this);
+    auto* chooseOutput = button(localized("Choose Target Folder…"), QStringLiteral("watch-folder-output-choose"), this);
     connect(chooseOutput, &QPushButton::clicked, this, &FilingPage::chooseOutputFolder);
     m_outputRow = row(this, m_output, { m_removeOutput, chooseOutput });
     layout->addWidget(m_outputRow);
-    m_watchCard = new WerbungKarte(Werbung::Anlass::ueberwachung, text("Corvellan can watch the filing too: documents land in the "
+    m_watchCard = new WerbungKarte(Werbung::Anlass::ueberwachung, localized("Corvellan can watch the filing too: documents land in the "
                                                                        "knowledge store right away and can be asked."),
                                    true, this);
     layout->addWidget(m_watchCard);
@@ -215,8 +215,8 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     layout->addWidget(m_error);
 
     // Tray, login, keeping awake.
-    auto* tray = new DefaultsCheckBox(text("Show icon in the system tray"), SettingsKeys::menuBarIconEnabled, false, this);
-    auto* trayOnly = new DefaultsCheckBox(text("Keep running in the system tray when the window is closed (no taskbar entry)"),
+    auto* tray = new DefaultsCheckBox(localized("Show icon in the system tray"), SettingsKeys::menuBarIconEnabled, false, this);
+    auto* trayOnly = new DefaultsCheckBox(localized("Keep running in the system tray when the window is closed (no taskbar entry)"),
                                           SettingsKeys::menuBarOnlyMode, false, this);
     trayOnly->setObjectName(QStringLiteral("settings-tray-only"));
     const bool hasTray = m_services.trayAvailable();
@@ -224,7 +224,7 @@ FilingPage::FilingPage(Services services, QWidget* parent)
     QLabel* noTray = nullptr;
     if (!hasTray) {
         // The shell reads the tray settings as off without a tray, so the mode could only hide the app.
-        noTray = note(text("This desktop has no system tray, so Quillmark can't keep running in it. Closing the window quits the app "
+        noTray = note(localized("This desktop has no system tray, so Quillmark can't keep running in it. Closing the window quits the app "
                            "unless a folder is watched."),
                       this);
         noTray->setObjectName(QStringLiteral("settings-tray-unavailable"));
@@ -246,24 +246,24 @@ FilingPage::FilingPage(Services services, QWidget* parent)
         layout->addWidget(noTray);
 
     // The login item is read whenever the page is shown and changed only by a click.
-    auto* login = new QCheckBox(text("Launch Quillmark at login"), this);
+    auto* login = new QCheckBox(localized("Launch Quillmark at login"), this);
     m_login = login;
     login->setObjectName(QStringLiteral("watch-folder-login"));
     login->setChecked(LoginItem::isEnabled());
     connect(login, &QCheckBox::clicked, login, [login](bool on) {
         const QString failure = LoginItem::setEnabled(on);
         if (!failure.isEmpty()) {
-            LogManager::shared().log(QCoreApplication::translate("Settings", "Could not change the login item: %1").arg(failure),
+            LogManager::shared().log(MessageFormat::localized("Could not change the login item: %1").arg(failure),
                                      LogLevel::error);
             const QSignalBlocker block(login);
             login->setChecked(LoginItem::isEnabled());
         }
     });
     layout->addWidget(login);
-    auto* awake = new DefaultsCheckBox(text("Keep this computer awake while Quillmark is running"), SettingsKeys::preventSleep, false, this);
+    auto* awake = new DefaultsCheckBox(localized("Keep this computer awake while Quillmark is running"), SettingsKeys::preventSleep, false, this);
     connect(awake, &QCheckBox::toggled, this, [this] { m_services.applySleepSetting(); });
     layout->addWidget(awake);
-    layout->addWidget(note(text("A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the "
+    layout->addWidget(note(localized("A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the "
                                 "target folder of a document scanner. Files that are already in the folder when you select it are left "
                                 "untouched; subfolders only if you include them. Processing waits until a file has been fully written. "
                                 "Files that arrive while the app is closed are picked up the next time it launches – enable launching at "
@@ -298,7 +298,7 @@ void FilingPage::refresh()
 {
     m_watch->setChecked(m_monitor.isWatching());
     const std::optional<QString> folder = m_monitor.folderDisplayPath();
-    m_folder->setText(folder ? displayPath(*folder) : text("No folder selected"));
+    m_folder->setText(folder ? displayPath(*folder) : localized("No folder selected"));
     m_folder->update();
     m_subfolders->setChecked(m_monitor.includeSubfolders());
     m_existingRow->setVisible(m_monitor.isWatching());
@@ -306,8 +306,8 @@ void FilingPage::refresh()
     m_outputRow->setVisible(saved);
     m_watchCard->setWanted(saved);
     const std::optional<QString> output = m_monitor.outputFolderDisplayPath();
-    m_output->setText(output ? MessageFormat::fmt(text("Move processed files to: %@"), displayPath(*output))
-                             : text("Processed files stay in the watched folder"));
+    m_output->setText(output ? MessageFormat::fmt(localized("Move processed files to: %@"), displayPath(*output))
+                             : localized("Processed files stay in the watched folder"));
     m_output->update();
     m_removeOutput->setVisible(output.has_value());
     const std::optional<QString> error = m_monitor.lastError();
@@ -317,7 +317,7 @@ void FilingPage::refresh()
 
 void FilingPage::chooseWatchFolder()
 {
-    const QString chosen = chosenFolder(this, text("Choose the folder to watch"), text("Watch This Folder"),
+    const QString chosen = chosenFolder(this, localized("Choose the folder to watch"), localized("Watch This Folder"),
                                         m_monitor.folderDisplayPath().value_or(QDir::homePath()), false);
     if (!chosen.isEmpty())
         m_monitor.selectFolder(chosen);
@@ -326,7 +326,7 @@ void FilingPage::chooseWatchFolder()
 
 void FilingPage::chooseOutputFolder()
 {
-    const QString chosen = chosenFolder(this, text("Choose the folder for processed files"), text("Move Processed Files Here"),
+    const QString chosen = chosenFolder(this, localized("Choose the folder for processed files"), localized("Move Processed Files Here"),
                                         m_monitor.outputFolderDisplayPath().value_or(m_monitor.folderDisplayPath().value_or(QDir::homePath())),
                                         true);
     if (!chosen.isEmpty())
@@ -348,11 +348,11 @@ void FilingPage::offerExistingFiles()
     box->setInformativeText(ExistingFilesPrompt::message(count, m_monitor.includeSubfolders(), m_monitor.folderDisplayPath()));
     QPushButton* process = nullptr;
     if (count >= 1) {
-        box->addButton(QMessageBox::Cancel)->setText(text("Cancel"));
-        process = box->addButton(text("Process"), QMessageBox::AcceptRole);
+        box->addButton(QMessageBox::Cancel)->setText(localized("Cancel"));
+        process = box->addButton(localized("Process"), QMessageBox::AcceptRole);
         box->setDefaultButton(process);
     } else {
-        box->addButton(QMessageBox::Ok)->setText(text("OK"));
+        box->addButton(QMessageBox::Ok)->setText(localized("OK"));
     }
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this, box, process] {

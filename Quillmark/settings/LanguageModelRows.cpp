@@ -30,12 +30,9 @@
 
 #include <algorithm>
 
-namespace {
+using MessageFormat::localized;
 
-QString settingsText(const char* text)
-{
-    return QCoreApplication::translate("Settings", text);
-}
+namespace {
 
 QLabel* plainLabel(QWidget* parent)
 {
@@ -143,13 +140,13 @@ ConnectionTestRow::ConnectionTestRow(ConnectionCheck& check, QWidget* parent) : 
 
 void ConnectionTestRow::refresh()
 {
-    m_button->setText(m_check.isTesting() ? settingsText("Testing …") : settingsText("Test AI model connection"));
+    m_button->setText(m_check.isTesting() ? localized("Testing …") : localized("Test AI model connection"));
     m_button->setEnabled(!m_check.isTesting());
     m_button->setStyleSheet(m_check.connectionCheckPending() ? QStringLiteral("QPushButton { color: #c86400; }") : QString());
     const bool pending = m_check.connectionCheckPending() && !m_check.isTesting();
     m_pendingSymbol->setVisible(pending);
     if (pending) {
-        m_status->setText(settingsText("Check pending"));
+        m_status->setText(localized("Check pending"));
         m_status->setStyleSheet(QStringLiteral("color: #c86400;"));
     } else if (const std::optional<QString> result = m_check.testResult()) {
         // At most two lines of the result.
@@ -171,11 +168,11 @@ ModelNameRow::ModelNameRow(ConnectionCheck& check, const QString& placeholder, Q
     layout->setContentsMargins(0, 0, 0, 0);
     m_field = new QLineEdit(this);
     m_field->setPlaceholderText(placeholder);
-    m_field->setAccessibleName(settingsText("Model Name"));
+    m_field->setAccessibleName(localized("Model Name"));
     m_fetch = new QToolButton(this);
     m_fetch->setAutoRaise(true);
     m_fetch->setIcon(LocalModelPickerSymbols::themedIcon(QStringLiteral("arrow.clockwise"), palette().color(QPalette::ButtonText)));
-    m_fetch->setToolTip(settingsText("Fetch available models from the server"));
+    m_fetch->setToolTip(localized("Fetch available models from the server"));
     auto* busy = new QProgressBar(this);
     busy->setRange(0, 0);
     busy->setTextVisible(false);
@@ -222,16 +219,16 @@ ContextWindowOverrideRow::ContextWindowOverrideRow(LLMProvider provider, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(settingsText("Context window (tokens)"), this);
+    auto* label = new QLabel(localized("Context window (tokens)"), this);
     m_field = new QLineEdit(this);
-    m_field->setPlaceholderText(settingsText("automatic"));
+    m_field->setPlaceholderText(localized("automatic"));
     m_field->setObjectName(QStringLiteral("settings-context-window"));
     label->setBuddy(m_field);
     row->addWidget(label);
     row->addWidget(m_field, 1);
     layout->addLayout(row);
     QLabel* caption = plainLabel(this);
-    caption->setText(settingsText("Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known "
+    caption->setText(localized("Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known "
                         "models, otherwise 8192."));
     caption->setFont(captionFont(this));
     caption->setForegroundRole(QPalette::PlaceholderText);
@@ -257,7 +254,7 @@ ExtraParametersEditor::ExtraParametersEditor(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(settingsText("Extra parameters (JSON)"), this));
+    layout->addWidget(new QLabel(localized("Extra parameters (JSON)"), this));
     m_editor = new QPlainTextEdit(this);
     m_editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_editor->setMinimumHeight(70);
@@ -274,7 +271,7 @@ ExtraParametersEditor::ExtraParametersEditor(QWidget* parent) : QWidget(parent)
     messageRow->addWidget(m_message, 1);
     layout->addLayout(messageRow);
     m_previewCaption = plainLabel(this);
-    m_previewCaption->setText(settingsText("Sent with every request:"));
+    m_previewCaption->setText(localized("Sent with every request:"));
     m_previewCaption->setFont(captionFont(this));
     m_previewCaption->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(m_previewCaption);
@@ -349,17 +346,17 @@ SystemModelStatus systemModelStatus(SystemModelAvailability availability)
 {
     switch (availability) {
     case SystemModelAvailability::available:
-        return { settingsText("Ready – runs entirely on this computer, no download needed."), QStringLiteral("checkmark.circle.fill"), green };
+        return { MessageFormat::localized("Ready – runs entirely on this computer, no download needed."), QStringLiteral("checkmark.circle.fill"), green };
     case SystemModelAvailability::deviceNotEligible:
-        return { settingsText("Not supported on this computer."), QStringLiteral("xmark.circle.fill"), red };
+        return { MessageFormat::localized("Not supported on this computer."), QStringLiteral("xmark.circle.fill"), red };
     case SystemModelAvailability::appleIntelligenceNotEnabled:
-        return { settingsText("The system model (on-device) is not enabled. Please enable it in the system settings."),
+        return { MessageFormat::localized("The system model (on-device) is not enabled. Please enable it in the system settings."),
                  QStringLiteral("exclamationmark.triangle.fill"), orange };
     case SystemModelAvailability::modelNotReady:
-        return { settingsText("The on-device model is still downloading. Please try again shortly."), QStringLiteral("clock.fill"), orange };
+        return { MessageFormat::localized("The on-device model is still downloading. Please try again shortly."), QStringLiteral("clock.fill"), orange };
     case SystemModelAvailability::otherReason: break;
     }
-    return { settingsText("Currently unavailable."), QStringLiteral("questionmark.circle.fill"), QColor() };
+    return { MessageFormat::localized("Currently unavailable."), QStringLiteral("questionmark.circle.fill"), QColor() };
 }
 
 SystemModelStatusRow::SystemModelStatusRow(QWidget* parent) : QWidget(parent)
@@ -394,12 +391,12 @@ QString providerFooter(const QString& storedProvider)
 {
     const std::optional<LLMProvider> provider = llmProviderFromRawValue(storedProvider);
     if (provider == LLMProvider::lmstudio)
-        return settingsText("The API key is only needed if \"Require API key\" is enabled under LM Studio's server settings.");
+        return MessageFormat::localized("The API key is only needed if \"Require API key\" is enabled under LM Studio's server settings.");
     if (provider == LLMProvider::openai)
-        return MessageFormat::fmt(settingsText("Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI."),
+        return MessageFormat::fmt(MessageFormat::localized("Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI."),
                                   QStringLiteral("platform.openai.com"));
     if (provider == LLMProvider::anthropic)
-        return MessageFormat::fmt(settingsText("Direct access without OpenRouter, via Anthropic's OpenAI-compatible interface. Create the "
+        return MessageFormat::fmt(MessageFormat::localized("Direct access without OpenRouter, via Anthropic's OpenAI-compatible interface. Create the "
                                                "key at %@ – usage is billed by Anthropic."),
                                   QStringLiteral("console.anthropic.com"));
     return QString();
@@ -411,7 +408,7 @@ ImageOptionsRows::ImageOptionsRows(LocalModelManager& manager, QWidget* parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    m_images = new DefaultsCheckBox(settingsText("Send images as Base64 directly to the LLM"), SettingsKeys::sendImageToLLM, false, this);
+    m_images = new DefaultsCheckBox(localized("Send images as Base64 directly to the LLM"), SettingsKeys::sendImageToLLM, false, this);
     layout->addWidget(m_images);
     auto* footer = new QHBoxLayout;
     footer->setSpacing(4);
@@ -427,20 +424,20 @@ ImageOptionsRows::ImageOptionsRows(LocalModelManager& manager, QWidget* parent) 
     layout->addLayout(m_hintSlot);
 
     layout->addSpacing(8);
-    m_refine = new DefaultsCheckBox(settingsText("Have the model re-read the recognized text"), SettingsKeys::refineOCRWithModel, false, this);
+    m_refine = new DefaultsCheckBox(localized("Have the model re-read the recognized text"), SettingsKeys::refineOCRWithModel, false, this);
     m_refine->setObjectName(QStringLiteral("settings-refine-ocr"));
     layout->addWidget(m_refine);
     auto* explanation = new QVBoxLayout;
     explanation->setSpacing(3);
-    explanation->addWidget(note(settingsText("The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up "
+    explanation->addWidget(note(localized("The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up "
                                              "the reading order. The model gets the image AND the recognized text and corrects only what is "
                                              "clearly wrong – tables become Markdown."),
                                 this));
-    explanation->addWidget(note(settingsText("Costs one model request per image and takes noticeably longer. If the model's version differs "
+    explanation->addWidget(note(localized("Costs one model request per image and takes noticeably longer. If the model's version differs "
                                              "too much from the recognized text, it is discarded: better a rough text than an invented one."),
                                 this));
     m_needsImageRow = PageLayout::symbolNote(QStringLiteral("info.circle"),
-                                             settingsText("Needs the switch above – without the image the model has nothing to compare against."),
+                                             localized("Needs the switch above – without the image the model has nothing to compare against."),
                                              this, true, &m_needsImage);
     explanation->addWidget(m_needsImageRow);
     layout->addLayout(explanation);
@@ -514,14 +511,14 @@ void ImageOptionsRows::refresh()
     QString footer;
     bool warning = true;
     if (local && !vision) {
-        footer = settingsText("The selected local model is text-only and can't use images.");
+        footer = localized("The selected local model is text-only and can't use images.");
     } else if (local
                && LocalModelManager::visionFilesMissing(d.string(SettingsKeys::mlxModelID).value_or(CuratedMLXModel::defaultText().id))) {
-        footer = settingsText("This download is missing “processor_config.json” – without it the model is loaded as text-only and images are "
+        footer = localized("This download is missing “processor_config.json” – without it the model is loaded as text-only and images are "
                               "dropped. Delete it and download it again, or choose another model.");
     } else if (!system) {
         warning = false;
-        footer = settingsText("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the "
+        footer = localized("Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the "
                               "OCR-recognized text is sent.");
     }
     m_footer->setText(footer);

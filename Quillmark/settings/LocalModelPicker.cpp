@@ -11,6 +11,7 @@
 #include "content/SharedModelCache.h"
 #include "foundation/UserDefaults.h"
 #include "widgets/HuggingFaceTokenField.h"
+#include "foundation/MessageFormat.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,14 +35,11 @@
 
 #include <algorithm>
 
+using MessageFormat::localized;
+
 namespace {
 
 constexpr int maximumListHeight = 320;
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("Settings", source);
-}
 
 QLabel* plain(const QString& content, QWidget* parent)
 {
@@ -246,24 +244,24 @@ QList<SuitabilityBadge> LocalModelPicker::abzeichen(const CuratedMLXModel& entry
     QList<SuitabilityBadge> badges;
     switch (DraftEngine::writingFitness(entry.id)) {
     case DraftEngine::WritingFitness::tooSmall:
-        badges << SuitabilityBadge { text("not for writing"), QStringLiteral("pencil.slash"), SuitabilityBadge::Tint::orange, 1.0,
-                                     text("Too small for \u201cCompose documents\u201d \u2013 it does not hold a contract together. Fine for the rest.") };
+        badges << SuitabilityBadge { localized("not for writing"), QStringLiteral("pencil.slash"), SuitabilityBadge::Tint::orange, 1.0,
+                                     localized("Too small for “Compose documents” \u2013 it does not hold a contract together. Fine for the rest.") };
         break;
     case DraftEngine::WritingFitness::borderline:
-        badges << SuitabilityBadge { text("writing: tight"), QStringLiteral("exclamationmark.triangle"), SuitabilityBadge::Tint::orange, 0.85,
-                                     text("Works for \u201cCompose documents\u201d, but produces rejects more often.") };
+        badges << SuitabilityBadge { localized("writing: tight"), QStringLiteral("exclamationmark.triangle"), SuitabilityBadge::Tint::orange, 0.85,
+                                     localized("Works for “Compose documents”, but produces rejects more often.") };
         break;
     case DraftEngine::WritingFitness::suitable:
     case DraftEngine::WritingFitness::unknown: break;
     }
     switch (DraftEngine::readingFitness(entry.id, entry.isVision)) {
     case DraftEngine::ReadingFitness::borderline:
-        badges << SuitabilityBadge { text("forms: tight"), QStringLiteral("tablecells"), SuitabilityBadge::Tint::orange, 0.85,
-                                     text("Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.") };
+        badges << SuitabilityBadge { localized("forms: tight"), QStringLiteral("tablecells"), SuitabilityBadge::Tint::orange, 0.85,
+                                     localized("Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.") };
         break;
     case DraftEngine::ReadingFitness::suitable:
-        badges << SuitabilityBadge { text("good for forms"), QStringLiteral("tablecells.badge.ellipsis"), SuitabilityBadge::Tint::green, 1.0,
-                                     text("Tried on handwritten forms: read every line correctly.") };
+        badges << SuitabilityBadge { localized("good for forms"), QStringLiteral("tablecells.badge.ellipsis"), SuitabilityBadge::Tint::green, 1.0,
+                                     localized("Tried on handwritten forms: read every line correctly.") };
         break;
     case DraftEngine::ReadingFitness::textOnly:
     case DraftEngine::ReadingFitness::unknown: break;
@@ -274,19 +272,19 @@ QList<SuitabilityBadge> LocalModelPicker::abzeichen(const CuratedMLXModel& entry
 LocalModelPicker::Confirmation LocalModelPicker::downloadConfirmation(const std::optional<QString>& id, const std::optional<QString>& size)
 {
     Confirmation c;
-    c.title = text("Download model \"%1\" from Hugging Face now?").arg(id.value_or(QString()));
-    c.message = size ? text("Download size: %1. The model is stored locally and runs entirely on this computer.").arg(*size)
-                     : text("The model is stored locally and runs entirely on this computer.");
+    c.title = localized("Download model \"%1\" from Hugging Face now?").arg(id.value_or(QString()));
+    c.message = size ? localized("Download size: %1. The model is stored locally and runs entirely on this computer.").arg(*size)
+                     : localized("The model is stored locally and runs entirely on this computer.");
     return c;
 }
 
 LocalModelPicker::Confirmation LocalModelPicker::deleteConfirmation(const std::optional<QString>& id, bool shared)
 {
     Confirmation c;
-    c.title = text("Delete downloaded model \"%1\" from disk?").arg(id.value_or(QString()));
-    c.message = shared ? text("It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer "
+    c.title = localized("Delete downloaded model \"%1\" from disk?").arg(id.value_or(QString()));
+    c.message = shared ? localized("It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer "
                               "\u2013 they lose the model too.")
-                       : text("It can be downloaded again at any time.");
+                       : localized("It can be downloaded again at any time.");
     return c;
 }
 
@@ -295,11 +293,11 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    m_source = new SegmentedControl({ text("Curated"), text("Custom"), text("Local Folder") }, this);
-    m_source->setAccessibleName(text("Model Source"));
+    m_source = new SegmentedControl({ localized("Curated"), localized("Custom"), localized("Local Folder") }, this);
+    m_source->setAccessibleName(localized("Model Source"));
     auto* sourceRow = new QHBoxLayout;
     sourceRow->setSpacing(8);
-    QLabel* sourceLabel = plain(text("Model Source"), this);
+    QLabel* sourceLabel = plain(localized("Model Source"), this);
     sourceLabel->setBuddy(m_source);
     sourceRow->addWidget(sourceLabel);
     sourceRow->addWidget(m_source, 1);
@@ -325,7 +323,7 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     m_catalog = new QVBoxLayout;
     m_catalog->setSpacing(0);
     listLayout->addLayout(m_catalog);
-    m_noMatch = plain(text("No model in this list has all of the selected properties. Remove a filter \u2013 or look under \u201cCustom\u201d "
+    m_noMatch = plain(localized("No model in this list has all of the selected properties. Remove a filter \u2013 or look under “Custom” "
                            "for a model from Hugging Face."),
                       list);
     m_noMatch->setWordWrap(true);
@@ -362,7 +360,7 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     m_query->setFrame(false);
     m_query->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_query->setPlaceholderText(QStringLiteral("mlx-community/…"));
-    m_query->setAccessibleName(text("Model ID or search term"));
+    m_query->setAccessibleName(localized("Model ID or search term"));
     searchRow->addWidget(m_query, 1);
     // Spins while a hub search is under way.
     auto* searching = new QProgressBar(searchBox);
@@ -385,9 +383,9 @@ LocalModelPicker::LocalModelPicker(LocalModelManager& manager, QWidget* parent) 
     auto* folder = new QWidget(m_sources);
     auto* folderLayout = new QHBoxLayout(folder);
     folderLayout->setContentsMargins(0, 0, 0, 0);
-    m_folderName = plain(text("No folder selected"), folder);
+    m_folderName = plain(localized("No folder selected"), folder);
     m_folderName->setForegroundRole(QPalette::PlaceholderText);
-    auto* choose = new QPushButton(text("Choose Folder…"), folder);
+    auto* choose = new QPushButton(localized("Choose Folder…"), folder);
     folderLayout->addWidget(m_folderName, 1);
     folderLayout->addWidget(choose);
     m_sources->addWidget(folder);
@@ -619,7 +617,7 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     const bool selected = downloaded && modelID() == model.id;
 
     auto* select = new RowButton(line);
-    select->setToolTip(downloaded ? text("Select this model") : text("Download this model to use it"));
+    select->setToolTip(downloaded ? localized("Select this model") : localized("Download this model to use it"));
     select->setAccessibleName(model.displayName);
     auto* about = new QVBoxLayout(select);
     about->setContentsMargins(0, 0, 0, 0);
@@ -642,7 +640,7 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     setTextColour(name, withOpacity(line->palette().color(QPalette::WindowText), downloaded ? 1.0 : 0.6));
     names->addWidget(name);
     if (model.isRecommended) {
-        QLabel* recommended = plain(text("Recommended"), nameGroup);
+        QLabel* recommended = plain(localized("Recommended"), nameGroup);
         QFont badge = styled(recommended->font(), TextStyle::caption2);
         badge.setWeight(QFont::DemiBold);
         recommended->setFont(badge);
@@ -676,7 +674,7 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     badgeRow->addStretch();
     head->addWidget(badges, 1);
     about->addLayout(head);
-    auto* tagline = new ElidedLabel(text(model.tagline.toUtf8().constData()), select);
+    auto* tagline = new ElidedLabel(localized(model.tagline), select);
     applyTextStyle(tagline, TextStyle::caption);
     tagline->setForegroundRole(QPalette::PlaceholderText);
     tagline->setContentsMargins(26, 0, 0, 0);
@@ -690,7 +688,7 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     addStatusControl(control, StatusPlace::catalogRow, model.id, model.sizeDescription,
                      catalogDownloadRow(model.id, state, LocalModelManager::byteProgressText), state, view);
 
-    view.hubPage = symbolButton(QStringLiteral("arrow.up.forward.square"), secondary(line), text("View on Hugging Face"), line);
+    view.hubPage = symbolButton(QStringLiteral("arrow.up.forward.square"), secondary(line), localized("View on Hugging Face"), line);
     view.hubPage->setFixedWidth(18);
     const QUrl page = model.huggingFaceURL();
     connect(view.hubPage, &QAbstractButton::clicked, this, [page] { UrlOpener::shared().open(page); });
@@ -753,7 +751,7 @@ void LocalModelPicker::addStatusControl(QHBoxLayout* into, StatusPlace place, co
             into->addWidget(view.percent);
         }
         view.percent->setForegroundRole(QPalette::PlaceholderText);
-        view.cancel = symbolButton(QStringLiteral("xmark.circle"), secondary(owner), text("Cancel"), owner);
+        view.cancel = symbolButton(QStringLiteral("xmark.circle"), secondary(owner), localized("Cancel"), owner);
         connect(view.cancel, &QAbstractButton::clicked, this, [this] { m_manager.cancelDownload(); });
         into->addWidget(view.cancel);
         break;
@@ -762,16 +760,16 @@ void LocalModelPicker::addStatusControl(QHBoxLayout* into, StatusPlace place, co
         into->setSpacing(8);
         if (catalog) {
             view.downloaded = symbolPicture(QStringLiteral("checkmark.circle"), green(), 16, owner);
-            view.downloaded->setToolTip(text("Downloaded"));
+            view.downloaded->setToolTip(localized("Downloaded"));
         } else {
-            auto* done = new SymbolLabel(QStringLiteral("checkmark.circle"), text("Downloaded"), green(), owner);
+            auto* done = new SymbolLabel(QStringLiteral("checkmark.circle"), localized("Downloaded"), green(), owner);
             applyTextStyle(done, TextStyle::caption);
             view.downloaded = done;
         }
         into->addWidget(view.downloaded);
         if (!catalog)
             into->addStretch();
-        view.trash = symbolButton(QStringLiteral("trash"), owner->palette().color(QPalette::WindowText), text("Remove downloaded model from disk"),
+        view.trash = symbolButton(QStringLiteral("trash"), owner->palette().color(QPalette::WindowText), localized("Remove downloaded model from disk"),
                                   owner);
         view.trash->setEnabled(status.buttonEnabled);
         connect(view.trash, &QAbstractButton::clicked, this, [this, id] { askDelete(id); });
@@ -782,7 +780,7 @@ void LocalModelPicker::addStatusControl(QHBoxLayout* into, StatusPlace place, co
         if (!catalog)
             into->addStretch();
         view.download = new QPushButton(
-            LocalModelPickerSymbols::icon(QStringLiteral("arrow.down.circle"), owner->palette().color(QPalette::ButtonText), 14), text("Download"),
+            LocalModelPickerSymbols::icon(QStringLiteral("arrow.down.circle"), owner->palette().color(QPalette::ButtonText), 14), localized("Download"),
             owner);
         if (catalog)
             applyTextStyle(view.download, TextStyle::callout);
@@ -798,7 +796,7 @@ void LocalModelPicker::fillHits()
 {
     clear(m_hits);
     if (!m_search->results().isEmpty() && m_query->text().trimmed().isEmpty())
-        m_hits->addWidget(plain(text("Most downloaded MLX models on Hugging Face"), this));
+        m_hits->addWidget(plain(localized("Most downloaded MLX models on Hugging Face"), this));
     for (const HFModelSearchResult& hit : m_search->results()) {
         auto* button = new QPushButton(hit.downloads >= 1 ? hit.id + QStringLiteral("   ↓ ") + QString::number(hit.downloads) : hit.id,
                                        this);
@@ -824,7 +822,7 @@ void LocalModelPicker::askDownload(const QString& id, const std::optional<QStrin
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(c.message);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* yes = box->addButton(text("Download"), QMessageBox::AcceptRole);
+    QPushButton* yes = box->addButton(localized("Download"), QMessageBox::AcceptRole);
     box->setDefaultButton(yes);
     connect(box, &QMessageBox::finished, this, [this, box, yes] {
         if (box->clickedButton() == yes && m_pendingDownloadID)
@@ -846,7 +844,7 @@ void LocalModelPicker::askDelete(const QString& id)
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(c.message);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* yes = box->addButton(text("Delete"), QMessageBox::DestructiveRole);
+    QPushButton* yes = box->addButton(localized("Delete"), QMessageBox::DestructiveRole);
     box->setDefaultButton(qobject_cast<QPushButton*>(box->button(QMessageBox::Cancel)));
     connect(box, &QMessageBox::finished, this, [this, box, yes] {
         if (box->clickedButton() == yes && m_pendingDeleteID)
@@ -867,7 +865,7 @@ ImagesHint::ImagesHint(LocalModelManager& manager, QWidget* parent) : QWidget(pa
     applyTextStyle(m_label, TextStyle::caption);
     m_label->setWordWrap(true);
     bool hasLink = false;
-    const QString content = linkText(text("The system model in this version can only process text and PDF documents \u2013 not photos or "
+    const QString content = linkText(localized("The system model in this version can only process text and PDF documents \u2013 not photos or "
                                           "images. If you want to analyze images, [click here](quillmark://vision-models) to download a "
                                           "suitable model."),
                                      &hasLink);

@@ -2,6 +2,7 @@
 
 #include "Quillmark/settings/LocalModelPickerSymbols.h"
 #include "foundation/Text.h"
+#include "foundation/MessageFormat.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -16,7 +17,7 @@ ModelPickerSheet::ModelPickerSheet(QStringList models, QString currentValue, std
                                    QWidget* parent)
     : QDialog(parent), m_models(std::move(models)), m_currentValue(std::move(currentValue)), m_onSelect(std::move(onSelect))
 {
-    setWindowTitle(QCoreApplication::translate("Settings", "Select Model"));
+    setWindowTitle(MessageFormat::localized("Select Model"));
     setFixedSize(420, 480);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -24,13 +25,13 @@ ModelPickerSheet::ModelPickerSheet(QStringList models, QString currentValue, std
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 16, 16, 8);
-    auto* title = new QLabel(QCoreApplication::translate("Settings", "Select Model"));
+    auto* title = new QLabel(MessageFormat::localized("Select Model"));
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
     header->addWidget(title);
     header->addStretch();
-    auto* done = new QPushButton(QCoreApplication::translate("Settings", "Done"));
+    auto* done = new QPushButton(MessageFormat::localized("Done"));
     done->setDefault(true);
     done->setAutoDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::reject);
@@ -40,7 +41,7 @@ ModelPickerSheet::ModelPickerSheet(QStringList models, QString currentValue, std
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(16, 0, 16, 8);
     m_search = new QLineEdit;
-    m_search->setPlaceholderText(QCoreApplication::translate("Settings", "Search …"));
+    m_search->setPlaceholderText(MessageFormat::localized("Search …"));
     searchRow->addWidget(m_search);
     layout->addLayout(searchRow);
 

@@ -13,11 +13,6 @@
 
 namespace PageLayout {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("Settings", source);
-}
-
 QLabel* note(const QString& content, QWidget* parent, bool caption)
 {
     auto* label = new QLabel(content, parent);

@@ -9,8 +9,6 @@ class QWidget;
 // The parts every page of the settings window is made of.
 namespace PageLayout {
 
-// A user-facing text of the settings window.
-QString text(const char* source);
 // A secondary, plain-text note that wraps; `caption` makes it smaller.
 QLabel* note(const QString& content, QWidget* parent, bool caption = true);
 // A note led by a symbol of the window's set ("info.circle", …) in the note's colour; the

@@ -12,6 +12,7 @@
 #include "Quillmark/ui/BoundControls.h"
 #include "widgets/Seams.h"
 #include "Quillmark/ui/Werbung.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 
@@ -33,7 +34,7 @@ using PageLayout::column;
 using PageLayout::finished;
 using PageLayout::note;
 using PageLayout::scrolling;
-using PageLayout::text;
+using MessageFormat::localized;
 
 // The access-key field of a provider: read and written through the settings snapshot's store.
 SecretLineEdit* keyField(const QString& key, const QString& placeholder, ConnectionCheck& check, QWidget* parent)
@@ -52,10 +53,10 @@ public:
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(20, 20, 20, 20);
         m_layout->setSpacing(12);
-        m_layout->addWidget(note(text("The language model reads: it names your documents, recognizes their type and extracts "
+        m_layout->addWidget(note(localized("The language model reads: it names your documents, recognizes their type and extracts "
                                       "fields. It is the part that thinks – choose it here."),
                                  this, false));
-        auto* heading = new QLabel(text("Language Model"), this);
+        auto* heading = new QLabel(localized("Language Model"), this);
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -64,7 +65,7 @@ public:
         m_provider = new QComboBox(this);
         for (LLMProvider p : LLMProviders::allCases)
             m_provider->addItem(displayName(p), rawValue(p));
-        source->addRow(text("LLM Source"), m_provider);
+        source->addRow(localized("LLM Source"), m_provider);
         m_layout->addLayout(source);
         connect(m_provider, &QComboBox::activated, this, [this](int index) {
             UserDefaults::standard().setString(SettingsKeys::provider, m_provider->itemData(index).toString());
@@ -99,26 +100,26 @@ private:
             form->addRow(new LocalModelPicker(LocalModelManager::shared(), m_block));
             break;
         case LLMProvider::ollama:
-            form->addRow(text("Server URL"), new DefaultsLineEdit(SettingsKeys::ollamaURL, defaults.ollamaURL, m_block));
-            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("llama3"), m_block));
+            form->addRow(localized("Server URL"), new DefaultsLineEdit(SettingsKeys::ollamaURL, defaults.ollamaURL, m_block));
+            form->addRow(localized("Model Name"), new ModelNameRow(m_check, QStringLiteral("llama3"), m_block));
             break;
         case LLMProvider::lmstudio:
-            form->addRow(text("Server URL"), new DefaultsLineEdit(SettingsKeys::lmstudioURL, defaults.lmstudioURL, m_block));
-            form->addRow(text("API Key (optional)"),
-                         keyField(SettingsKeys::lmstudioAPIKey, text("only if enabled in LM Studio"), m_check, m_block));
-            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("e.g. qwen2.5-7b-instruct"), m_block));
+            form->addRow(localized("Server URL"), new DefaultsLineEdit(SettingsKeys::lmstudioURL, defaults.lmstudioURL, m_block));
+            form->addRow(localized("API Key (optional)"),
+                         keyField(SettingsKeys::lmstudioAPIKey, localized("only if enabled in LM Studio"), m_check, m_block));
+            form->addRow(localized("Model Name"), new ModelNameRow(m_check, QStringLiteral("e.g. qwen2.5-7b-instruct"), m_block));
             break;
         case LLMProvider::openrouter:
-            form->addRow(text("API Key"), keyField(SettingsKeys::openrouterAPIKey, QStringLiteral("sk-or-…"), m_check, m_block));
-            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("meta-llama/llama-3.3-70b-instruct"), m_block));
+            form->addRow(localized("API Key"), keyField(SettingsKeys::openrouterAPIKey, QStringLiteral("sk-or-…"), m_check, m_block));
+            form->addRow(localized("Model Name"), new ModelNameRow(m_check, QStringLiteral("meta-llama/llama-3.3-70b-instruct"), m_block));
             break;
         case LLMProvider::openai:
-            form->addRow(text("API Key"), keyField(SettingsKeys::openaiAPIKey, QStringLiteral("sk-…"), m_check, m_block));
-            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("gpt-5"), m_block));
+            form->addRow(localized("API Key"), keyField(SettingsKeys::openaiAPIKey, QStringLiteral("sk-…"), m_check, m_block));
+            form->addRow(localized("Model Name"), new ModelNameRow(m_check, QStringLiteral("gpt-5"), m_block));
             break;
         case LLMProvider::anthropic:
-            form->addRow(text("API Key"), keyField(SettingsKeys::anthropicAPIKey, QStringLiteral("sk-ant-…"), m_check, m_block));
-            form->addRow(text("Model Name"), new ModelNameRow(m_check, QStringLiteral("claude-sonnet-5-5"), m_block));
+            form->addRow(localized("API Key"), keyField(SettingsKeys::anthropicAPIKey, QStringLiteral("sk-ant-…"), m_check, m_block));
+            form->addRow(localized("Model Name"), new ModelNameRow(m_check, QStringLiteral("claude-sonnet-5-5"), m_block));
             break;
         }
         auto* error = new QLabel(m_block);
@@ -149,15 +150,15 @@ private:
 
         const bool http = provider != LLMProvider::appleIntelligence && provider != LLMProvider::localMLX;
         if (http) {
-            auto* box = new QGroupBox(text("Extra Parameters"), m_block);
+            auto* box = new QGroupBox(localized("Extra Parameters"), m_block);
             auto* inner = new QVBoxLayout(box);
             if (provider == LLMProvider::openrouter) {
                 auto* only = new DefaultsLineEdit(SettingsKeys::openrouterProviderOnly, QString(), box);
                 only->setPlaceholderText(QStringLiteral("cerebras, groq"));
                 auto* row = new QFormLayout;
-                row->addRow(text("Providers (only)"), only);
+                row->addRow(localized("Providers (only)"), only);
                 inner->addLayout(row);
-                auto* fallbacks = new DefaultsCheckBox(text("Allow other providers as fallback"), SettingsKeys::openrouterAllowFallbacks,
+                auto* fallbacks = new DefaultsCheckBox(localized("Allow other providers as fallback"), SettingsKeys::openrouterAllowFallbacks,
                                                        true, box);
                 const auto enable = [only, fallbacks] { fallbacks->setEnabled(!only->text().trimmed().isEmpty()); };
                 connect(only, &QLineEdit::textChanged, fallbacks, enable);
@@ -165,7 +166,7 @@ private:
                 inner->addWidget(fallbacks);
             }
             inner->addWidget(new ExtraParametersEditor(box));
-            inner->addWidget(note(text("Added to every request to this provider. The app sets model, messages and streaming itself – "
+            inner->addWidget(note(localized("Added to every request to this provider. The app sets model, messages and streaming itself – "
                                        "those can't be overridden."),
                                   box));
             layout->addWidget(box);
@@ -197,12 +198,12 @@ QWidget* prompt(QWidget* parent)
 {
     auto* page = new QWidget(parent);
     QVBoxLayout* layout = column(page);
-    auto* title = new QLabel(text("Analysis Prompt for PDF Documents"), page);
+    auto* title = new QLabel(localized("Analysis Prompt for PDF Documents"), page);
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
     layout->addWidget(title);
-    layout->addWidget(note(text("The analysis prompt tells the language model how to read a dropped document: which date, document "
+    layout->addWidget(note(localized("The analysis prompt tells the language model how to read a dropped document: which date, document "
                                 "type and details to derive for the file name. Change it only if the naming does not fit your "
                                 "documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and "
                                 "must stay; the result must still be JSON with the fields \"date\", \"type\" and \"details\"."),
@@ -221,14 +222,14 @@ QWidget* prompt(QWidget* parent)
     layout->addWidget(editor, 1);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* reset = new QPushButton(text("Reset to Default"), page);
+    auto* reset = new QPushButton(localized("Reset to Default"), page);
     QObject::connect(reset, &QPushButton::clicked, page, [page, load] {
         // Asked in a window-modal dialog; every way of closing it other than "Reset" keeps the prompt.
-        auto* box = new QMessageBox(QMessageBox::Warning, text("Reset prompt to the default text?"),
-                                    text("Reset prompt to the default text?"), QMessageBox::NoButton, page);
+        auto* box = new QMessageBox(QMessageBox::Warning, localized("Reset prompt to the default text?"),
+                                    localized("Reset prompt to the default text?"), QMessageBox::NoButton, page);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        QPushButton* doReset = box->addButton(text("Reset"), QMessageBox::DestructiveRole);
-        box->addButton(text("Cancel"), QMessageBox::RejectRole);
+        QPushButton* doReset = box->addButton(localized("Reset"), QMessageBox::DestructiveRole);
+        box->addButton(localized("Cancel"), QMessageBox::RejectRole);
         QObject::connect(box, &QMessageBox::finished, page, [box, doReset, load] {
             if (box->clickedButton() != doReset)
                 return;
@@ -246,21 +247,21 @@ QWidget* advanced(QWidget* parent)
 {
     auto* content = new QWidget;
     QVBoxLayout* layout = column(content);
-    layout->addWidget(note(text("Diagnostics for troubleshooting: the debug log records every request to the language model, crash "
+    layout->addWidget(note(localized("Diagnostics for troubleshooting: the debug log records every request to the language model, crash "
                                 "reports reach Veltane only if you allow it. Nothing here changes how documents are processed."),
                            content, false));
-    auto* debug = new DefaultsCheckBox(text("Write debug log (all LLM requests and responses)"), SettingsKeys::debugLogEnabled, false, content);
+    auto* debug = new DefaultsCheckBox(localized("Write debug log (all LLM requests and responses)"), SettingsKeys::debugLogEnabled, false, content);
     layout->addWidget(debug);
-    auto* show = new QPushButton(text("Show Debug Log"), content);
+    auto* show = new QPushButton(localized("Show Debug Log"), content);
     show->setVisible(debug->isChecked());
     QObject::connect(debug, &QCheckBox::toggled, show, &QWidget::setVisible);
     QObject::connect(show, &QPushButton::clicked, show, [] { FileReveal::shared().reveal(DebugLog::filePath()); });
     layout->addWidget(show, 0, Qt::AlignLeft);
-    layout->addWidget(note(text("Records every request to and response from the language model verbatim in debug.log. May contain "
+    layout->addWidget(note(localized("Records every request to and response from the language model verbatim in debug.log. May contain "
                                 "document contents – enable only for troubleshooting."),
                            content));
-    layout->addWidget(new DefaultsCheckBox(text("Send crash reports to Veltane"), SettingsKeys::crashReportsEnabled, false, content));
-    layout->addWidget(note(text("If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never "
+    layout->addWidget(new DefaultsCheckBox(localized("Send crash reports to Veltane"), SettingsKeys::crashReportsEnabled, false, content));
+    layout->addWidget(note(localized("If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never "
                                 "document contents) is sent to Veltane on the next launch. This helps us fix problems faster."),
                            content));
     layout->addSpacing(10);
@@ -272,22 +273,22 @@ QWidget* corvellan(QWidget* parent)
 {
     auto* content = new QWidget;
     QVBoxLayout* layout = column(content);
-    layout->addWidget(new WerbungKarte(Werbung::Anlass::einstellungen, text("Ask your documents. Answers with sources, no cloud."), false,
+    layout->addWidget(new WerbungKarte(Werbung::Anlass::einstellungen, localized("Ask your documents. Answers with sources, no cloud."), false,
                                        content));
-    auto* heading = new QLabel(text("What Corvellan adds"), content);
+    auto* heading = new QLabel(localized("What Corvellan adds"), content);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
     const std::pair<const char*, const char*> lines[] {
-        { "bubble.left.and.bubble.right", "Ask your documents: a knowledge store with chat and answers with sources – on your computer." },
-        { "tablecells", "A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel." },
-        { "network", "A local HTTP interface for FileMaker, scripts and automations." },
-        { "arrow.triangle.2.circlepath", "Same model, same document types, nothing to set up twice." },
+        { "bubble.left.and.bubble.right", MessageFormat::catalogueKey("Ask your documents: a knowledge store with chat and answers with sources – on your computer.") },
+        { "tablecells", MessageFormat::catalogueKey("A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.") },
+        { "network", MessageFormat::catalogueKey("A local HTTP interface for FileMaker, scripts and automations.") },
+        { "arrow.triangle.2.circlepath", MessageFormat::catalogueKey("Same model, same document types, nothing to set up twice.") },
     };
     for (const auto& [symbol, line] : lines)
-        layout->addWidget(PageLayout::symbolNote(QString::fromLatin1(symbol), text(line), content, false));
-    layout->addWidget(note(text("Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect "
+        layout->addWidget(PageLayout::symbolNote(QString::fromLatin1(symbol), localized(line), content, false));
+    layout->addWidget(note(localized("Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect "
                                 "their documents."),
                            content));
     return finished(content, layout, parent);

@@ -6,6 +6,7 @@
 #include "Quillmark/settings/PromptSafeguard.h"
 #include "Quillmark/settings/SettingsPages.h"
 #include "Quillmark/shell/ShellPorts.h"
+#include "foundation/MessageFormat.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,12 +55,12 @@ std::optional<SettingsTab> settingsTabFromRawValue(QStringView raw)
 QString title(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::languageModel: return QCoreApplication::translate("Settings", "Language Model");
-    case SettingsTab::prompt: return QCoreApplication::translate("Settings", "Prompt");
-    case SettingsTab::documentTypes: return QCoreApplication::translate("Settings", "Document Types");
-    case SettingsTab::filing: return QCoreApplication::translate("Settings", "Filing");
-    case SettingsTab::advanced: return QCoreApplication::translate("Settings", "Advanced");
-    case SettingsTab::corvellan: return QCoreApplication::translate("Settings", "More local AI");
+    case SettingsTab::languageModel: return MessageFormat::localized("Language Model");
+    case SettingsTab::prompt: return MessageFormat::localized("Prompt");
+    case SettingsTab::documentTypes: return MessageFormat::localized("Document Types");
+    case SettingsTab::filing: return MessageFormat::localized("Filing");
+    case SettingsTab::advanced: return MessageFormat::localized("Advanced");
+    case SettingsTab::corvellan: return MessageFormat::localized("More local AI");
     }
     return QString();
 }
@@ -99,7 +100,7 @@ void SettingsWindow::setDocumentTypesPage(PageFactory factory)
 SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_check(new ConnectionCheck(this))
 {
     setObjectName(QStringLiteral("settings"));
-    setWindowTitle(QCoreApplication::translate("Settings", "Settings"));
+    setWindowTitle(MessageFormat::localized("Settings"));
     setMinimumSize(760, 520);
     setMaximumSize(1500, 1200);
     resize(860, 620);

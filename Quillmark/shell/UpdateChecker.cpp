@@ -172,22 +172,22 @@ UpdateFeedReading readUpdateFeed(const QByteArray& bytes)
             }
         }
     } else if (!xml.hasError()) {
-        reading.error = localized("The update feed is not an appcast (an RSS feed of releases).");
+        reading.error = MessageFormat::localized("The update feed is not an appcast (an RSS feed of releases).");
         return reading;
     }
     if (xml.hasError()) {
         QString why = xml.errorString();
         while (why.endsWith(u'.'))
             why.chop(1);
-        reading.error = localizedFormat("The update feed is not valid XML (line %1$d: %2$@).", int(xml.lineNumber()), why);
+        reading.error = MessageFormat::localizedFormat("The update feed is not valid XML (line %1$d: %2$@).", int(xml.lineNumber()), why);
         return reading;
     }
     if (!sawChannel) {
-        reading.error = localized("The update feed is not an appcast (an RSS feed of releases).");
+        reading.error = MessageFormat::localized("The update feed is not an appcast (an RSS feed of releases).");
         return reading;
     }
     if (!newest) {
-        reading.error = localized("The update feed lists no release with a version.");
+        reading.error = MessageFormat::localized("The update feed lists no release with a version.");
         return reading;
     }
     if (newest->page.isEmpty())

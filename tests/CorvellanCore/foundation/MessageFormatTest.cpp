@@ -54,3 +54,32 @@ TEST(MessageFormat, LocalizedFallsBackToTheEnglishKey)
     EXPECT_EQ(MessageFormat::localized("No readable text found in the document."), u"No readable text found in the document.");
     EXPECT_EQ(MessageFormat::localizedFormat("Renamed %@ to %@", QStringLiteral("a"), QStringLiteral("b")), u"Renamed a to b");
 }
+
+TEST(MessageFormat, PlaceholdersAreReadAsFormatReadsThem)
+{
+    struct Row {
+        const char* pattern;
+        const char* expected;   // argument:specifier, "p" marking a positional one
+    };
+    const Row rows[] = {
+        { "Renamed %@ to %@", "0:@ 1:@" },
+        { "%2$@ before %1$d", "1p:@ 0p:d" },
+        { "%1$@ and again %1$@", "0p:@ 0p:@" },
+        { "%1$d%% done, 100%%", "0p:d" },
+        { "(%.0f %% kept) %lld", "0:.0f 1:lld" },
+        { "unknown %y and trailing %", "" },
+        // A space after '%' is a flag: "50 % des" holds a placeholder, as format() reads it.
+        { "50 % des fichiers", "0: d" },
+        { "%-5d|%05.2f|%#x", "0:-5d 1:05.2f 2:#x" },
+    };
+    for (const Row& row : rows) {
+        QStringList seen;
+        for (const MessageFormat::Placeholder& p : MessageFormat::placeholders(QString::fromUtf8(row.pattern)))
+            seen << QStringLiteral("%1%2:%3").arg(p.argument).arg(p.positional ? QStringLiteral("p") : QString()).arg(p.specifier);
+        EXPECT_EQ(seen.join(QLatin1Char(' ')), QString::fromUtf8(row.expected)) << row.pattern;
+    }
+    const QString text = QStringLiteral("a %2$@ b");
+    const auto found = MessageFormat::placeholders(text);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(text.mid(found[0].offset, found[0].length), u"%2$@");
+}
