@@ -2,6 +2,7 @@
 
 #include "Quillmark/CuratedMLXModel.h"
 #include "Quillmark/settings/DownloadRowState.h"
+#include "Quillmark/doctypes/FlowLayout.h"
 #include "Quillmark/settings/LocalModelPickerSymbols.h"
 #include "widgets/Popover.h"
 #include "widgets/Seams.h"
@@ -661,9 +662,9 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
     auto* badges = new QWidget(select);
     badges->setMinimumWidth(168);
     badges->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* badgeRow = new QHBoxLayout(badges);
+    // The badges wrap onto a second line where their texts are long (German, Finnish …).
+    auto* badgeRow = new FlowLayout(badges, 8);
     badgeRow->setContentsMargins(0, 0, 0, 0);
-    badgeRow->setSpacing(8);
     for (const SuitabilityBadge& badge : abzeichen(model)) {
         auto* mark = new SymbolLabel(badge.symbol, badge.label, tintColour(badge), badges);
         applyTextStyle(mark, TextStyle::caption2);
@@ -671,7 +672,6 @@ QWidget* LocalModelPicker::catalogRowWidget(const CuratedMLXModel& model, const 
         badgeRow->addWidget(mark);
         view.badges << mark;
     }
-    badgeRow->addStretch();
     head->addWidget(badges, 1);
     about->addLayout(head);
     auto* tagline = new ElidedLabel(localized(model.tagline), select);

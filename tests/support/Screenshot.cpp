@@ -26,9 +26,19 @@ QString save(QWidget* widget, const QString& name)
 
 QString runUnderXvfb(const QString& filter, const QString& variable, const QString& value)
 {
+    return runUnderXvfb(filter, { { variable, value } });
+}
+
+QString runUnderXvfb(const QString& filter, const QList<std::pair<QString, QString>>& variables)
+{
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variable, value);
+    for (const auto& [variable, value] : variables) {
+        if (value.isEmpty())
+            env.remove(variable);
+        else
+            env.insert(variable, value);
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
