@@ -74,7 +74,7 @@
         <translation>%d Dateien wurden erfolgreich verarbeitet.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/ModelListService.cpp"/>
+        <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
         <translation>%d Modell(e) gefunden.</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>Wird jeder Anfrage an diesen Anbieter hinzugefügt. Modell, Nachrichten und Streaming setzt die App selbst – diese lassen sich nicht überschreiben.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
@@ -419,6 +419,11 @@
         <translation>Jetzt prüfen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Check failed: %@</source>
+        <translation>Prüfung fehlgeschlagen: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
@@ -433,6 +438,16 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
         <translation>Prüfung ausstehend</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Check: the draft was shortened to %d characters for the model.</source>
+        <translation>Prüfung: Der Entwurf wurde für das Modell auf %d Zeichen gekürzt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Check: the model did not return readable JSON.</source>
+        <translation>Prüfung: Das Modell hat kein lesbares JSON geliefert.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
@@ -586,7 +601,7 @@
         <translation>Die Erlaubnis für Mitteilungen konnte nicht angefragt werden: %@</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Land</translation>
     </message>
@@ -601,7 +616,7 @@
         <translation>Kuratiert</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
@@ -616,7 +631,7 @@
         <translation>Eigenes</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>Kundennr.</translation>
     </message>
@@ -626,10 +641,10 @@
         <translation>Kundennr.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>Datum</translation>
@@ -685,7 +700,7 @@
         <translation>Detailauslese gestartet (%@) …</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -705,7 +720,7 @@
         <translation>Diagnose zur Fehlersuche: Das Debug-Protokoll zeichnet jede Anfrage an das Sprachmodell auf, Absturzberichte erreichen Veltane nur, wenn Sie es erlauben. Nichts hier ändert, wie Dokumente verarbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
         <translation>Andere Felder – neu auslesen</translation>
     </message>
@@ -736,7 +751,7 @@
         <translation>Dokument</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -836,7 +851,7 @@
         <translation>Heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/SharedModelCache.cpp"/>
+        <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
         <translation>Heruntergeladene Modelle in den gemeinsamen Modellordner verschoben – andere Veltane-Apps können sie von dort nutzen, ohne sie erneut herunterzuladen.</translation>
     </message>
@@ -871,8 +886,8 @@
         <translation>Das abgelegte Objekt konnte nicht als Datei gelesen werden.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <source>Due</source>
         <translation>Fällig</translation>
     </message>
@@ -959,7 +974,7 @@
         <translation>Verfügbare Modelle vom Server abrufen</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/ModelListService.cpp"/>
+        <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
         <translation>Verfügbare Modelle werden abgerufen: %@</translation>
     </message>
@@ -1060,7 +1075,7 @@
         <translation>Corvellan kennenlernen …</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>Brutto</translation>
     </message>
@@ -1195,12 +1210,12 @@
         <translation>Ungültiger API-Schlüssel (HTTP 401).</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>Rechnungsdatum</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
         <translation>Rechnungsnr.</translation>
     </message>
@@ -1215,7 +1230,7 @@
         <translation>Rechnungsnummer</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
         <translation>Aussteller</translation>
     </message>
@@ -1480,7 +1495,7 @@
         <translation>Weder Text noch Bilddaten vorhanden – Datei unverändert. Tipp: Den multimodalen Modus in den Einstellungen einschalten.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
         <translation>Netto</translation>
     </message>
@@ -1556,7 +1571,7 @@
         <translation>Kein Ordner für das lokale Modell ausgewählt. Bitte in den Einstellungen einen wählen.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation>Keine Übereinstimmung</translation>
     </message>
@@ -1571,7 +1586,7 @@
         <translation>Keine lesbaren Dokumente für einen Vorschlag.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/knowledge/KBStoreError.cpp"/>
+        <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
         <translation>Im Dokument wurde kein lesbarer Text gefunden.</translation>
@@ -1592,7 +1607,7 @@
         <translation>In der Auswahl wurden keine unterstützten Dateien (PDF/Bilder) gefunden.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
         <translation>Kein Text</translation>
     </message>
@@ -1607,12 +1622,17 @@
         <translation>Im Bild wurde kein Text erkannt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>No unfilled placeholders left</source>
+        <translation>Keine offenen Platzhalter mehr</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Noch nicht gelesen</translation>
     </message>
@@ -1697,7 +1717,7 @@
         <translation>Ältere Sicherungen im Ordner „Backups“ enthalten diese Daten noch unverschlüsselt. Löschen Sie sie, wenn die Daten nur im Tresor liegen dürfen.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
         <translation>Ältere Fassung – neu auslesen</translation>
     </message>
@@ -1737,7 +1757,7 @@
         <translation>Optional. Diese Tags werden an die Datei gesetzt, wo der Dateimanager sie zeigt, sobald dieser Typ erkannt wird.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation>Bestellnr.</translation>
     </message>
@@ -1916,7 +1936,7 @@
         <translation>Liest handschriftliche Formulare, verwechselt aber oft Ziffern. Ein größeres Bildmodell ist hier deutlich besser.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -1941,8 +1961,8 @@
         <translation>Leere oder unerwartete Antwort vom Sprachmodell erhalten.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <source>Recipient</source>
         <translation>Empfänger</translation>
     </message>
@@ -2078,6 +2098,11 @@
         <translation>Modell auswählen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
+        <source>Select a passage first.</source>
+        <translation>Markieren Sie zuerst eine Passage.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
         <translation>Dieses Modell auswählen</translation>
@@ -2156,22 +2181,22 @@
         <translation>Einrichtungsassistent …</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
         <translation>Gemeinsame Dokumenttypen: %1$d Typ(en) gefunden, %2$d eigene dieser App hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
         <translation>Gemeinsame Dokumenttypen: Datei mit %d Typ(en) dieser App angelegt.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
         <translation>Gemeinsame Dokumenttypen: Die Datei %@ konnte nicht geschrieben werden; die Typen dieser App werden beim nächsten Start zusammengeführt.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
         <translation>Gemeinsame Dokumenttypen: Der gemeinsame Container ist nicht verfügbar – diese App behält ihre eigenen Typen.</translation>
     </message>
@@ -2254,6 +2279,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
         <translation>Quillmark verwenden</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Still in the text: %@</source>
+        <translation>Noch im Text: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
@@ -2505,6 +2535,11 @@
         <translation>Das Modell hat Zahlen hinzugefügt, die nicht im erkannten Text stehen: %@ – bitte prüfen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>The model did not answer this point.</source>
+        <translation>Das Modell hat diesen Punkt nicht beantwortet.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
         <translation>Das Modell hat nicht mit einer brauchbaren Feldliste geantwortet.</translation>
@@ -2523,6 +2558,11 @@
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
         <translation>Das Modell wird lokal gespeichert und läuft vollständig auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
+        <source>The model returned nothing.</source>
+        <translation>Das Modell hat nichts geliefert.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
@@ -2558,6 +2598,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Die Anfrage hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
+        <source>The selected AI model cannot write documents.</source>
+        <translation>Das gewählte KI-Modell kann keine Dokumente schreiben.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2811,8 +2856,8 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <translation>An handschriftlichen Formularen erprobt: jede Zeile richtig gelesen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
         <translation>Typ</translation>
@@ -2863,12 +2908,12 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <translation>Gespeicherten Ordnerzugriff für „%@“ verwendet.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
         <translation>USt.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
         <translation>USt-IdNr.</translation>
     </message>
@@ -3197,6 +3242,16 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
         <translation>„%@“ hat das Bild nicht angenommen: Sein Eingabeprozessor hat es verworfen, daher wurde nur der Text verwendet. Bitte wählen Sie in den Einstellungen ein anderes Modell mit Bildunterstützung (Vision).</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>“%@” does not appear in the text</source>
+        <translation>„%@“ kommt im Text nicht vor</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>“%@” found in the text</source>
+        <translation>„%@“ im Text gefunden</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>

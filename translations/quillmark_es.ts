@@ -74,7 +74,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/ModelListService.cpp"/>
+        <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,7 +266,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
@@ -418,6 +418,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Check failed: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
@@ -431,6 +436,16 @@
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Check: the draft was shortened to %d characters for the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Check: the model did not return readable JSON.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -585,7 +600,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation type="unfinished"></translation>
     </message>
@@ -600,7 +615,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
         <translation type="unfinished"></translation>
     </message>
@@ -615,7 +630,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -625,10 +640,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
@@ -684,7 +699,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -704,7 +719,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,7 +750,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -835,7 +850,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/SharedModelCache.cpp"/>
+        <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -870,8 +885,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <source>Due</source>
         <translation type="unfinished"></translation>
     </message>
@@ -958,7 +973,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/ModelListService.cpp"/>
+        <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1059,7 +1074,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1194,12 +1209,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,7 +1229,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1479,7 +1494,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1555,7 +1570,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1570,7 +1585,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/knowledge/KBStoreError.cpp"/>
+        <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
         <translation type="unfinished"></translation>
@@ -1591,7 +1606,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1606,12 +1621,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>No unfilled placeholders left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1695,7 +1715,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1735,7 +1755,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1914,7 +1934,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/fields/Belegpruefung.cpp"/>
+        <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1939,8 +1959,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <source>Recipient</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2075,6 +2095,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
+        <source>Select a passage first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
         <translation type="unfinished"></translation>
@@ -2153,22 +2178,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/foundation/Dokumenttypablage.cpp"/>
+        <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2250,6 +2275,11 @@
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>Still in the text: %@</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2502,6 +2532,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>The model did not answer this point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
         <translation type="unfinished"></translation>
@@ -2519,6 +2554,11 @@
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
+        <source>The model returned nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2554,6 +2594,11 @@
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
+        <source>The selected AI model cannot write documents.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2798,8 +2843,8 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
         <translation type="unfinished"></translation>
@@ -2850,12 +2895,12 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/receipts/Belegfelder.cpp"/>
+        <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3173,6 +3218,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>“%@” does not appear in the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
+        <source>“%@” found in the text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

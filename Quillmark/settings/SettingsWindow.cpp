@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 SettingsWindow::PageFactory& documentTypesFactory()
@@ -119,6 +121,9 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window), m
         item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("settings-page-") + rawValue(tab));
         m_pages->addWidget(makePage(tab));
     }
+    // As wide as its longest page name needs (some languages name the pages at length), within
+    // 200 to 240 pixels.
+    m_sidebar->setFixedWidth(std::clamp(m_sidebar->sizeHintForColumn(0) + 2 * m_sidebar->frameWidth() + 4, 200, 240));
     layout->addWidget(m_sidebar);
     layout->addWidget(m_pages, 1);
     connect(m_sidebar, &QListWidget::currentRowChanged, this, [](int row) {

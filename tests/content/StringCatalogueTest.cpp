@@ -32,6 +32,7 @@ TEST_F(StringCatalogueTest, EachCompiledLanguageAnswersTheCoreLookupAndLaysOutIn
     // The file-name fallback, which "follows the interface language".
     const std::pair<AppLanguage, const char16_t*> documents[] = {
         { AppLanguage::de, u"Dokument" },
+        { AppLanguage::ar, u"مستند" },
     };
     for (const auto& [language, document] : documents) {
         ASSERT_TRUE(QFile::exists(StringCatalogue::resourcePath(language))) << language.rawValue().toStdString();

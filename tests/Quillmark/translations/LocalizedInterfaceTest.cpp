@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -213,6 +214,9 @@ QStringList faults(QWidget* window, const QHash<QString, QString>& keys)
     for (QLabel* label : window->findChildren<QLabel*>())
         if (typeid(*label) == typeid(QLabel) && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
             check(label, label->text());
+    for (QListWidget* list : window->findChildren<QListWidget*>())
+        if (list->isVisibleTo(window) && list->sizeHintForColumn(0) > list->viewport()->width())
+            found << QStringLiteral("%1: a list's entries are cut off (%2 px for %3)").arg(where).arg(list->viewport()->width()).arg(list->sizeHintForColumn(0));
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (typeid(*button) == typeid(QPushButton) || typeid(*button) == typeid(QCheckBox) || typeid(*button) == typeid(QRadioButton))
             check(button, button->text());
