@@ -1,5 +1,6 @@
 #include "fields/Belegfelder.h"
 
+#include "fields/FieldFormat.h"
 #include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/MessageFormat.h"
@@ -11,7 +12,6 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 #include <QVariant>
 
@@ -20,46 +20,86 @@
 namespace Belegfelder {
 namespace {
 
-QString trimSpacesAndTabs(const QString& text)
+QString trimSpacesAndTabs(QStringView text)
 {
     qsizetype a = 0, b = text.size();
     while (a < b && (text[a] == u' ' || text[a] == u'\t'))
         ++a;
     while (b > a && (text[b - 1] == u' ' || text[b - 1] == u'\t'))
         --b;
-    return text.mid(a, b - a);
+    return text.mid(a, b - a).toString();
 }
 
-std::optional<QDateTime> lokaleZeit(const QString& text)
+// A date text split into its fields: "yyyy-MM-dd", "dd.MM.yyyy" or "yyyy-MM-dd'T'HH:mm:ss", read
+// whole after spaces and tabs around it, ASCII digits only (as the POSIX locale's formatter reads
+// them), a real calendar day and clock time. No time zone is consulted.
+struct Zeitteile {
+    QDate tag;
+    QTime zeit;
+    bool mitZeit = false;
+};
+
+std::optional<Zeitteile> zerlegt(QStringView text)
 {
-    const QString t = trimSpacesAndTabs(text);
-    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})\z)"));
-    static const QRegularExpression deutsch(QStringLiteral(R"(^(\d{2})\.(\d{2})\.(\d{4})\z)"));
-    static const QRegularExpression mitZeit(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})\z)"));
-    auto local = [](int y, int m, int d, int h, int mi, int s) -> std::optional<QDateTime> {
-        const QDate day(y, m, d);
-        if (!day.isValid() || h > 23 || mi > 59 || s > 59)
-            return std::nullopt;
-        const QDateTime result(day, QTime(h, mi, s));
-        if (!result.isValid())
-            return std::nullopt;
-        return result;
+    qsizetype a = 0, b = text.size();
+    while (a < b && (text[a] == u' ' || text[a] == u'\t'))
+        ++a;
+    while (b > a && (text[b - 1] == u' ' || text[b - 1] == u'\t'))
+        --b;
+    const QStringView t = text.mid(a, b - a);
+    // Digits at the positions a pattern's mask marks with "d", the mask's own character elsewhere.
+    auto passt = [&t](const char* maske) {
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            if (maske[i] == 'd' ? (c < u'0' || c > u'9') : c != char16_t(maske[i]))
+                return false;
+        }
+        return true;
     };
-    // The patterns only take ASCII digits, as the POSIX locale's formatter does.
-    for (QChar c : t)
-        if (c.isDigit() && (c < u'0' || c > u'9'))
+    auto zahl = [&t](qsizetype from, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = from; i < from + n; ++i)
+            v = v * 10 + (t[i].unicode() - u'0');
+        return v;
+    };
+    Zeitteile teile;
+    if (t.size() == 10 && passt("dddd-dd-dd")) {
+        teile.tag = QDate(zahl(0, 4), zahl(5, 2), zahl(8, 2));
+    } else if (t.size() == 10 && passt("dd.dd.dddd")) {
+        teile.tag = QDate(zahl(6, 4), zahl(3, 2), zahl(0, 2));
+    } else if (t.size() == 19 && passt("dddd-dd-ddTdd:dd:dd")) {
+        teile.tag = QDate(zahl(0, 4), zahl(5, 2), zahl(8, 2));
+        const int h = zahl(11, 2), mi = zahl(14, 2), sec = zahl(17, 2);
+        if (h > 23 || mi > 59 || sec > 59)
             return std::nullopt;
-    QRegularExpressionMatch m = iso.match(t);
-    if (m.hasMatch())
-        return local(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), 0, 0, 0);
-    m = deutsch.match(t);
-    if (m.hasMatch())
-        return local(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt(), 0, 0, 0);
-    m = mitZeit.match(t);
-    if (m.hasMatch())
-        return local(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                     m.captured(5).toInt(), m.captured(6).toInt());
-    return std::nullopt;
+        teile.zeit = QTime(h, mi, sec);
+        teile.mitZeit = true;
+    } else {
+        return std::nullopt;
+    }
+    if (!teile.tag.isValid())
+        return std::nullopt;
+    return teile;
+}
+
+// A plain number in C notation: an optional sign, digits with at most one point, nothing else.
+bool schlichteZahl(QStringView t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype ziffern = 0;
+    bool punkt = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            ++ziffern;
+        else if (c == u'.' && !punkt)
+            punkt = true;
+        else
+            return false;
+    }
+    return ziffern > 0;
 }
 
 QString beschreibung(const QJsonValue& value)
@@ -68,6 +108,11 @@ QString beschreibung(const QJsonValue& value)
 }
 
 } // namespace
+
+QString ohneRandLeerzeichen(QStringView text)
+{
+    return trimSpacesAndTabs(text);
+}
 
 const QList<BekannteSpalte>& bekannteSpalten()
 {
@@ -106,10 +151,34 @@ const QSet<QString>& nachrangig()
 
 std::optional<Date> datum(const QString& text)
 {
-    const auto time = lokaleZeit(text);
-    if (!time)
+    const auto teile = zerlegt(text);
+    if (!teile)
         return std::nullopt;
-    return Date::fromQDateTime(*time);
+    // A day without time is its start in the process time zone: midnight, or the first moment
+    // of the day where a clock change skips midnight.
+    if (!teile->mitZeit)
+        return FieldFormat::startOfDay(teile->tag);
+    const QDateTime local(teile->tag, teile->zeit);
+    if (!local.isValid())
+        return std::nullopt;
+    return Date::fromQDateTime(local);
+}
+
+std::optional<QDate> tagAus(QStringView text)
+{
+    const auto teile = zerlegt(text);
+    if (!teile || teile->mitZeit)
+        return std::nullopt;
+    return teile->tag;
+}
+
+bool istDatum(QStringView text)
+{
+    const auto teile = zerlegt(text);
+    if (!teile)
+        return false;
+    // Every day has a start; a time of day may fall into a clock change's gap.
+    return !teile->mitZeit || QDateTime(teile->tag, teile->zeit).isValid();
 }
 
 std::optional<double> zahl(const QJsonValue& value)
@@ -121,9 +190,12 @@ std::optional<double> zahl(const QJsonValue& value)
     if (!value.isString())
         return std::nullopt;
     const QString t = trimSpacesAndTabs(value.toString());
-    if (t.isEmpty() || Unicode::graphemeCount(t) > 24)
+    // Up to 24 UTF-16 units are at most 24 characters; only longer texts need counting.
+    if (t.isEmpty() || (t.size() > 24 && Unicode::graphemeCount(t) > 24))
         return std::nullopt;
-    if (datum(t))
+    // Whether the text is a date needs no clock: a date-only text names a day that always has a
+    // start, and a text with a time holds letters that make it no number anyway.
+    if (zerlegt(t))
         return std::nullopt;
     bool ziffer = false;
     int punkte = 0, kommas = 0;
@@ -145,8 +217,7 @@ std::optional<double> zahl(const QJsonValue& value)
         return std::nullopt;
     if (t.indexOf(u'-', 1) >= 0)
         return std::nullopt;
-    static const QRegularExpression plain(QStringLiteral(R"(^[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)\z)"));
-    if (plain.match(t).hasMatch()) {
+    if (schlichteZahl(t)) {
         bool ok = false;
         const double d = QLocale::c().toDouble(t.startsWith(u'+') ? t.mid(1) : t, &ok);
         if (ok)
@@ -172,10 +243,10 @@ std::optional<QString> normalizedDate(const QString& text)
     const QString t = trimSpacesAndTabs(text);
     if (Unicode::graphemeCount(t) != 10)
         return std::nullopt;
-    const auto time = lokaleZeit(t);
-    if (!time)
+    const auto teile = zerlegt(t);
+    if (!teile)
         return std::nullopt;
-    return time->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return teile->tag.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 int rang(const QString& schluessel)

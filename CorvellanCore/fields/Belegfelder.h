@@ -3,6 +3,7 @@
 #include "foundation/Date.h"
 #include "fields/Belegdatensatz.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1String>
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <utility>
@@ -33,8 +35,16 @@ const QSet<QString>& nachrangig();
 
 inline const QLatin1String eigeneTitelSchluessel { "belegSpaltenTitel" };
 
+// The text without spaces and tabs at both ends (line breaks and other blanks stay).
+QString ohneRandLeerzeichen(QStringView text);
+
 // "yyyy-MM-dd", "dd.MM.yyyy", "yyyy-MM-dd'T'HH:mm:ss" in local time; spaces and tabs trimmed.
 std::optional<Date> datum(const QString& text);
+// Whether datum() reads the text; a text without a time is answered without asking the time zone.
+bool istDatum(QStringView text);
+// The calendar day of a date text without a time ("yyyy-MM-dd", "dd.MM.yyyy"), read as datum()
+// reads it; nothing for other texts. Asks no time zone.
+std::optional<QDate> tagAus(QStringView text);
 // A number (not a Boolean), or a text that reads as one and is no date.
 std::optional<double> zahl(const QJsonValue& value);
 // A text itself, a number's standard text (Booleans 1 and 0), nothing for null.

@@ -1,0 +1,441 @@
+#include "receipts/BelegExport.h"
+
+#include "fields/FieldFormat.h"
+#include "foundation/CsvText.h"
+#include "foundation/MessageFormat.h"
+#include "foundation/Text.h"
+#include "receipts/Belegfelder.h"
+
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <QThread>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+namespace BelegExport {
+namespace {
+
+using XLSXSchreiber::Zelle;
+
+QString dezimaltrenner()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+
+QString summenLabel()
+{
+    return MessageFormat::localized("Totals");
+}
+
+// yyyy-MM-dd of the moment's calendar day in the process time zone.
+QString tagTextVon(Date date)
+{
+    const QDate day = FieldFormat::localDay(date);
+    char buffer[32];
+    char* p = buffer;
+    auto zwei = [&p](int v) {
+        *p++ = char('0' + v / 10);
+        *p++ = char('0' + v % 10);
+    };
+    int year = day.year();
+    if (year < 0) {
+        *p++ = '-';
+        year = -year;
+    }
+    if (year < 1000)
+        for (int d = year < 10 ? 3 : year < 100 ? 2 : 1; d > 0; --d)
+            *p++ = '0';
+    p = std::to_chars(p, buffer + 16, year).ptr;
+    *p++ = '-';
+    zwei(day.month());
+    *p++ = '-';
+    zwei(day.day());
+    return QString::fromLatin1(buffer, p - buffer);
+}
+
+// The cell of a value (none: the row has no value under the column), with the reading of date
+// texts given. The file column holds the row's "_file" text or else the document's file name.
+template <typename Datumleser>
+Zelle zelleAus(const BelegBlatt::Zeile& zeile, const BelegBlatt::Spalte& spalte, const QJsonValue* wert, Datumleser&& datum)
+{
+    if (spalte.id == dateiSpalte) {
+        if (wert && wert->isString())
+            return Zelle::Text(wert->toString());
+        return Zelle::Text(zeile.dokument.filename);
+    }
+    if (!wert)
+        return Zelle::Leer();
+    if (wert->isString()) {
+        QString text = wert->toString();
+        // A date text is 10 characters at most, so only texts of at most 10 UTF-16 units can be one.
+        if (text.size() <= 10) {
+            if (const auto tag = datum(text))
+                return Zelle::Datum(*tag);
+        }
+        if (spalte.numerisch) {
+            if (const auto n = Belegfelder::zahl(*wert))
+                return Zelle::Zahl(*n);
+        }
+        return Zelle::Text(std::move(text));
+    }
+    if (spalte.numerisch) {
+        if (const auto n = Belegfelder::zahl(*wert))
+            return Zelle::Zahl(*n);
+    }
+    return Zelle::Text(Belegfelder::einfachText(*wert).value_or(QString()));
+}
+
+const QJsonValue* wertVon(const BelegBlatt::Zeile& zeile, const QString& id)
+{
+    const auto found = zeile.werte.constFind(id);
+    return found != zeile.werte.cend() ? &found.value() : nullptr;
+}
+
+// Reads the rows of one export. The values of a row are found in one walk over its sorted map
+// instead of one search per column; date texts are read once per export, since a sheet holds the
+// same few hundred days again and again and each reading asks the time zone (taken to stay the
+// same for one export).
+class Leser {
+public:
+    explicit Leser(const QList<BelegBlatt::Spalte>& spalten) : m_spalten(spalten), m_reihe(spalten.size())
+    {
+        std::iota(m_reihe.begin(), m_reihe.end(), qsizetype(0));
+        std::stable_sort(m_reihe.begin(), m_reihe.end(), [&spalten](qsizetype a, qsizetype b) { return spalten[a].id < spalten[b].id; });
+        m_werte.resize(spalten.size());
+    }
+
+    // The cells of a row, one per column, into `zellen`.
+    void zeile(const BelegBlatt::Zeile& zeile, QList<Zelle>& zellen)
+    {
+        auto it = zeile.werte.cbegin();
+        const auto end = zeile.werte.cend();
+        for (qsizetype index : m_reihe) {
+            const QString& id = m_spalten[index].id;
+            while (it != end && it.key() < id)
+                ++it;
+            m_werte[index] = (it != end && it.key() == id) ? &it.value() : nullptr;
+        }
+        zellen.clear();
+        const auto datum = [this](const QString& text) { return this->datum(text); };
+        for (qsizetype i = 0; i < m_spalten.size(); ++i)
+            zellen.append(zelleAus(zeile, m_spalten[i], m_werte[i], datum));
+    }
+
+    const QString& tagText(Date date)
+    {
+        const double key = date.timeIntervalSinceReferenceDate();
+        const auto found = m_texte.constFind(key);
+        if (found != m_texte.cend())
+            return *found;
+        return *m_texte.insert(key, tagTextVon(date));
+    }
+
+private:
+    std::optional<Date> datum(const QString& text)
+    {
+        // A date text of at most 10 characters has no time: its moment is the start of its day.
+        const auto tag = Belegfelder::tagAus(text);
+        if (!tag)
+            return std::nullopt;
+        const auto found = m_daten.constFind(tag->toJulianDay());
+        if (found != m_daten.cend())
+            return *found;
+        return *m_daten.insert(tag->toJulianDay(), Belegfelder::datum(text));
+    }
+
+    const QList<BelegBlatt::Spalte>& m_spalten;
+    QList<qsizetype> m_reihe;                 // column positions by ascending id
+    QVarLengthArray<const QJsonValue*, 32> m_werte;
+    QHash<qint64, std::optional<Date>> m_daten;   // by the day's Julian day number
+    QHash<double, QString> m_texte;
+};
+
+// CSV fields appended to one growing text.
+class CsvSchreiber {
+public:
+    CsvSchreiber(QString& out, QChar trenner, const QString& dezimal)
+        : m_out(out)
+        , m_trenner(trenner)
+        , m_dezimal(dezimal)
+        , m_dezimalZeichen(dezimal.size() == 1 && dezimal[0].unicode() < 0x80 ? char(dezimal[0].unicode()) : 0)
+        // Number and date texts hold digits, "-", "." and the decimal separator only.
+        , m_trennerInZahlen(trenner.isDigit() || trenner == u'-' || trenner == u'.' || dezimal.contains(trenner))
+    {
+    }
+
+    void trenner() { m_out += m_trenner; }
+    void ende() { m_out += QLatin1String("\r\n"); }
+
+    // A text field: guarded against formulas and quoted where needed (CsvText::cell), appended
+    // as it is when neither applies.
+    void text(const QString& text)
+    {
+        if (!CsvText::startsLikeFormula(text) && !braucheQuotes(text))
+            m_out += text;
+        else
+            m_out += CsvText::cell(text, m_trenner);
+    }
+
+    // A number with two decimals ("%.2f" without the C library's locale) and the locale's decimal
+    // separator; nothing for a value no spreadsheet can hold. Its text stays as written, quoted
+    // when it holds the separator.
+    void zahl(double value)
+    {
+        if (!std::isfinite(value))
+            return;
+        char buffer[400];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+        const qsizetype n = result.ptr - buffer;
+        if (m_dezimalZeichen) {
+            if (m_dezimalZeichen != '.')
+                std::replace(buffer, result.ptr, '.', m_dezimalZeichen);
+            ungeschuetzt(QLatin1StringView(buffer, n));
+            return;
+        }
+        QString text = QString::fromLatin1(buffer, n);
+        text.replace(u'.', m_dezimal);
+        ungeschuetzt(QStringView(text));
+    }
+
+    // A date or number text: no guard, quoted when it holds the separator.
+    template <typename Text>
+    void ungeschuetzt(Text text)
+    {
+        if (m_trennerInZahlen && text.contains(m_trenner)) {
+            m_out += u'"';
+            m_out += text;
+            m_out += u'"';
+        } else {
+            m_out += text;
+        }
+    }
+
+private:
+    bool braucheQuotes(QStringView text) const
+    {
+        for (QChar c : text)
+            if (c == m_trenner || c == u'"' || c == u'\n' || c == u'\r')
+                return true;
+        return false;
+    }
+
+    QString& m_out;
+    QChar m_trenner;
+    QString m_dezimal;
+    char m_dezimalZeichen;
+    bool m_trennerInZahlen;
+};
+
+} // namespace
+
+QList<BelegBlatt::Spalte> exportSpalten(const QList<BelegBlatt::Spalte>& spalten)
+{
+    QList<BelegBlatt::Spalte> out;
+    out.reserve(spalten.size() + 1);
+    out.append({ dateiSpalte, MessageFormat::localized("File"), false, false });
+    out.append(spalten);
+    return out;
+}
+
+Zelle zelle(const BelegBlatt::Zeile& zeile, const BelegBlatt::Spalte& spalte)
+{
+    return zelleAus(zeile, spalte, wertVon(zeile, spalte.id), [](const QString& text) { return Belegfelder::datum(text); });
+}
+
+std::optional<double> summe(const QList<BelegBlatt::Zeile>& zeilen, const BelegBlatt::Spalte& spalte)
+{
+    if (!spalte.numerisch)
+        return std::nullopt;
+    bool gefunden = false;
+    double total = 0;
+    for (const BelegBlatt::Zeile& zeile : zeilen) {
+        if (const QJsonValue* wert = wertVon(zeile, spalte.id)) {
+            if (const auto n = Belegfelder::zahl(*wert)) {
+                total += *n;
+                gefunden = true;
+            }
+        }
+    }
+    if (!gefunden || !std::isfinite(total))
+        return std::nullopt;
+    return total;
+}
+
+QString summenText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::Spalte>& spalten)
+{
+    QStringList teile;
+    for (const BelegBlatt::Spalte& spalte : spalten) {
+        if (const auto s = summe(zeilen, spalte))
+            teile.append(spalte.titel + u' ' + FieldFormat::decimalTwoPlaces(*s));
+    }
+    return teile.join(QStringLiteral(" \u00B7 "));
+}
+
+QString csvText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::Spalte>& gegeben, QChar trenner)
+{
+    const QList<BelegBlatt::Spalte> spalten = exportSpalten(gegeben);
+    const QString dezimal = dezimaltrenner();
+
+    // Large sheets are written in parts side by side, each part's lines into a text of its own,
+    // joined in row order afterwards. Each part keeps the numbers of its number cells, so that
+    // the sums are added in row order, as summe() adds them.
+    struct Teil {
+        qsizetype von = 0, bis = 0;
+        QString text;
+        QList<QList<double>> zahlen;   // per column
+    };
+    const qsizetype n = zeilen.size();
+    const qsizetype anzahl = n < 20000 ? 1 : std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
+    QList<Teil> teile(anzahl);
+    for (qsizetype t = 0; t < anzahl; ++t) {
+        teile[t].von = n * t / anzahl;
+        teile[t].bis = n * (t + 1) / anzahl;
+    }
+    const auto schreibe = [&](Teil& teil) {
+        CsvSchreiber csv(teil.text, trenner, dezimal);
+        Leser leser(spalten);
+        teil.zahlen.resize(spalten.size());
+        QList<Zelle> zellen;
+        zellen.reserve(spalten.size());
+        for (qsizetype k = teil.von; k < teil.bis; ++k) {
+            // The first rows tell how long the text will be: make room for all of it at once.
+            if (k == teil.von + 64 && teil.bis - teil.von > 128)
+                teil.text.reserve(qsizetype(double(teil.text.size()) / 64.0 * double(teil.bis - teil.von) * 1.2));
+            leser.zeile(zeilen[k], zellen);
+            for (qsizetype i = 0; i < zellen.size(); ++i) {
+                if (i > 0)
+                    csv.trenner();
+                const Zelle& z = zellen[i];
+                switch (z.art) {
+                case Zelle::Art::text: csv.text(z.text); break;
+                case Zelle::Art::zahl:
+                    csv.zahl(z.zahl);
+                    // A number cell of a numeric column is exactly a value Belegfelder::zahl reads.
+                    teil.zahlen[i].append(z.zahl);
+                    break;
+                case Zelle::Art::datum: csv.ungeschuetzt(QStringView(leser.tagText(z.datum))); break;
+                case Zelle::Art::leer: break;
+                }
+            }
+            csv.ende();
+        }
+    };
+    if (anzahl == 1)
+        schreibe(teile[0]);
+    else
+        QtConcurrent::blockingMap(teile, schreibe);
+
+    QString out;
+    qsizetype laenge = 0;
+    for (const Teil& teil : teile)
+        laenge += teil.text.size();
+    out.reserve(laenge + 4096);
+    CsvSchreiber csv(out, trenner, dezimal);
+    for (qsizetype i = 0; i < spalten.size(); ++i) {
+        if (i > 0)
+            csv.trenner();
+        csv.text(spalten[i].titel);
+    }
+    csv.ende();
+    for (Teil& teil : teile) {
+        out += teil.text;
+        teil.text = QString();
+    }
+
+    // The totals line, written only when some column has a sum.
+    QList<std::optional<double>> summen(spalten.size());
+    bool mitSumme = false;
+    for (qsizetype i = 1; i < spalten.size(); ++i) {
+        double total = 0;
+        bool gefunden = false;
+        for (const Teil& teil : teile)
+            for (double v : teil.zahlen[i]) {
+                total += v;
+                gefunden = true;
+            }
+        if (gefunden && std::isfinite(total)) {
+            summen[i] = total;
+            mitSumme = true;
+        }
+    }
+    if (mitSumme) {
+        csv.text(summenLabel());
+        for (qsizetype i = 1; i < spalten.size(); ++i) {
+            csv.trenner();
+            if (summen[i])
+                csv.zahl(*summen[i]);
+        }
+        csv.ende();
+    }
+    return out;
+}
+
+std::optional<QByteArray> xlsx(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::Spalte>& gegeben,
+                               const QString& blattname)
+{
+    const QList<BelegBlatt::Spalte> spalten = exportSpalten(gegeben);
+    QList<XLSXSchreiber::Spalte> kopf;
+    kopf.reserve(spalten.size());
+    for (const BelegBlatt::Spalte& spalte : spalten)
+        kopf.append({ spalte.titel, std::nullopt });
+
+    QList<Zelle> summen { Zelle::Text(summenLabel()) };
+    bool mitSumme = false;
+    for (qsizetype i = 1; i < spalten.size(); ++i) {
+        const auto s = summe(zeilen, spalten[i]);
+        summen.append(s ? Zelle::Zahl(*s) : Zelle::Leer());
+        mitSumme = mitSumme || s.has_value();
+    }
+
+    // Rows are made one at a time as the writer asks for them, so the cells of the whole sheet
+    // never sit in memory next to its text.
+    Leser leser(spalten);
+    QList<Zelle> puffer;
+    puffer.reserve(spalten.size());
+    const XLSXSchreiber::Zeilenquelle quelle = [&](qsizetype k) -> const QList<Zelle>& {
+        leser.zeile(zeilen[k], puffer);
+        return puffer;
+    };
+    return XLSXSchreiber::daten(Unicode::graphemePrefix(blattname, XLSXSchreiber::maxBlattnamenlaenge), kopf,
+                                zeilen.size(), quelle, mitSumme ? std::optional(summen) : std::nullopt);
+}
+
+QChar trenner(Form form)
+{
+    switch (form) {
+    case Form::zwischenablage: return u'\t';
+    case Form::csv:
+    case Form::excel: break;
+    }
+    return dezimaltrenner() == u"," ? u';' : u',';
+}
+
+QString dateiendung(Form form)
+{
+    switch (form) {
+    case Form::csv: return QStringLiteral(".csv");
+    case Form::excel: return QStringLiteral(".xlsx");
+    case Form::zwischenablage: break;
+    }
+    return QString();
+}
+
+std::optional<QByteArray> inhalt(Form form, const QList<BelegBlatt::Zeile>& zeilen,
+                                 const QList<BelegBlatt::Spalte>& spalten, const QString& blattname)
+{
+    switch (form) {
+    case Form::excel: return xlsx(zeilen, spalten, blattname);
+    case Form::csv: return QByteArray("\xEF\xBB\xBF") + csvText(zeilen, spalten, trenner(form)).toUtf8();
+    case Form::zwischenablage: break;
+    }
+    return csvText(zeilen, spalten, trenner(form)).toUtf8();
+}
+
+} // namespace BelegExport
