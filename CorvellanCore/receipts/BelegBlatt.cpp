@@ -1,6 +1,6 @@
 #include "receipts/BelegBlatt.h"
 
-#include "receipts/Belegfelder.h"
+#include "fields/Belegfelder.h"
 
 #include <QHashFunctions>
 

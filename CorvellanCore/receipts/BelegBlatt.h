@@ -2,7 +2,7 @@
 
 #include "foundation/Date.h"
 #include "knowledge/KBRecords.h"
-#include "receipts/Belegdatensatz.h"
+#include "fields/Belegdatensatz.h"
 
 #include <QJsonValue>
 #include <QMap>

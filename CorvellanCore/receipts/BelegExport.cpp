@@ -4,7 +4,7 @@
 #include "foundation/CsvText.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
-#include "receipts/Belegfelder.h"
+#include "fields/Belegfelder.h"
 
 #include <QDate>
 #include <QHash>

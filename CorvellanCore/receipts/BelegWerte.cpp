@@ -1,7 +1,7 @@
 // The sheet's columns derived from the rows' value maps, the reading of a document's file name,
 // and the writing of one edited cell back into a receipt record.
 
-#include "receipts/Belegfelder.h"
+#include "receipts/BelegWerte.h"
 
 #include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"

@@ -1,6 +1,7 @@
 #include "receipts/BelegdatenIndex.h"
 
-#include "receipts/Belegfelder.h"
+#include "receipts/BelegWerte.h"
+#include "receipts/Belegpruefung.h"
 
 #include <QCoreApplication>
 #include <QThread>

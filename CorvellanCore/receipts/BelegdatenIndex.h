@@ -2,7 +2,7 @@
 
 #include "knowledge/KBRecords.h"
 #include "receipts/BelegBlatt.h"
-#include "receipts/Belegdatensatz.h"
+#include "fields/Belegdatensatz.h"
 
 #include <QHash>
 #include <QList>
