@@ -3,7 +3,7 @@
 #include "foundation/Date.h"
 #include "knowledge/KBRecords.h"
 #include "receipts/BelegBlatt.h"
-#include "receipts/Belegfelder.h"
+#include "receipts/BelegWerte.h"
 #include "support/QtPrinters.h"
 
 #include <QByteArray>

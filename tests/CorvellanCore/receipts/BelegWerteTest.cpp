@@ -1,4 +1,4 @@
-#include "receipts/Belegfelder.h"
+#include "receipts/BelegWerte.h"
 
 #include "BelegTesting.h"
 #include "foundation/UserDefaults.h"
