@@ -12,7 +12,7 @@
 // bench/receipts_export_peers.sh can time openpyxl and Python's csv module on the same rows and
 // open our workbook in openpyxl and LibreOffice.
 #include "receipts/BelegExport.h"
-#include "receipts/Belegfelder.h"
+#include "fields/Belegfelder.h"
 #include "receipts/BelegdatenIndex.h"
 
 #include "fields/FieldFormat.h"
