@@ -1000,6 +1000,11 @@
         <translation>حقول كل فاتورة في أعمدة، ومجاميع، وتصدير إلى Excel.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
+        <source>File</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
         <translation>اكتُشف ملف: %@</translation>
@@ -2844,6 +2849,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>المستوى الأعلى</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
+        <source>Totals</source>
+        <translation>المجاميع</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>

@@ -1000,6 +1000,11 @@
         <translation>Die Felder jeder Rechnung als Spalten, Summen, Export nach Excel.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
         <translation>Datei erkannt: %@</translation>
@@ -2844,6 +2849,11 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>Oberste Ebene</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
+        <source>Totals</source>
+        <translation>Summen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>

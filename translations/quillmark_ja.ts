@@ -999,6 +999,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
         <translation type="unfinished"></translation>
@@ -2831,6 +2836,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
+        <source>Totals</source>
+        <translation>合計</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
