@@ -33,6 +33,8 @@ TEST_F(StringCatalogueTest, EachCompiledLanguageAnswersTheCoreLookupAndLaysOutIn
     const std::pair<AppLanguage, const char16_t*> documents[] = {
         { AppLanguage::de, u"Dokument" },
         { AppLanguage::ar, u"مستند" },
+        { AppLanguage::ja, u"書類" },
+        { AppLanguage::th, u"เอกสาร" },
     };
     for (const auto& [language, document] : documents) {
         ASSERT_TRUE(QFile::exists(StringCatalogue::resourcePath(language))) << language.rawValue().toStdString();

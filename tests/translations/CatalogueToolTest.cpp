@@ -158,7 +158,7 @@ TEST(CatalogueTool, UpdateKeepsTranslationsOfDroppedKeysAndAddsNewOnesUnfinished
 TEST(CatalogueTool, CheckNamesEveryGapOfALanguage)
 {
     QList<Message> keys { message("Document", ""), message("Quillmark", ""), message("Settings", ""), message("Image", ""),
-                          message("Recognized text:\n%@", ""), message("Log", "") };
+                          message("Recognized text:\n%@", ""), message("Log", ""), message("%1$d of %2$d", "") };
     keys[0].files = { QStringLiteral("../CorvellanCore/pipeline/FileProcessorNaming.cpp") };
     Catalogue::TsFile file;
     file.language = QStringLiteral("ja");
@@ -169,6 +169,7 @@ TEST(CatalogueTool, CheckNamesEveryGapOfALanguage)
         message("Image", "", Message::State::unfinished),
         message("Recognized text:\n%@", "認識されたテキスト: %@"),  // the line break lost
         message("Log", "Log file"),                               // English in another wording
+        message("%1$d of %2$d", "%1$d / %2$d"),                   // no letters at all: nothing to check
     };
     Catalogue::Identical identical;
     identical.entries = { { QStringLiteral("*"), QStringLiteral("Quillmark") } };

@@ -279,6 +279,19 @@ bool hasScriptLetter(const QString& text, std::initializer_list<QChar::Script> s
     return false;
 }
 
+bool hasLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QString withoutPlaceholders(QString text)
+{
+    const QList<MessageFormat::Placeholder> found = MessageFormat::placeholders(text);
+    for (auto it = found.crbegin(); it != found.crend(); ++it)
+        text.remove(it->offset, it->length);
+    return text;
+}
+
 // The scripts a translation into a language other than a Latin-script one is written in.
 std::optional<std::initializer_list<QChar::Script>> nativeScripts(const QString& language)
 {
@@ -635,7 +648,7 @@ QList<Problem> check(const TsFile& file, const QString& name, const QList<Messag
             problems.append({ fileName, key.source, QStringLiteral("translation %1").arg(problem) });
             continue;
         }
-        if (native && !same && !hasScriptLetter(message->translation, *native))
+        if (native && !same && hasLetter(withoutPlaceholders(message->translation)) && !hasScriptLetter(message->translation, *native))
             problems.append({ fileName, key.source, QStringLiteral("translation has no letter of the language's script: is it English?") });
     }
     return problems;
