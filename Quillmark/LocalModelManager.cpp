@@ -500,8 +500,29 @@ std::optional<qint64> LocalModelManager::totalBytes(const QString& modelID, cons
     const std::optional<QJsonArray> list = getJsonList(hubUrl(path, { { QStringLiteral("recursive"), QStringLiteral("1") } }), cancel);
     if (!list)
         return std::nullopt;
+    return totalBytesOfTree(*list);
+}
+
+namespace {
+
+// A count of the hub's answer as a whole number from 0 to 2^53 (compared before it is
+// converted, so that a value beyond the integer's range never reaches the conversion).
+std::optional<qint64> wholeCount(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double v = value.toDouble();
+    if (!(v >= 0.0) || v > 9007199254740992.0 || v != std::floor(v))
+        return std::nullopt;
+    return qint64(v);
+}
+
+} // namespace
+
+std::optional<qint64> LocalModelManager::totalBytesOfTree(const QJsonArray& tree)
+{
     qint64 sum = 0;
-    for (const QJsonValue& v : *list) {
+    for (const QJsonValue& v : tree) {
         if (!v.isObject())
             return std::nullopt;
         const QJsonObject entry = v.toObject();
@@ -509,8 +530,9 @@ std::optional<qint64> LocalModelManager::totalBytes(const QString& modelID, cons
             continue;
         const QJsonValue lfsSize = entry.value(QLatin1String("lfs")).toObject().value(QLatin1String("size"));
         const QJsonValue size = lfsSize.isDouble() ? lfsSize : entry.value(QLatin1String("size"));
-        if (size.isDouble() && size.toDouble() >= 0 && size.toDouble() == std::floor(size.toDouble()))
-            sum += qint64(size.toDouble());
+        if (const auto bytes = wholeCount(size))
+            if (__builtin_add_overflow(sum, *bytes, &sum))
+                return std::nullopt;
     }
     if (sum < 1)
         return std::nullopt;
@@ -546,9 +568,14 @@ QList<HFModelSearchResult> LocalModelManager::searchModels(const QString& query,
     const std::optional<QJsonArray> list = getJsonList(hubUrl(QStringLiteral("api/models"), items), cancel);
     if (!list)
         return {};
+    return searchHits(*list);
+}
+
+QList<HFModelSearchResult> LocalModelManager::searchHits(const QJsonArray& models)
+{
     static const QSet<QString> tasks { "text-generation", "image-text-to-text", "text2text-generation", "any-to-any" };
     QList<HFModelSearchResult> hits;
-    for (const QJsonValue& v : *list) {
+    for (const QJsonValue& v : models) {
         if (!v.isObject())
             return {};
         const QJsonObject o = v.toObject();
@@ -557,9 +584,7 @@ QList<HFModelSearchResult> LocalModelManager::searchModels(const QString& query,
         const QJsonValue tag = o.value(QLatin1String("pipeline_tag"));
         if (tag.isString() && !tasks.contains(tag.toString()))
             continue;
-        const QJsonValue downloads = o.value(QLatin1String("downloads"));
-        const bool whole = downloads.isDouble() && downloads.toDouble() == std::floor(downloads.toDouble());
-        hits.append({ o.value(QLatin1String("id")).toString(), whole ? qint64(downloads.toDouble()) : 0 });
+        hits.append({ o.value(QLatin1String("id")).toString(), wholeCount(o.value(QLatin1String("downloads"))).value_or(0) });
     }
     return ersteJeFassung(hits, 10);
 }

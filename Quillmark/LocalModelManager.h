@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -113,6 +114,10 @@ public:
     // The hub's most-downloaded MLX models matching the query, one per variant, at most ten.
     // Never fails: every failure gives an empty list. Blocks: not on the GUI thread.
     static QList<HFModelSearchResult> searchModels(const QString& query, const CancellationToken& cancel = CancellationToken::none());
+    // The readers of the two hub listings: the file tree's byte sum (nothing when unknown or not
+    // a list of files) and the search answer's hits (empty when it is not a list of models).
+    static std::optional<qint64> totalBytesOfTree(const QJsonArray& tree);
+    static QList<HFModelSearchResult> searchHits(const QJsonArray& models);
 
 signals:
     void stateChanged();

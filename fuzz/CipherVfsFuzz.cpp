@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,17 @@ void exercise(const std::string& path)
     sqlite3_close_v2(db);
 }
 
+void removeFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(g_folder, error);
+}
+
 void setUp()
 {
     char pattern[] = "/tmp/cipher-fuzz-XXXXXX";
     g_folder = mkdtemp(pattern);
+    std::atexit(removeFolder);
     CipherVfs::install();
     const std::string seed = g_folder + "/seed.sqlite";
     const QString seedPath = QString::fromStdString(seed);

@@ -11,6 +11,7 @@
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -128,12 +129,17 @@ QImage PdfDocument::renderPage(int index, double dpi, double* renderedDpi) const
     if (!page || !(dpi > 0))
         return QImage();
     const poppler::rectf box = page->page_rect(poppler::crop_box);
-    const double pixels = (box.width() * dpi / 72.0) * (box.height() * dpi / 72.0);
+    // The box's sizes come from the file: a side that is negative, empty or not finite is no
+    // page, and a long thin box is capped by its longer side as well as by its area, so that
+    // neither side in pixels outgrows what the renderer counts in an int.
+    const double width = box.width() * dpi / 72.0, height = box.height() * dpi / 72.0;
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)))
+        return QImage();
+    const double pixels = width * height;
     double effective = dpi;
-    if (!(pixels <= maximumPixels)) {
-        if (!std::isfinite(pixels) || pixels <= 0)
-            return QImage();
-        effective = dpi * std::sqrt(maximumPixels / pixels);
+    const double scale = std::min(std::sqrt(maximumPixels / pixels), maximumSide / std::max(width, height));
+    if (scale < 1.0) {
+        effective = dpi * scale;
         LogManager::shared().log(QStringLiteral("PDF page %1 is too large to render at %2 dpi; rendering at %3 dpi.")
                                      .arg(index + 1)
                                      .arg(QLocale::c().toString(dpi, 'f', 0))

@@ -44,12 +44,13 @@ public:
     int rotation(int index) const;
 
     // The visible area (crop box) turned by the page's rotation, rendered at `dpi` as 8-bit grey
-    // on white. Rendering is capped at maximumPixels: larger pages are rendered at a lower
-    // resolution (logged). A null image when the page is missing or cannot be rendered; the
-    // effective resolution is stored in *renderedDpi.
+    // on white. Rendering is capped at maximumPixels and at maximumSide pixels for the longer
+    // side: larger pages are rendered at a lower resolution (logged). A null image when the page
+    // is missing or cannot be rendered; the effective resolution is stored in *renderedDpi.
     QImage renderPage(int index, double dpi, double* renderedDpi = nullptr) const;
 
     static constexpr double maximumPixels = 100e6;
+    static constexpr double maximumSide = 100000.0;
 
 private:
     PdfDocument() = default;

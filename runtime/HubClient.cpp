@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -124,13 +125,6 @@ QString sha256Of(const QString& path)
 
 } // namespace
 
-struct HubClient::File {
-    QString path;
-    QString etag;
-    qint64 size = -1; // -1 when the hub did not say
-    bool lfs = false; // etag is the SHA-256 of the contents
-};
-
 HubClient::HubClient(Options options) : m_options(std::move(options))
 {
     if (m_options.maxConcurrentFiles < 1)
@@ -170,6 +164,43 @@ bool HubClient::sameOrigin(const QUrl& url) const
 {
     const QUrl& e = m_options.endpoint;
     return url.scheme() == e.scheme() && url.host().compare(e.host(), Qt::CaseInsensitive) == 0 && url.port(-1) == e.port(-1);
+}
+
+HubClient::Revision HubClient::readRevision(const QByteArray& answer, const QString& repositoryId, const QStringList& patterns)
+{
+    Revision revision;
+    const QJsonObject meta = QJsonDocument::fromJson(answer).object();
+    revision.commit = meta.value(QLatin1String("sha")).toString();
+    if (!isHexName(revision.commit, 40))
+        throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub's answer for %1 names no commit.").arg(repositoryId));
+    for (const QJsonValue& v : meta.value(QLatin1String("siblings")).toArray()) {
+        const QJsonObject s = v.toObject();
+        File f;
+        f.path = s.value(QLatin1String("rfilename")).toString();
+        bool wanted = patterns.isEmpty();
+        for (const QString& p : patterns)
+            wanted = wanted || matchesPattern(f.path, p);
+        if (!wanted)
+            continue;
+        if (!isSafeRelativePath(f.path))
+            throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub names an unsafe file path in %1: %2").arg(repositoryId, f.path));
+        const QJsonObject lfs = s.value(QLatin1String("lfs")).toObject();
+        f.etag = lfs.isEmpty() ? s.value(QLatin1String("blobId")).toString() : lfs.value(QLatin1String("sha256")).toString();
+        f.lfs = !lfs.isEmpty();
+        const QJsonValue size = lfs.isEmpty() ? s.value(QLatin1String("size")) : lfs.value(QLatin1String("size"));
+        if (size.isDouble()) {
+            // Compared before it is converted: a size beyond 2^53 bytes is no file's.
+            const double bytes = size.toDouble();
+            if (!(bytes >= 0.0) || bytes > 9007199254740992.0 || bytes != std::floor(bytes))
+                throw HubError(HubError::Kind::Damaged,
+                               QStringLiteral("The model hub gives an invalid size for %1 in %2.").arg(f.path, repositoryId));
+            f.size = qint64(bytes);
+        }
+        if (!isHexName(f.etag, 8))
+            throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub gives no content id for %1 in %2.").arg(f.path, repositoryId));
+        revision.files.push_back(f);
+    }
+    return revision;
 }
 
 QString HubClient::download(const QString& repositoryId, const QString& revision, const QStringList& patterns,
@@ -213,33 +244,9 @@ QString HubClient::download(const QString& repositoryId, const QString& revision
     if (!response.isSuccess())
         throw HubError(HubError::Kind::Transfer,
                        QStringLiteral("The model hub answered HTTP %1 for %2.").arg(response.statusCode).arg(repositoryId));
-    const QJsonObject meta = QJsonDocument::fromJson(response.body).object();
-    const QString commit = meta.value(QLatin1String("sha")).toString();
-    if (!isHexName(commit, 40))
-        throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub's answer for %1 names no commit.").arg(repositoryId));
-
-    std::vector<File> files;
-    for (const QJsonValue& v : meta.value(QLatin1String("siblings")).toArray()) {
-        const QJsonObject s = v.toObject();
-        File f;
-        f.path = s.value(QLatin1String("rfilename")).toString();
-        bool wanted = patterns.isEmpty();
-        for (const QString& p : patterns)
-            wanted = wanted || matchesPattern(f.path, p);
-        if (!wanted)
-            continue;
-        if (!isSafeRelativePath(f.path))
-            throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub names an unsafe file path in %1: %2").arg(repositoryId, f.path));
-        const QJsonObject lfs = s.value(QLatin1String("lfs")).toObject();
-        f.etag = lfs.isEmpty() ? s.value(QLatin1String("blobId")).toString() : lfs.value(QLatin1String("sha256")).toString();
-        f.lfs = !lfs.isEmpty();
-        const QJsonValue size = lfs.isEmpty() ? s.value(QLatin1String("size")) : lfs.value(QLatin1String("size"));
-        if (size.isDouble())
-            f.size = qint64(size.toDouble());
-        if (!isHexName(f.etag, 8))
-            throw HubError(HubError::Kind::Damaged, QStringLiteral("The model hub gives no content id for %1 in %2.").arg(f.path, repositoryId));
-        files.push_back(f);
-    }
+    const Revision listed = readRevision(response.body, repositoryId, patterns);
+    const QString& commit = listed.commit;
+    const std::vector<File>& files = listed.files;
 
     const QString snapshot = repo.filePath(QStringLiteral("snapshots/") + commit);
     if (!QDir().mkpath(repo.filePath(QStringLiteral("blobs"))) || !QDir().mkpath(snapshot))
@@ -250,8 +257,8 @@ QString HubClient::download(const QString& repositoryId, const QString& revision
     qint64 total = 0;
     bool totalKnown = true;
     for (const File& f : files) {
-        total += std::max<qint64>(f.size, 0);
-        totalKnown = totalKnown && f.size >= 0;
+        // Each size is at most 2^53; a sum past 64 bits only makes the total unknown.
+        totalKnown = totalKnown && f.size >= 0 && !__builtin_add_overflow(total, f.size, &total);
     }
     std::vector<qint64> inFlight(files.size(), 0);
     int filesDone = 0;

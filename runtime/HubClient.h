@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <vector>
+
 #include <optional>
 
 class HttpClient;
@@ -78,8 +80,23 @@ public:
     // Whether a path matches a shell wildcard pattern.
     static bool matchesPattern(const QString& path, const QString& pattern);
 
+    // One file of a revision as the hub lists it.
+    struct File {
+        QString path;
+        QString etag;
+        qint64 size = -1; // -1 when the hub did not say
+        bool lfs = false; // etag is the SHA-256 of the contents
+    };
+    struct Revision {
+        QString commit;
+        std::vector<File> files; // those matching the patterns (all when there are none)
+    };
+    // Reads the hub's answer about a revision (api/models/<id>/revision/<rev>?blobs=true).
+    // Throws HubError (damaged) for an answer without a commit, an unsafe path, a file without a
+    // content id or a size that is no whole number of bytes.
+    static Revision readRevision(const QByteArray& answer, const QString& repositoryId, const QStringList& patterns);
+
 private:
-    struct File;
     void fetchFile(const HubRepositoryId& id, const QString& commit, const File& file, const QString& repoFolder,
                    const std::function<void(qint64)>& onBytes, const CancellationToken& cancel);
     QUrl url(const QString& path) const;

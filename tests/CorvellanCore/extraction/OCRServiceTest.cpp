@@ -119,6 +119,22 @@ TEST(OCRService, RenderingIsCappedForHugePages)
     EXPECT_NEAR(dpi, 300 * std::sqrt(100e6 / (200.0 * 200 * 300 * 300)), 0.01);
 }
 
+TEST(OCRService, ALongThinPageIsCappedByItsLongerSide)
+{
+    QImage page(10, 10, QImage::Format_Grayscale8);
+    page.fill(Qt::white);
+    // A hundred thousand points by two: a small area, but more than 400,000 pixels wide at 300 dpi.
+    const QByteArray pdf = TestPdf::scanPdf({ TestPdf::ScanPage { page, QSizeF(100000, 2), 0 } });
+    const auto doc = PdfDocument::fromData(pdf);
+    ASSERT_TRUE(doc);
+    double dpi = 0;
+    const QImage bitmap = doc->renderPage(0, 300, &dpi);
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_LE(bitmap.width(), PdfDocument::maximumSide + 1);
+    EXPECT_GE(bitmap.width(), PdfDocument::maximumSide - 1);
+    EXPECT_NEAR(dpi, 300 * PdfDocument::maximumSide / (100000.0 * 300 / 72), 1e-6);
+}
+
 TEST(OCRService, RecognizesTextOfImages)
 {
     QM_REQUIRE_LANGUAGE_DATA();

@@ -395,3 +395,28 @@ TEST(LocalModelManager, DownloadsFromAHubWrittenWithPythonsStandardLibrary)
     python.kill();
     python.waitForFinished(5000);
 }
+
+TEST(LocalModelManager, HubListingsWithImpossibleCountsAreReadSafely)
+{
+    // Sizes and counts beyond any integer (1e300), fractional or negative are not counted; a
+    // byte sum past 64 bits makes the total unknown instead of wrapping around.
+    const QJsonArray tree = QJsonDocument::fromJson(R"([
+        {"type":"file","path":"a","size":100},
+        {"type":"file","path":"b","size":1e300},
+        {"type":"file","path":"c","size":-5},
+        {"type":"file","path":"d","size":2.5},
+        {"type":"file","path":"e","size":1,"lfs":{"size":1e19}},
+        {"type":"file","path":"f","size":1,"lfs":{"size":28}}])").array();
+    EXPECT_EQ(LocalModelManager::totalBytesOfTree(tree), std::optional<qint64>(100 + 28));
+    QJsonArray huge;
+    for (int i = 0; i < 1100; ++i)
+        huge.append(QJsonObject { { "type", "file" }, { "size", 9007199254740992.0 } });
+    EXPECT_EQ(LocalModelManager::totalBytesOfTree(huge), std::nullopt);
+    const QJsonArray models = QJsonDocument::fromJson(R"([
+        {"id":"mlx-community/a-4bit","downloads":1e300,"pipeline_tag":"text-generation"},
+        {"id":"mlx-community/b-4bit","downloads":42}])").array();
+    const QList<HFModelSearchResult> hits = LocalModelManager::searchHits(models);
+    ASSERT_EQ(hits.size(), 2);
+    for (const HFModelSearchResult& hit : hits)
+        EXPECT_EQ(hit.downloads, hit.id.endsWith(QLatin1String("b-4bit")) ? 42 : 0) << hit.id.toStdString();
+}

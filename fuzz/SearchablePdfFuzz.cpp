@@ -1,0 +1,44 @@
+// Fuzzes the searchable-PDF path through the PDF libraries' entry points it calls: the input is
+// opened as the original, every page (up to four) gets a line of recognized text in its boxes
+// as Poppler reads them, and the written file must open again with the same number of pages.
+#include "extraction/OCRError.h"
+#include "extraction/SearchablePdfWriter.h"
+#include "platform/PdfDocument.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+QList<TextObservation> oneLine()
+{
+    TextObservation line;
+    line.boundingBox = QRectF(0.1, 0.1, 0.6, 0.05);
+    line.topCandidate = RecognizedText { QStringLiteral("Rechnung 4711 – 東京 ✓"), 0.9f };
+    line.words = { RecognizedWord { 0, 8, QRectF(0.1, 0.1, 0.2, 0.05) }, RecognizedWord { 9, 4, QRectF(0.32, 0.1, 0.1, 0.05) } };
+    return { line };
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::unique_ptr<PdfDocument> document = PdfDocument::fromData(bytes);
+    try {
+        SearchablePdfWriter writer(bytes);
+        const int pages = std::min(writer.pageCount(), 4);
+        for (int i = 0; i < pages; ++i) {
+            const QRectF box = document && document->hasPage(i) ? document->cropBox(i).value_or(QRectF(0, 0, 612, 792)) : QRectF(0, 0, 612, 792);
+            writer.addText(i, box, document ? document->rotation(i) : 0, oneLine());
+        }
+        const QByteArray written = writer.finish();
+        const std::unique_ptr<PdfDocument> reread = PdfDocument::fromData(written);
+        if (document && reread && reread->pageCount() != document->pageCount())
+            __builtin_trap();
+    } catch (const OCRError&) {
+    }
+    return 0;
+}
