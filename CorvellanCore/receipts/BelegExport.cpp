@@ -10,10 +10,11 @@
 #include <QHash>
 #include <QLocale>
 #include <QThread>
+#include <QThreadPool>
 #include <QVarLengthArray>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -283,31 +284,30 @@ QString csvText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::
     const QList<BelegBlatt::Spalte> spalten = exportSpalten(gegeben);
     const QString dezimal = dezimaltrenner();
 
-    // Large sheets are written in parts side by side, each part's lines into a text of its own,
-    // joined in row order afterwards. Each part keeps the numbers of its number cells, so that
-    // the sums are added in row order, as summe() adds them.
+    // Large sheets are written in parts of 2,000 rows, each part's lines into a text of its own,
+    // joined in row order afterwards. Up to eight workers (the caller among them) take the next
+    // part as they finish one, so a worker the machine holds back delays only its own part. Each
+    // part keeps the numbers of its number cells, so that the sums are added in row order, as
+    // summe() adds them.
     struct Teil {
         qsizetype von = 0, bis = 0;
         QString text;
         QList<QList<double>> zahlen;   // per column
     };
+    constexpr qsizetype teilGroesse = 2000;
     const qsizetype n = zeilen.size();
-    const qsizetype anzahl = n < 20000 ? 1 : std::clamp<qsizetype>(QThread::idealThreadCount(), 1, 8);
-    QList<Teil> teile(anzahl);
-    for (qsizetype t = 0; t < anzahl; ++t) {
-        teile[t].von = n * t / anzahl;
-        teile[t].bis = n * (t + 1) / anzahl;
+    QList<Teil> teile((n + teilGroesse - 1) / teilGroesse);
+    for (qsizetype t = 0; t < teile.size(); ++t) {
+        teile[t].von = t * teilGroesse;
+        teile[t].bis = std::min(n, (t + 1) * teilGroesse);
     }
-    const auto schreibe = [&](Teil& teil) {
+    const auto schreibe = [&](Teil& teil, Leser& leser) {
         CsvSchreiber csv(teil.text, trenner, dezimal);
-        Leser leser(spalten);
         teil.zahlen.resize(spalten.size());
+        teil.text.reserve((teil.bis - teil.von) * 64 * spalten.size() / 8);
         QList<Zelle> zellen;
         zellen.reserve(spalten.size());
         for (qsizetype k = teil.von; k < teil.bis; ++k) {
-            // The first rows tell how long the text will be: make room for all of it at once.
-            if (k == teil.von + 64 && teil.bis - teil.von > 128)
-                teil.text.reserve(qsizetype(double(teil.text.size()) / 64.0 * double(teil.bis - teil.von) * 1.2));
             leser.zeile(zeilen[k], zellen);
             for (qsizetype i = 0; i < zellen.size(); ++i) {
                 if (i > 0)
@@ -327,10 +327,24 @@ QString csvText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::
             csv.ende();
         }
     };
-    if (anzahl == 1)
-        schreibe(teile[0]);
-    else
-        QtConcurrent::blockingMap(teile, schreibe);
+    std::atomic<qsizetype> naechster { 0 };
+    // Each worker keeps its own reader, with the dates it has read so far.
+    const auto arbeite = [&] {
+        Leser leser(spalten);
+        for (qsizetype t = naechster++; t < teile.size(); t = naechster++)
+            schreibe(teile[t], leser);
+    };
+    const int helfer = n < 10 * teilGroesse ? 0 : std::clamp(QThread::idealThreadCount(), 1, 8) - 1;
+    if (helfer == 0) {
+        arbeite();
+    } else {
+        QThreadPool pool;
+        pool.setMaxThreadCount(helfer);
+        for (int i = 0; i < helfer; ++i)
+            pool.start(arbeite);
+        arbeite();
+        pool.waitForDone();
+    }
 
     QString out;
     qsizetype laenge = 0;

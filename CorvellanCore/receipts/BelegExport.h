@@ -39,8 +39,8 @@ QString summenText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlat
 // Header, one line per row and a totals line when a column has a sum, each ended by CR LF.
 // Numbers with two decimals and the locale's decimal separator, dates as yyyy-MM-dd. Every text
 // that a spreadsheet would run as a formula gets a leading "'"; fields holding the separator, a
-// quote or a line break are quoted. A sheet of 20,000 rows or more is written in parts on the
-// global thread pool while the caller waits; the text is the same.
+// quote or a line break are quoted. A sheet of 20,000 rows or more is written in parts by up to
+// eight threads while the caller waits; the text is the same.
 QString csvText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::Spalte>& spalten, QChar trenner);
 // The workbook's bytes; nothing when the sheet is larger than the format holds.
 std::optional<QByteArray> xlsx(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::Spalte>& spalten,
