@@ -9,7 +9,10 @@
 // And the vision towers of Gemma 4 E4B and 12B (with their projectors; the text stack is a
 // one-layer stand-in of the right width, not measured): seconds to encode the same page through
 // the Gemma 4 image processor at a budget of 280 and of 1120 soft tokens.
+// With QM_LLAMA_BENCH=<llama-bench> and QM_LLAMA_GGUF=<a GGUF of the Gemma 3 1B shape> (and
+// QM_LLAMA_GGUF_QWEN7B for the 7B shape), llama.cpp's figures of the same run stand beside ours.
 // The model folders are written once to $TMPDIR/quillmark-bench-models and reused.
+#include "LlamaPeer.h"
 #include "runtime/Gemma4VisionTower.h"
 #include "runtime/ImagePreprocessing.h"
 #include "runtime/Kernels.h"
@@ -167,7 +170,9 @@ double readBandwidth()
     return measured = best;
 }
 
-void decodeWith(benchmark::State& state, qrt::LanguageModel& m)
+// Decoding 32 tokens after a 64-token prompt; with the peer configured for `shape`, llama-bench
+// generating 32 tokens at a depth of 64 beside it.
+void decodeWith(benchmark::State& state, qrt::LanguageModel& m, const QString& shape = QString())
 {
     std::vector<float> logits(static_cast<size_t>(m.vocabSize()));
     std::vector<int32_t> prompt(64);
@@ -201,12 +206,19 @@ void decodeWith(benchmark::State& state, qrt::LanguageModel& m)
     double load[1] = { 0 };
     getloadavg(load, 1);
     state.counters["load_avg"] = load[0];
+    if (!shape.isEmpty()) {
+        if (const auto peer = LlamaPeer::tokensPerSecond(shape, qrt::ThreadPool::shared().threadCount(), 0, 32, 3, 64)) {
+            state.counters["llama_tok/s"] = *peer;
+            state.counters["ours_over_llama"] = rate / *peer;
+            state.counters["llama_share_of_bound"] = *peer / bound;
+        }
+    }
     state.SetLabel(qrt::Kernels::targetName());
 }
 
 void decode(benchmark::State& state, const char* name)
 {
-    decodeWith(state, *model(name).model);
+    decodeWith(state, *model(name).model, QString::fromLatin1(name));
 }
 
 void visionDecode(benchmark::State& state, const char* name)
@@ -335,15 +347,28 @@ void prompt(benchmark::State& state, const char* name)
     for (int64_t i = 0; i < n; ++i)
         tokens[size_t(i)] = int32_t(1000 + i * 13 % 5000);
     int64_t processed = 0;
+    const auto started = std::chrono::steady_clock::now();
+    double paused = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         auto cache = l.model->makeCache(qrt::KVCacheType::F16, 512);
+        paused += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.ResumeTiming();
         l.model->forward(tokens.data(), n, *cache, logits.data());
         processed += n;
     }
     state.counters["tok/s"] = benchmark::Counter(double(processed), benchmark::Counter::kIsRate);
     state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
+    double load[1] = { 0 };
+    getloadavg(load, 1);
+    state.counters["load_avg"] = load[0];
+    // The peer's rate for the same prompt length and threads, measured right after ours.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() - paused;
+    if (const auto peer = LlamaPeer::tokensPerSecond(QString::fromLatin1(name), qrt::ThreadPool::shared().threadCount(), int(n), 0)) {
+        state.counters["llama_tok/s"] = *peer;
+        state.counters["ours_over_llama"] = double(processed) / seconds / *peer;
+    }
     state.SetLabel(qrt::Kernels::targetName());
 }
 

@@ -285,16 +285,25 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
         rows[i] = m.data + (r + i) * rowBytes;
     }
     __m256 acc[R];
+#pragma GCC unroll 4
     for (int i = 0; i < R; ++i)
         acc[i] = _mm256_setzero_ps();
+    // The rows ahead are fetched into the cache while these are multiplied: two lines for each
+    // block of these rows cover the same number of rows further on (the rows lie one after
+    // another), far enough ahead that the memory's latency is hidden; prefetches never fault,
+    // also past the end of the matrix.
+    const uintptr_t ahead = uintptr_t(rows[0]) + uintptr_t(R * rowBytes * std::max<int64_t>(1, (8192 + R * rowBytes - 1) / (R * rowBytes)));
     const auto* qe = reinterpret_cast<const __m256i*>(in.qe.data());
     const auto* qo = reinterpret_cast<const __m256i*>(in.qo.data());
     const auto* re = reinterpret_cast<const __m256i*>(in.re.data());
     const auto* ro = reinterpret_cast<const __m256i*>(in.ro.data());
     const __m256 steps = _mm256_set1_ps(RemainderSteps);
     for (int64_t c = 0; c < blocks; ++c) {
+        for (int l = 0; l < R / 2 + (R == 1); ++l)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + uintptr_t((c * (R / 2 + (R == 1)) + l) * 64)), _MM_HINT_T0);
         const __m256i e = _mm256_loadu_si256(qe + c), o = _mm256_loadu_si256(qo + c);
         const __m256i e2 = _mm256_loadu_si256(re + c), o2 = _mm256_loadu_si256(ro + c);
+#pragma GCC unroll 4
         for (int i = 0; i < R; ++i) {
             const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]) + c);
             const __m256i mask = _mm256_set1_epi8(15);

@@ -6,7 +6,10 @@
 // - the JSON guard per step at a 262,144-entry vocabulary while it suppresses the end tokens
 //   (masking, the arg-max and the incremental scan of an answer growing to 900 tokens), to be
 //   set beside the decode time per token of bench_runtime.
+// Rates come from wall time. With QM_LLAMA_BENCH=<llama-bench> and QM_LLAMA_GGUF=<a GGUF of the
+// Gemma 3 1B shape>, llama.cpp's figure for the same prompt stands beside the first token.
 // The folders are written once to $TMPDIR/quillmark-bench-models and reused.
+#include "../LlamaPeer.h"
 #include "Quillmark/JSONStopGuard.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/UserDefaults.h"
@@ -112,9 +115,16 @@ void BM_FirstTokenGemma3_1B_Prompt1500(benchmark::State& state)
     state.counters["prompt_tok/s"] = meanMs > 0 ? tokens * 1000.0 / meanMs : 0;
     state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
     state.counters["load_avg"] = load[0];
+    // The peer's first token: its prompt rate for the same number of tokens, on the same
+    // processors and threads, measured right after ours (QM_LLAMA_BENCH, QM_LLAMA_GGUF).
+    if (const auto peer = LlamaPeer::tokensPerSecond(QStringLiteral("gemma-3-1b"), qrt::ThreadPool::shared().threadCount(), int(tokens), 0)) {
+        state.counters["llama_prompt_tok/s"] = *peer;
+        state.counters["llama_first_token_ms"] = tokens * 1000.0 / *peer;
+        state.counters["ours_over_llama"] = meanMs > 0 ? tokens * 1000.0 / meanMs / *peer : 0;
+    }
     state.SetLabel(qrt::Kernels::targetName());
 }
-BENCHMARK(BM_FirstTokenGemma3_1B_Prompt1500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstTokenGemma3_1B_Prompt1500)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_MappedLoad(benchmark::State& state)
 {
@@ -125,7 +135,7 @@ void BM_MappedLoad(benchmark::State& state)
     }
     state.SetLabel(state.range(0) == 0 ? "0.7 GB" : "4 GB");
 }
-BENCHMARK(BM_MappedLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MappedLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_JsonGuardPerStep262k(benchmark::State& state)
 {
@@ -150,7 +160,7 @@ void BM_JsonGuardPerStep262k(benchmark::State& state)
     }
     state.counters["seconds_per_step"] = benchmark::Counter(900.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_JsonGuardPerStep262k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonGuardPerStep262k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
