@@ -3,8 +3,9 @@
 // recognized text, peak memory, and the time to read a photo's metadata.
 //
 // BM_Ocrmypdf runs ocrmypdf (Debian package "ocrmypdf", not needed by the build) on the same
-// scan, one page at a time, so that its seconds per page stand beside ours; it is skipped when
-// the program is missing. QM_BENCH_SCAN=<path> also writes the scan out for other tools.
+// scans with as many jobs as our workers (the three-page scan with one job, a ten-page scan with
+// eight, one page with one), so that its seconds stand beside ours; it is skipped when the program
+// is missing. Run both under the same `taskset -c` for figures of the same processors. QM_BENCH_SCAN=<path> also writes the scan out for other tools.
 #include "extraction/ImageMetadataReader.h"
 #include "extraction/OCRService.h"
 #include "support/TestPdf.h"
@@ -18,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 #include <sys/resource.h>
 
 namespace {
@@ -26,36 +29,38 @@ const char* const kWords[] = { "invoice", "delivery", "customer", "amount", "pay
                                "Lieferung", "Betrag", "Kunde", "order", "number", "total", "net", "tax",
                                "Hamburg", "Stuttgart", "account", "reference", "the", "and", "of", "für" };
 
-// A4 pages of dense 11 pt text, rendered at 300 dpi and stored as JPEG, as a scanner does.
-const QByteArray& scan()
+// A4 pages of dense 11 pt text, rendered at 300 dpi and stored as JPEG, as a scanner does: three
+// pages, or as many as asked for (the first pages are the same in every count).
+const QByteArray& scan(int pageCount = 3)
 {
-    static const QByteArray pdf = [] {
-        QList<TestPdf::ScanPage> pages;
-        unsigned seed = 7;
-        for (int p = 0; p < 3; ++p) {
-            QList<TestPdf::TextLine> lines;
-            for (int l = 0; l < 50; ++l) {
-                QString text;
-                for (int w = 0; w < 11; ++w) {
-                    seed = seed * 1103515245u + 12345u;
-                    text += QString::fromUtf8(kWords[(seed >> 16) % std::size(kWords)]) + QLatin1Char(' ');
-                    if (w == 5)
-                        text += QString::number((seed >> 8) % 10000) + QLatin1Char(' ');
-                }
-                lines.append({ text.trimmed(), { 56, 50.0 + l * 14.8 }, 11 });
+    static std::map<int, QByteArray> made;
+    auto it = made.find(pageCount);
+    if (it != made.end())
+        return it->second;
+    QList<TestPdf::ScanPage> pages;
+    unsigned seed = 7;
+    for (int p = 0; p < pageCount; ++p) {
+        QList<TestPdf::TextLine> lines;
+        for (int l = 0; l < 50; ++l) {
+            QString text;
+            for (int w = 0; w < 11; ++w) {
+                seed = seed * 1103515245u + 12345u;
+                text += QString::fromUtf8(kWords[(seed >> 16) % std::size(kWords)]) + QLatin1Char(' ');
+                if (w == 5)
+                    text += QString::number((seed >> 8) % 10000) + QLatin1Char(' ');
             }
-            pages.append({ TestPdf::textImage(QSizeF(595, 842), lines, 300), QSizeF(595, 842), 0 });
+            lines.append({ text.trimmed(), { 56, 50.0 + l * 14.8 }, 11 });
         }
-        const QByteArray bytes = TestPdf::scanPdf(pages);
-        const QString out = qEnvironmentVariable("QM_BENCH_SCAN");
-        if (!out.isEmpty()) {
-            QFile file(out);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
-        }
-        return bytes;
-    }();
-    return pdf;
+        pages.append({ TestPdf::textImage(QSizeF(595, 842), lines, 300), QSizeF(595, 842), 0 });
+    }
+    const QByteArray bytes = TestPdf::scanPdf(pages);
+    const QString out = qEnvironmentVariable("QM_BENCH_SCAN");
+    if (!out.isEmpty() && pageCount == 3) {
+        QFile file(out);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    return made.emplace(pageCount, bytes).first->second;
 }
 
 double peakMegabytes()
@@ -67,22 +72,29 @@ double peakMegabytes()
 
 } // namespace
 
+// The default three-page scan with the default workers; with arguments, a scan of range(0)
+// pages recognized by range(1) workers (beside BM_Ocrmypdf with as many jobs).
 static void BM_SearchablePdf(benchmark::State& state)
 {
-    const auto document = PdfDocument::fromData(scan());
+    const int pageCount = state.range(0) > 0 ? int(state.range(0)) : 3;
+    const int workers = int(state.range(1));
+    const auto document = PdfDocument::fromData(scan(pageCount));
     const int pages = document->pageCount();
     OCRService::SearchablePDF result;
     for (auto _ : state)
-        result = OCRService::makeSearchablePDF(*document);
+        result = OCRService::makeSearchablePDF(*document, workers);
+    state.counters["pages"] = pages;
+    state.counters["workers"] = workers > 0 ? workers : OCRService::searchablePdfWorkers(*document, pages);
     const double textBytes = result.text.toUtf8().size();
-    const double growth = double(result.data.size() - scan().size());
+    const double growth = double(result.data.size() - scan(pageCount).size());
     state.counters["s_per_page"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["growth_bytes"] = growth;
     state.counters["growth_over_text"] = growth / textBytes;
-    state.counters["growth_of_file_pct"] = 100.0 * growth / scan().size();
+    state.counters["growth_of_file_pct"] = 100.0 * growth / scan(pageCount).size();
     state.counters["peak_MB"] = peakMegabytes();
+    state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SearchablePdf)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_SearchablePdf)->Args({ 3, 0 })->Args({ 10, 8 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 static void BM_PageTexts(benchmark::State& state)
 {
@@ -104,18 +116,20 @@ static void BM_Ocrmypdf(benchmark::State& state)
         state.SkipWithError("ocrmypdf is not installed");
         return;
     }
+    const QByteArray& bytes = scan(int(state.range(0)));
+    const QString jobs = QString::number(state.range(1));
     QTemporaryDir dir;
     const QString in = dir.filePath("scan.pdf"), out = dir.filePath("ocrmypdf.pdf");
     QFile file(in);
-    if (!file.open(QIODevice::WriteOnly) || file.write(scan()) != scan().size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         state.SkipWithError("the scan could not be written");
         return;
     }
     file.close();
-    const int pages = PdfDocument::fromData(scan())->pageCount();
+    const int pages = PdfDocument::fromData(bytes)->pageCount();
     for (auto _ : state) {
         QProcess process;
-        process.start(program, { "--quiet", "-l", "eng+deu", "--output-type", "pdf", "--optimize", "0", "--jobs", "1",
+        process.start(program, { "--quiet", "-l", "eng+deu", "--output-type", "pdf", "--optimize", "0", "--jobs", jobs,
                                  "--force-ocr", in, out });
         if (!process.waitForFinished(-1) || process.exitCode() != 0) {
             state.SkipWithError(process.readAllStandardError().constData());
@@ -123,9 +137,12 @@ static void BM_Ocrmypdf(benchmark::State& state)
         }
     }
     state.counters["s_per_page"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["growth_bytes"] = double(QFileInfo(out).size() - scan().size());
+    state.counters["growth_bytes"] = double(QFileInfo(out).size() - bytes.size());
+    state.counters["pages"] = pages;
+    state.counters["jobs"] = double(state.range(1));
+    state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Ocrmypdf)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Ocrmypdf)->Args({ 3, 1 })->Args({ 10, 8 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 static void BM_ImageMetadataRead(benchmark::State& state)
 {
