@@ -394,10 +394,11 @@ void outputLayer(benchmark::State& state, const char* name)
 
 // One prompt step's matrix-matrix product on the 4-bit Gemma 3 1B MLP shapes (gate and up
 // together, 2 x 6912 x 1152, and down, 1152 x 6912) for a 512-token chunk, in GFLOP/s: the
-// part of a prompt step that the weights' panels and the micro-tiles decide. Built in memory.
+// part of a prompt step that the weights' panels and the micro-tiles decide; and for one token,
+// the matrix-vector kernels on weights that stay in the cache. Built in memory.
 void promptProduct(benchmark::State& state, bool down)
 {
-    const int64_t T = 512, hidden = 1152, inter = 6912;
+    const int64_t T = state.range(0), hidden = 1152, inter = 6912;
     const int64_t rows = down ? hidden : inter, cols = down ? inter : hidden;
     const int count = down ? 1 : 2;
     std::vector<float> w(static_cast<size_t>(rows * cols));
@@ -425,14 +426,16 @@ void promptProduct(benchmark::State& state, bool down)
     state.counters["GFLOP/s/thread"] = benchmark::Counter(flops * double(state.iterations()) / 1e9 / qrt::ThreadPool::shared().threadCount(),
                                                           benchmark::Counter::kIsRate);
     state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
+    // One matrix of 4.5 MB, read once per product: from the cache, the kernels' own ceiling.
+    state.counters["weights_GB/s"] = benchmark::Counter(double(count * m.byteSize()) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.SetLabel(qrt::Kernels::targetName());
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(outputLayer, gemma_3_1b, "gemma-3-1b")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_gate_up, false)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_down, true)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_gate_up, false)->Arg(512)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK_CAPTURE(promptProduct, gemma_3_1b_down, true)->Arg(512)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_CAPTURE(decode, gemma_3_1b, "gemma-3-1b")->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK_CAPTURE(prompt, gemma_3_1b, "gemma-3-1b")->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK_CAPTURE(decode, qwen_2_5_7b, "qwen-2.5-7b")->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
