@@ -12,7 +12,22 @@ public:
     constexpr Date() = default;
     constexpr explicit Date(double secondsSinceReferenceDate) : m_seconds(secondsSinceReferenceDate) {}
 
+    // The current time; a ScopedNow in effect answers for it.
     static Date now();
+
+    // While it lives, Date::now() answers the given moment in every thread of the process (for
+    // tests of code that reads the clock). Nested overrides restore the one before them.
+    class ScopedNow {
+    public:
+        explicit ScopedNow(Date moment);
+        ~ScopedNow();
+        ScopedNow(const ScopedNow&) = delete;
+        ScopedNow& operator=(const ScopedNow&) = delete;
+
+    private:
+        bool m_hadPrevious;
+        double m_previous;
+    };
     static constexpr Date fromTimeIntervalSince1970(double seconds) { return Date(seconds - referenceToUnixOffset); }
     static Date fromQDateTime(const QDateTime& dateTime);
 
