@@ -30,13 +30,12 @@ bool containsAny(const QString& lowered, std::initializer_list<const char16_t*> 
     return false;
 }
 
-// The localized words of the English keys, looked up now, lower-cased; words shorter than two
-// characters are skipped.
-bool containsLocalized(const QString& lowered, std::initializer_list<const char*> keys)
+// Localized words, lower-cased; words shorter than two characters are skipped.
+bool containsLocalized(const QString& lowered, std::initializer_list<QString> words)
 {
-    for (const char* key : keys) {
-        const QString word = Unicode::lowercased(MessageFormat::localized(key));
-        if (Unicode::graphemeCount(word) >= 2 && lowered.contains(word))
+    for (const QString& word : words) {
+        const QString lowerWord = Unicode::lowercased(word);
+        if (Unicode::graphemeCount(lowerWord) >= 2 && lowered.contains(lowerWord))
             return true;
     }
     return false;
@@ -68,9 +67,12 @@ KBFieldType guessedType(const QString& name)
         return KBFieldType::date;
     if (containsAny(lowered, { u"betrag", u"preis", u"summe", u"vergütung", u"verguetung", u"honorar", u"amount", u"price", u"fee" }))
         return KBFieldType::currency;
-    if (containsLocalized(lowered, { "Date", "Due date", "Valid until", "Start", "Termination date", "Deadline" }))
+    // The words of the current locale, looked up each time.
+    if (containsLocalized(lowered, { MessageFormat::localized("Date"), MessageFormat::localized("Due date"),
+                                     MessageFormat::localized("Valid until"), MessageFormat::localized("Start"),
+                                     MessageFormat::localized("Termination date"), MessageFormat::localized("Deadline") }))
         return KBFieldType::date;
-    if (containsLocalized(lowered, { "Amount", "Price", "Fee" }))
+    if (containsLocalized(lowered, { MessageFormat::localized("Amount"), MessageFormat::localized("Price"), MessageFormat::localized("Fee") }))
         return KBFieldType::currency;
     if (containsAny(lowered, { u"mail" }))
         return KBFieldType::email;
