@@ -321,6 +321,7 @@
         <translation>مراقبة كل مجلد داخل المجلد المراقَب أيضًا. الملفات الموجودة في المجلدات الفرعية عند تفعيل هذا الخيار تبقى كما هي. ومع وجود مجلد هدف تحتفظ الملفات المعالَجة بمجلدها الفرعي هناك.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -641,6 +642,7 @@
         <translation>رقم العميل</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -648,6 +650,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <source>Deadline</source>
+        <translation>الموعد النهائي</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -892,6 +899,7 @@
         <translation>الاستحقاق</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
         <translation>تاريخ الاستحقاق</translation>
@@ -964,6 +972,7 @@
         <translation>احتياطي</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
         <translation>الأتعاب</translation>
@@ -1803,6 +1812,7 @@
         <translation>أجل الدفع</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>السعر</translation>
@@ -2276,6 +2286,7 @@
         <translation>التخصص</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
         <translation>البداية</translation>
@@ -2349,6 +2360,7 @@
         <translation>المدة</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
         <translation>تاريخ الإنهاء</translation>
@@ -2933,6 +2945,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>صالح حتى</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>صالح حتى</translation>

@@ -321,6 +321,7 @@
         <translation>Auch jeden Ordner innerhalb des überwachten Ordners überwachen. Dateien, die beim Einschalten schon in den Unterordnern liegen, bleiben unberührt. Mit einem Zielordner behalten verarbeitete Dateien dort ihren Unterordner.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -641,6 +642,7 @@
         <translation>Kundennr.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -648,6 +650,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <source>Deadline</source>
+        <translation>Frist</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -892,6 +899,7 @@
         <translation>Fällig</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
         <translation>Fälligkeitsdatum</translation>
@@ -964,6 +972,7 @@
         <translation>Auffangtyp</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
         <translation>Honorar</translation>
@@ -1803,6 +1812,7 @@
         <translation>Zahlungsziel</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>Preis</translation>
@@ -2276,6 +2286,7 @@
         <translation>Fachrichtung</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
         <translation>Beginn</translation>
@@ -2349,6 +2360,7 @@
         <translation>Laufzeit</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
         <translation>Kündigungstermin</translation>
@@ -2933,6 +2945,7 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <translation>Gültig bis</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Gültig bis</translation>

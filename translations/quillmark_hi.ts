@@ -321,6 +321,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -640,12 +641,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <source>Deadline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -891,6 +898,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
         <translation type="unfinished"></translation>
@@ -963,6 +971,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
         <translation type="unfinished"></translation>
@@ -1801,6 +1810,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation type="unfinished"></translation>
@@ -2273,6 +2283,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
         <translation type="unfinished"></translation>
@@ -2346,6 +2357,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
         <translation type="unfinished"></translation>
@@ -2920,6 +2932,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation type="unfinished"></translation>

@@ -321,6 +321,7 @@
         <translation>監視フォルダ内のすべてのフォルダも監視します。オンにした時点でサブフォルダにあるファイルはそのまま残ります。移動先フォルダがある場合、処理済みファイルはそこでもサブフォルダの構成を保ちます。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -641,6 +642,7 @@
         <translation>顧客番号</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -648,6 +650,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>日付</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <source>Deadline</source>
+        <translation>期限</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -892,6 +899,7 @@
         <translation>期日</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
         <translation>支払期日</translation>
@@ -964,6 +972,7 @@
         <translation>フォールバック</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
         <translation>報酬</translation>
@@ -1803,6 +1812,7 @@
         <translation>支払条件</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>価格</translation>
@@ -2276,6 +2286,7 @@
         <translation>診療科</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
         <translation>開始</translation>
@@ -2349,6 +2360,7 @@
         <translation>期間</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
         <translation>解約日</translation>
@@ -2933,6 +2945,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>有効期限</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>有効期限</translation>

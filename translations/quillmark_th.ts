@@ -321,6 +321,7 @@
         <translation>เฝ้าดูทุกโฟลเดอร์ที่อยู่ในโฟลเดอร์ที่เฝ้าดูด้วย ไฟล์ที่อยู่ในโฟลเดอร์ย่อยแล้วเมื่อคุณเปิดตัวเลือกนี้จะไม่ถูกแตะต้อง หากมีโฟลเดอร์ปลายทาง ไฟล์ที่ประมวลผลแล้วจะคงโฟลเดอร์ย่อยของตนไว้ที่นั่น</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -641,6 +642,7 @@
         <translation>เลขที่ลูกค้า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -648,6 +650,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>วันที่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <source>Deadline</source>
+        <translation>กำหนดเวลา</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -892,6 +899,7 @@
         <translation>ครบกำหนด</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
         <translation>วันครบกำหนด</translation>
@@ -964,6 +972,7 @@
         <translation>ประเภทสำรอง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
         <translation>ค่าตอบแทน</translation>
@@ -1803,6 +1812,7 @@
         <translation>เงื่อนไขการชำระเงิน</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>ราคา</translation>
@@ -2276,6 +2286,7 @@
         <translation>สาขาเฉพาะทาง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
         <translation>เริ่มต้น</translation>
@@ -2349,6 +2360,7 @@
         <translation>ระยะเวลา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
         <translation>วันที่เลิกสัญญา</translation>
@@ -2933,6 +2945,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>ใช้ได้ถึง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>ใช้ได้ถึง</translation>
