@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,16 @@ TEST_F(StringCatalogueTest, EachCompiledLanguageAnswersTheCoreLookupAndLaysOutIn
         EXPECT_EQ(MessageFormat::localized("Document"), QString::fromUtf16(document));
         EXPECT_EQ(QGuiApplication::layoutDirection(), QLocale(language.rawValue()).textDirection()) << language.rawValue().toStdString();
     }
-    // Every compiled catalogue loads, and translates the fallback.
+    // Every compiled catalogue loads and answers the fallback's key (with the same word as in
+    // English where that is the language's word, as in French), laid out in its direction.
     for (AppLanguage language : AppLanguage::allCases()) {
         if (language == AppLanguage::en || !QFile::exists(StringCatalogue::resourcePath(language)))
             continue;
         ASSERT_TRUE(StringCatalogue::install(language)) << language.rawValue().toStdString();
-        EXPECT_NE(MessageFormat::localized("Document"), u"Document") << language.rawValue().toStdString();
+        QTranslator compiled;
+        ASSERT_TRUE(compiled.load(StringCatalogue::resourcePath(language)));
+        EXPECT_FALSE(compiled.translate("Localizable", "Document").isEmpty()) << language.rawValue().toStdString();
+        EXPECT_EQ(QGuiApplication::layoutDirection(), QLocale(language.rawValue()).textDirection()) << language.rawValue().toStdString();
     }
 }
 
