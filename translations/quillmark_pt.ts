@@ -654,7 +654,7 @@
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
