@@ -153,10 +153,15 @@ qsizetype ueberlapp(const QString& ende, const QString& anfang)
         const QList<qsizetype> bounds = Unicode::graphemeBoundaries(composed);
         out.reserve(bounds.size() - 1);
         for (qsizetype i = 0; i + 1 < bounds.size(); ++i) {
+            // A character of one code unit is its own number; longer ones are numbered above.
+            if (bounds[i + 1] - bounds[i] == 1) {
+                out.append(int(composed[bounds[i]].unicode()));
+                continue;
+            }
             const QString character = composed.mid(bounds[i], bounds[i + 1] - bounds[i]);
             auto it = numbers.constFind(character);
             if (it == numbers.cend())
-                it = numbers.insert(character, int(numbers.size()));
+                it = numbers.insert(character, 0x10000 + int(numbers.size()));
             out.append(*it);
         }
         return out;
