@@ -109,10 +109,19 @@ const KBEmbeddingCache::Lookup& KBEmbeddingCache::lookup() const
     if (!m_lookup) {
         auto built = std::make_unique<Lookup>();
         built->byChunk.reserve(qsizetype(m_entries.size()));
+        built->priorities.resize(m_entries.size());
         for (std::uint32_t i = 0; i < m_entries.size(); ++i) {
-            if (!built->byChunk.contains(m_entries[i].chunkId))
-                built->byChunk.insert(m_entries[i].chunkId, i);
-            built->byDocument[m_entries[i].docId].push_back(i);
+            const CachedEmbedding& e = m_entries[i];
+            if (!built->byChunk.contains(e.chunkId))
+                built->byChunk.insert(e.chunkId, i);
+            built->byDocument[e.docId].push_back(i);
+            built->priorities[i] = std::uint8_t(e.priority);
+            Run* last = built->runs.empty() ? nullptr : &built->runs.back();
+            if (last && last->projectSlot == e.projectSlot && last->dimension == e.dimension
+                && last->offset + std::size_t(last->count) * last->dimension == e.offset)
+                ++last->count;
+            else
+                built->runs.push_back(Run { i, 1, e.projectSlot, e.dimension, e.offset });
         }
         m_lookup = std::move(built);
     }

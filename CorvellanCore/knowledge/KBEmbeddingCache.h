@@ -33,10 +33,21 @@ public:
         // Index of projectId in projectIds(), for quick filters.
         std::uint32_t projectSlot = 0;
     };
+    // Consecutive entries of one project and one dimension whose vectors lie one after another:
+    // one matrix of `count` rows for the row kernels.
+    struct Run {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t projectSlot = 0;
+        std::size_t dimension = 0;
+        std::size_t offset = 0;
+    };
     // Where chunks and documents lie among the entries, built on first use for a snapshot.
     struct Lookup {
         QHash<qint64, std::uint32_t> byChunk;                      // the first entry of each chunk id
         QHash<QString, std::vector<std::uint32_t>> byDocument;     // entries of a document, in cache order
+        std::vector<Run> runs;                                     // every entry in exactly one run, in order
+        std::vector<std::uint8_t> priorities;                      // raw priority of each entry
     };
 
     KBEmbeddingCache() = default;

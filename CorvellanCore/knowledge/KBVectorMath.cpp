@@ -22,75 +22,72 @@ namespace {
 typedef float v16f __attribute__((vector_size(64)));
 typedef float v8f __attribute__((vector_size(32)));
 
-inline v16f load16(const float* p)
+// Every helper is inlined into each clone: a helper compiled on its own would get the baseline
+// instruction set whatever clone calls it.
+#define QM_INLINE inline __attribute__((always_inline))
+
+QM_INLINE v16f load16(const float* p)
 {
     v16f v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline v8f load8(const float* p)
+QM_INLINE v8f load8(const float* p)
 {
     v8f v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline float horizontal(v8f v)
+QM_INLINE float horizontal(v8f v)
 {
     return ((v[0] + v[4]) + (v[1] + v[5])) + ((v[2] + v[6]) + (v[3] + v[7]));
 }
 
-inline float horizontal(v16f v)
+QM_INLINE float horizontal(v16f v)
 {
     const v8f low = { v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7] };
     const v8f high = { v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15] };
     return horizontal(low + high);
 }
 
-// The dot products of one query with four rows in one pass over the query: the query's values
-// are loaded once for all four, and eight independent sums keep the multipliers busy.
-inline void dotFour(const float* query, const float* rows, std::size_t dimension, float* out)
+// The dot products of one query with R consecutive rows in one pass over the query: each query
+// value is loaded once for all R rows, and 2 R independent sums keep the multipliers busy while
+// R streams of rows are read at once. With Prefetch the same places of the next R rows are
+// requested ahead, so that the memory keeps delivering while this block is summed.
+template <int R, bool Prefetch>
+QM_INLINE void dotBlock(const float* query, const float* rows, std::size_t dimension, float* out)
 {
-    const float* r0 = rows;
-    const float* r1 = rows + dimension;
-    const float* r2 = rows + 2 * dimension;
-    const float* r3 = rows + 3 * dimension;
-    v16f a0 = {}, a1 = {}, a2 = {}, a3 = {}, b0 = {}, b1 = {}, b2 = {}, b3 = {};
+    v16f a[R] = {}, b[R] = {};
     std::size_t i = 0;
     for (; i + 32 <= dimension; i += 32) {
         const v16f q0 = load16(query + i);
         const v16f q1 = load16(query + i + 16);
-        a0 += q0 * load16(r0 + i);
-        a1 += q0 * load16(r1 + i);
-        a2 += q0 * load16(r2 + i);
-        a3 += q0 * load16(r3 + i);
-        b0 += q1 * load16(r0 + i + 16);
-        b1 += q1 * load16(r1 + i + 16);
-        b2 += q1 * load16(r2 + i + 16);
-        b3 += q1 * load16(r3 + i + 16);
+        for (int r = 0; r < R; ++r) {
+            const float* row = rows + std::size_t(r) * dimension + i;
+            if constexpr (Prefetch) {
+                __builtin_prefetch(row + std::size_t(R) * dimension);
+                __builtin_prefetch(row + std::size_t(R) * dimension + 16);
+            }
+            a[r] += q0 * load16(row);
+            b[r] += q1 * load16(row + 16);
+        }
     }
     for (; i + 16 <= dimension; i += 16) {
         const v16f q0 = load16(query + i);
-        a0 += q0 * load16(r0 + i);
-        a1 += q0 * load16(r1 + i);
-        a2 += q0 * load16(r2 + i);
-        a3 += q0 * load16(r3 + i);
+        for (int r = 0; r < R; ++r)
+            a[r] += q0 * load16(rows + std::size_t(r) * dimension + i);
     }
-    float s0 = horizontal(a0 + b0), s1 = horizontal(a1 + b1), s2 = horizontal(a2 + b2), s3 = horizontal(a3 + b3);
-    for (; i < dimension; ++i) {
-        s0 += query[i] * r0[i];
-        s1 += query[i] * r1[i];
-        s2 += query[i] * r2[i];
-        s3 += query[i] * r3[i];
+    for (int r = 0; r < R; ++r) {
+        float sum = horizontal(a[r] + b[r]);
+        for (std::size_t j = i; j < dimension; ++j)
+            sum += query[j] * rows[std::size_t(r) * dimension + j];
+        out[r] = sum;
     }
-    out[0] = s0;
-    out[1] = s1;
-    out[2] = s2;
-    out[3] = s3;
 }
 
-inline float dotOne(const float* a, const float* b, std::size_t n)
+QM_INLINE float dotOne(const float* a, const float* b, std::size_t n)
 {
     v16f s0 = {}, s1 = {};
     std::size_t i = 0;
@@ -121,8 +118,12 @@ QM_VECTOR_CLONES
 void dotRows(const float* query, const float* rows, std::size_t dimension, std::size_t rowCount, float* out)
 {
     std::size_t r = 0;
+    for (; r + 16 <= rowCount; r += 8)
+        dotBlock<8, true>(query, rows + r * dimension, dimension, out + r);
+    for (; r + 8 <= rowCount; r += 8)
+        dotBlock<8, false>(query, rows + r * dimension, dimension, out + r);
     for (; r + 4 <= rowCount; r += 4)
-        dotFour(query, rows + r * dimension, dimension, out + r);
+        dotBlock<4, false>(query, rows + r * dimension, dimension, out + r);
     for (; r < rowCount; ++r)
         out[r] = dotOne(query, rows + r * dimension, dimension);
 }

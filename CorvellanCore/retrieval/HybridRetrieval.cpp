@@ -4,7 +4,7 @@
 // rank alone.
 #include "knowledge/KnowledgeBaseStore.h"
 
-#include "knowledge/KBVectorMath.h"
+#include "retrieval/DenseRanking.h"
 
 #include <sqlite3.h>
 
@@ -19,19 +19,6 @@ constexpr qsizetype reportedKeywordPlaces = 60;
 constexpr qsizetype keywordMatchWindow = 10;
 
 double fusionWeight(std::size_t place) { return 1.0 / (61.0 + double(place)); }
-
-// Whether ranking value a goes before b: the higher first, NaN after every number, and equal
-// values in candidate order, so that no ordering is undefined and ties stay stable.
-bool ranksBefore(double a, std::uint32_t ia, double b, std::uint32_t ib)
-{
-    const bool aNan = std::isnan(a);
-    const bool bNan = std::isnan(b);
-    if (aNan != bNan)
-        return bNan;
-    if (!aNan && a != b)
-        return a > b;
-    return ia < ib;
-}
 
 // The chunks a retrieval may return. Over the embedding cache (the entries of the searched
 // projects), or, without a query vector, the chunks of the keyword lists in list order.
@@ -92,84 +79,6 @@ private:
     std::vector<Row> m_rows;
     QHash<qint64, std::uint32_t> m_byChunk;
     QHash<QString, std::vector<std::uint32_t>> m_byDocument;
-};
-
-// The dense ranking: candidates with a dense score ordered by score × factor. Only the first
-// places are ordered at once; a walk beyond them orders the next block when it gets there.
-class DenseRanking {
-public:
-    DenseRanking() = default;
-    DenseRanking(std::vector<std::uint32_t> scored, std::vector<double> keys, std::size_t firstPlaces)
-        : m_scored(std::move(scored)), m_keys(std::move(keys)), m_block(std::max<std::size_t>(firstPlaces, 1))
-    {
-        orderFirst(std::min(m_block, m_scored.size()));
-    }
-
-    std::size_t size() const { return m_scored.size(); }
-    // The candidate at a 0-based place; nothing past the end.
-    std::optional<std::uint32_t> at(std::size_t place)
-    {
-        if (place >= m_scored.size())
-            return std::nullopt;
-        while (place >= m_ordered.size())
-            orderNextBlock();
-        return m_ordered[place];
-    }
-
-private:
-    bool before(std::uint32_t a, std::uint32_t b) const { return ranksBefore(m_keys[a], a, m_keys[b], b); }
-
-    // A bounded heap keeps the best `count` candidates in one pass: most candidates are rejected
-    // with a single comparison against the worst one kept.
-    void orderFirst(std::size_t count)
-    {
-        if (count == 0)
-            return;
-        auto worseLast = [this](std::uint32_t a, std::uint32_t b) { return before(a, b); };
-        std::vector<std::uint32_t> heap;
-        heap.reserve(count);
-        for (const std::uint32_t i : m_scored) {
-            if (heap.size() < count) {
-                heap.push_back(i);
-                std::push_heap(heap.begin(), heap.end(), worseLast);
-            } else if (before(i, heap.front())) {
-                std::pop_heap(heap.begin(), heap.end(), worseLast);
-                heap.back() = i;
-                std::push_heap(heap.begin(), heap.end(), worseLast);
-            }
-        }
-        std::sort(heap.begin(), heap.end(), worseLast);
-        m_ordered = std::move(heap);
-    }
-
-    void orderNextBlock()
-    {
-        if (!m_restReady) {
-            std::vector<char> taken(m_keys.size(), 0);
-            for (const std::uint32_t i : m_ordered)
-                taken[i] = 1;
-            for (const std::uint32_t i : m_scored)
-                if (!taken[i])
-                    m_rest.push_back(i);
-            m_restReady = true;
-        }
-        auto less = [this](std::uint32_t a, std::uint32_t b) { return before(a, b); };
-        const auto begin = m_rest.begin() + std::ptrdiff_t(m_restPosition);
-        const std::size_t count = std::min(m_block, m_rest.size() - m_restPosition);
-        const auto end = begin + std::ptrdiff_t(count);
-        std::nth_element(begin, end == m_rest.end() ? end - 1 : end, m_rest.end(), less);
-        std::sort(begin, end, less);
-        m_ordered.insert(m_ordered.end(), begin, end);
-        m_restPosition += count;
-    }
-
-    std::vector<std::uint32_t> m_scored;
-    std::vector<double> m_keys;   // by candidate index
-    std::size_t m_block = 1;
-    std::vector<std::uint32_t> m_ordered;
-    std::vector<std::uint32_t> m_rest;
-    std::size_t m_restPosition = 0;
-    bool m_restReady = false;
 };
 
 // One chunk chosen for the result and what it brings along.
@@ -249,8 +158,6 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::retrieve(const std::optional<QString
 
     // Candidates and the dense ranking.
     std::optional<Candidates> candidates;
-    std::vector<float> dense;
-    std::vector<char> hasDense;
     DenseRanking ranking;
     if (!keywordOnly) {
         std::vector<char> allowed;
@@ -260,34 +167,8 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::retrieve(const std::optional<QString
                 if (const auto slot = cache->projectSlot(id))
                     allowed[*slot] = 1;
         }
+        ranking = DenseRanking::score(*cache, queryEmbedding, allowed, factors, std::max<std::size_t>(std::size_t(pool), reportedDensePlaces));
         candidates.emplace(*cache, std::move(allowed));
-        // One pass of the row kernel per run of neighbouring entries that are candidates, have
-        // the query's dimension and lie one after another in the value array.
-        const auto& entries = cache->entries();
-        const std::size_t dimension = queryEmbedding.size();
-        dense.assign(entries.size(), 0.0f);
-        hasDense.assign(entries.size(), 0);
-        std::vector<std::uint32_t> scored;
-        std::vector<double> keys(entries.size(), 0.0);
-        scored.reserve(entries.size());
-        for (std::size_t i = 0; i < entries.size();) {
-            if (entries[i].dimension != dimension || !candidates->isCandidate(std::uint32_t(i))) {
-                ++i;
-                continue;
-            }
-            std::size_t end = i + 1;
-            while (end < entries.size() && entries[end].dimension == dimension && entries[end].offset == entries[end - 1].offset + dimension
-                   && candidates->isCandidate(std::uint32_t(end)))
-                ++end;
-            KBVectorMath::dotRows(queryEmbedding.data(), cache->values().data() + entries[i].offset, dimension, end - i, dense.data() + i);
-            for (std::size_t j = i; j < end; ++j) {
-                hasDense[j] = 1;
-                keys[j] = double(dense[j]) * factorOf(entries[j].priority);
-                scored.push_back(std::uint32_t(j));
-            }
-            i = end;
-        }
-        ranking = DenseRanking(std::move(scored), std::move(keys), std::max<std::size_t>(std::size_t(pool), reportedDensePlaces));
     } else {
         // The keyword lists' chunks in list order, read with one statement per database.
         QList<std::pair<Connection, QList<qint64>>> groups;
@@ -329,11 +210,7 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::retrieve(const std::optional<QString
                 }
         candidates.emplace(std::move(ordered));
     }
-    auto denseScore = [&](std::uint32_t c) -> std::optional<float> {
-        if (keywordOnly || !hasDense[c])
-            return std::nullopt;
-        return dense[c];
-    };
+    auto denseScore = [&](std::uint32_t c) -> std::optional<float> { return keywordOnly ? std::nullopt : ranking.denseScore(c); };
 
     // Hits: reciprocal rank fusion over the first `pool` places of every ranking, or the dense
     // ranking alone. Keyword entries that are no candidates still take their places (they shape
@@ -370,7 +247,7 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::retrieve(const std::optional<QString
             const auto c = candidates->find(id);
             entries.push_back(Entry { id, c, fused.value(id) * (c ? factorOf(candidates->priority(*c)) : 1.0) });
         }
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return ranksBefore(a.key, 0, b.key, 0); });
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return DenseRanking::ranksBefore(a.key, 0, b.key, 0); });
         for (const Entry& entry : entries) {
             if (hits.size() == std::size_t(k))
                 break;
@@ -383,7 +260,7 @@ QList<KBRetrievedChunk> KnowledgeBaseStore::retrieve(const std::optional<QString
             const auto c = ranking.at(p);
             if (!c)
                 break;
-            hits.push_back(Pick { candidates->chunkId(*c), *c, dense[*c], false });
+            hits.push_back(Pick { candidates->chunkId(*c), *c, *ranking.denseScore(*c), false });
         }
     }
 

@@ -268,3 +268,23 @@ TEST(HybridRetrieval, DenseKernelsMatchADoubleReference)
         }
     }
 }
+
+// The primary project's filler walks the dense ranking beyond the places ordered at first.
+TEST(HybridRetrieval, FillerWalksBeyondTheFirstOrderedPlaces)
+{
+    Library library;
+    static std::vector<QByteArray> names;
+    names.clear();
+    for (int i = 0; i < 250; ++i)
+        names.push_back("Q" + QByteArray::number(i));
+    Chunks chunks;
+    for (int i = 0; i < 250; ++i)
+        chunks.push_back({ names[std::size_t(i)].constData(), "Q", "QD", i, scored(0.9f - 0.001f * float(i)) });
+    chunks.push_back({ "P-a", "P", "PD", 0, scored(0.3f) });
+    chunks.push_back({ "P-b", "P", "PD", 1, scored(0.2f) });
+    chunks.push_back({ "P-c", "P", "PE", 0, scored(0.1f) });
+    library.add(chunks);
+    const auto hits = library.store.topKWithParents(P, e1, std::nullopt, 6, false, 0, false);
+    EXPECT_EQ(library.names(hits), (QStringList { "Q0", "Q1", "P-a", "P-b", "P-c" }));
+    EXPECT_EQ(hits[2].ranking->denseRank, std::nullopt);
+}
