@@ -13,9 +13,8 @@
 //   Python over the same file);
 // - updateChunkEmbeddings of 100,000 vectors against plain SQLite's same updates (goal ≤ 1.2×).
 //
-// The stores are built once in $TMPDIR/quillmark-bench-retrieval and reused by later runs; the
-// copies that the update benchmark rewrites, and the matrix files of the dense peers, live in
-// /dev/shm where it exists.
+// Stores and peer files live in /dev/shm/quillmark-bench-retrieval (in $TMPDIR where there is no
+// /dev/shm); the search and smart-scope stores are built once and reused by later runs.
 #include "foundation/Text.h"
 #include "knowledge/KBSearchPriority.h"
 #include "knowledge/KBVectorMath.h"
@@ -269,51 +268,60 @@ for line in sys.stdin:
     t = time.perf_counter(); f(); print((time.perf_counter() - t) * 1000, flush=True)
 )py");
 
-class NumpyPeer {
+// A Python peer that serves timings on request: the first line on its standard input is the job
+// as JSON, its first line of output a note (printed), and after that each line it reads names one
+// run, each line it writes is that run's wall time in milliseconds (or a JSON answer). Our runs
+// and the peer's take turns, so both see the same load of the machine.
+class PythonServer {
 public:
-    NumpyPeer()
+    PythonServer(const QString& script, const QJsonObject& job)
     {
-        const DenseData& d = denseData();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : { "OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS" })
             env.insert(QString::fromLatin1(name), QStringLiteral("1"));
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), densePeer });
-        const QJsonObject job { { QStringLiteral("matrix"), d.matrixFile },
-                                { QStringLiteral("query"), d.queryFile },
-                                { QStringLiteral("weights"), d.weightFile },
-                                { QStringLiteral("dimension"), int(dimension) } };
+        m_process.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script });
         m_process.write(QJsonDocument(job).toJson(QJsonDocument::Compact) + '\n');
-        std::printf("numpy's BLAS: %s\n", line().trimmed().constData());
+        m_note = line().trimmed();
     }
-    ~NumpyPeer()
+    ~PythonServer()
     {
         m_process.closeWriteChannel();
         m_process.waitForFinished(10000);
     }
-    // One run of the operation, in milliseconds.
-    double run(const char* operation)
+    QByteArray note() const { return m_note; }
+    QByteArray ask(const QByteArray& request)
     {
-        m_process.write(QByteArray(operation) + '\n');
-        return line().trimmed().toDouble();
+        m_process.write(request + '\n');
+        return line().trimmed();
     }
+    double run(const QByteArray& request) { return ask(request).toDouble(); }
 
 private:
     QByteArray line()
     {
         while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(60000)) {
-                std::fprintf(stderr, "numpy peer: %s\n", m_process.readAllStandardError().constData());
+            if (!m_process.waitForReadyRead(10 * 60 * 1000)) {
+                std::fprintf(stderr, "python peer: %s\n", m_process.readAllStandardError().constData());
                 return QByteArray("0");
             }
         return m_process.readLine();
     }
     QProcess m_process;
+    QByteArray m_note;
 };
 
-NumpyPeer& numpyPeer()
+PythonServer& numpyPeer()
 {
-    static NumpyPeer peer;
+    static PythonServer peer = [] {
+        const DenseData& d = denseData();
+        return PythonServer(densePeer, { { QStringLiteral("matrix"), d.matrixFile },
+                                         { QStringLiteral("query"), d.queryFile },
+                                         { QStringLiteral("weights"), d.weightFile },
+                                         { QStringLiteral("dimension"), int(dimension) } });
+    }();
+    static const bool printed = (std::printf("numpy's BLAS: %s\n", peer.note().constData()), true);
+    Q_UNUSED(printed);
     return peer;
 }
 
@@ -321,7 +329,7 @@ NumpyPeer& numpyPeer()
 template <typename Body>
 void denseTurns(benchmark::State& state, const char* operation, const QString& what, const QString& peerName, Body&& body)
 {
-    NumpyPeer& peer = numpyPeer();
+    PythonServer& peer = numpyPeer();
     std::vector<double> ours, theirs;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -363,7 +371,7 @@ BENCHMARK(BM_DenseRanking)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 KnowledgeBaseStore& searchStore()
 {
     static KnowledgeBaseStore* store = [] {
-        const QString path = benchFolder() + QStringLiteral("/search");
+        const QString path = memoryFolder() + QStringLiteral("/search");
         const QString done = path + QStringLiteral("/complete-1");
         if (!QFile::exists(done)) {
             QDir(path).removeRecursively();
@@ -417,56 +425,64 @@ QList<KeywordQueryCase> keywordQueries()
     };
 }
 
+// Python's sqlite3 with the same statement on the same file: "ids N" answers query N's ids as
+// JSON, "N" times one run of it.
 const QString keywordPeer = QStringLiteral(R"py(
 import json, sys, time, sqlite3
-job = json.load(sys.stdin)
+job = json.loads(sys.stdin.readline())
 sql = ("SELECT f.rowid\nFROM kb_fts f\nJOIN kb_chunks c ON c.id = f.rowid\nJOIN kb_documents d ON d.id = c.doc_id\n"
        "WHERE kb_fts MATCH ? AND d.project_id = ? AND d.missing_since IS NULL\nORDER BY bm25(kb_fts, 2.0, 1.0)\nLIMIT 300")
 db = sqlite3.connect("file:" + job["database"] + "?mode=ro", uri=True)
-out = []
-for match in job["matches"]:
-    ids = [r[0] for r in db.execute(sql, (match, job["project"]))]
-    times = []
-    for _ in range(job["repeats"]):
-        t = time.perf_counter(); rows = db.execute(sql, (match, job["project"])).fetchall(); times.append((time.perf_counter() - t) * 1000)
-    times.sort()
-    out.append({"ms": times[len(times) // 2], "ids": ids})
-print(json.dumps({"queries": out}))
+print(sqlite3.sqlite_version, flush=True)
+for line in sys.stdin:
+    words = line.split()
+    if words[0] == "ids":
+        match = job["matches"][int(words[1])]
+        print(json.dumps([r[0] for r in db.execute(sql, (match, job["project"]))]), flush=True)
+        continue
+    match = job["matches"][int(words[0])]
+    t = time.perf_counter(); db.execute(sql, (match, job["project"])).fetchall(); print((time.perf_counter() - t) * 1000, flush=True)
 )py");
 
-const QJsonArray& keywordPeerFigures()
+PythonServer& keywordPeerServer()
 {
-    static const QJsonArray figures = [] {
+    static PythonServer peer = [] {
         QJsonArray matches;
         for (const KeywordQueryCase& q : keywordQueries())
             matches.append(KeywordQuery::matchExpression(KeywordQuery::distinctTokens(q.text), u" OR ", q.prefix));
-        return python(keywordPeer, { { QStringLiteral("database"), searchStore().mainDatabasePath() },
-                                     { QStringLiteral("matches"), matches },
-                                     { QStringLiteral("project"), P },
-                                     { QStringLiteral("repeats"), 9 } })
-            .value(QStringLiteral("queries"))
-            .toArray();
+        return PythonServer(keywordPeer, { { QStringLiteral("database"), searchStore().mainDatabasePath() },
+                                           { QStringLiteral("matches"), matches },
+                                           { QStringLiteral("project"), P } });
     }();
-    return figures;
+    return peer;
 }
 
 void BM_KeywordRanking(benchmark::State& state)
 {
     KnowledgeBaseStore& store = searchStore();
     const KeywordQueryCase q = keywordQueries()[state.range(0)];
-    const QJsonObject peer = keywordPeerFigures()[state.range(0)].toObject();
-    QList<qint64> ids;
-    const double ours = timedLoop(state, [&] { ids = store.keywordRanking(P, q.text, q.prefix); });
+    PythonServer& peer = keywordPeerServer();
+    const QByteArray index = QByteArray::number(state.range(0));
     QList<qint64> theirs;
-    for (const QJsonValue& id : peer.value(QStringLiteral("ids")).toArray())
+    for (const QJsonValue& id : QJsonDocument::fromJson(peer.ask("ids " + index)).array())
         theirs.append(qint64(id.toDouble()));
+    QList<qint64> ids;
+    std::vector<double> ours, peerMs;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ids = store.keywordRanking(P, q.text, q.prefix);
+        ours.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        peerMs.push_back(peer.run(index));
+        state.ResumeTiming();
+    }
     if (ids != theirs)
         state.SkipWithError("the peer found other ids or another order");
     state.counters["ids"] = double(ids.size());
-    report(state, QStringLiteral("keywordRanking, ") + QLatin1String(q.name), ours, QStringLiteral("Python sqlite3, same statement"),
-           peer.value(QStringLiteral("ms")).toDouble(), QStringLiteral("<= 1.1x"));
+    report(state, QStringLiteral("keywordRanking, ") + QLatin1String(q.name), median(ours), QStringLiteral("Python sqlite3, same statement"),
+           median(peerMs), QStringLiteral("<= 1.1x"));
 }
-BENCHMARK(BM_KeywordRanking)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
+BENCHMARK(BM_KeywordRanking)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 // Warm retrieval against what it consists of: the dense ranking of P and Q and their keyword
 // rankings, measured in the same loop.
@@ -482,23 +498,36 @@ void BM_TopKWithParents(benchmark::State& state)
     const auto factors = KBSearchPriorities::effectiveFactors();
     std::vector<double> parts;
     std::vector<double> whole;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+    bool wholeFirst = true;
+    auto timeWhole = [&] {
+        const auto start = std::chrono::steady_clock::now();
         const auto hits = store.topKWithParents(P, query, text, 6, false, KnowledgeBaseStore::defaultNeighborChars, std::nullopt);
         benchmark::DoNotOptimize(hits.size());
-        auto middle = std::chrono::steady_clock::now();
+        whole.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    auto timeParts = [&] {
+        const auto start = std::chrono::steady_clock::now();
         DenseRanking ranking = DenseRanking::score(*cache, query, allowed, factors, 200);
         benchmark::DoNotOptimize(ranking.at(5));
         benchmark::DoNotOptimize(store.keywordRanking(P, text, false).size());
         benchmark::DoNotOptimize(store.keywordRanking(Q, text, false).size());
-        auto end = std::chrono::steady_clock::now();
-        whole.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
-        parts.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+        parts.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    // The two take turns in both orders, so that neither always runs on what the other left warm.
+    for (auto _ : state) {
+        if (wholeFirst) {
+            timeWhole();
+            timeParts();
+        } else {
+            timeParts();
+            timeWhole();
+        }
+        wholeFirst = !wholeFirst;
     }
     report(state, QStringLiteral("warm topKWithParents (k 6, text, 300 neighbour chars)"), median(whole),
            QStringLiteral("its dense + keyword rankings"), median(parts), QStringLiteral("<= parts + 5 ms"));
 }
-BENCHMARK(BM_TopKWithParents)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(BM_TopKWithParents)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_KeywordOnlyRetrieve(benchmark::State& state)
 {

@@ -1,10 +1,16 @@
 #include "RetrievalTestSupport.h"
 
 #include "knowledge/KBVectorMath.h"
+#include "support/TestEnvironment.h"
 #include "knowledge/KBSearchPriority.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 using Chunks = std::vector<Library::Chunk>;
 using Search = std::function<QList<KBRetrievedChunk>(KnowledgeBaseStore&)>;
@@ -239,6 +245,14 @@ TEST(HybridRetrieval, APatchedCacheEqualsAFreshLoad)
     KnowledgeBaseStore reopened(library.folder.path());
     EXPECT_EQ(patched, chunkIds(*reopened.loadedCache()));
     EXPECT_EQ(patched, (QList<qint64> { library.id("A-0"), library.id("B-3") }));
+    // A blob whose length is no multiple of 4 loses its partial float.
+    KnowledgeBaseStoreProbe::exec(library.store, std::nullopt,
+                                  QStringLiteral("UPDATE kb_chunks SET embedding = X'0000803F00000040AB' WHERE id = %1").arg(library.id("A-0")));
+    KnowledgeBaseStore odd(library.folder.path());
+    const auto oddCache = odd.loadedCache();
+    ASSERT_EQ(oddCache->size(), 2u);
+    EXPECT_EQ(oddCache->entries()[0].dimension, 2u);
+    EXPECT_EQ(oddCache->vector(0)[1], 2.0f);
     // A query vector with a NaN compares with nothing: without a text nothing is found.
     EXPECT_TRUE(library.store.topK(P, std::vector<float> { nan, 0, 0, 0 }, std::nullopt, 3, false, 0, false).isEmpty());
 }
@@ -287,4 +301,60 @@ TEST(HybridRetrieval, FillerWalksBeyondTheFirstOrderedPlaces)
     const auto hits = library.store.topKWithParents(P, e1, std::nullopt, 6, false, 0, false);
     EXPECT_EQ(library.names(hits), (QStringList { "Q0", "Q1", "P-a", "P-b", "P-c" }));
     EXPECT_EQ(hits[2].ranking->denseRank, std::nullopt);
+}
+
+// numpy reads the 2,000 stored vectors back from the file (little-endian floats), weighs the
+// annotation chunks by 1.5 and orders them: its first 200 are the dense ranking's, in order.
+TEST(HybridRetrieval, DenseOrderAgreesWithNumpyOnTheStoredVectors)
+{
+    Library library;
+    std::mt19937 rng(29);
+    std::normal_distribution<float> normal;
+    auto randomVector = [&] {
+        std::vector<float> v(96);
+        for (float& x : v)
+            x = normal(rng);
+        return v;
+    };
+    for (int d = 0; d < 20; ++d) {
+        const QString doc = QStringLiteral("N%1").arg(d);
+        library.store.addDocument(doc, P, doc + QStringLiteral(".pdf"), KBSourceType::document, 1, QString(), std::nullopt, std::nullopt,
+                                  Date::fromTimeIntervalSince1970(d));
+        QList<KnowledgeBaseStore::ChunkInput> chunks;
+        for (int c = 0; c < 100; ++c)
+            chunks.append({ c == 0 ? -3 : c, std::nullopt, QStringLiteral("chunk"), randomVector() });
+        library.store.insertChunks(doc, P, chunks, {});
+    }
+    const std::vector<float> query = randomVector();
+    const QList<KBRetrievedChunk> hits = library.store.topK(P, query, std::nullopt, 200, false, 0, false);
+    ASSERT_EQ(hits.size(), 200);
+    QJsonArray ours;
+    for (const KBRetrievedChunk& hit : hits)
+        ours.append(hit.chunkId);
+    QJsonArray q;
+    for (const float x : query)
+        q.append(double(x));
+    library.store.beimBeenden();
+    QM_REQUIRE_PYTHON_MODULE("numpy");
+    const auto result = TestEnvironment::runPython(QStringLiteral(R"py(
+import json, sys, sqlite3
+import numpy as np
+job = json.load(sys.stdin)
+db = sqlite3.connect("file:" + job["database"] + "?mode=ro", uri=True)
+rows = db.execute("SELECT id, seq, embedding FROM kb_chunks ORDER BY id").fetchall()
+ids = np.array([r[0] for r in rows])
+matrix = np.stack([np.frombuffer(r[2], '<f4') for r in rows])
+weights = np.array([1.5 if r[1] == -3 else 1.0 for r in rows])
+scores = (matrix @ np.array(job["query"], dtype=np.float32)).astype(np.float64) * weights
+order = np.argsort(-scores, kind='stable')[:200]
+print(json.dumps({"order": [int(i) for i in ids[order]], "count": len(rows), "dim": int(matrix.shape[1])}))
+)py"),
+                                                   {}, QJsonDocument(QJsonObject { { QStringLiteral("database"), library.store.mainDatabasePath() },
+                                                                                   { QStringLiteral("query"), q } })
+                                                           .toJson());
+    ASSERT_TRUE(result.ok()) << result.standardError.constData();
+    const QJsonObject report = QJsonDocument::fromJson(result.standardOutput).object();
+    EXPECT_EQ(report.value(QStringLiteral("count")).toInt(), 2000);
+    EXPECT_EQ(report.value(QStringLiteral("dim")).toInt(), 96);
+    EXPECT_EQ(report.value(QStringLiteral("order")).toArray(), ours);
 }

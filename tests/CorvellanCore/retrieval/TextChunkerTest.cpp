@@ -242,3 +242,19 @@ TEST(TextChunker, LicenceTextsGiveTheirGoldenChunkLists)
         EXPECT_EQ(QString::fromUtf8(actual), QString::fromUtf8(TestEnvironment::readFile(golden))) << name;
     }
 }
+
+// A page of 5 MB without a line feed, with lone surrogates in it, is cut like any long text.
+TEST(TextChunker, AHugePageWithoutLineFeedsIsCutInBoundedPieces)
+{
+    QString page;
+    page.reserve(5 * 1024 * 1024);
+    while (page.size() < 5 * 1024 * 1024)
+        page += QStringLiteral("Wort ohne Ende ");
+    page[100] = QChar(0xD800);
+    page[4000] = QChar(0xDFFF);
+    const QList<Chunk> chunks = chunkOnePage(page);
+    ASSERT_GT(chunks.size(), 3000);
+    for (const Chunk& c : chunks)
+        ASSERT_LE(Unicode::graphemeCount(c.text), 1800);
+    EXPECT_EQ(chunks.last().seq, chunks.size() - 1);
+}
