@@ -6,388 +6,389 @@
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>&quot;%@&quot; is currently the fallback and will lose that role.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%@« er i øjeblikket reservetypen og mister den rolle.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$@ af %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d fil(er) behandlet, %2$d med fejl. Se loggen for detaljer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%1$d of %2$d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d af %2$d</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d videobilleder – over %2$d vokser hukommelse og tid mærkbart; sænk »frames«, hvis computeren har det svært.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld filer i »%2$@« (inklusive undermapper) bliver omdøbt og mærket. Det kan ikke uden videre fortrydes.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld filer i »%2$@« bliver omdøbt og mærket. Det kan ikke uden videre fortrydes.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>%@ (%@) – %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@) – %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ beregnet</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>%@ needs write access to this folder to rename the file. Please confirm with &quot;Open&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ skal have skriveadgang til denne mappe for at omdøbe filen. Bekræft med »Åbn«.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%d file(s) named. And now ask them? Corvellan turns them into a searchable knowledge store with chat – all local.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d fil(er) navngivet. Og nu stille dem spørgsmål? Corvellan gør dem til en søgbar vidensbase med chat – helt lokalt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>%d file(s) processing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%d fil(er) behandles…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>%d file(s) received via the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d fil(er) modtaget via filhåndteringen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%d files were processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d filer blev behandlet.</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d model(ler) fundet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nøgleord</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Mærke</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>1 file was processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fil blev behandlet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>1. Drop files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Slip filer</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>2. AI reads them</source>
-        <translation type="unfinished"></translation>
+        <translation>2. AI’en læser dem</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>3. Files are organized</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Filerne bliver ordnet</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dokumenttype genkendes kun på sine nøgleord: appen sammenligner dem med den dokumenttype, som sprogmodellen angiver. Der skal være mindst ét — uden nøgleord bliver typen aldrig genkendt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A hundred invoices, one table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundrede fakturaer, én tabel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundrede fakturaer, én tabel. Felterne fra hver faktura som kolonner, summer og eksport til Excel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A knowledge store with chat: ask your documents, get answers with sources – all on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>En vidensbase med chat: stil dine dokumenter spørgsmål og få svar med kilder – alt sammen på din computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lokal HTTP-grænseflade til FileMaker, scripts og automatiseringer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the target folder of a document scanner. Files that are already in the folder when you select it are left untouched; subfolders only if you include them. Processing waits until a file has been fully written. Files that arrive while the app is closed are picked up the next time it launches – enable launching at login so the folder is watched whenever you are logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>En scanningsmappe: filer, der dukker op i mappen, bliver automatisk omdøbt og mærket – ideelt som destinationsmappe for en dokumentscanner. Filer, der allerede ligger i mappen, når du vælger den, forbliver urørte; undermapper kun, hvis du medtager dem. Behandlingen venter, til en fil er skrevet helt. Filer, der kommer, mens appen er lukket, bliver samlet op ved næste start – slå start ved login til, så mappen altid overvåges, når du er logget ind.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>A secure connection to the server could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke oprettes en sikker forbindelse til serveren.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>AI model &quot;%1$@&quot; fully loaded (%2$.0f s).</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-modellen »%1$@« er indlæst helt (%2$.0f s).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøgle</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøgle (valgfri)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API request sent to %1$@ (model: %2$@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API-anmodning sendt til %1$@ (model: %2$@) …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API response received (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>API-svar modtaget (%d tegn).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d stregkode(r)/QR-kode(r) genkendt i dokumentet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d stregkode(r)/QR-kode(r) genkendt i billedet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: Document type &quot;%@&quot; provided by the caller – naming analysis skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: dokumenttypen »%@« er angivet af kalderen – navngivningsanalysen er sprunget over.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: No searchable text – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API: ingen søgbar tekst – tekstgenkendelse (OCR) startet …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>API: tekstgenkendelse færdig (%d tegn genkendt).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text and barcodes are returned without name and type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: modellen svarede ikke – tekst og stregkoder returneres uden navn og type: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text, barcodes and metadata are returned without name and description: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: modellen svarede ikke – tekst, stregkoder og metadata returneres uden navn og beskrivelse: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>About %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangen til »%@« kunne ikke aktiveres.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; granted and saved for future runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang til »%@« givet og gemt til fremtidige kørsler.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to folder &quot;%@&quot; required – showing picker dialog …</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang til mappen »%@« kræves – vælgeren vises …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj dokumenttype</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj felt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj et felt til denne gruppe</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Added to every file Quillmark processes, whatever its document type – for example to find all of them in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjes til hver fil, Quillmark behandler, uanset dokumenttype – fx for at finde dem alle i filhåndteringen. Adskil flere mærker med kommaer. Mærker, som en fil allerede har, bevares; lad feltet stå tomt for ingen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Added to every request to this provider. The app sets model, messages and streaming itself – those can&apos;t be overridden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjes til hver anmodning til denne udbyder. Model, beskeder og streaming sætter appen selv – de kan ikke overskrives.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Advanced image &amp; document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret billed- og dokumentanalyse</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle dokumenttyper i filen svarer til dine – intet at importere.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Allow Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad adgang</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Allow other providers as fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad andre udbydere som reserve</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Already on this computer – shared with Corvellan, Tarnwick and Pellbrook. No download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Findes allerede på denne computer – deles med Corvellan, Tarnwick og Pellbrook. Ingen download nødvendig.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also decide which of these document types fits the image and put its name into &quot;documentType&quot; – or null if none fits: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgør også, hvilken af disse dokumenttyper der passer til billedet, og skriv dens navn i &quot;documentType&quot; – eller null, hvis ingen passer: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also describe what can be seen in the image, three times: &quot;descriptionShort&quot; in one sentence (suitable as alt text), &quot;description&quot; in two to three sentences, &quot;descriptionLong&quot; in detail in one paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskriv også, hvad der ses på billedet, tre gange: &quot;descriptionShort&quot; i én sætning (egnet som alternativ tekst), &quot;description&quot; i to til tre sætninger, &quot;descriptionLong&quot; udførligt i ét afsnit.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also save extracted data as a separate file (a so-called sidecar file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem også udtrukne data som en separat fil (en såkaldt ledsagefil)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also watch every folder inside the watched folder. Files already in the subfolders when you switch this on are left untouched. With a target folder, processed files keep their subfolder there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåg også hver mappe i den overvågede mappe. Filer, der allerede ligger i undermapperne, når du slår dette til, forbliver urørte. Med en destinationsmappe beholder behandlede filer deres undermappe dér.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Beløb</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Analysis Prompt for PDF Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseprompt til PDF-dokumenter</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Answer as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar som JSON: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Answer questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvare spørgsmål</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gælder, når intet nøgleord fra en anden dokumenttype passer. Slået fra alle steder som standard.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som indstillet oprettes der ingen [ledsagefiler](quillmark:sidecar).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Ask your documents. Answers with sources, no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørg dine dokumenter. Svar med kilder, uden sky.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørg dine dokumenter: en vidensbase med chat og svar med kilder – på din computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best balance of quality and speed for both documents and photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedste balance mellem kvalitet og hastighed til både dokumenter og fotos</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best text quality without image support – a solid choice for PDFs and scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedste tekstkvalitet uden billedunderstøttelse – et solidt valg til PDF’er og scanninger</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Camera metadata of the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedets kamerametadata:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -396,249 +397,249 @@
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsig senest</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjek nu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen mislykkedes: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdateringer…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg automatisk efter opdateringer</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol afventer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the draft was shortened to %d characters for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol: udkastet blev afkortet til %d tegn til modellen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the model did not return readable JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol: modellen returnerede ikke læsbar JSON.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose Target Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg destinationsmappe…</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappen med MLX-modellens filer (config.json, vægte, tokenizer).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappen til behandlede filer</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg den mappe, der skal overvåges</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Choose your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg din AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestiller</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Skybaseret, kræver en API-nøgle</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Common Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Almindelige felter</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrive dokumenter</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigureret</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestesten mislykkedes: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test started …</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestesten er startet …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsestesten lykkedes.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Contact Developer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt udvikleren…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Context window (tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekstvindue (tokens)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Continue with the files that were still open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt med de filer, der stadig var åbne</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrakt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Contract end</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontraktens udløb</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontraktnummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandør</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Corvellan can watch the filing too: documents land in the knowledge store right away and can be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvellan kan også overvåge arkiveringen: dokumenterne lander straks i vidensbasen og kan stilles spørgsmål.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Costs one model request per image and takes noticeably longer. If the model&apos;s version differs too much from the recognized text, it is discarded: better a rough text than an invented one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koster én modelanmodning pr. billede og tager mærkbart længere tid. Afviger modellens version for meget fra den genkendte tekst, kasseres den: hellere en grov tekst end en opdigtet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Could not change the login item: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start ved login kunne ikke ændres: %1</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke oprettes forbindelse til serveren.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Could not move &quot;%1$@&quot; to the target folder: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1$@« kunne ikke flyttes til destinationsmappen: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Could not request notification permission: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke anmodes om tilladelse til notifikationer: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Create a structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret en struktur</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Curated</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvalgte</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tilgængelig i øjeblikket.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpasset</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -648,113 +649,113 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Frist</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Deadline set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastsat frist</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard — tilgængelig med det samme, på enheden, ingen download. Optimeret til tekst- og PDF-dokumenter.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Delete document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet dokumenttype</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet den hentede model »%1« fra disken?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Delivery time</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveringstid</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg alle</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction completed (%d fields).</source>
-        <translation type="unfinished"></translation>
+        <translation>Udtræk af detaljer færdigt (%d felter).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Detail extraction failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Udtræk af detaljer mislykkedes: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction started (%@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Udtræk af detaljer startet (%@) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljer</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Developed by Veltane GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Udviklet af Veltane GmbH</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Diagnostics for troubleshooting: the debug log records every request to the language model, crash reports reach Veltane only if you allow it. Nothing here changes how documents are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosticering til fejlfinding: fejlsøgningsloggen registrerer hver anmodning til sprogmodellen, og nedbrudsrapporter når kun frem til Veltane, hvis du tillader det. Intet her ændrer, hvordan dokumenter behandles.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Andre felter – læs igen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Differs in: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Afviger i: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter, via Anthropic&apos;s OpenAI-compatible interface. Create the key at %@ – usage is billed by Anthropic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte adgang uden OpenRouter via Anthropics OpenAI-kompatible grænseflade. Opret nøglen på %@ – forbruget faktureres af Anthropic.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte adgang uden OpenRouter. Opret nøglen på %@ – forbruget faktureres af OpenAI.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Discard my changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassér mine ændringer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -762,250 +763,250 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttype</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Types: Recognition, Tags &amp; Detail Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: genkendelse, mærker og udtræk af detaljer</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types exported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper eksporteret: %d</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper importeret: %1$d nye, %2$d overskrevet, %3$d uændrede, %4$d sprunget over.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types turn what the language model recognizes into your rules: the keywords that identify a type, the file manager tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper gør det, sprogmodellen genkender, til dine regler: de nøgleord, der kendetegner en type, de mærker i filhåndteringen, den får, og de felter, der trækkes ud af den. Hver sluppet eller overvåget fil går gennem denne liste. Listen deles med Corvellan og Tarnwick på denne computer.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %1$@ was kept as %2$@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den ulæselige fil %1$@ blev gemt som %2$@, før den blev erstattet.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %@ could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den ulæselige fil %@ kunne ikke kopieres og blev ikke erstattet.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den ulæselige gemte liste kunne ikke kopieres og blev ikke erstattet.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den ulæselige gemte liste blev gemt som %@, før den blev erstattet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Don&apos;t send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send ikke</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ikke igen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download model &quot;%1&quot; from Hugging Face now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent modellen »%1« fra Hugging Face nu?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Download now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent nu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download size: %1. The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadstørrelse: %1. Modellen gemmes lokalt og kører helt på denne computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download this model to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent denne model for at bruge den</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentet</translation>
     </message>
     <message>
         <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentede modeller er flyttet til den delte modelmappe – andre Veltane-apps kan bruge dem derfra uden at hente dem igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model &quot;%@&quot; …</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter den lokale model »%@« …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentning af den lokale model mislykkedes: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk PDF’er eller billeder hen på vinduet, eller slip dem på ikonet på proceslinjen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Drag files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Træk filer eller mapper hertil</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drop documents in – the app takes care of the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip dokumenterne – appen klarer resten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Dropped item could not be read as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det slupne element kunne ikke læses som en fil.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfalder</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfaldsdato</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver fil får et meningsfuldt navn og mærker i filhåndteringen – klar til arkivering.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger dokumenttype</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger dokumenttype</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Error with %1$@: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved %1$@: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Evaluate receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vurdere kvitteringer</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer i den overvågede mappe er allerede behandlet eller er ved at blive det.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Export Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér dokumenttyper …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Extra Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra parametre</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Extra parameters (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra parametre (JSON)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Extra parameters are not usable: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De ekstra parametre kan ikke bruges: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Udtræk</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udtrækket læser de felter, der er angivet for denne dokumenttype, fra hvert passende dokument. Quillmark skriver resultatet i ledsagefilen (JSON eller CSV) ved siden af dokumentet – vælg formatet på siden Arkivering. Uden ledsagefil kører der intet udtræk.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Honorar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Fetch available models from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent tilgængelige modeller fra serveren</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter tilgængelige modeller: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Fetching models …</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter modeller …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Fields (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Felter (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Fields from a hundred receipts as a table, sums, Excel: Corvellan reads them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felter fra hundrede kvitteringer som tabel, summer, Excel: Corvellan læser dem for dig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felterne fra hver faktura som kolonner, summer og eksport til Excel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -1015,1789 +1016,1791 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil fundet: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet er ikke gyldig UTF-8 – sprunget over: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>File renamed to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er omdøbt til: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Filename is already correct: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet er allerede korrekt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Files that were already in the folder are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer, der allerede lå i mappen, forbliver urørte.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivering</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Finish and Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut og åbn indstillinger…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang til mappen »%@« blev nægtet eller annulleret.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Folder detected – %d supported file(s) found recursively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe fundet – %d understøttet/understøttede fil(er) fundet rekursivt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Folder watching is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappeovervågning er slået fra</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorTypes.cpp"/>
         <source>Form (no document type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular (ingen dokumenttype)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Bildkachelung.cpp"/>
         <source>Form split into %1$d bands (%2$d × %3$d pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularen er delt i %1$d bånd (%2$d × %3$d pixel).</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Generel skabelon</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom i gang</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Get to Know Corvellan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lær Corvellan at kende…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Have the model re-read the recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad modellen læse den genkendte tekst igennem</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sundhed</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Hide log</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul log</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Highest quality in this list – needs the most memory and is the slowest to respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Højeste kvalitet på listen – kræver mest hukommelse og svarer langsomst</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip (valgfrit)</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint for the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip til modellen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Hugging Face token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugging Face-token (valgfrit)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis Quillmark går ned eller hænger, sendes en teknisk rapport (kaldstakke og systemoplysninger – aldrig dokumentindhold) ved næste start. Du kan altid ændre det under Indstillinger › Avanceret.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis appen går ned eller hænger, sendes en teknisk diagnoserapport (kaldstakke og systemoplysninger – aldrig dokumentindhold) til Veltane ved næste start. Det hjælper os med at rette fejl hurtigere.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>If the app crashes, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis appen går ned, sendes en teknisk diagnoserapport (kaldstakke og systemoplysninger – aldrig dokumentindhold) til Veltane ved næste start. Det hjælper os med at rette fejl hurtigere.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image could not be converted for sending – sending only the OCR text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kunne ikke konverteres til afsendelse – kun OCR-teksten sendes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image is being sent to the LLM as Base64 (multimodal mode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet sendes til sprogmodellen som Base64 (multimodal tilstand).</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Image recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedgenkendelse</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Import Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér dokumenttyper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Import Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér dokumenttyper …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, CSV [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desuden oprettes CSV-[ledsagefiler](quillmark:sidecar) med de udtrukne data.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, JSON [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desuden oprettes JSON-[ledsagefiler](quillmark:sidecar) med de udtrukne data.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag undermapper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Insert Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt skabelon</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt en skabelon, skriv en prompt med en JSON-struktur, eller opret en – så vises felterne her.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>Integrity check failed: the OCR-generated PDF differs from the original in page count or size. The original file is left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetskontrollen mislykkedes: den OCR-genererede PDF afviger fra originalen i sideantal eller størrelse. Originalfilen forbliver uændret.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>Integrity check: page %1$d differs (original %2$d×%3$d, result %4$d×%5$d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetskontrol: side %1$d afviger (original %2$d×%3$d, resultat %4$d×%5$d).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Invalid API key (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig API-nøgle (HTTP 401).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturadato</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturanr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturanr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturanummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Udsteder</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan hentes igen når som helst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer – they lose the model too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan hentes igen når som helst. Modelmappen deles med andre Veltane-apps på denne computer – de mister også modellen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>JSON in the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON i prompten</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep running in the system tray when the window is closed (no taskbar entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliv ved med at køre i systembakken, når vinduet lukkes (ingen post på proceslinjen)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold denne computer vågen, mens Quillmark kører</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Slags</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogmodellens kilde</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Language Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogmodel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidst tjekket %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Senere</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Launch Quillmark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Quillmark ved login</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad stå tomt for at bestemme det automatisk: spurgt hos udbyderen, hvor det er muligt, ellers fra en tabel over kendte modeller, ellers 8192.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Licence: GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licens: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste med grupper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste med tekster</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Loading AI model &quot;%@&quot; into memory (first use after launch) – this can take up to a minute …</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser AI-modellen »%@« i hukommelsen (første brug efter start) – det kan tage op til et minut …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Loading the AI model – first use after launch …</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser AI-modellen – første brug efter start …</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal mappe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <source>Local Model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal model (på enheden)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Local model &quot;%@&quot; ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale model »%@« er klar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d text tokens (plus image tokens not counted here).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale models prompt: %d teksttokens (billedtokens tælles ikke med her).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale models prompt: %d tokens.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model response: %1$d tokens (stopped by: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale models svar: %1$d tokens (stoppet af: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: up to %1$d tokens for the answer (%2$d used by the prompt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal model: op til %1$d tokens til svaret (%2$d brugt af prompten).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: video %1$.1f s, %2$d frame(s) in %3$d clip(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal model: video %1$.1f s, %2$d billede(r) i %3$d klip.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
-        <translation type="unfinished"></translation>
+        <translation>Medicin</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model ID or search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Model-ID eller søgeord</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelnavn</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelkilde</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Model download cancelled. Already downloaded parts are reused on the next attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentningen af modellen er annulleret. Allerede hentede dele genbruges ved næste forsøg.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Model name and further options can be configured in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelnavn og flere indstillinger kan angives i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen læste teksten igennem: %1$@ (%2$.0f %% af den genkendte tekst bevaret).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller kunne ikke hentes: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>More local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere lokal AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>More options (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere muligheder (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Most downloaded MLX models on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Mest hentede MLX-modeller på Hugging Face</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move Processed Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt behandlede filer hertil</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt eller fjern</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move processed files to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt behandlede filer til: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt til gruppe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Moved &quot;%1$@&quot; to &quot;%2$@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttede »%1$@« til »%2$@«.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Must be a JSON object, e.g. {&quot;top_p&quot;: 0.9}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal være et JSON-objekt, fx {&quot;top_p&quot;: 0.9}.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreProjects.cpp"/>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>My First Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit første projekt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Needs the switch above – without the image the model has nothing to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kræver kontakten ovenfor – uden billedet har modellen intet at sammenligne med.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Neither text nor image data available – file left unchanged. Tip: enable multimodal mode in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hverken tekst eller billeddata – filen er uændret. Tip: slå multimodal tilstand til i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldrig tjekket</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Never recognized: no keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Genkendes aldrig: ingen nøgleord</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny chat</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>New Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny dokumenttype</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>New Field Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt feltsæt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste aftale</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste forfald</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No %@ API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke angivet nogen API-nøgle til %@. Tjek indstillingerne.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>No Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet udtræk</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke angivet nogen API-nøgle til OpenRouter. Tjek indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>No document date recognized – filename created without a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen dokumentdato genkendt – filnavnet er oprettet uden dato.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen eksisterende filer at behandle</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mappe valgt</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>No local model folder selected. Please choose one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke valgt nogen mappe til den lokale model. Vælg en i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet match</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No model in this list has all of the selected properties. Remove a filter – or look under “Custom” for a model from Hugging Face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen model på listen har alle de valgte egenskaber. Fjern et filter – eller kig under »Tilpasset« efter en model fra Hugging Face.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen læsbare dokumenter til et forslag.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet læsbar tekst i dokumentet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No searchable text found – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen søgbar tekst fundet – tekstgenkendelse (OCR) startet …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>No secret store is available: the token is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen hemmelighedsbutik tilgængelig: tokenet gemmes kun i denne session.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet understøttede filer (PDF/billeder) i udvalget.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tekst</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>No text could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke trækkes tekst ud.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>No text recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke genkendt tekst i billedet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>No unfilled placeholders left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen uudfyldte pladsholdere tilbage</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke læst endnu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Understøttes ikke på denne computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Not valid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke gyldig JSON.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark henter og installerer intet selv: hent den nye version fra dens side.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Nothing is installed without your consent. Quillmark only tells you about a new version; you download it yourself from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet installeres uden dit samtykke. Quillmark fortæller dig kun om en ny version; du henter den selv fra dens side.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Notice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsigelsesvarsel</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Noticeably better image understanding than the 7B models – needs more memory and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mærkbart bedre billedforståelse end 7B-modellerne – kræver mere hukommelse og tid</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Notification could not be displayed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifikationen kunne ikke vises: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgenkendelse færdig (%d tegn genkendt).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>OCR complete – searchable PDF saved (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgenkendelse færdig – søgbar PDF gemt (%d tegn genkendt).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>OCR page %1$d/%2$d: %3$d text block(s) recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR side %1$d/%2$d: %3$d tekstblok(ke) genkendt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR started (Vision) for image: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgenkendelse (OCR) startet for billedet: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR-recognized text on the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR-genkendt tekst i billedet:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ældre sikkerhedskopier i mappen Backups indeholder stadig disse data ukrypteret. Slet dem, hvis dataene kun må findes i boksen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ældre version – læs igen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama eller LM Studio</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>On-device options run entirely on this computer — nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulighederne på enheden kører helt på denne computer — intet forlader din computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the OCR-recognized text is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå kun til, hvis den indstillede model er multimodal (fx llava, gpt-4o, llama-3.2-vision). Ellers sendes kun den OCR-genkendte tekst.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Only needed for models that require a Hugging Face account. The token stays on this computer and is only sent to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun nødvendig for modeller, der kræver en Hugging Face-konto. Tokenet bliver på denne computer og sendes kun til %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn downloadsiden</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Optional. These tags are applied to the file, where the file manager shows them, as soon as this type is recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgfrit. Disse mærker sættes på filen, hvor filhåndteringen viser dem, så snart denne type genkendes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordrenr.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite it with your version, or discard your changes? The other version is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskrive med din version eller kassere dine ændringer? Den anden version står allerede på listen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF’en indeholder allerede søgbar tekst (%d tegn).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF contains no recognizable text – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF’en indeholder ingen genkendelig tekst – filen er uændret.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>PDF · JPG · PNG · HEIC · GIF · TXT · MD — or drop onto the taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF · JPG · PNG · HEIC · GIF · TXT · MD — eller slip på ikonet på proceslinjen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Pause Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt mappeovervågning på pause</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingsbetingelser</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandl</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Process %lld existing files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandle %lld eksisterende filer?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process Existing Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandl eksisterende filer…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Processed files stay in the watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlede filer bliver i den overvågede mappe</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Processing files …</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandler filer …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user – %d file(s) still open. &quot;Resume&quot; continues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingen er stoppet af brugeren – %d fil(er) stadig åbne. »Genoptag« fortsætter.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingen er stoppet af brugeren.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Udbyder</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Providers (only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udbydere (kun)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark %1$@ is available – you have %2$@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1$@ er tilgængelig – du har %2$@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Quillmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-hjælp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark er opdateret.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Quillmark names your documents with AI: it recognizes the document type, suggests meaningful file names, applies tags and can write the extracted data next to the file. Free, and it can run entirely on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark navngiver dine dokumenter med AI: det genkender dokumenttypen, foreslår meningsfulde filnavne, sætter mærker og kan skrive de udtrukne data ved siden af filen. Gratis, og det kan køre helt på din computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Quillmark names your files. Corvellan understands them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark navngiver dine filer. Corvellan forstår dem.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark names, tags and files your documents – free, without limits. Three things it leaves to its bigger sibling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark navngiver, mærker og arkiverer dine dokumenter – gratis og uden begrænsninger. Tre ting overlader det til sin storebror:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark needs a language model to name your files – the recommended local model runs on this computer after a single download. You can switch models later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark skal bruge en sprogmodel for at navngive dine filer – den anbefalede lokale model kører på denne computer efter én enkelt download. Du kan skifte model senere i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quillmark started. Log file: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark er startet. Logfil: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark forbliver gratis. Corvellan er storebroren for dem, der vil spørge, vurdere og forbinde deres dokumenter.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Quit Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslutter med en indlæst lokal model – nedlukningen af modellen springes over.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Re-reading with the model failed: %@ – the recognized text is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemlæsningen med modellen mislykkedes: %@ – den genkendte tekst bruges.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs dette billede.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Læse formularer</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser håndskrevne formularer, men tager ofte fejl af cifre. En større billedmodel er klart bedre her.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Ready – runs entirely on this computer, no download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar – kører helt på denne computer, ingen download nødvendig.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Årsag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvitteringer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Received an empty or unexpected response from the LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev modtaget et tomt eller uventet svar fra sprogmodellen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Modtager</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Recognition Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøgleord til genkendelse</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Recognized text:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Genkendt tekst:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbefalet</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Records every request to and response from the language model verbatim in debug.log. May contain document contents – enable only for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerer hver anmodning til og hvert svar fra sprogmodellen ordret i debug.log. Kan indeholde dokumentindhold – slå kun til ved fejlfinding.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Remove downloaded model from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern den hentede model fra disken</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Remove field</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern felt</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Removed downloaded model &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den hentede model »%@« er fjernet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Renaming failed (%@) – requesting folder access …</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøbningen mislykkedes (%@) – anmoder om adgang til mappen …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatte den nuværende udtræksprompt med denne skabelon?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset prompt to the default text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstille prompten til standardteksten?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil til standard</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Response with image was malformed – retrying with OCR text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaret med billede var forkert udformet – nyt forsøg kun med OCR-tekst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Resume (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Resume Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag mappeovervågning</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Resuming – %d file(s) left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptager – %d fil(er) tilbage.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samme model, samme dokumenttyper, intet at indstille to gange.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmer en lille ledsagefil ved siden af hvert dokument, der er behandlet med træk og slip – samme navn, anden filtype (fx »Faktura.pdf« → »Faktura.json«). Den indeholder alt, hvad AI’en har trukket ud: dokumenttype, mærker, stregkoder, udtræksfelter og den genkendte tekst. Selve dokumentet forbliver urørt, og eksisterende filer overskrives aldrig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Search …</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg …</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>See Corvellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Se Corvellan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg model</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>Select a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markér først en passage.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg denne model</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Send crash reports to Veltane</source>
-        <translation type="unfinished"></translation>
+        <translation>Send nedbrudsrapporter til Veltane</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send crash reports to Veltane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende nedbrudsrapporter til Veltane?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Send images as Base64 directly to the LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Send billeder som Base64 direkte til sprogmodellen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsender</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendes med hver anmodning:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Serve other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Betjene andre apps</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens URL</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Server error (HTTP %1$d): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverfejl (HTTP %1$d): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ydelse</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Setup Assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsætningsassistent…</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delte dokumenttyper: %1$d type(r) fundet, %2$d af appens egne tilføjet.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delte dokumenttyper: filen er oprettet med %d type(r) fra denne app.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delte dokumenttyper: filen %@ kunne ikke skrives; appens typer flettes ved næste start.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delte dokumenttyper: gruppebeholderen er ikke tilgængelig – denne app beholder sine egne typer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis fejlsøgningslog</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis logfil</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show icon in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ikon i systembakken</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis log</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show notification when complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis notifikation, når det er færdigt</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Shows a desktop notification once all dropped files have been processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser en skrivebordsnotifikation, når alle sluppede filer er behandlet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledsagefilen kunne ikke gemmes: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledsagefil gemt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhindring af dvale er ikke tilgængelig: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention off – this computer may go to sleep again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhindring af dvale slået fra – denne computer må gå i dvale igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention on – this computer stays awake while Quillmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhindring af dvale slået til – denne computer holdes vågen, mens Quillmark kører.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Smallest and fastest – good for short, well-structured documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindst og hurtigst – god til korte, velstrukturerede dokumenter</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareopdatering</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Specialty</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciale</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynd at bruge Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Still in the text: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadig i teksten: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop behandlingen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Emne</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodel (på enheden)</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>System model (on-device) prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellens (på enheden) prompt: %d tokens.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Tag for every processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mærke til hver behandlet fil</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Mærker</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mærkerne kunne ikke sættes: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mærker sat (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Løbetid</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsigelsesdato</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Test AI model connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Test forbindelsen til AI-modellen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Testing …</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text extracted from %1$@ (%2$d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst trukket ud af %1$@ (%2$d tegn).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text file read (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstfil læst (%d tegn).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgenkendelsen fandt intet – modellen læste selv billedet (ukontrolleret).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Text truncated to %d characters for the LLM request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten er afkortet til %d tegn til anmodningen til sprogmodellen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The API key is only needed if &quot;Require API key&quot; is enabled under LM Studio&apos;s server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøglen er kun nødvendig, hvis »Require API key« er slået til i LM Studios serverindstillinger.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøglen sendes ukrypteret (http://) til %@. Brug https:// til servere på andre computere.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The LLM response could not be read as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogmodellens svar kunne ikke læses som JSON: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The PDF context could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-konteksten kunne ikke oprettes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF’en kunne ikke åbnes.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL’en er ugyldig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The analysis prompt tells the language model how to read a dropped document: which date, document type and details to derive for the file name. Change it only if the naming does not fit your documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and must stay; the result must still be JSON with the fields &quot;date&quot;, &quot;type&quot; and &quot;details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseprompten fortæller sprogmodellen, hvordan et sluppet dokument skal læses: hvilken dato, hvilken dokumenttype og hvilke detaljer der skal udledes til filnavnet. Ændr den kun, hvis navngivningen ikke passer til dine dokumenter. Pladsholderen {{DOKUMENTTEXT}} erstattes med den genkendte dokumenttekst og skal blive stående; resultatet skal fortsat være JSON med felterne &quot;date&quot;, &quot;type&quot; og &quot;details&quot;.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaret blev stoppet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The attached image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det vedhæftede billede kunne ikke læses.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up the reading order. The model gets the image AND the recognized text and corrects only what is clearly wrong – tables become Markdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indbyggede tekstgenkendelse er hurtig og reproducerbar, men den river tabeller i stykker og blander læserækkefølgen. Modellen får billedet OG den genkendte tekst og retter kun det, der tydeligt er forkert – tabeller bliver til Markdown.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The configured server URL is invalid. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indstillede servers URL er ugyldig. Tjek indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentteksten ovenfor er ordnet EFTER POSITION: én linje i formularen pr. linje, celler adskilt af &quot; | &quot;, og efter hver celle dens vandrette position på arket i procent. Celler med lignende position hører til samme kolonne, også på tværs af linjer. Ordningen stammer fra målte koordinater, ikke fra en fortolkning — stol på den, når det gælder, hvad der hører sammen. En celle, der mangler på en linje, kunne ikke læses: det felt er null, og du må ikke flytte de øvrige celler for at udfylde hullet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>The document type, key details and any barcodes are recognized automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttype, vigtige oplysninger og eventuelle stregkoder genkendes automatisk.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The documents are renamed according to your rules, and tags are applied where configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenterne omdøbes efter dine regler, og der sættes mærker, hvor det er indstillet.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The download could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden kunne ikke gemmes: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den hentede model »%@« kunne ikke fjernes helt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The extra parameters in Settings can&apos;t be used: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De ekstra parametre i indstillingerne kan ikke bruges: %@</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>The file contains no document types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen indeholder ingen dokumenttyper.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen indeholder intet læsbart lydspor.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har intet videospor.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The file was changed while it was being read – the newer file is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen blev ændret, mens den blev læst – den nyere fil bevares.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan ikke oprettes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kunne ikke indlæses.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The language model in use – change it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den sprogmodel, der bruges – skift den i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The language model reads: it names your documents, recognizes their type and extracts fields. It is the part that thinks – choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogmodellen læser: den navngiver dine dokumenter, genkender deres type og trækker felter ud. Det er den del, der tænker – vælg den her.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model did not finish within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale model blev ikke færdig inden for %d s. Svaret blev opgivet; tjek hukommelsespresset på denne computer (systemovervågning) og modellens størrelse.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model produced no token within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale model frembragte intet token inden for %d s. Svaret blev opgivet; tjek hukommelsespresset på denne computer (systemovervågning) og modellens størrelse.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kørselsmiljøet til lokale modeller er ikke tilgængeligt i denne version. Vælg en anden udbyder i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model “%@” is not downloaded yet. Please download it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokale model »%@« er ikke hentet endnu. Hent den i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen tilføjede tal, der ikke står i den genkendte tekst: %@ – tjek dem.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>The model did not answer this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen besvarede ikke dette punkt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen svarede ikke med en brugbar feltliste.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CoreBridge.cpp"/>
         <source>The model did not take the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen tog ikke imod billedet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelhubben nægtede adgang til »%@«: den er privat eller adgangsbegrænset. Accepter betingelserne på hubben, og indtast dit adgangstoken i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen gemmes lokalt og kører helt på denne computer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The model returned nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen returnerede ingenting.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen returnerede ulæselige værdier i talfelter – de blev sat til null.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model&apos;s re-read differed too much from the recognized text (%.0f %% kept) – the recognized text was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellens gennemlæsning afveg for meget fra den genkendte tekst (%.0f %% bevaret) – den genkendte tekst blev beholdt.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksforbindelsen blev afbrudt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The on-device model is still downloading. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen på enheden er stadig ved at blive hentet. Prøv igen om lidt.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The program&apos;s path cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmets sti kan ikke skrives i en autostartpost.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompten indeholder ingen læsbar JSON-struktur, så felterne kan kun redigeres i teksten.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmodningen fik timeout.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The selected AI model cannot write documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte AI-model kan ikke skrive dokumenter.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The selected local model is text-only and can&apos;t use images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte lokale model håndterer kun tekst og kan ikke bruge billeder.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The selected model (%@) cannot see images – only the recognized text was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte model (%@) kan ikke se billeder – kun den genkendte tekst blev brugt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The selected model (%@) cannot see images. The picture was not analyzed – choose a model with image support in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte model (%@) kan ikke se billeder. Billedet blev ikke analyseret – vælg en model med billedunderstøttelse i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected to an address that cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren omdirigerede til en adresse, der ikke kan bruges.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren omdirigerede for mange gange.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The server reported no models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren meldte ingen modeller.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens svar er for stort.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>The smallest model here that reads images – quick, and good enough for clean scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Den mindste model her, der læser billeder – hurtig og god nok til rene scanninger</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheden) er ikke tilgængelig i øjeblikket.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The system model (on-device) is not enabled. Please enable it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheden) er ikke slået til. Slå den til i systemindstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheden) understøttes ikke på denne computer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is still preparing. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheden) er stadig ved at blive klargjort. Prøv igen om lidt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>The system model (on-device) is text-only – image ignored, OCR text still used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheden) håndterer kun tekst – billedet ignoreres, OCR-teksten bruges fortsat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The system model in this version can only process text and PDF documents – not photos or images. If you want to analyze images, [click here](quillmark://vision-models) to download a suitable model.</source>
-        <translation type="unfinished"></translation>
+        <translation>I denne version kan systemmodellen kun behandle tekst- og PDF-dokumenter – ikke fotos eller billeder. Hvis du vil analysere billeder, så [klik her](quillmark://vision-models) for at hente en passende model.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The target folder is no longer accessible – processed files stay in the watched folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinationsmappen er ikke længere tilgængelig – behandlede filer bliver i den overvågede mappe.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>The text file is empty – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstfilen er tom – filen er uændret.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgningen efter opdateringer mislykkedes.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed answered with HTTP status %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet svarede med HTTP-status %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet kunne ikke indlæses: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is larger than %d MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet er større end %d MiB.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not an appcast (an RSS feed of releases).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet er ikke et appcast (et RSS-feed med versioner).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet er ikke gyldig XML (linje %1$d: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed lists no release with a version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet angiver ingen version med nummer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed must be an https address, not &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet skal være en https-adresse, ikke »%@«.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed was redirected away from https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsfeedet blev omdirigeret væk fra https.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The video could not be read – no frame could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoen kunne ikke læses – der kunne ikke trækkes noget billede ud.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The watched folder is no longer accessible. Please choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den overvågede mappe er ikke længere tilgængelig. Vælg den igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>These document types already exist with different settings. Skipping keeps yours; everything else was adopted silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse dokumenttyper findes allerede med andre indstillinger. Spring over bevarer dine; alt andet er overtaget uden besked.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>These fields are set by the app and can&apos;t be overridden here: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse felter sætter appen selv, og de kan ikke overskrives her: %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>This build has no update feed, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne build har intet opdateringsfeed og kan derfor ikke søge efter opdateringer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette skrivebord har ingen systembakke, så Quillmark kan ikke blive ved med at køre dér. Når vinduet lukkes, afsluttes appen, medmindre en mappe overvåges.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>This document type was changed in another app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne dokumenttype er i mellemtiden ændret i en anden app.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>This download is missing “processor_config.json” – without it the model is loaded as text-only and images are dropped. Delete it and download it again, or choose another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne download mangler »processor_config.json« – uden den indlæses modellen kun til tekst, og billeder kasseres. Slet den, og hent den igen, eller vælg en anden model.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file is not a Corvellan document-type export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke en eksport af dokumenttyper fra Corvellan.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file uses document-type format %d, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen bruger dokumenttypeformat %d, som denne version ikke kan læse.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OfficeTextExtractor.cpp"/>
         <source>This iWork document contains no preview – please export it as PDF and add that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette iWork-dokument indeholder ingen forhåndsvisning – eksportér det som PDF, og tilføj den.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
@@ -2812,42 +2815,52 @@ Where a table counts quantities, use exactly the names &quot;total&quot; (the wh
 Read every value. Calculate nothing. A value you cannot read with confidence is null – never a guess and never a computed number.
 
 {{DOKUMENTTEXT}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er en udfyldt formular. Returnér indholdet som JSON og intet andet.
+
+Dan nøglerne ud fra formularens EGNE etiketter: små bogstaver, ingen mellemrum, ingen omlyd. Felter, der forekommer én gang (navn, dato, arkets nummer), placeres på øverste niveau. En tabel, hvis linjer gentages, placeres i et array med navnet &quot;rows&quot;, ét objekt pr. linje, med de samme nøgler på hver linje.
+
+Hvert felt indeholder PRÆCIS ÉN oplysning. Hvor to ting står ved siden af hinanden på arket – et tal og et klokkeslæt, et navn og en kode – giver du hver sin egen nøgle i stedet for at lægge begge i én. Et felt, hvis værdi læses som to svar, er en fejl.
+
+Hvor en tabel tæller mængder, bruger du præcis navnene &quot;total&quot; (linjens samlede mængde), &quot;ok&quot; og &quot;nok&quot; I STEDET FOR formularens egne betegnelser for de tre kolonner, så en sum kan kontrolleres. Skriv aldrig sådan en kolonne to gange under to navne.
+
+Læs hver værdi. Beregn ingenting. En værdi, du ikke kan læse sikkert, er null – aldrig et gæt og aldrig et beregnet tal.
+
+{{DOKUMENTTEXT}}</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en almindelig fil.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne liste læser JSON-strukturen i prompten. At omdøbe, ændre en type, tilføje, flytte eller fjerne et felt omskriver kun den struktur – noterne omkring den forbliver, som de er. Hvert navn bliver en nøgle i resultatet og en kolonne i fillisten; et tip skrives som pladsholder i et tekstfelt, og modellen følger det.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>This prompt runs as a second step as soon as a document of this type is recognized; the result is written into the sidecar file (JSON or CSV) next to the document – only if a sidecar file is switched on in the Filing settings. Define the desired fields directly as a JSON structure in the prompt. The placeholder %@ is replaced with the document text; recognized QR codes/barcodes are appended automatically. Leave empty to disable extraction for this document type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne prompt kører som andet trin, så snart et dokument af denne type genkendes; resultatet skrives i ledsagefilen (JSON eller CSV) ved siden af dokumentet – kun hvis en ledsagefil er slået til i arkiveringsindstillingerne. Angiv de ønskede felter direkte som JSON-struktur i prompten. Pladsholderen %@ erstattes med dokumentteksten; genkendte QR-koder/stregkoder tilføjes automatisk. Lad stå tomt for at slå udtræk fra for denne dokumenttype.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
         <source>This vault is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne boks er låst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Tokens used: %1$d prompt, %2$d completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugte tokens: %1$d prompt, %2$d svar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Too small for “Compose documents” – it does not hold a contract together. Fine for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>For lille til »Skrive dokumenter« – den holder ikke en kontrakt sammen. Fin til resten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Øverste niveau</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -2857,248 +2870,250 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Tried on handwritten forms: read every line correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afprøvet på håndskrevne formularer: læste hver linje korrekt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt filtype: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unsupported file type (%@) – only PDF, images and text files are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtypen understøttes ikke (%@) – kun PDF’er, billeder og tekstfiler behandles.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update available: Quillmark %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering tilgængelig: Quillmark %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgningen efter opdateringer mislykkedes: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringer</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Use a local server you already have running</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug en lokal server, som du allerede kører</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Use as fallback for unrecognized documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug som reserve for dokumenter, der ikke genkendes</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Use name as keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug navnet som nøgleord</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Used saved folder access for &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugte gemt mappeadgang til »%@«.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Moms</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
-        <translation type="unfinished"></translation>
+        <translation>CVR-nr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyldig til</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyldig til</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Køretøj</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %1$@ (%2$@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1$@ (%2$@)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Version %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Version %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %@ er den nyeste version.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>View on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis på Hugging Face</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Warranty until</source>
-        <translation type="unfinished"></translation>
+        <translation>Garanti til</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåg denne mappe</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåg en mappe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d existing file(s) queued on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåget mappe: %d eksisterende fil(er) sat i kø efter anmodning.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d new file(s) queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåget mappe: %d ny(e) fil(er) sat i kø.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d unfinished file(s) queued again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåget mappe: %d ufærdig(e) fil(er) sat i kø igen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: could not save access to &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåget mappe: adgangen til »%@« kunne ikke gemmes: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: saved folder is no longer accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåget mappe: den gemte mappe er ikke længere tilgængelig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Watching &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåger »%@«</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching &quot;%@&quot; – click to open the folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåger »%@« – klik for at åbne mappen i filhåndteringen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watching folder &quot;%@&quot; – new files are processed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåger mappen »%@« – nye filer behandles automatisk.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåger »%@«</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Welcome to Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkommen til Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>What Corvellan adds</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, Corvellan tilføjer</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>What Quillmark does not do</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, Quillmark ikke gør</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad der sker med behandlede filer: alt, hvad du slipper på vinduet eller lægger i den overvågede mappe, bliver omdøbt og mærket. Her bestemmer du, hvad der ellers sker – en ledsagefil med de udtrukne data, en notifikation, selve den overvågede mappe, og om appen forbliver tilgængelig i systembakken og efter login.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad er det?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om modellen kan se på en side og ikke bare læse den. Tekstgenkendelse skriver bogstaverne af fra en scanning – det fungerer godt på trykte sider, men giver altid kun tekst. Billedgenkendelse betyder, at modellen ser selve siden: layoutet, en tabel, et stempel, en underskrift, et foto helt uden tekst. Uden den når et foto kun frem til modellen som genkendt tekst, og alt, der ikke er et bogstav, går tabt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can write whole documents for you – a letter, a contract, a blog post – using what the project knows. You pick a template, answer a few questions, and the draft is written from your own documents. Not every model can do this: small ones lose the thread and hand back half a letter when asked to change one marked passage. Judged by what a model has proved here, not by its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om modellen kan skrive hele dokumenter for dig – et brev, en kontrakt, et blogindlæg – ud fra det, projektet ved. Du vælger en skabelon, besvarer et par spørgsmål, og udkastet skrives ud fra dine egne dokumenter. Det kan ikke alle modeller: små modeller taber tråden og afleverer et halvt brev, når de skal ændre én markeret passage. Bedømt ud fra, hvad en model har bevist her, ikke ud fra dens størrelse.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om modellen læser en udfyldt formular struktureret: hvilket felt der indeholder hvilken indtastning, trykt eller håndskrevet, så værdierne kommer frem som felter og ikke som en tekstblok. Det er en sværere opgave end at se et billede – en model kan klare det ene og alligevel tage fejl i det andet, for her tæller hvert ciffer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Work / Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejde / Emne</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Works for “Compose documents”, but produces rejects more often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungerer til »Skrive dokumenter«, men giver oftere kasserede resultater.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Write debug log (all LLM requests and responses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv fejlsøgningslog (alle anmodninger til og svar fra sprogmodellen)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja/Nej</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You also get the original image. Its digit sequences are less reliable than the text above – take numbers and identifiers from the text and use the picture only to judge what the text leaves open.
 
 Never calculate a value. Read every number. Anything you cannot read with confidence is null – never a computed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du får også det originale billede. Dets cifferrækker er mindre pålidelige end teksten ovenfor – tag tal og identifikatorer fra teksten, og brug kun billedet til at vurdere det, teksten lader stå åbent.
+
+Beregn aldrig en værdi. Læs hvert tal. Alt, hvad du ikke kan læse sikkert, er null – aldrig en beregnet værdi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan altid ændre det under Indstillinger › Avanceret.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You get %1$d images. The FIRST shows the whole form and gives you the layout. The %2$d following ones are horizontal sections of that same form, from top to bottom and overlapping slightly — they show the same content sharply. Read every value from the sections and use the overview only to see which row and column it belongs to. Report each row ONCE, even where two sections overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du får %1$d billeder. Det FØRSTE viser hele formularen og giver dig layoutet. De %2$d følgende er vandrette udsnit af den samme formular, oppefra og ned og let overlappende — de viser det samme indhold skarpt. Læs hver værdi i udsnittene, og brug kun oversigten til at se, hvilken række og kolonne den hører til. Angiv hver række ÉN gang, også hvor to udsnit overlapper.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3111,152 +3126,160 @@ Do these four things:
 4. Correct only what the image clearly shows differently.
 
 Keep every number, name, date and amount exactly as it is. Invent nothing, add nothing, leave nothing out. Answer with the text only – no explanation, no introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du sætter tekst sammen igen, som er læst fra et billede med OCR. Du får billedet og den genkendte tekst.
+
+Gør disse fire ting:
+1. Sæt ord sammen, der er delt ved et linjeskift (&quot;Fach-&quot; + &quot;semester&quot; bliver til &quot;Fachsemester&quot;).
+2. Sæt teksten i læserækkefølge: en overskrift og den værdi, der hører til, holdes sammen.
+3. Lav en tabel om til en Markdown-tabel – én række pr. post, kolonneoverskrifterne i første række.
+4. Ret kun det, som billedet tydeligt viser anderledes.
+
+Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget, tilføj intet, udelad intet. Svar kun med teksten – ingen forklaring, ingen indledning.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>You read the text of an image. Give back exactly the text that is in the picture – tables as Markdown, in reading order. Invent nothing; if a passage is unreadable, write [unreadable]. Answer with the text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du læser teksten i et billede. Giv præcis den tekst tilbage, der står i billedet – tabeller som Markdown, i læserækkefølge. Find ikke på noget; er en passage ulæselig, så skriv [ulæseligt]. Svar kun med teksten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisk</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrollér</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dage</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>enheden opfylder ikke kravene</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>fx Faktura</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>end token</source>
-        <translation type="unfinished"></translation>
+        <translation>sluttoken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
-        <translation type="unfinished"></translation>
+        <translation>alt om ét køretøj – værkstedsregninger, synsrapporter, registrering, forsikring, køb og salg, brændstof og parkering</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>for hver fil</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>forms: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>formularer: knap</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>good for forms</source>
-        <translation type="unfinished"></translation>
+        <translation>god til formularer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
-        <translation type="unfinished"></translation>
+        <translation>helbredsjournaler for én person – lægebreve, fund, laboratoriesvar, recepter, regninger fra læger, hospitaler og apoteker</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>loaded as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>indlæst som %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>måned</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>måneder</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke til skrivning</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>only if enabled in LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>kun hvis slået til i LM Studio</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
-        <translation type="unfinished"></translation>
+        <translation>kvitteringer og fakturaer for en virksomhed eller husholdning – indkøb, ydelser, abonnementer, gebyrer</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
-        <translation type="unfinished"></translation>
+        <translation>gentagelsesløkke</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>token limit</source>
-        <translation type="unfinished"></translation>
+        <translation>tokengrænse</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>uge</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>uger</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>skrivning: knap</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1$@« blev indlæst UDEN billedunderstøttelse, selvom den er opført som billedmodel: %2$@ – kun teksten blev brugt. En anden billedmodel i indstillingerne løser det.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%@« tog ikke imod billedet: dens inputprocessor kasserede det, så kun teksten blev brugt. Vælg en anden model med billedunderstøttelse (vision) i indstillingerne.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” does not appear in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>»%@« findes ikke i teksten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” found in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>»%@« fundet i teksten</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>✅ Connection successful. Response: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Forbindelsen lykkedes. Svar: %@</translation>
     </message>
 </context>
 </TS>

@@ -6,388 +6,389 @@
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>&quot;%@&quot; is currently the fallback and will lose that role.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ is nu het terugvaltype en verliest die rol.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$@ van %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d bestand(en) verwerkt, %2$d met fouten. Zie het logboek voor details.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%1$d of %2$d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d van %2$d</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d videoframes – boven %2$d nemen geheugen en tijd merkbaar toe; verlaag ‘frames’ als deze computer het zwaar heeft.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld bestanden in ‘%2$@’ (inclusief submappen) worden hernoemd en getagd. Dit is niet zomaar ongedaan te maken.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld bestanden in ‘%2$@’ worden hernoemd en getagd. Dit is niet zomaar ongedaan te maken.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>%@ (%@) – %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@) – %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ berekend</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>%@ needs write access to this folder to rename the file. Please confirm with &quot;Open&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ heeft schrijftoegang tot deze map nodig om het bestand te hernoemen. Bevestig met ‘Openen’.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%d file(s) named. And now ask them? Corvellan turns them into a searchable knowledge store with chat – all local.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bestand(en) benoemd. En ze nu vragen stellen? Corvellan maakt er een doorzoekbare kennisbank met chat van – helemaal lokaal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>%d file(s) processing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bestand(en) in verwerking…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>%d file(s) received via the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bestand(en) ontvangen via de bestandsbeheerder.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%d files were processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bestanden zijn verwerkt.</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d model(len) gevonden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Trefwoord</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tag</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>1 file was processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand is verwerkt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>1. Drop files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Bestanden neerzetten</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>2. AI reads them</source>
-        <translation type="unfinished"></translation>
+        <translation>2. AI leest ze</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>3. Files are organized</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Bestanden worden geordend</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een documenttype wordt alleen aan zijn trefwoorden herkend: de app vergelijkt ze met het documenttype dat het taalmodel meldt. Er is er minstens één nodig — zonder trefwoord wordt het type nooit herkend.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A hundred invoices, one table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Honderd facturen, één tabel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Honderd facturen, één tabel. De velden van elke factuur als kolommen, totalen, export naar Excel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A knowledge store with chat: ask your documents, get answers with sources – all on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kennisbank met chat: stel je documenten vragen en krijg antwoorden met bronnen – alles op je computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lokale HTTP-interface voor FileMaker, scripts en automatiseringen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the target folder of a document scanner. Files that are already in the folder when you select it are left untouched; subfolders only if you include them. Processing waits until a file has been fully written. Files that arrive while the app is closed are picked up the next time it launches – enable launching at login so the folder is watched whenever you are logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een scanmap: bestanden die nieuw in deze map verschijnen, worden automatisch hernoemd en getagd – ideaal als doelmap van een documentscanner. Bestanden die al in de map staan wanneer je hem kiest, blijven onaangeroerd; submappen alleen als je ze meeneemt. De verwerking wacht tot een bestand volledig is geschreven. Bestanden die binnenkomen terwijl de app gesloten is, worden bij de volgende start opgepakt – schakel starten bij inloggen in zodat de map altijd wordt bewaakt wanneer je bent ingelogd.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>A secure connection to the server could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen beveiligde verbinding met de server worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>AI model &quot;%1$@&quot; fully loaded (%2$.0f s).</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-model ‘%1$@’ volledig geladen (%2$.0f s).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel (optioneel)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API request sent to %1$@ (model: %2$@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API-verzoek verzonden naar %1$@ (model: %2$@) …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API response received (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>API-antwoord ontvangen (%d tekens).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d barcode(s)/QR-code(s) herkend in het document.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d barcode(s)/QR-code(s) herkend in de afbeelding.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: Document type &quot;%@&quot; provided by the caller – naming analysis skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: documenttype ‘%@’ opgegeven door de aanroeper – naamgevingsanalyse overgeslagen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: No searchable text – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API: geen doorzoekbare tekst – tekstherkenning (OCR) gestart …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>API: tekstherkenning voltooid (%d tekens herkend).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text and barcodes are returned without name and type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: het model gaf geen antwoord – tekst en barcodes worden zonder naam en type teruggegeven: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text, barcodes and metadata are returned without name and description: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: het model gaf geen antwoord – tekst, barcodes en metadata worden zonder naam en beschrijving teruggegeven: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>About %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot ‘%@’ kon niet worden geactiveerd.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; granted and saved for future runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot ‘%@’ verleend en bewaard voor volgende keren.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to folder &quot;%@&quot; required – showing picker dialog …</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot map ‘%@’ nodig – kiesvenster wordt getoond …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttype toevoegen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld toevoegen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Een veld aan deze groep toevoegen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Added to every file Quillmark processes, whatever its document type – for example to find all of them in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt toegevoegd aan elk bestand dat Quillmark verwerkt, ongeacht het documenttype – bijvoorbeeld om ze allemaal in de bestandsbeheerder terug te vinden. Scheid meerdere tags met komma’s. Tags die een bestand al heeft, blijven behouden; laat leeg voor geen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Added to every request to this provider. The app sets model, messages and streaming itself – those can&apos;t be overridden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt aan elk verzoek aan deze aanbieder toegevoegd. Model, berichten en streaming stelt de app zelf in – die kunnen niet worden overschreven.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Advanced image &amp; document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde beeld- en documentanalyse</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle documenttypen in het bestand komen overeen met de jouwe – niets te importeren.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Allow Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang toestaan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Allow other providers as fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere aanbieders als terugval toestaan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Already on this computer – shared with Corvellan, Tarnwick and Pellbrook. No download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al op deze computer – gedeeld met Corvellan, Tarnwick en Pellbrook. Geen download nodig.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also decide which of these document types fits the image and put its name into &quot;documentType&quot; – or null if none fits: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaal ook welk van deze documenttypen bij de afbeelding past en zet de naam ervan in &quot;documentType&quot; – of null als er geen past: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also describe what can be seen in the image, three times: &quot;descriptionShort&quot; in one sentence (suitable as alt text), &quot;description&quot; in two to three sentences, &quot;descriptionLong&quot; in detail in one paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijf ook wat er op de afbeelding te zien is, drie keer: &quot;descriptionShort&quot; in één zin (geschikt als alternatieve tekst), &quot;description&quot; in twee tot drie zinnen, &quot;descriptionLong&quot; uitgebreid in één alinea.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also save extracted data as a separate file (a so-called sidecar file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgelezen gegevens ook als apart bestand opslaan (een zogeheten begeleidend bestand)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also watch every folder inside the watched folder. Files already in the subfolders when you switch this on are left untouched. With a target folder, processed files keep their subfolder there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook elke map binnen de bewaakte map bewaken. Bestanden die al in de submappen staan wanneer je dit inschakelt, blijven onaangeroerd. Met een doelmap behouden verwerkte bestanden daar hun submap.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Analysis Prompt for PDF Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseprompt voor pdf-documenten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Answer as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord als JSON: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Answer questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen beantwoorden</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldt wanneer het trefwoord van geen enkel ander documenttype overeenkomt. Standaard overal uit.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgens de instellingen worden er geen [begeleidende bestanden](quillmark:sidecar) aangemaakt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Ask your documents. Answers with sources, no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel je documenten vragen. Antwoorden met bronnen, zonder cloud.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel je documenten vragen: een kennisbank met chat en antwoorden met bronnen – op je computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best balance of quality and speed for both documents and photos</source>
-        <translation type="unfinished"></translation>
+        <translation>De beste balans tussen kwaliteit en snelheid, voor documenten én foto’s</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best text quality without image support – a solid choice for PDFs and scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste tekstkwaliteit zonder beeldondersteuning – een solide keuze voor pdf’s en scans</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Camera metadata of the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameragegevens van de afbeelding:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -396,249 +397,249 @@
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzeggen vóór</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle mislukt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch zoeken naar updates</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle in afwachting</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the draft was shortened to %d characters for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle: het concept is voor het model ingekort tot %d tekens.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the model did not return readable JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle: het model gaf geen leesbare JSON terug.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Map kiezen…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose Target Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelmap kiezen…</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de map met de bestanden van het MLX-model (config.json, gewichten, tokenizer).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de map voor verwerkte bestanden</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de map die bewaakt moet worden</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Choose your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies je AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtgever</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
-        <translation type="unfinished"></translation>
+        <translation>In de cloud, vereist een API-sleutel</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Common Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Veelgebruikte velden</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenten opstellen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstest mislukt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test started …</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstest gestart …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstest geslaagd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Contact Developer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact met de ontwikkelaar…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Context window (tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextvenster (tokens)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Continue with the files that were still open</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met de bestanden die nog openstonden</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Contract end</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde contract</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
-        <translation type="unfinished"></translation>
+        <translation>Contractnummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtnemer</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Corvellan can watch the filing too: documents land in the knowledge store right away and can be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvellan kan de archivering ook bewaken: documenten komen meteen in de kennisbank terecht en zijn te bevragen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Costs one model request per image and takes noticeably longer. If the model&apos;s version differs too much from the recognized text, it is discarded: better a rough text than an invented one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kost één modelverzoek per afbeelding en duurt merkbaar langer. Wijkt de versie van het model te veel af van de herkende tekst, dan wordt ze verworpen: liever een ruwe tekst dan een verzonnen tekst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Could not change the login item: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij inloggen kon niet worden gewijzigd: %1</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen verbinding maken met de server.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Could not move &quot;%1$@&quot; to the target folder: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ‘%1$@’ niet naar de doelmap verplaatsen: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Could not request notification permission: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen toestemming voor meldingen vragen: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Create a structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Een structuur maken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Curated</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantnr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantnr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -648,113 +649,113 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Deadline</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Deadline set</source>
-        <translation type="unfinished"></translation>
+        <translation>Termijn gesteld</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard — direct beschikbaar, op het apparaat, geen download. Geoptimaliseerd voor tekst- en pdf-documenten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Delete document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttype verwijderen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload model ‘%1’ van de schijf verwijderen?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Delivery time</source>
-        <translation type="unfinished"></translation>
+        <translation>Levertijd</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles deselecteren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction completed (%d fields).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailextractie voltooid (%d velden).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Detail extraction failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailextractie mislukt: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction started (%@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailextractie gestart (%@) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Developed by Veltane GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkeld door Veltane GmbH</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Diagnostics for troubleshooting: the debug log records every request to the language model, crash reports reach Veltane only if you allow it. Nothing here changes how documents are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose voor probleemoplossing: het foutopsporingslogboek legt elk verzoek aan het taalmodel vast, crashrapporten bereiken Veltane alleen als je dat toestaat. Niets hier verandert hoe documenten worden verwerkt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere velden – opnieuw uitlezen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Differs in: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschilt in: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter, via Anthropic&apos;s OpenAI-compatible interface. Create the key at %@ – usage is billed by Anthropic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe toegang zonder OpenRouter, via de OpenAI-compatibele interface van Anthropic. Maak de sleutel aan op %@ – het gebruik wordt gefactureerd door Anthropic.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe toegang zonder OpenRouter. Maak de sleutel aan op %@ – het gebruik wordt gefactureerd door OpenAI.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Discard my changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn wijzigingen verwerpen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -762,250 +763,250 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttype</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Types: Recognition, Tags &amp; Detail Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen: herkenning, tags en detailextractie</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types exported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen geëxporteerd: %d</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen geïmporteerd: %1$d nieuw, %2$d overschreven, %3$d ongewijzigd, %4$d overgeslagen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types turn what the language model recognizes into your rules: the keywords that identify a type, the file manager tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen maken van wat het taalmodel herkent jouw regels: de trefwoorden die een type kenmerken, de tags die het in de bestandsbeheerder krijgt en de velden die eruit worden uitgelezen. Elk neergezet of bewaakt bestand gaat door deze lijst. De lijst wordt op deze computer gedeeld met Corvellan en Tarnwick.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %1$@ was kept as %2$@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen: het onleesbare bestand %1$@ is bewaard als %2$@ voordat het werd vervangen.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %@ could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen: het onleesbare bestand %@ kon niet worden gekopieerd en is niet vervangen.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen: de onleesbare opgeslagen lijst kon niet worden gekopieerd en is niet vervangen.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen: de onleesbare opgeslagen lijst is bewaard als %@ voordat ze werd vervangen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Don&apos;t send</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verzenden</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer tonen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download model &quot;%1&quot; from Hugging Face now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ‘%1’ nu downloaden van Hugging Face?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Download now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu downloaden</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download size: %1. The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadgrootte: %1. Het model wordt lokaal opgeslagen en draait volledig op deze computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download this model to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dit model om het te gebruiken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload</translation>
     </message>
     <message>
         <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownloade modellen verplaatst naar de gedeelde modellenmap – andere Veltane-apps kunnen ze daar gebruiken zonder ze opnieuw te downloaden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model &quot;%@&quot; …</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal model ‘%@’ wordt gedownload …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van lokaal model mislukt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep pdf’s of afbeeldingen naar het venster, of zet ze neer op het pictogram in de taakbalk.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Drag files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep bestanden of mappen hierheen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drop documents in – the app takes care of the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet je documenten neer – de app doet de rest.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Dropped item could not be read as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het neergezette item kon niet als bestand worden gelezen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervalt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervaldatum</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk bestand krijgt een zinvolle naam en tags in de bestandsbeheerder – klaar om te archiveren.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttype bewerken</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttype bewerken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Error with %1$@: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij %1$@: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Evaluate receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnen uitwerken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk bestand in de bewaakte map is al verwerkt of wordt dat zo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Export Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen exporteren …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Extra Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra parameters</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Extra parameters (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra parameters (JSON)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Extra parameters are not usable: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra parameters zijn niet bruikbaar: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Extractie</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>De extractie leest de velden die voor dit documenttype zijn ingesteld uit elk passend document. Quillmark schrijft het resultaat in het begeleidende bestand (JSON of CSV) naast het document – kies het formaat op de pagina Archivering. Zonder begeleidend bestand vindt geen extractie plaats.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugval</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Honorarium</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Fetch available models from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare modellen van de server ophalen</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare modellen ophalen: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Fetching models …</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen ophalen …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Fields (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velden (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Fields from a hundred receipts as a table, sums, Excel: Corvellan reads them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velden uit honderd bonnen als tabel, totalen, Excel: Corvellan leest ze voor je uit.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>De velden van elke factuur als kolommen, totalen, export naar Excel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -1015,1789 +1016,1791 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gevonden: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam is geen geldige UTF-8 – overgeslagen: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>File renamed to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemd naar: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Filename is already correct: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam is al correct: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Files that were already in the folder are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden die al in de map stonden, blijven onaangeroerd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivering</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Finish and Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afronden en instellingen openen…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot map ‘%@’ is geweigerd of geannuleerd.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Folder detected – %d supported file(s) found recursively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Map gevonden – %d ondersteund(e) bestand(en) recursief gevonden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Folder watching is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapbewaking staat uit</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorTypes.cpp"/>
         <source>Form (no document type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier (geen documenttype)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Bildkachelung.cpp"/>
         <source>Form split into %1$d bands (%2$d × %3$d pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier verdeeld in %1$d stroken (%2$d × %3$d pixels).</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen sjabloon</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Get to Know Corvellan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak kennis met Corvellan…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Have the model re-read the recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model de herkende tekst laten nalezen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezondheid</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Hide log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek verbergen</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Highest quality in this list – needs the most memory and is the slowest to respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste kwaliteit in deze lijst – heeft het meeste geheugen nodig en antwoordt het traagst</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint (optioneel)</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint for the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint voor het model</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Hugging Face token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugging Face-token (optioneel)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Quillmark crasht of vastloopt, wordt bij de volgende start een technisch rapport verzonden (call stacks en systeeminformatie – nooit documentinhoud). Je kunt dit altijd wijzigen onder Instellingen › Geavanceerd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de app crasht of vastloopt, wordt bij de volgende start een technisch diagnoserapport (call stacks en systeeminformatie – nooit documentinhoud) naar Veltane verzonden. Zo kunnen we problemen sneller oplossen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>If the app crashes, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de app crasht, wordt bij de volgende start een technisch diagnoserapport (call stacks en systeeminformatie – nooit documentinhoud) naar Veltane verzonden. Zo kunnen we problemen sneller oplossen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image could not be converted for sending – sending only the OCR text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kon niet worden omgezet voor verzending – alleen de OCR-tekst wordt verzonden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image is being sent to the LLM as Base64 (multimodal mode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding wordt als Base64 naar het taalmodel gestuurd (multimodale modus).</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Image recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldherkenning</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Import Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen importeren</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Import Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenttypen importeren …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, CSV [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daarnaast worden CSV-[begeleidende bestanden](quillmark:sidecar) met de uitgelezen gegevens aangemaakt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, JSON [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daarnaast worden JSON-[begeleidende bestanden](quillmark:sidecar) met de uitgelezen gegevens aangemaakt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Submappen meenemen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Insert Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon invoegen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een sjabloon in, schrijf een prompt met een JSON-structuur of maak er een – de velden verschijnen dan hier.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>Integrity check failed: the OCR-generated PDF differs from the original in page count or size. The original file is left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriteitscontrole mislukt: de met OCR gemaakte pdf wijkt in aantal pagina’s of formaat af van het origineel. Het originele bestand blijft ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>Integrity check: page %1$d differs (original %2$d×%3$d, result %4$d×%5$d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriteitscontrole: pagina %1$d wijkt af (origineel %2$d×%3$d, resultaat %4$d×%5$d).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Invalid API key (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige API-sleutel (HTTP 401).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Factuurdatum</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Factuurnr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Factuurnr.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
-        <translation type="unfinished"></translation>
+        <translation>Factuurnummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgever</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kan op elk moment opnieuw worden gedownload.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer – they lose the model too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kan op elk moment opnieuw worden gedownload. De modellenmap wordt gedeeld met andere Veltane-apps op deze computer – die raken het model ook kwijt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>JSON in the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON in de prompt</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep running in the system tray when the window is closed (no taskbar entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijven draaien in het systeemvak wanneer het venster wordt gesloten (geen item in de taakbalk)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer wakker houden zolang Quillmark draait</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron van het taalmodel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Language Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Taalmodel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gecontroleerd: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Launch Quillmark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark starten bij inloggen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat leeg om het automatisch te bepalen: waar mogelijk bij de aanbieder opgevraagd, anders uit een tabel met bekende modellen, anders 8192.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Licence: GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van groepen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van teksten</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Loading AI model &quot;%@&quot; into memory (first use after launch) – this can take up to a minute …</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-model ‘%@’ wordt in het geheugen geladen (eerste gebruik na het starten) – dit kan tot een minuut duren …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Loading the AI model – first use after launch …</source>
-        <translation type="unfinished"></translation>
+        <translation>Het AI-model wordt geladen – eerste gebruik na het starten …</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale map</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <source>Local Model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal model (op het apparaat)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Local model &quot;%@&quot; ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal model ‘%@’ gereed.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d text tokens (plus image tokens not counted here).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt van het lokale model: %d teksttokens (beeldtokens hier niet meegeteld).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt van het lokale model: %d tokens.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model response: %1$d tokens (stopped by: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord van het lokale model: %1$d tokens (gestopt door: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: up to %1$d tokens for the answer (%2$d used by the prompt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal model: tot %1$d tokens voor het antwoord (%2$d gebruikt door de prompt).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: video %1$.1f s, %2$d frame(s) in %3$d clip(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal model: video van %1$.1f s, %2$d frame(s) in %3$d clip(s).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
-        <translation type="unfinished"></translation>
+        <translation>Medicatie</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model ID or search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Model-ID of zoekterm</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelnaam</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelbron</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Model download cancelled. Already downloaded parts are reused on the next attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download van het model geannuleerd. Al gedownloade delen worden bij de volgende poging hergebruikt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Model name and further options can be configured in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelnaam en verdere opties zijn in te stellen in de instellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model heeft de tekst nagelezen: %1$@ (%2$.0f %% van de herkende tekst behouden).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen konden niet worden opgehaald: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>More local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer lokale AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>More options (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer opties (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Most downloaded MLX models on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Meest gedownloade MLX-modellen op Hugging Face</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move Processed Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkte bestanden hierheen verplaatsen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen of verwijderen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move processed files to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkte bestanden verplaatsen naar: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar groep verplaatsen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Moved &quot;%1$@&quot; to &quot;%2$@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1$@’ verplaatst naar ‘%2$@’.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Must be a JSON object, e.g. {&quot;top_p&quot;: 0.9}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet een JSON-object zijn, bijv. {&quot;top_p&quot;: 0.9}.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreProjects.cpp"/>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>My First Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn eerste project</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Needs the switch above – without the image the model has nothing to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist de schakelaar hierboven – zonder de afbeelding heeft het model niets om mee te vergelijken.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Neither text nor image data available – file left unchanged. Tip: enable multimodal mode in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tekst of beeldgegevens beschikbaar – bestand ongewijzigd. Tip: schakel de multimodale modus in bij de instellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit gecontroleerd</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Never recognized: no keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit herkend: geen trefwoorden</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe chat</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>New Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw documenttype</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>New Field Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe veldenset</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende afspraak</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende vervaldatum</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No %@ API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen API-sleutel voor %@ ingesteld. Controleer de instellingen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>No Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen extractie</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen API-sleutel voor OpenRouter ingesteld. Controleer de instellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>No document date recognized – filename created without a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen documentdatum herkend – bestandsnaam zonder datum gemaakt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestaande bestanden om te verwerken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen map gekozen</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>No local model folder selected. Please choose one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen map voor het lokale model gekozen. Kies er een in de instellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomst</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No model in this list has all of the selected properties. Remove a filter – or look under “Custom” for a model from Hugging Face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel model in deze lijst heeft alle gekozen eigenschappen. Verwijder een filter – of zoek onder ‘Aangepast’ een model van Hugging Face.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen leesbare documenten voor een voorstel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen leesbare tekst gevonden in het document.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No searchable text found – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen doorzoekbare tekst gevonden – tekstherkenning (OCR) gestart …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>No secret store is available: the token is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geheimenopslag beschikbaar: het token wordt alleen voor deze sessie bewaard.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondersteunde bestanden (pdf/afbeeldingen) gevonden in de selectie.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tekst</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>No text could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen tekst worden uitgelezen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>No text recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tekst herkend in de afbeelding.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>No unfilled placeholders left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen lege plaatsaanduidingen meer over</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet gelezen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ondersteund op deze computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Not valid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige JSON.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark downloadt of installeert zelf niets: haal de nieuwe versie op van de bijbehorende pagina.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Nothing is installed without your consent. Quillmark only tells you about a new version; you download it yourself from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt niets geïnstalleerd zonder je toestemming. Quillmark meldt alleen een nieuwe versie; je downloadt die zelf van de bijbehorende pagina.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Notice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzegtermijn</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Noticeably better image understanding than the 7B models – needs more memory and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkbaar beter beeldbegrip dan de 7B-modellen – heeft meer geheugen en tijd nodig</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Notification could not be displayed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding kon niet worden getoond: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Getal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstherkenning voltooid (%d tekens herkend).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>OCR complete – searchable PDF saved (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstherkenning voltooid – doorzoekbare pdf opgeslagen (%d tekens herkend).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>OCR page %1$d/%2$d: %3$d text block(s) recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR pagina %1$d/%2$d: %3$d tekstblok(ken) herkend.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR started (Vision) for image: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstherkenning (OCR) gestart voor afbeelding: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR-recognized text on the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Met OCR herkende tekst in de afbeelding:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oudere back-ups in de map Backups bevatten deze gegevens nog onversleuteld. Verwijder ze als de gegevens alleen in de kluis mogen staan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Oudere versie – opnieuw uitlezen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama of LM Studio</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>On-device options run entirely on this computer — nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties op het apparaat draaien volledig op deze computer — niets verlaat je computer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the OCR-recognized text is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen inschakelen als het ingestelde model multimodaal is (bijv. llava, gpt-4o, llama-3.2-vision). Anders wordt alleen de met OCR herkende tekst verzonden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Only needed for models that require a Hugging Face account. The token stays on this computer and is only sent to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen nodig voor modellen waarvoor een Hugging Face-account vereist is. Het token blijft op deze computer en wordt alleen naar %@ verzonden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadpagina openen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark openen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Optional. These tags are applied to the file, where the file manager shows them, as soon as this type is recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel. Deze tags worden aan het bestand toegevoegd, waar de bestandsbeheerder ze toont, zodra dit type wordt herkend.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordernr.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite it with your version, or discard your changes? The other version is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven met jouw versie of je wijzigingen verwerpen? De andere versie staat al in de lijst.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pdf bevat al doorzoekbare tekst (%d tekens).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF contains no recognizable text – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pdf bevat geen herkenbare tekst – bestand ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>PDF · JPG · PNG · HEIC · GIF · TXT · MD — or drop onto the taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF · JPG · PNG · HEIC · GIF · TXT · MD — of zet ze neer op het pictogram in de taakbalk</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Pause Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapbewaking pauzeren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalingstermijn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Process %lld existing files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld bestaande bestanden verwerken?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process Existing Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande bestanden verwerken…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Processed files stay in the watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkte bestanden blijven in de bewaakte map</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Processing files …</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden worden verwerkt …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user – %d file(s) still open. &quot;Resume&quot; continues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking gestopt door de gebruiker – %d bestand(en) nog open. ‘Hervatten’ gaat verder.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking gestopt door de gebruiker.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbieder</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Providers (only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbieders (alleen)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark %1$@ is available – you have %2$@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1$@ is beschikbaar – je hebt %2$@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Quillmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-help</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark is bijgewerkt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Quillmark names your documents with AI: it recognizes the document type, suggests meaningful file names, applies tags and can write the extracted data next to the file. Free, and it can run entirely on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark geeft je documenten een naam met AI: het herkent het documenttype, stelt zinvolle bestandsnamen voor, voegt tags toe en kan de uitgelezen gegevens naast het bestand schrijven. Gratis, en het kan volledig op je computer draaien.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Quillmark names your files. Corvellan understands them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark geeft je bestanden een naam. Corvellan begrijpt ze.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark names, tags and files your documents – free, without limits. Three things it leaves to its bigger sibling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark benoemt, tagt en archiveert je documenten – gratis, zonder limieten. Drie dingen laat het over aan zijn grote broer:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark needs a language model to name your files – the recommended local model runs on this computer after a single download. You can switch models later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark heeft een taalmodel nodig om je bestanden een naam te geven – het aanbevolen lokale model draait na één download op deze computer. Je kunt later in de instellingen van model wisselen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quillmark started. Log file: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark gestart. Logbestand: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark blijft gratis. Corvellan is de grote broer voor wie zijn documenten wil bevragen, uitwerken en koppelen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Quit Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark afsluiten</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten met een geladen lokaal model – het afbouwen van het model wordt overgeslagen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Re-reading with the model failed: %@ – the recognized text is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezen met het model mislukt: %@ – de herkende tekst wordt gebruikt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees deze afbeelding.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulieren lezen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest handgeschreven formulieren, maar haalt cijfers vaak door elkaar. Een groter beeldmodel is hier duidelijk beter.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Ready – runs entirely on this computer, no download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed – draait volledig op deze computer, geen download nodig.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Received an empty or unexpected response from the LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg of onverwacht antwoord van het taalmodel ontvangen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvanger</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Recognition Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden voor herkenning</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Recognized text:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkende tekst:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Records every request to and response from the language model verbatim in debug.log. May contain document contents – enable only for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt elk verzoek aan en antwoord van het taalmodel letterlijk vast in debug.log. Kan documentinhoud bevatten – alleen inschakelen voor probleemoplossing.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Remove downloaded model from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload model van de schijf verwijderen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Remove field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld verwijderen</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Removed downloaded model &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload model ‘%@’ verwijderd.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Renaming failed (%@) – requesting folder access …</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen mislukt (%@) – maptoegang wordt aangevraagd …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige extractieprompt door dit sjabloon vervangen?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset prompt to the default text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt herstellen naar de standaardtekst?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard herstellen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Response with image was malformed – retrying with OCR text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord met afbeelding was misvormd – nieuwe poging met alleen OCR-tekst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Resume (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Resume Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapbewaking hervatten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Resuming – %d file(s) left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten – nog %d bestand(en).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hetzelfde model, dezelfde documenttypen, niets dubbel in te stellen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaart naast elk via slepen en neerzetten verwerkt document een klein begeleidend bestand – dezelfde naam, een andere extensie (bijv. ‘Factuur.pdf’ → ‘Factuur.json’). Het bevat alles wat de AI heeft uitgelezen: documenttype, tags, barcodes, extractievelden en de herkende tekst. Het document zelf blijft onaangeroerd, en bestaande bestanden worden nooit overschreven.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Search …</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken …</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>See Corvellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk Corvellan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kiezen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>Select a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer eerst een passage.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit model kiezen</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Send crash reports to Veltane</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashrapporten naar Veltane verzenden</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send crash reports to Veltane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashrapporten naar Veltane verzenden?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Send images as Base64 directly to the LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen als Base64 direct naar het taalmodel sturen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzender</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt met elk verzoek verzonden:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Serve other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere apps bedienen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-URL</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Server error (HTTP %1$d): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverfout (HTTP %1$d): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Setup Assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatieassistent…</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde documenttypen: %1$d type(n) gevonden, %2$d eigen type(n) van deze app toegevoegd.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde documenttypen: bestand gemaakt met %d type(n) van deze app.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde documenttypen: het bestand %@ kon niet worden geschreven; de typen van deze app worden bij de volgende start samengevoegd.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde documenttypen: de groepscontainer is niet beschikbaar – deze app houdt haar eigen typen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutopsporingslogboek tonen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand tonen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show icon in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram in het systeemvak tonen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek tonen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show notification when complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding tonen na afloop</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Shows a desktop notification once all dropped files have been processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont een bureaubladmelding zodra alle neergezette bestanden zijn verwerkt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleidend bestand kon niet worden opgeslagen: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleidend bestand opgeslagen: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaapstandpreventie is niet beschikbaar: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention off – this computer may go to sleep again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaapstandpreventie uit – deze computer mag weer in slaapstand gaan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention on – this computer stays awake while Quillmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaapstandpreventie aan – deze computer blijft wakker zolang Quillmark draait.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Smallest and fastest – good for short, well-structured documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste en snelste – goed voor korte, overzichtelijke documenten</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-update</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Specialty</source>
-        <translation type="unfinished"></translation>
+        <translation>Specialisme</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark gaan gebruiken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Still in the text: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog in de tekst: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking stoppen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemmodel (op het apparaat)</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>System model (on-device) prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt van het systeemmodel (op het apparaat): %d tokens.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Tag for every processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag voor elk verwerkt bestand</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags konden niet worden toegevoegd: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags toegevoegd (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Looptijd</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzegdatum</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Test AI model connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met AI-model testen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Testing …</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met testen …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text extracted from %1$@ (%2$d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst uitgelezen uit %1$@ (%2$d tekens).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text file read (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand gelezen (%d tekens).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekstherkenning vond niets – het model heeft de afbeelding zelf gelezen (niet gecontroleerd).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Text truncated to %d characters for the LLM request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst ingekort tot %d tekens voor het verzoek aan het taalmodel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The API key is only needed if &quot;Require API key&quot; is enabled under LM Studio&apos;s server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De API-sleutel is alleen nodig als ‘Require API key’ is ingeschakeld in de serverinstellingen van LM Studio.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>De API-sleutel wordt onversleuteld (http://) naar %@ verzonden. Gebruik https:// voor servers op andere computers.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The LLM response could not be read as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van het taalmodel kon niet als JSON worden gelezen: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The PDF context could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pdf-context kon niet worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pdf kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De URL is ongeldig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The analysis prompt tells the language model how to read a dropped document: which date, document type and details to derive for the file name. Change it only if the naming does not fit your documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and must stay; the result must still be JSON with the fields &quot;date&quot;, &quot;type&quot; and &quot;details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De analyseprompt vertelt het taalmodel hoe het een neergezet document moet lezen: welke datum, welk documenttype en welke details het voor de bestandsnaam moet afleiden. Wijzig hem alleen als de naamgeving niet bij je documenten past. De plaatsaanduiding {{DOKUMENTTEXT}} wordt vervangen door de herkende documenttekst en moet blijven staan; het resultaat moet JSON blijven met de velden &quot;date&quot;, &quot;type&quot; en &quot;details&quot;.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is gestopt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The attached image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bijgevoegde afbeelding kon niet worden gelezen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up the reading order. The model gets the image AND the recognized text and corrects only what is clearly wrong – tables become Markdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingebouwde tekstherkenning is snel en reproduceerbaar, maar trekt tabellen uit elkaar en haalt de leesvolgorde door elkaar. Het model krijgt de afbeelding ÉN de herkende tekst en corrigeert alleen wat duidelijk fout is – tabellen worden Markdown.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The configured server URL is invalid. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingestelde server-URL is ongeldig. Controleer de instellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>De documenttekst hierboven is geordend OP POSITIE: één regel van het formulier per regel, cellen gescheiden door &quot; | &quot;, en achter elke cel haar horizontale positie op het blad in procenten. Cellen met een vergelijkbare positie horen bij dezelfde kolom, ook over regels heen. Deze indeling komt uit gemeten coördinaten, niet uit een interpretatie — vertrouw erop voor wat bij elkaar hoort. Een cel die in een regel ontbreekt, was niet leesbaar: dat veld is null, en je mag de overige cellen niet verschuiven om het gat te vullen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>The document type, key details and any barcodes are recognized automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het documenttype, de belangrijkste gegevens en eventuele barcodes worden automatisch herkend.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The documents are renamed according to your rules, and tags are applied where configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De documenten worden volgens jouw regels hernoemd, en waar ingesteld worden tags toegevoegd.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The download could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De download kon niet worden opgeslagen: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedownloade model ‘%@’ kon niet volledig worden verwijderd.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The extra parameters in Settings can&apos;t be used: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De extra parameters in de instellingen zijn niet bruikbaar: %@</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>The file contains no document types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen documenttypen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen leesbaar audiospoor.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft geen videospoor.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The file was changed while it was being read – the newer file is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is gewijzigd terwijl het werd gelezen – het nieuwere bestand blijft bewaard.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden geladen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The language model in use – change it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikte taalmodel – wijzig het in de instellingen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The language model reads: it names your documents, recognizes their type and extracts fields. It is the part that thinks – choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het taalmodel leest: het geeft je documenten een naam, herkent hun type en leest velden uit. Het is het deel dat denkt – kies het hier.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model did not finish within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lokale model was niet binnen %d s klaar. Het antwoord is afgebroken; controleer de geheugendruk van deze computer (systeemmonitor) en de grootte van het model.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model produced no token within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lokale model produceerde binnen %d s geen token. Het antwoord is afgebroken; controleer de geheugendruk van deze computer (systeemmonitor) en de grootte van het model.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De runtime voor lokale modellen is in deze versie niet beschikbaar. Kies een andere aanbieder in de instellingen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model “%@” is not downloaded yet. Please download it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lokale model ‘%@’ is nog niet gedownload. Download het in de instellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model heeft getallen toegevoegd die niet in de herkende tekst staan: %@ – controleer ze.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>The model did not answer this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model heeft dit punt niet beantwoord.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model antwoordde niet met een bruikbare veldenlijst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CoreBridge.cpp"/>
         <source>The model did not take the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model heeft de afbeelding niet aangenomen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modelhub weigerde toegang tot ‘%@’: het is privé of afgeschermd. Accepteer de voorwaarden op de hub en voer je toegangstoken in bij de instellingen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model wordt lokaal opgeslagen en draait volledig op deze computer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The model returned nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model gaf niets terug.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model gaf onleesbare waarden in getalvelden – ze zijn op null gezet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model&apos;s re-read differed too much from the recognized text (%.0f %% kept) – the recognized text was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat het model las, week te veel af van de herkende tekst (%.0f %% behouden) – de herkende tekst is aangehouden.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkverbinding is verbroken.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The on-device model is still downloading. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model op het apparaat wordt nog gedownload. Probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The program&apos;s path cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad van het programma kan niet in een autostart-item worden geschreven.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prompt bevat geen leesbare JSON-structuur, dus de velden kunnen alleen in de tekst worden bewerkt.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden voor het verzoek.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The selected AI model cannot write documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen AI-model kan geen documenten schrijven.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The selected local model is text-only and can&apos;t use images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen lokale model verwerkt alleen tekst en kan geen afbeeldingen gebruiken.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The selected model (%@) cannot see images – only the recognized text was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen model (%@) kan geen afbeeldingen zien – alleen de herkende tekst is gebruikt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The selected model (%@) cannot see images. The picture was not analyzed – choose a model with image support in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen model (%@) kan geen afbeeldingen zien. De afbeelding is niet geanalyseerd – kies in de instellingen een model met beeldondersteuning.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected to an address that cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server leidde om naar een adres dat niet bruikbaar is.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server leidde te vaak om.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The server reported no models.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server meldde geen modellen.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server is te groot.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>The smallest model here that reads images – quick, and good enough for clean scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kleinste model hier dat afbeeldingen leest – snel, en goed genoeg voor schone scans</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemmodel (op het apparaat) is momenteel niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The system model (on-device) is not enabled. Please enable it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemmodel (op het apparaat) is niet ingeschakeld. Schakel het in bij de systeeminstellingen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemmodel (op het apparaat) wordt op deze computer niet ondersteund.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is still preparing. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemmodel (op het apparaat) wordt nog voorbereid. Probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>The system model (on-device) is text-only – image ignored, OCR text still used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemmodel (op het apparaat) verwerkt alleen tekst – afbeelding genegeerd, OCR-tekst wordt nog gebruikt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The system model in this version can only process text and PDF documents – not photos or images. If you want to analyze images, [click here](quillmark://vision-models) to download a suitable model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeemmodel kan in deze versie alleen tekst- en pdf-documenten verwerken – geen foto’s of afbeeldingen. Wil je afbeeldingen analyseren, [klik dan hier](quillmark://vision-models) om een geschikt model te downloaden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The target folder is no longer accessible – processed files stay in the watched folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De doelmap is niet meer toegankelijk – verwerkte bestanden blijven in de bewaakte map.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>The text file is empty – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tekstbestand is leeg – bestand ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates is mislukt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed answered with HTTP status %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed antwoordde met HTTP-status %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed kon niet worden geladen: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is larger than %d MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed is groter dan %d MiB.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not an appcast (an RSS feed of releases).</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed is geen appcast (een RSS-feed met versies).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed is geen geldige XML (regel %1$d: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed lists no release with a version.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed bevat geen versie met een nummer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed must be an https address, not &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed moet een https-adres zijn, niet ‘%@’.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed was redirected away from https.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updatefeed werd weggeleid van https.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The video could not be read – no frame could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De video kon niet worden gelezen – er kon geen frame uit worden gehaald.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The watched folder is no longer accessible. Please choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewaakte map is niet meer toegankelijk. Kies hem opnieuw.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>These document types already exist with different settings. Skipping keeps yours; everything else was adopted silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze documenttypen bestaan al met andere instellingen. Overslaan behoudt de jouwe; al het andere is zonder melding overgenomen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>These fields are set by the app and can&apos;t be overridden here: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze velden stelt de app zelf in en kunnen hier niet worden overschreven: %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>This build has no update feed, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze build heeft geen updatefeed en kan dus niet naar updates zoeken.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze werkomgeving heeft geen systeemvak, dus Quillmark kan daar niet blijven draaien. Het venster sluiten sluit de app af, tenzij er een map wordt bewaakt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>This document type was changed in another app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit documenttype is intussen in een andere app gewijzigd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>This download is missing “processor_config.json” – without it the model is loaded as text-only and images are dropped. Delete it and download it again, or choose another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze download mist ‘processor_config.json’ – zonder dat bestand wordt het model alleen voor tekst geladen en worden afbeeldingen weggegooid. Verwijder de download en download opnieuw, of kies een ander model.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file is not a Corvellan document-type export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is geen export van documenttypen uit Corvellan.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file uses document-type format %d, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand gebruikt documenttypeformaat %d, dat deze versie niet kan lezen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OfficeTextExtractor.cpp"/>
         <source>This iWork document contains no preview – please export it as PDF and add that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit iWork-document bevat geen voorvertoning – exporteer het als pdf en voeg die toe.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
@@ -2812,42 +2815,52 @@ Where a table counts quantities, use exactly the names &quot;total&quot; (the wh
 Read every value. Calculate nothing. A value you cannot read with confidence is null – never a guess and never a computed number.
 
 {{DOKUMENTTEXT}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een ingevuld formulier. Geef de inhoud terug als JSON en verder niets.
+
+Vorm de sleutels uit de EIGEN labels van het formulier: kleine letters, geen spaties, geen umlauts. Velden die één keer voorkomen (naam, datum, nummer van het blad) komen op het hoogste niveau. Een tabel waarvan de regels zich herhalen, komt in een array met de naam &quot;rows&quot;, één object per regel, met in elke regel dezelfde sleutels.
+
+Elk veld bevat PRECIES ÉÉN gegeven. Waar op het blad twee dingen naast elkaar staan – een getal en een tijd, een naam en een code – geef je elk een eigen sleutel in plaats van beide in één te stoppen. Een veld waarvan de waarde leest als twee antwoorden, is een fout.
+
+Waar een tabel hoeveelheden telt, gebruik je precies de namen &quot;total&quot; (de hele hoeveelheid van de regel), &quot;ok&quot; en &quot;nok&quot; IN PLAATS VAN de eigen benamingen van het formulier voor die drie kolommen, zodat een som te controleren is. Schrijf zo’n kolom nooit twee keer onder twee namen.
+
+Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lezen, is null – nooit een gok en nooit een berekend getal.
+
+{{DOKUMENTTEXT}}</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen gewoon bestand.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze lijst leest de JSON-structuur in de prompt. Hernoemen, een type wijzigen, een veld toevoegen, verplaatsen of verwijderen herschrijft alleen die structuur – de aantekeningen eromheen blijven zoals ze zijn. Elke naam wordt een sleutel in het resultaat en een kolom in de bestandslijst; een hint wordt als plaatsaanduiding van een tekstveld geschreven en het model volgt hem.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>This prompt runs as a second step as soon as a document of this type is recognized; the result is written into the sidecar file (JSON or CSV) next to the document – only if a sidecar file is switched on in the Filing settings. Define the desired fields directly as a JSON structure in the prompt. The placeholder %@ is replaced with the document text; recognized QR codes/barcodes are appended automatically. Leave empty to disable extraction for this document type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze prompt wordt als tweede stap uitgevoerd zodra een document van dit type wordt herkend; het resultaat wordt in het begeleidende bestand (JSON of CSV) naast het document geschreven – alleen als een begeleidend bestand is ingeschakeld bij de instellingen voor archivering. Leg de gewenste velden direct als JSON-structuur in de prompt vast. De plaatsaanduiding %@ wordt vervangen door de documenttekst; herkende QR-codes/barcodes worden automatisch toegevoegd. Laat leeg om de extractie voor dit documenttype uit te schakelen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
         <source>This vault is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis is vergrendeld.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Tokens used: %1$d prompt, %2$d completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte tokens: %1$d prompt, %2$d antwoord.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Too small for “Compose documents” – it does not hold a contract together. Fine for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te klein voor ‘Documenten opstellen’ – het houdt een contract niet bij elkaar. Goed voor de rest.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogste niveau</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -2857,248 +2870,250 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandeling</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Tried on handwritten forms: read every line correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getest op handgeschreven formulieren: elke regel correct gelezen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend bestandstype: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unsupported file type (%@) – only PDF, images and text files are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestandstype (%@) – alleen pdf’s, afbeeldingen en tekstbestanden worden verwerkt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update available: Quillmark %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar: Quillmark %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates mislukt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Use a local server you already have running</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lokale server gebruiken die al bij je draait</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Use as fallback for unrecognized documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiken als terugval voor niet-herkende documenten</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Use name as keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam als trefwoord gebruiken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Used saved folder access for &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen maptoegang voor ‘%@’ gebruikt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Btw-nummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldig tot</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldig tot</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuig</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %1$@ (%2$@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1$@ (%2$@)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Version %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Version %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %@ is de nieuwste versie.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>View on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken op Hugging Face</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Warranty until</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantie tot</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bewaken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map bewaken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d existing file(s) queued on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map: %d bestaand(e) bestand(en) op verzoek in de wachtrij gezet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d new file(s) queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map: %d nieuw(e) bestand(en) in de wachtrij gezet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d unfinished file(s) queued again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map: %d onvoltooid(e) bestand(en) opnieuw in de wachtrij gezet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: could not save access to &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map: toegang tot ‘%@’ kon niet worden opgeslagen: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: saved folder is no longer accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map: de opgeslagen map is niet meer toegankelijk.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Watching &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ wordt bewaakt</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching &quot;%@&quot; – click to open the folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ wordt bewaakt – klik om de map in de bestandsbeheerder te openen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watching folder &quot;%@&quot; – new files are processed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Map ‘%@’ wordt bewaakt – nieuwe bestanden worden automatisch verwerkt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ wordt bewaakt</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Welcome to Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>What Corvellan adds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat Corvellan toevoegt</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>What Quillmark does not do</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat Quillmark niet doet</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er met verwerkte bestanden gebeurt: alles wat je op het venster sleept of in de bewaakte map zet, wordt hernoemd en getagd. Hier stel je in wat er verder gebeurt – een begeleidend bestand met de uitgelezen gegevens, een melding, de bewaakte map zelf, en of de app in het systeemvak en na het inloggen beschikbaar blijft.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is dit?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of het model een pagina kan bekijken in plaats van haar alleen te lezen. Tekstherkenning neemt de letters van een scan over – dat werkt goed bij gedrukte pagina’s, maar levert altijd alleen tekst op. Beeldherkenning betekent dat het model de pagina zelf ziet: de opmaak, een tabel, een stempel, een handtekening, een foto zonder enige tekst. Zonder beeldherkenning bereikt een foto het model alleen als herkende tekst, en gaat alles wat geen letter is verloren.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can write whole documents for you – a letter, a contract, a blog post – using what the project knows. You pick a template, answer a few questions, and the draft is written from your own documents. Not every model can do this: small ones lose the thread and hand back half a letter when asked to change one marked passage. Judged by what a model has proved here, not by its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of het model hele documenten voor je kan schrijven – een brief, een contract, een blogbericht – met wat het project weet. Je kiest een sjabloon, beantwoordt een paar vragen, en het concept wordt uit je eigen documenten geschreven. Niet elk model kan dat: kleine modellen raken de draad kwijt en geven een halve brief terug als ze één gemarkeerde passage moeten wijzigen. Beoordeeld op wat een model hier heeft bewezen, niet op zijn grootte.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of het model een ingevuld formulier gestructureerd leest: welk vakje welke invoer bevat, gedrukt of handgeschreven, zodat de waarden als velden aankomen in plaats van als tekstblok. Dat is een zwaardere taak dan een plaatje zien – een model kan het ene en toch het andere fout doen, want hier telt elk cijfer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Work / Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk / Onderwerp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Works for “Compose documents”, but produces rejects more often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt voor ‘Documenten opstellen’, maar levert vaker afkeur op.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Write debug log (all LLM requests and responses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutopsporingslogboek schrijven (alle verzoeken aan en antwoorden van het taalmodel)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja/Nee</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You also get the original image. Its digit sequences are less reliable than the text above – take numbers and identifiers from the text and use the picture only to judge what the text leaves open.
 
 Never calculate a value. Read every number. Anything you cannot read with confidence is null – never a computed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je krijgt ook de originele afbeelding. De cijferreeksen daarin zijn minder betrouwbaar dan de tekst hierboven – neem getallen en kenmerken uit de tekst en gebruik de afbeelding alleen om te beoordelen wat de tekst openlaat.
+
+Reken nooit een waarde uit. Lees elk getal. Alles wat je niet met zekerheid kunt lezen, is null – nooit een berekende waarde.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt dit altijd wijzigen onder Instellingen › Geavanceerd.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You get %1$d images. The FIRST shows the whole form and gives you the layout. The %2$d following ones are horizontal sections of that same form, from top to bottom and overlapping slightly — they show the same content sharply. Read every value from the sections and use the overview only to see which row and column it belongs to. Report each row ONCE, even where two sections overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je krijgt %1$d afbeeldingen. De EERSTE toont het hele formulier en geeft je de indeling. De %2$d volgende zijn horizontale stroken van hetzelfde formulier, van boven naar beneden en licht overlappend — ze tonen dezelfde inhoud scherp. Lees elke waarde uit de stroken en gebruik het overzicht alleen om te zien bij welke rij en kolom ze hoort. Geef elke rij ÉÉN keer op, ook waar twee stroken elkaar overlappen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3111,152 +3126,160 @@ Do these four things:
 4. Correct only what the image clearly shows differently.
 
 Keep every number, name, date and amount exactly as it is. Invent nothing, add nothing, leave nothing out. Answer with the text only – no explanation, no introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je zet tekst weer in elkaar die met OCR uit een afbeelding is gelezen. Je krijgt de afbeelding en de herkende tekst.
+
+Doe deze vier dingen:
+1. Voeg woorden samen die bij een regeleinde zijn afgebroken (&quot;Fach-&quot; + &quot;semester&quot; wordt &quot;Fachsemester&quot;).
+2. Zet de tekst in leesvolgorde: een kop en de waarde die erbij hoort blijven bij elkaar.
+3. Maak van een tabel een Markdown-tabel – één rij per record, de kolomkoppen in de eerste rij.
+4. Corrigeer alleen wat de afbeelding duidelijk anders laat zien.
+
+Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin niets, voeg niets toe, laat niets weg. Antwoord alleen met de tekst – geen uitleg, geen inleiding.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>You read the text of an image. Give back exactly the text that is in the picture – tables as Markdown, in reading order. Invent nothing; if a passage is unreadable, write [unreadable]. Answer with the text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je leest de tekst van een afbeelding. Geef precies de tekst terug die in de afbeelding staat – tabellen als Markdown, in leesvolgorde. Verzin niets; is een passage onleesbaar, schrijf dan [onleesbaar]. Antwoord alleen met de tekst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>controleren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>apparaat niet geschikt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Factuur</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>end token</source>
-        <translation type="unfinished"></translation>
+        <translation>eindtoken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
-        <translation type="unfinished"></translation>
+        <translation>alles over één voertuig – garagefacturen, keuringsrapporten, kenteken, verzekering, aan- en verkoop, brandstof en parkeren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>voor elk bestand</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>forms: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>formulieren: krap</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>good for forms</source>
-        <translation type="unfinished"></translation>
+        <translation>goed voor formulieren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
-        <translation type="unfinished"></translation>
+        <translation>gezondheidsdossier van één persoon – artsenbrieven, bevindingen, labuitslagen, recepten, rekeningen van artsen, ziekenhuizen en apotheken</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>loaded as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>geladen als %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>maand</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>maanden</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>niet om te schrijven</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>only if enabled in LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen als ingeschakeld in LM Studio</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
-        <translation type="unfinished"></translation>
+        <translation>bonnen en facturen van een bedrijf of huishouden – aankopen, diensten, abonnementen, kosten</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
-        <translation type="unfinished"></translation>
+        <translation>herhalingslus</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>token limit</source>
-        <translation type="unfinished"></translation>
+        <translation>tokenlimiet</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>week</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>weken</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>schrijven: krap</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1$@’ is ZONDER beeldondersteuning geladen, hoewel het als beeldmodel te boek staat: %2$@ – alleen de tekst is gebruikt. Een ander beeldmodel in de instellingen lost dit op.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ heeft de afbeelding niet aangenomen: de invoerprocessor heeft haar verworpen, dus is alleen de tekst gebruikt. Kies in de instellingen een ander model met beeldondersteuning (vision).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” does not appear in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ komt niet voor in de tekst</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” found in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%@’ gevonden in de tekst</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>✅ Connection successful. Response: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Verbinding geslaagd. Antwoord: %@</translation>
     </message>
 </context>
 </TS>

@@ -6,388 +6,389 @@
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>&quot;%@&quot; is currently the fallback and will lose that role.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%@” är för närvarande reservtypen och förlorar den rollen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$@ av %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d fil(er) behandlade, %2$d med fel. Se loggen för detaljer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%1$d of %2$d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d av %2$d</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d videobildrutor – över %2$d ökar minne och tid märkbart; sänk ”frames” om datorn får kämpa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld filer i ”%2$@” (inklusive undermappar) byter namn och taggas. Det går inte enkelt att ångra.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld filer i ”%2$@” byter namn och taggas. Det går inte enkelt att ångra.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>%@ (%@) – %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@) – %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ beräknad</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>%@ needs write access to this folder to rename the file. Please confirm with &quot;Open&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ behöver skrivbehörighet till den här mappen för att byta namn på filen. Bekräfta med ”Öppna”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%d file(s) named. And now ask them? Corvellan turns them into a searchable knowledge store with chat – all local.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d fil(er) namngivna. Och nu ställa frågor till dem? Corvellan gör dem till en sökbar kunskapsbas med chatt – helt lokalt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>%d file(s) processing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%d fil(er) behandlas…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>%d file(s) received via the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d fil(er) mottagna via filhanteraren.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%d files were processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d filer har behandlats.</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d modell(er) hittades.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nyckelord</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tagg</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>1 file was processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fil har behandlats.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>1. Drop files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Släpp filer</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>2. AI reads them</source>
-        <translation type="unfinished"></translation>
+        <translation>2. AI:n läser dem</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>3. Files are organized</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Filerna ordnas</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dokumenttyp känns bara igen på sina nyckelord: appen jämför dem med den dokumenttyp som språkmodellen anger. Minst ett krävs — utan nyckelord känns typen aldrig igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A hundred invoices, one table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundra fakturor, en tabell.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundra fakturor, en tabell. Fälten från varje faktura som kolumner, summor och export till Excel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A knowledge store with chat: ask your documents, get answers with sources – all on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>En kunskapsbas med chatt: ställ frågor till dina dokument och få svar med källor – allt på din dator.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett lokalt HTTP-gränssnitt för FileMaker, skript och automatiseringar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the target folder of a document scanner. Files that are already in the folder when you select it are left untouched; subfolders only if you include them. Processing waits until a file has been fully written. Files that arrive while the app is closed are picked up the next time it launches – enable launching at login so the folder is watched whenever you are logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>En skanningsmapp: filer som dyker upp i mappen byter automatiskt namn och taggas – perfekt som målmapp för en dokumentskanner. Filer som redan finns i mappen när du väljer den lämnas orörda; undermappar bara om du tar med dem. Behandlingen väntar tills en fil har skrivits klart. Filer som kommer medan appen är stängd tas om hand nästa gång den startas – aktivera start vid inloggning så bevakas mappen alltid när du är inloggad.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>A secure connection to the server could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att upprätta en säker anslutning till servern.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>AI model &quot;%1$@&quot; fully loaded (%2$.0f s).</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-modellen ”%1$@” är helt inläst (%2$.0f s).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckel (valfri)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API request sent to %1$@ (model: %2$@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API-begäran skickad till %1$@ (modell: %2$@) …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API response received (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>API-svar mottaget (%d tecken).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d streckkod(er)/QR-kod(er) igenkända i dokumentet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d streckkod(er)/QR-kod(er) igenkända i bilden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: Document type &quot;%@&quot; provided by the caller – naming analysis skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: dokumenttypen ”%@” angavs av anroparen – namngivningsanalysen hoppades över.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: No searchable text – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API: ingen sökbar text – textigenkänning (OCR) startad …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>API: textigenkänningen är klar (%d tecken igenkända).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text and barcodes are returned without name and type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: modellen svarade inte – text och streckkoder returneras utan namn och typ: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text, barcodes and metadata are returned without name and description: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: modellen svarade inte – text, streckkoder och metadata returneras utan namn och beskrivning: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>About %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomsten till ”%@” kunde inte aktiveras.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; granted and saved for future runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till ”%@” beviljad och sparad till kommande gånger.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to folder &quot;%@&quot; required – showing picker dialog …</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till mappen ”%@” krävs – väljaren visas …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till dokumenttyp</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till fält</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett fält i den här gruppen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Added to every file Quillmark processes, whatever its document type – for example to find all of them in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läggs till på varje fil som Quillmark behandlar, oavsett dokumenttyp – till exempel för att hitta alla i filhanteraren. Separera flera taggar med kommatecken. Taggar som filen redan har behålls; lämna tomt för inga.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Added to every request to this provider. The app sets model, messages and streaming itself – those can&apos;t be overridden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läggs till i varje begäran till den här leverantören. Appen anger modell, meddelanden och strömning själv – de går inte att skriva över.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerat</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Advanced image &amp; document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerad bild- och dokumentanalys</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla dokumenttyper i filen stämmer med dina – inget att importera.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Allow Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt åtkomst</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Allow other providers as fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt andra leverantörer som reserv</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Already on this computer – shared with Corvellan, Tarnwick and Pellbrook. No download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finns redan på den här datorn – delas med Corvellan, Tarnwick och Pellbrook. Ingen nedladdning behövs.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also decide which of these document types fits the image and put its name into &quot;documentType&quot; – or null if none fits: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Avgör också vilken av de här dokumenttyperna som passar bilden och skriv dess namn i &quot;documentType&quot; – eller null om ingen passar: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also describe what can be seen in the image, three times: &quot;descriptionShort&quot; in one sentence (suitable as alt text), &quot;description&quot; in two to three sentences, &quot;descriptionLong&quot; in detail in one paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskriv också vad som syns på bilden, tre gånger: &quot;descriptionShort&quot; i en mening (lämplig som alternativtext), &quot;description&quot; i två till tre meningar, &quot;descriptionLong&quot; utförligt i ett stycke.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also save extracted data as a separate file (a so-called sidecar file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara även extraherade data som en separat fil (en så kallad sidofil)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also watch every folder inside the watched folder. Files already in the subfolders when you switch this on are left untouched. With a target folder, processed files keep their subfolder there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevaka även varje mapp inuti den bevakade mappen. Filer som redan ligger i undermapparna när du slår på detta lämnas orörda. Med en målmapp behåller behandlade filer sin undermapp där.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Belopp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Analysis Prompt for PDF Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysprompt för PDF-dokument</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Answer as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Svara som JSON: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Answer questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvara frågor</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäller när inget nyckelord för någon annan dokumenttyp matchar. Avstängt överallt som standard.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enligt inställningarna skapas inga [sidofiler](quillmark:sidecar).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Ask your documents. Answers with sources, no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga dina dokument. Svar med källor, utan moln.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga dina dokument: en kunskapsbas med chatt och svar med källor – på din dator.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best balance of quality and speed for both documents and photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa balansen mellan kvalitet och hastighet för både dokument och foton</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best text quality without image support – a solid choice for PDFs and scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa textkvalitet utan bildstöd – ett stabilt val för PDF:er och skanningar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Camera metadata of the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans metadata för bilden:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -396,249 +397,249 @@
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
-        <translation type="unfinished"></translation>
+        <translation>Säg upp senast</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera nu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen misslyckades: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar automatiskt</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll väntar</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the draft was shortened to %d characters for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll: utkastet kortades till %d tecken för modellen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the model did not return readable JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll: modellen returnerade ingen läsbar JSON.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose Target Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj målmapp…</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mappen med MLX-modellens filer (config.json, vikter, tokeniserare).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mappen för behandlade filer</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mappen som ska bevakas</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Choose your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj din AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Beställare</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Molnbaserat, kräver en API-nyckel</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Common Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanliga fält</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriva dokument</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurerad</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningstestet misslyckades: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test started …</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningstestet har startat …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningstestet lyckades.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Contact Developer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta utvecklaren…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Context window (tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextfönster (token)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Continue with the files that were still open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt med filerna som fortfarande var öppna</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Avtal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Contract end</source>
-        <translation type="unfinished"></translation>
+        <translation>Avtalets slut</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
-        <translation type="unfinished"></translation>
+        <translation>Avtalsnummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Utförare</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Corvellan can watch the filing too: documents land in the knowledge store right away and can be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvellan kan också bevaka arkiveringen: dokumenten hamnar direkt i kunskapsbasen och går att ställa frågor till.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Costs one model request per image and takes noticeably longer. If the model&apos;s version differs too much from the recognized text, it is discarded: better a rough text than an invented one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostar en modellbegäran per bild och tar märkbart längre tid. Avviker modellens version för mycket från den igenkända texten förkastas den: hellre en grov text än en påhittad.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Could not change the login item: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ändra start vid inloggning: %1</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ansluta till servern.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Could not move &quot;%1$@&quot; to the target folder: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att flytta ”%1$@” till målmappen: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Could not request notification permission: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att begära tillstånd för aviseringar: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Create a structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa en struktur</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Curated</source>
-        <translation type="unfinished"></translation>
+        <translation>Utvalda</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillgängligt just nu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassat</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnr</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnr</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -648,113 +649,113 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsfrist</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Deadline set</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiven frist</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard — tillgänglig direkt, på enheten, ingen nedladdning. Optimerad för text- och PDF-dokument.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Delete document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera dokumenttyp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera den nedladdade modellen ”%1” från disken?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Delivery time</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranstid</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction completed (%d fields).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljextraheringen är klar (%d fält).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Detail extraction failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljextraheringen misslyckades: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction started (%@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljextraheringen har startat (%@) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljer</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Developed by Veltane GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Utvecklat av Veltane GmbH</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnos</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Diagnostics for troubleshooting: the debug log records every request to the language model, crash reports reach Veltane only if you allow it. Nothing here changes how documents are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik för felsökning: felsökningsloggen registrerar varje begäran till språkmodellen, och kraschrapporter når Veltane bara om du tillåter det. Inget här ändrar hur dokument behandlas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra fält – läs om</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Differs in: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiljer sig i: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter, via Anthropic&apos;s OpenAI-compatible interface. Create the key at %@ – usage is billed by Anthropic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt åtkomst utan OpenRouter, via Anthropics OpenAI-kompatibla gränssnitt. Skapa nyckeln på %@ – användningen faktureras av Anthropic.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt åtkomst utan OpenRouter. Skapa nyckeln på %@ – användningen faktureras av OpenAI.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Discard my changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Släng mina ändringar</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -762,250 +763,250 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyp</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Types: Recognition, Tags &amp; Detail Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: igenkänning, taggar och detaljextrahering</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types exported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper exporterade: %d</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper importerade: %1$d nya, %2$d överskrivna, %3$d oförändrade, %4$d överhoppade.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types turn what the language model recognizes into your rules: the keywords that identify a type, the file manager tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper gör om det som språkmodellen känner igen till dina regler: nyckelorden som identifierar en typ, taggarna den får i filhanteraren och fälten som extraheras ur den. Varje släppt eller bevakad fil passerar den här listan. Listan delas med Corvellan och Tarnwick på den här datorn.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %1$@ was kept as %2$@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den oläsbara filen %1$@ sparades som %2$@ innan den ersattes.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %@ could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den oläsbara filen %@ kunde inte kopieras och ersattes inte.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den oläsbara sparade listan kunde inte kopieras och ersattes inte.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyper: den oläsbara sparade listan sparades som %@ innan den ersattes.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Don&apos;t send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka inte</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte igen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download model &quot;%1&quot; from Hugging Face now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned modellen ”%1” från Hugging Face nu?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Download now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned nu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download size: %1. The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningsstorlek: %1. Modellen sparas lokalt och körs helt på den här datorn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download this model to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned den här modellen för att använda den</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdad</translation>
     </message>
     <message>
         <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdade modeller har flyttats till den delade modellmappen – andra Veltane-appar kan använda dem därifrån utan att ladda ned dem igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model &quot;%@&quot; …</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned den lokala modellen ”%@” …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen av den lokala modellen misslyckades: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra PDF:er eller bilder till fönstret, eller släpp dem på ikonen i aktivitetsfältet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Drag files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra filer eller mappar hit</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drop documents in – the app takes care of the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Släpp in dokumenten – appen sköter resten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Dropped item could not be read as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det släppta objektet kunde inte läsas som en fil.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Förfaller</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Förfallodatum</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje fil får ett meningsfullt namn och taggar i filhanteraren – klar att arkiveras.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera dokumenttyp</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera dokumenttyp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Error with %1$@: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel med %1$@: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Evaluate receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Utvärdera kvitton</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje fil i den bevakade mappen har redan behandlats eller är på väg att behandlas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Export Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera dokumenttyper …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Extra Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra parametrar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Extra parameters (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra parametrar (JSON)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Extra parameters are not usable: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De extra parametrarna går inte att använda: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahering</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraheringen läser fälten som angetts för den här dokumenttypen ur varje matchande dokument. Quillmark skriver resultatet i sidofilen (JSON eller CSV) bredvid dokumentet – välj format på sidan Arkivering. Utan sidofil körs ingen extrahering.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserv</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvode</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Fetch available models from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta tillgängliga modeller från servern</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar tillgängliga modeller: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Fetching models …</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar modeller …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Fields (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fält (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Fields from a hundred receipts as a table, sums, Excel: Corvellan reads them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fält från hundra kvitton som en tabell, summor, Excel: Corvellan läser dem åt dig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fälten från varje faktura som kolumner, summor och export till Excel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -1015,1789 +1016,1791 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil hittad: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet är inte giltig UTF-8 – hoppades över: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>File renamed to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har bytt namn till: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Filename is already correct: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet är redan korrekt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Files that were already in the folder are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer som redan låg i mappen lämnas orörda.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivering</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Finish and Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutför och öppna inställningarna…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomsten till mappen ”%@” nekades eller avbröts.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Folder detected – %d supported file(s) found recursively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp hittad – %d fil(er) som stöds hittades rekursivt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Folder watching is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappbevakningen är avstängd</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorTypes.cpp"/>
         <source>Form (no document type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär (ingen dokumenttyp)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Bildkachelung.cpp"/>
         <source>Form split into %1$d bands (%2$d × %3$d pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formuläret delat i %1$d band (%2$d × %3$d pixlar).</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmän mall</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom igång</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Get to Know Corvellan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lär känna Corvellan…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Have the model re-read the recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>Låt modellen läsa om den igenkända texten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälsa</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Hide log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj loggen</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Highest quality in this list – needs the most memory and is the slowest to respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta kvaliteten i listan – kräver mest minne och svarar långsammast</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips (valfritt)</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint for the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips till modellen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Hugging Face token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugging Face-token (valfri)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Quillmark kraschar eller hänger sig skickas en teknisk rapport (anropsstackar och systeminformation – aldrig dokumentinnehåll) vid nästa start. Du kan ändra det när som helst under Inställningar › Avancerat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om appen kraschar eller hänger sig skickas en teknisk diagnosrapport (anropsstackar och systeminformation – aldrig dokumentinnehåll) till Veltane vid nästa start. Det hjälper oss att åtgärda problem snabbare.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>If the app crashes, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om appen kraschar skickas en teknisk diagnosrapport (anropsstackar och systeminformation – aldrig dokumentinnehåll) till Veltane vid nästa start. Det hjälper oss att åtgärda problem snabbare.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image could not be converted for sending – sending only the OCR text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte konverteras för att skickas – endast OCR-texten skickas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image is being sent to the LLM as Base64 (multimodal mode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden skickas till språkmodellen som Base64 (multimodalt läge).</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Image recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildigenkänning</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Import Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera dokumenttyper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Import Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera dokumenttyper …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, CSV [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessutom skapas CSV-[sidofiler](quillmark:sidecar) med extraherade data.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, JSON [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessutom skapas JSON-[sidofiler](quillmark:sidecar) med extraherade data.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med undermappar</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Insert Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga mall</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga en mall, skriv en prompt med en JSON-struktur eller skapa en – fälten visas sedan här.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>Integrity check failed: the OCR-generated PDF differs from the original in page count or size. The original file is left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetskontrollen misslyckades: den OCR-genererade PDF:en skiljer sig från originalet i sidantal eller storlek. Originalfilen lämnas oförändrad.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>Integrity check: page %1$d differs (original %2$d×%3$d, result %4$d×%5$d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetskontroll: sidan %1$d skiljer sig (original %2$d×%3$d, resultat %4$d×%5$d).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Invalid API key (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig API-nyckel (HTTP 401).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturadatum</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturanr</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturanr</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturanummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utfärdare</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan laddas ned igen när som helst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer – they lose the model too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den kan laddas ned igen när som helst. Modellmappen delas med andra Veltane-appar på den här datorn – även de förlorar modellen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>JSON in the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON i prompten</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep running in the system tray when the window is closed (no taskbar entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt köra i systemfältet när fönstret stängs (ingen post i aktivitetsfältet)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll den här datorn vaken medan Quillmark körs</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Slag</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkmodellens källa</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Language Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkmodell</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Senast kontrollerad %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Senare</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Launch Quillmark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta Quillmark vid inloggning</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna tomt för att avgöra det automatiskt: frågas hos leverantören där det går, annars från en tabell över kända modeller, annars 8192.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Licence: GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licens: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista med grupper</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista med texter</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Loading AI model &quot;%@&quot; into memory (first use after launch) – this can take up to a minute …</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in AI-modellen ”%@” i minnet (första användningen efter start) – det kan ta upp till en minut …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Loading the AI model – first use after launch …</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in AI-modellen – första användningen efter start …</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal mapp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <source>Local Model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal modell (på enheten)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Local model &quot;%@&quot; ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellen ”%@” är klar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d text tokens (plus image tokens not counted here).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellens prompt: %d texttoken (bildtoken räknas inte här).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellens prompt: %d token.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model response: %1$d tokens (stopped by: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellens svar: %1$d token (stoppat av: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: up to %1$d tokens for the answer (%2$d used by the prompt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal modell: upp till %1$d token för svaret (%2$d används av prompten).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: video %1$.1f s, %2$d frame(s) in %3$d clip(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal modell: video %1$.1f s, %2$d bildruta/bildrutor i %3$d klipp.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logg</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
-        <translation type="unfinished"></translation>
+        <translation>Läkemedel</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätarställning</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model ID or search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell-ID eller sökterm</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnamn</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellkälla</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Model download cancelled. Already downloaded parts are reused on the next attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen av modellen avbröts. Redan nedladdade delar återanvänds vid nästa försök.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Model name and further options can be configured in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnamn och fler alternativ kan ställas in i inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen läste om texten: %1$@ (%2$.0f %% av den igenkända texten behölls).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att hämta modeller: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>More local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer lokal AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>More options (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fler alternativ (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Most downloaded MLX models on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Mest nedladdade MLX-modeller på Hugging Face</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move Processed Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta behandlade filer hit</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta eller ta bort</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move processed files to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta behandlade filer till: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta till grupp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Moved &quot;%1$@&quot; to &quot;%2$@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttade ”%1$@” till ”%2$@”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Must be a JSON object, e.g. {&quot;top_p&quot;: 0.9}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Måste vara ett JSON-objekt, t.ex. {&quot;top_p&quot;: 0.9}.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreProjects.cpp"/>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>My First Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitt första projekt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Needs the switch above – without the image the model has nothing to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräver reglaget ovan – utan bilden har modellen inget att jämföra med.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Neither text nor image data available – file left unchanged. Tip: enable multimodal mode in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varken text eller bilddata finns – filen lämnas oförändrad. Tips: aktivera multimodalt läge i inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldrig kontrollerad</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Never recognized: no keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Känns aldrig igen: inga nyckelord</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny chatt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>New Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny dokumenttyp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>New Field Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny fältuppsättning</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa besök</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa förfallodag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No %@ API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen API-nyckel för %@ har angetts. Kontrollera inställningarna.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>No Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen extrahering</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen API-nyckel för OpenRouter har angetts. Kontrollera inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>No document date recognized – filename created without a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget dokumentdatum hittades – filnamnet skapades utan datum.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga befintliga filer att behandla</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mapp vald</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>No local model folder selected. Please choose one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mapp för den lokala modellen har valts. Välj en i inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen träff</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No model in this list has all of the selected properties. Remove a filter – or look under “Custom” for a model from Hugging Face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen modell i listan har alla valda egenskaper. Ta bort ett filter – eller leta under ”Anpassat” efter en modell från Hugging Face.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga läsbara dokument för ett förslag.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen läsbar text hittades i dokumentet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No searchable text found – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen sökbar text hittades – textigenkänning (OCR) startad …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>No secret store is available: the token is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget hemlighetslager är tillgängligt: token sparas bara under den här sessionen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga filer som stöds (PDF/bilder) hittades i urvalet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen text</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>No text could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen text kunde extraheras.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>No text recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen text kändes igen i bilden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>No unfilled placeholders left</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga oifyllda platshållare kvar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte läst ännu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stöds inte på den här datorn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Not valid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte giltig JSON.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark laddar inte ned eller installerar något: hämta den nya versionen från dess sida.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Nothing is installed without your consent. Quillmark only tells you about a new version; you download it yourself from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget installeras utan ditt samtycke. Quillmark meddelar bara att det finns en ny version; du laddar ned den själv från dess sida.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Notice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsägningstid</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Noticeably better image understanding than the 7B models – needs more memory and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Märkbart bättre bildförståelse än 7B-modellerna – kräver mer minne och tid</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Notification could not be displayed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviseringen kunde inte visas: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>Textigenkänningen är klar (%d tecken igenkända).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>OCR complete – searchable PDF saved (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>Textigenkänningen är klar – sökbar PDF sparad (%d tecken igenkända).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>OCR page %1$d/%2$d: %3$d text block(s) recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR sida %1$d/%2$d: %3$d textblock igenkända.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR started (Vision) for image: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Textigenkänning (OCR) startad för bilden: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR-recognized text on the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR-igenkänd text i bilden:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Äldre säkerhetskopior i mappen Backups innehåller fortfarande dessa data okrypterade. Radera dem om data bara får finnas i valvet.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Äldre version – läs om</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama eller LM Studio</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>On-device options run entirely on this computer — nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativen på enheten körs helt på den här datorn — inget lämnar din dator.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the OCR-recognized text is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera bara om den inställda modellen är multimodal (t.ex. llava, gpt-4o, llama-3.2-vision). Annars skickas bara den OCR-igenkända texten.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Only needed for models that require a Hugging Face account. The token stays on this computer and is only sent to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behövs bara för modeller som kräver ett Hugging Face-konto. Token stannar på den här datorn och skickas bara till %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna nedladdningssidan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Optional. These tags are applied to the file, where the file manager shows them, as soon as this type is recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valfritt. Taggarna sätts på filen, där filhanteraren visar dem, så snart den här typen känns igen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordernr</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv över</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite it with your version, or discard your changes? The other version is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriva över med din version eller slänga dina ändringar? Den andra versionen finns redan i listan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF:en innehåller redan sökbar text (%d tecken).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF contains no recognizable text – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF:en innehåller ingen igenkännbar text – filen lämnas oförändrad.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>PDF · JPG · PNG · HEIC · GIF · TXT · MD — or drop onto the taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF · JPG · PNG · HEIC · GIF · TXT · MD — eller släpp på ikonen i aktivitetsfältet</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Pause Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa mappbevakningen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
-        <translation type="unfinished"></translation>
+        <translation>Betalningsvillkor</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandla</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Process %lld existing files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandla %lld befintliga filer?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process Existing Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandla befintliga filer…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Processed files stay in the watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlade filer stannar i den bevakade mappen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Processing files …</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlar filer …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user – %d file(s) still open. &quot;Resume&quot; continues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingen stoppades av användaren – %d fil(er) fortfarande öppna. ”Återuppta” fortsätter.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlingen stoppades av användaren.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Providers (only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantörer (endast)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark %1$@ is available – you have %2$@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1$@ finns – du har %2$@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Quillmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-hjälp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark är uppdaterat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Quillmark names your documents with AI: it recognizes the document type, suggests meaningful file names, applies tags and can write the extracted data next to the file. Free, and it can run entirely on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark namnger dina dokument med AI: det känner igen dokumenttypen, föreslår meningsfulla filnamn, sätter taggar och kan skriva extraherade data bredvid filen. Gratis, och det kan köras helt på din dator.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Quillmark names your files. Corvellan understands them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark namnger dina filer. Corvellan förstår dem.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark names, tags and files your documents – free, without limits. Three things it leaves to its bigger sibling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark namnger, taggar och arkiverar dina dokument – gratis, utan gränser. Tre saker lämnar det åt sitt storasyskon:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark needs a language model to name your files – the recommended local model runs on this computer after a single download. You can switch models later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark behöver en språkmodell för att namnge dina filer – den rekommenderade lokala modellen körs på den här datorn efter en enda nedladdning. Du kan byta modell senare i inställningarna.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quillmark started. Log file: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark har startat. Loggfil: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark förblir gratis. Corvellan är storasyskonet för den som vill fråga, utvärdera och koppla ihop sina dokument.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Quit Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutar med en inläst lokal modell – nedmonteringen av modellen hoppas över.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Re-reading with the model failed: %@ – the recognized text is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omläsningen med modellen misslyckades: %@ – den igenkända texten används.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs den här bilden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Läsa formulär</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser handskrivna formulär men tar ofta fel på siffror. En större bildmodell är klart bättre här.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Ready – runs entirely on this computer, no download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar – körs helt på den här datorn, ingen nedladdning behövs.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Anledning</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvitton</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Received an empty or unexpected response from the LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt eller oväntat svar från språkmodellen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottagare</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Recognition Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelord för igenkänning</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Recognized text:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Igenkänd text:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekommenderas</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Records every request to and response from the language model verbatim in debug.log. May contain document contents – enable only for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerar varje begäran till och svar från språkmodellen ordagrant i debug.log. Kan innehålla dokumentinnehåll – aktivera bara vid felsökning.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Remove downloaded model from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den nedladdade modellen från disken</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Remove field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort fält</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Removed downloaded model &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade modellen ”%@” har tagits bort.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Renaming failed (%@) – requesting folder access …</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnbytet misslyckades (%@) – begär mappåtkomst …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätta den aktuella extraheringsprompten med den här mallen?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset prompt to the default text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställa prompten till standardtexten?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standard</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Response with image was malformed – retrying with OCR text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaret med bild var felformaterat – nytt försök med bara OCR-text.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Resume (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppta (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Resume Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppta mappbevakningen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Resuming – %d file(s) left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återupptar – %d fil(er) kvar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma modell, samma dokumenttyper, inget att ställa in två gånger.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar en liten sidofil bredvid varje dokument som behandlats med dra och släpp – samma namn, annat filnamnstillägg (t.ex. ”Faktura.pdf” → ”Faktura.json”). Den innehåller allt AI:n har extraherat: dokumenttyp, taggar, streckkoder, extraheringsfält och den igenkända texten. Själva dokumentet lämnas orört, och befintliga filer skrivs aldrig över.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Search …</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök …</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>See Corvellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Se Corvellan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj modell</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>Select a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera ett stycke först.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj den här modellen</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Send crash reports to Veltane</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka kraschrapporter till Veltane</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send crash reports to Veltane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka kraschrapporter till Veltane?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Send images as Base64 directly to the LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka bilder som Base64 direkt till språkmodellen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsändare</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickas med varje begäran:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Serve other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Betjäna andra appar</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverns URL</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Server error (HTTP %1$d): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverfel (HTTP %1$d): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänst</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Setup Assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsassistent…</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delade dokumenttyper: %1$d typ(er) hittades, %2$d av appens egna lades till.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delade dokumenttyper: filen skapades med %d typ(er) från den här appen.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delade dokumenttyper: filen %@ kunde inte skrivas; appens typer slås ihop vid nästa start.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delade dokumenttyper: gruppbehållaren är inte tillgänglig – den här appen behåller sina egna typer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa felsökningsloggen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa loggfilen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show icon in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ikon i systemfältet</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa loggen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show notification when complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa avisering när det är klart</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Shows a desktop notification once all dropped files have been processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visar en skrivbordsavisering när alla släppta filer har behandlats.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidofilen kunde inte sparas: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidofilen har sparats: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilolägesspärren är inte tillgänglig: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention off – this computer may go to sleep again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilolägesspärr av – datorn kan gå i viloläge igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention on – this computer stays awake while Quillmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilolägesspärr på – datorn hålls vaken medan Quillmark körs.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Smallest and fastest – good for short, well-structured documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Minst och snabbast – bra för korta, välstrukturerade dokument</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Programuppdatering</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Specialty</source>
-        <translation type="unfinished"></translation>
+        <translation>Specialitet</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja använda Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Still in the text: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfarande i texten: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa behandlingen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppad</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ämne</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodell (på enheten)</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>System model (on-device) prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellens (på enheten) prompt: %d token.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Tag for every processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagg för varje behandlad fil</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Taggar</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Taggarna kunde inte sättas: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Taggar satta (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Löptid</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsägningsdatum</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Test AI model connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa anslutningen till AI-modellen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Testing …</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text extracted from %1$@ (%2$d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Text extraherad ur %1$@ (%2$d tecken).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text file read (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfilen lästes (%d tecken).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Textigenkänningen hittade inget – modellen läste bilden själv (okontrollerat).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Text truncated to %d characters for the LLM request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texten kortades till %d tecken för begäran till språkmodellen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The API key is only needed if &quot;Require API key&quot; is enabled under LM Studio&apos;s server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckeln behövs bara om ”Require API key” är aktiverat i LM Studios serverinställningar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckeln skickas okrypterad (http://) till %@. Använd https:// för servrar på andra datorer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The LLM response could not be read as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkmodellens svar kunde inte läsas som JSON: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The PDF context could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-kontexten kunde inte skapas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF:en kunde inte öppnas.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:en är ogiltig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The analysis prompt tells the language model how to read a dropped document: which date, document type and details to derive for the file name. Change it only if the naming does not fit your documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and must stay; the result must still be JSON with the fields &quot;date&quot;, &quot;type&quot; and &quot;details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysprompten talar om för språkmodellen hur ett släppt dokument ska läsas: vilket datum, vilken dokumenttyp och vilka detaljer som ska härledas för filnamnet. Ändra den bara om namngivningen inte passar dina dokument. Platshållaren {{DOKUMENTTEXT}} ersätts med den igenkända dokumenttexten och måste finnas kvar; resultatet måste fortfarande vara JSON med fälten &quot;date&quot;, &quot;type&quot; och &quot;details&quot;.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaret stoppades.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The attached image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den bifogade bilden kunde inte läsas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up the reading order. The model gets the image AND the recognized text and corrects only what is clearly wrong – tables become Markdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den inbyggda textigenkänningen är snabb och reproducerbar, men den sliter isär tabeller och blandar ihop läsordningen. Modellen får bilden OCH den igenkända texten och rättar bara det som är uppenbart fel – tabeller blir Markdown.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The configured server URL is invalid. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den inställda serverns URL är ogiltig. Kontrollera inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttexten ovan är ordnad EFTER POSITION: en rad i formuläret per rad, celler åtskilda med &quot; | &quot;, och efter varje cell dess vågräta position på bladet i procent. Celler med liknande position hör till samma kolumn, även över flera rader. Ordningen kommer från uppmätta koordinater, inte från en tolkning — lita på den när det gäller vad som hör ihop. En cell som saknas på en rad gick inte att läsa: det fältet är null, och du får inte flytta de övriga cellerna för att fylla luckan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>The document type, key details and any barcodes are recognized automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttyp, viktiga uppgifter och eventuella streckkoder känns igen automatiskt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The documents are renamed according to your rules, and tags are applied where configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenten byter namn enligt dina regler, och taggar sätts där det är inställt.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The download could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen kunde inte sparas: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade modellen ”%@” kunde inte tas bort helt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The extra parameters in Settings can&apos;t be used: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>De extra parametrarna i inställningarna går inte att använda: %@</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>The file contains no document types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen innehåller inga dokumenttyper.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen innehåller inget läsbart ljudspår.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har inget videospår.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The file was changed while it was being read – the newer file is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ändrades medan den lästes – den nyare filen behålls.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan inte skapas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte läsas in.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The language model in use – change it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkmodellen som används – ändra den i inställningarna.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The language model reads: it names your documents, recognizes their type and extracts fields. It is the part that thinks – choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkmodellen läser: den namnger dina dokument, känner igen deras typ och extraherar fält. Det är den del som tänker – välj den här.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model did not finish within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellen blev inte klar inom %d s. Svaret avbröts; kontrollera minnestrycket på den här datorn (systemövervakaren) och modellens storlek.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model produced no token within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellen producerade ingen token inom %d s. Svaret avbröts; kontrollera minnestrycket på den här datorn (systemövervakaren) och modellens storlek.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Körmiljön för lokala modeller finns inte i den här versionen. Välj en annan leverantör i inställningarna.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model “%@” is not downloaded yet. Please download it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lokala modellen ”%@” är inte nedladdad än. Ladda ned den i inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen lade till tal som inte finns i den igenkända texten: %@ – kontrollera dem.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>The model did not answer this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen besvarade inte den här punkten.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen svarade inte med en användbar fältlista.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CoreBridge.cpp"/>
         <source>The model did not take the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen tog inte emot bilden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellhubben nekade åtkomst till ”%@”: den är privat eller kräver godkännande. Godkänn villkoren på hubben och ange din åtkomsttoken i inställningarna.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen sparas lokalt och körs helt på den här datorn.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The model returned nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen returnerade ingenting.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen returnerade oläsbara värden i talfält – de sattes till null.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model&apos;s re-read differed too much from the recognized text (%.0f %% kept) – the recognized text was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellens omläsning avvek för mycket från den igenkända texten (%.0f %% behölls) – den igenkända texten behölls.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksanslutningen bröts.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The on-device model is still downloading. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen på enheten laddas fortfarande ned. Försök igen om en stund.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The program&apos;s path cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmets sökväg kan inte skrivas i en autostartpost.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompten innehåller ingen läsbar JSON-struktur, så fälten kan bara redigeras i texten.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen för begäran överskreds.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The selected AI model cannot write documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda AI-modellen kan inte skriva dokument.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The selected local model is text-only and can&apos;t use images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda lokala modellen hanterar bara text och kan inte använda bilder.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The selected model (%@) cannot see images – only the recognized text was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda modellen (%@) kan inte se bilder – bara den igenkända texten användes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The selected model (%@) cannot see images. The picture was not analyzed – choose a model with image support in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda modellen (%@) kan inte se bilder. Bilden analyserades inte – välj en modell med bildstöd i inställningarna.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected to an address that cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern omdirigerade till en adress som inte går att använda.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern omdirigerade för många gånger.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The server reported no models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern rapporterade inga modeller.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverns svar är för stort.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>The smallest model here that reads images – quick, and good enough for clean scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Den minsta modellen här som läser bilder – snabb och bra nog för rena skanningar</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheten) är inte tillgänglig just nu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The system model (on-device) is not enabled. Please enable it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheten) är inte aktiverad. Aktivera den i systeminställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheten) stöds inte på den här datorn.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is still preparing. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheten) förbereds fortfarande. Försök igen om en stund.</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>The system model (on-device) is text-only – image ignored, OCR text still used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodellen (på enheten) hanterar bara text – bilden ignoreras, OCR-texten används fortfarande.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The system model in this version can only process text and PDF documents – not photos or images. If you want to analyze images, [click here](quillmark://vision-models) to download a suitable model.</source>
-        <translation type="unfinished"></translation>
+        <translation>I den här versionen kan systemmodellen bara behandla text- och PDF-dokument – inte foton eller bilder. Om du vill analysera bilder, [klicka här](quillmark://vision-models) för att ladda ned en lämplig modell.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The target folder is no longer accessible – processed files stay in the watched folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Målmappen är inte längre åtkomlig – behandlade filer stannar i den bevakade mappen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>The text file is empty – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfilen är tom – filen lämnas oförändrad.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökningen efter uppdateringar misslyckades.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed answered with HTTP status %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet svarade med HTTP-status %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet kunde inte läsas in: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is larger than %d MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet är större än %d MiB.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not an appcast (an RSS feed of releases).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet är inte en appcast (ett RSS-flöde med versioner).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet är inte giltig XML (rad %1$d: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed lists no release with a version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet innehåller ingen version med nummer.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed must be an https address, not &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet måste vara en https-adress, inte ”%@”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed was redirected away from https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsflödet omdirigerades bort från https.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The video could not be read – no frame could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videon kunde inte läsas – ingen bildruta kunde extraheras.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The watched folder is no longer accessible. Please choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den bevakade mappen är inte längre åtkomlig. Välj den igen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>These document types already exist with different settings. Skipping keeps yours; everything else was adopted silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa dokumenttyper finns redan med andra inställningar. Att hoppa över behåller dina; allt annat har tagits över i tysthet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>These fields are set by the app and can&apos;t be overridden here: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>De här fälten anges av appen och kan inte skrivas över här: %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>This build has no update feed, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här bygget har inget uppdateringsflöde och kan därför inte söka efter uppdateringar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här skrivbordsmiljön har inget systemfält, så Quillmark kan inte fortsätta köra där. Om du stänger fönstret avslutas appen, såvida ingen mapp bevakas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>This document type was changed in another app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här dokumenttypen har ändrats i en annan app under tiden.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>This download is missing “processor_config.json” – without it the model is loaded as text-only and images are dropped. Delete it and download it again, or choose another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här nedladdningen saknar ”processor_config.json” – utan den läses modellen in för enbart text och bilder kastas. Radera den och ladda ned den igen, eller välj en annan modell.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file is not a Corvellan document-type export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är ingen export av dokumenttyper från Corvellan.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file uses document-type format %d, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen använder dokumenttypsformat %d, som den här versionen inte kan läsa.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OfficeTextExtractor.cpp"/>
         <source>This iWork document contains no preview – please export it as PDF and add that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här iWork-dokumentet innehåller ingen förhandsvisning – exportera det som PDF och lägg till den.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
@@ -2812,42 +2815,52 @@ Where a table counts quantities, use exactly the names &quot;total&quot; (the wh
 Read every value. Calculate nothing. A value you cannot read with confidence is null – never a guess and never a computed number.
 
 {{DOKUMENTTEXT}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är ett ifyllt formulär. Returnera innehållet som JSON och inget annat.
+
+Bilda nycklarna av formulärets EGNA etiketter: gemener, inga mellanslag, inga omljud. Fält som förekommer en gång (namn, datum, bladets nummer) placeras på översta nivån. En tabell vars rader upprepas placeras i en array som heter &quot;rows&quot;, ett objekt per rad, med samma nycklar på varje rad.
+
+Varje fält innehåller EXAKT EN uppgift. Där två saker står bredvid varandra på bladet – ett tal och en tid, ett namn och en kod – ger du var och en sin egen nyckel i stället för att lägga båda i en. Ett fält vars värde läses som två svar är ett fel.
+
+Där en tabell räknar antal använder du exakt namnen &quot;total&quot; (radens hela antal), &quot;ok&quot; och &quot;nok&quot; I STÄLLET FÖR formulärets egna benämningar för de tre kolumnerna, så att en summa kan kontrolleras. Skriv aldrig en sådan kolumn två gånger under två namn.
+
+Läs varje värde. Räkna inte ut något. Ett värde som du inte kan läsa säkert är null – aldrig en gissning och aldrig ett beräknat tal.
+
+{{DOKUMENTTEXT}}</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är ingen vanlig fil.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här listan läser JSON-strukturen i prompten. Att byta namn, ändra en typ, lägga till, flytta eller ta bort ett fält skriver bara om den strukturen – anteckningarna runt omkring förblir som de är. Varje namn blir en nyckel i resultatet och en kolumn i fillistan; ett tips skrivs som platshållare i ett textfält, och modellen följer det.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>This prompt runs as a second step as soon as a document of this type is recognized; the result is written into the sidecar file (JSON or CSV) next to the document – only if a sidecar file is switched on in the Filing settings. Define the desired fields directly as a JSON structure in the prompt. The placeholder %@ is replaced with the document text; recognized QR codes/barcodes are appended automatically. Leave empty to disable extraction for this document type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här prompten körs som ett andra steg så snart ett dokument av den här typen känns igen; resultatet skrivs i sidofilen (JSON eller CSV) bredvid dokumentet – bara om en sidofil är aktiverad i arkiveringsinställningarna. Ange önskade fält direkt som en JSON-struktur i prompten. Platshållaren %@ ersätts med dokumenttexten; igenkända QR-koder/streckkoder läggs till automatiskt. Lämna tomt för att stänga av extraheringen för den här dokumenttypen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
         <source>This vault is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här valvet är låst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Tokens used: %1$d prompt, %2$d completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använda token: %1$d prompt, %2$d svar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Too small for “Compose documents” – it does not hold a contract together. Fine for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>För liten för ”Skriva dokument” – den håller inte ihop ett avtal. Fungerar för resten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Översta nivån</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -2857,248 +2870,250 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Tried on handwritten forms: read every line correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provad på handskrivna formulär: läste varje rad rätt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd filtyp: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unsupported file type (%@) – only PDF, images and text files are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtypen stöds inte (%@) – bara PDF:er, bilder och textfiler behandlas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update available: Quillmark %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering tillgänglig: Quillmark %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökningen efter uppdateringar misslyckades: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringar</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Use a local server you already have running</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en lokal server som du redan kör</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Use as fallback for unrecognized documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd som reserv för dokument som inte känns igen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Use name as keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd namnet som nyckelord</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Used saved folder access for &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använde sparad mappåtkomst för ”%@”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Moms</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Momsreg.nr</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Giltig till</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Giltig till</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fordon</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %1$@ (%2$@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1$@ (%2$@)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Version %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Version %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %@ är den senaste versionen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>View on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa på Hugging Face</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Warranty until</source>
-        <translation type="unfinished"></translation>
+        <translation>Garanti till</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevaka den här mappen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevaka en mapp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d existing file(s) queued on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakad mapp: %d befintlig(a) fil(er) köade på begäran.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d new file(s) queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakad mapp: %d ny(a) fil(er) köade.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d unfinished file(s) queued again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakad mapp: %d ofärdig(a) fil(er) köade igen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: could not save access to &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakad mapp: åtkomsten till ”%@” kunde inte sparas: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: saved folder is no longer accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakad mapp: den sparade mappen är inte längre åtkomlig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Watching &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakar ”%@”</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching &quot;%@&quot; – click to open the folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakar ”%@” – klicka för att öppna mappen i filhanteraren</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watching folder &quot;%@&quot; – new files are processed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakar mappen ”%@” – nya filer behandlas automatiskt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevakar ”%@”</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Welcome to Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>What Corvellan adds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad Corvellan tillför</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>What Quillmark does not do</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad Quillmark inte gör</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad som händer med behandlade filer: allt du släpper på fönstret eller lägger i den bevakade mappen byter namn och taggas. Här anger du vad som händer därutöver – en sidofil med extraherade data, en avisering, själva den bevakade mappen och om appen finns kvar i systemfältet och efter inloggning.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad är det här?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om modellen kan titta på en sida och inte bara läsa den. Textigenkänning skriver av bokstäverna från en skanning – det fungerar bra på tryckta sidor, men ger alltid bara text. Bildigenkänning innebär att modellen ser själva sidan: layouten, en tabell, en stämpel, en namnteckning, ett foto helt utan text. Utan den når ett foto modellen bara som igenkänd text, och allt som inte är en bokstav går förlorat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can write whole documents for you – a letter, a contract, a blog post – using what the project knows. You pick a template, answer a few questions, and the draft is written from your own documents. Not every model can do this: small ones lose the thread and hand back half a letter when asked to change one marked passage. Judged by what a model has proved here, not by its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om modellen kan skriva hela dokument åt dig – ett brev, ett avtal, ett blogginlägg – med det som projektet vet. Du väljer en mall, svarar på några frågor, och utkastet skrivs utifrån dina egna dokument. Det klarar inte alla modeller: små tappar tråden och lämnar tillbaka ett halvt brev när de ska ändra ett markerat stycke. Bedömt efter vad en modell har visat här, inte efter dess storlek.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om modellen läser ett ifyllt formulär strukturerat: vilken ruta som innehåller vilken uppgift, tryckt eller handskriven, så att värdena kommer fram som fält och inte som ett textblock. Det är en svårare uppgift än att se en bild – en modell kan klara det ena och ändå göra fel på det andra, eftersom varje siffra räknas här.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Work / Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbete / Ämne</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Works for “Compose documents”, but produces rejects more often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungerar för ”Skriva dokument” men ger oftare underkända resultat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Write debug log (all LLM requests and responses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv felsökningslogg (alla begäranden till och svar från språkmodellen)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja/Nej</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You also get the original image. Its digit sequences are less reliable than the text above – take numbers and identifiers from the text and use the picture only to judge what the text leaves open.
 
 Never calculate a value. Read every number. Anything you cannot read with confidence is null – never a computed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du får också originalbilden. Sifferföljderna i den är mindre tillförlitliga än texten ovan – ta tal och identifierare från texten och använd bilden bara för att bedöma det som texten lämnar öppet.
+
+Räkna aldrig ut ett värde. Läs varje tal. Allt som du inte kan läsa säkert är null – aldrig ett beräknat värde.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ändra det när som helst under Inställningar › Avancerat.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You get %1$d images. The FIRST shows the whole form and gives you the layout. The %2$d following ones are horizontal sections of that same form, from top to bottom and overlapping slightly — they show the same content sharply. Read every value from the sections and use the overview only to see which row and column it belongs to. Report each row ONCE, even where two sections overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du får %1$d bilder. Den FÖRSTA visar hela formuläret och ger dig layouten. De %2$d följande är vågräta utsnitt av samma formulär, uppifrån och ned och något överlappande — de visar samma innehåll skarpt. Läs varje värde ur utsnitten och använd översikten bara för att se vilken rad och kolumn det hör till. Ange varje rad EN gång, även där två utsnitt överlappar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3111,152 +3126,160 @@ Do these four things:
 4. Correct only what the image clearly shows differently.
 
 Keep every number, name, date and amount exactly as it is. Invent nothing, add nothing, leave nothing out. Answer with the text only – no explanation, no introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du sätter ihop text som lästs från en bild med OCR. Du får bilden och den igenkända texten.
+
+Gör de här fyra sakerna:
+1. Sätt ihop ord som avstavats vid en radbrytning (&quot;Fach-&quot; + &quot;semester&quot; blir &quot;Fachsemester&quot;).
+2. Sätt texten i läsordning: en rubrik och värdet som hör till den hålls ihop.
+3. Gör om en tabell till en Markdown-tabell – en rad per post, kolumnrubrikerna på första raden.
+4. Rätta bara det som bilden tydligt visar annorlunda.
+
+Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på något, lägg inte till något, utelämna inget. Svara bara med texten – ingen förklaring, ingen inledning.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>You read the text of an image. Give back exactly the text that is in the picture – tables as Markdown, in reading order. Invent nothing; if a passage is unreadable, write [unreadable]. Answer with the text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du läser texten i en bild. Ge tillbaka exakt den text som finns i bilden – tabeller som Markdown, i läsordning. Hitta inte på något; om ett avsnitt är oläsligt, skriv [oläsligt]. Svara bara med texten.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatiskt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrollera</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dagar</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>enheten uppfyller inte kraven</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex. Faktura</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>end token</source>
-        <translation type="unfinished"></translation>
+        <translation>sluttoken</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
-        <translation type="unfinished"></translation>
+        <translation>allt om ett fordon – verkstadsfakturor, besiktningsprotokoll, registrering, försäkring, köp och försäljning, bränsle och parkering</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>för varje fil</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>forms: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>formulär: knapp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>good for forms</source>
-        <translation type="unfinished"></translation>
+        <translation>bra för formulär</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
-        <translation type="unfinished"></translation>
+        <translation>hälsojournaler för en person – läkarbrev, utlåtanden, labbsvar, recept, fakturor från läkare, sjukhus och apotek</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>loaded as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>inläst som %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>månad</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>månader</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>inte för skrivande</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>only if enabled in LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>bara om det är aktiverat i LM Studio</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
-        <translation type="unfinished"></translation>
+        <translation>kvitton och fakturor för ett företag eller hushåll – inköp, tjänster, abonnemang, avgifter</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
-        <translation type="unfinished"></translation>
+        <translation>upprepningsslinga</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>token limit</source>
-        <translation type="unfinished"></translation>
+        <translation>tokengräns</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>vecka</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>veckor</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>skrivande: knapp</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1$@” lästes in UTAN bildstöd, trots att den står som bildmodell: %2$@ – bara texten användes. En annan bildmodell i inställningarna löser det.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%@” tog inte emot bilden: dess indataprocessor kastade den, så bara texten användes. Välj en annan modell med bildstöd (vision) i inställningarna.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” does not appear in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>”%@” finns inte i texten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” found in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>”%@” hittades i texten</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>✅ Connection successful. Response: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Anslutningen lyckades. Svar: %@</translation>
     </message>
 </context>
 </TS>
