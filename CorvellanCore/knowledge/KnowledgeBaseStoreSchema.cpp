@@ -46,6 +46,7 @@ CREATE TABLE IF NOT EXISTS kb_chunks (
     embedding_dim INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS idx_kb_chunks_doc ON kb_chunks(doc_id);
+CREATE INDEX IF NOT EXISTS idx_kb_chunks_doc_seq ON kb_chunks(doc_id, seq);
 CREATE TABLE IF NOT EXISTS chat_sessions (
     id TEXT PRIMARY KEY,
     title TEXT NOT NULL,

@@ -524,8 +524,15 @@ void BM_TopKWithParents(benchmark::State& state)
         }
         wholeFirst = !wholeFirst;
     }
+    // Retrieval and its parts run back to back in each turn: the median of the differences of the
+    // turns shows the extra work without the drift of a loaded machine.
+    std::vector<double> extra;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        extra.push_back(whole[i] - parts[i]);
+    state.counters["extra_ms"] = median(extra);
     report(state, QStringLiteral("warm topKWithParents (k 6, text, 300 neighbour chars)"), median(whole),
-           QStringLiteral("its dense + keyword rankings"), median(parts), QStringLiteral("<= parts + 5 ms"));
+           QStringLiteral("its dense + keyword rankings"), median(parts),
+           QStringLiteral("<= parts + 5 ms; extra per turn %1 ms").arg(median(extra), 0, 'f', 2));
 }
 BENCHMARK(BM_TopKWithParents)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
