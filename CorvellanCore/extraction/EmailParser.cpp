@@ -1,8 +1,11 @@
 #include "extraction/EmailParser.h"
 
+#include "extraction/HtmlEntities.h"
 #include "extraction/PlainText.h"
 #include "foundation/Text.h"
 #include "foundation/Textkodierung.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -328,10 +331,58 @@ QString replacingByLineFeed(const QString& text, const QString& start, const std
     return out;
 }
 
+// What a tag that the line-break pass left in place stands for in the text: table cells end in a
+// blank and block elements in a line break, so that neighbouring cells ("Gr. 43", "129,95 €")
+// and blocks do not run together. Opening and closing tags alike; inline tags stand for nothing.
+enum class TagBreak { none, blank, line };
+
+TagBreak breakOfTag(QStringView tag)
+{
+    qsizetype i = 0;
+    if (i < tag.size() && tag[i] == u'/')
+        ++i;
+    const qsizetype start = i;
+    while (i < tag.size() && tag[i].unicode() < 128 && tag[i].isLetterOrNumber())
+        ++i;
+    const QString name = tag.sliced(start, i - start).toString().toLower();
+    if (name == u"td" || name == u"th")
+        return TagBreak::blank;
+    static const QSet<QString> blocks {
+        QStringLiteral("address"), QStringLiteral("article"), QStringLiteral("aside"), QStringLiteral("blockquote"),
+        QStringLiteral("caption"), QStringLiteral("dd"), QStringLiteral("div"), QStringLiteral("dl"),
+        QStringLiteral("dt"), QStringLiteral("fieldset"), QStringLiteral("figcaption"), QStringLiteral("figure"),
+        QStringLiteral("footer"), QStringLiteral("form"), QStringLiteral("h1"), QStringLiteral("h2"),
+        QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"),
+        QStringLiteral("header"), QStringLiteral("hr"), QStringLiteral("li"), QStringLiteral("main"),
+        QStringLiteral("nav"), QStringLiteral("ol"), QStringLiteral("p"), QStringLiteral("pre"),
+        QStringLiteral("section"), QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("tfoot"),
+        QStringLiteral("thead"), QStringLiteral("tr"), QStringLiteral("ul"),
+    };
+    return blocks.contains(name) ? TagBreak::line : TagBreak::none;
+}
+
+// Removes every tag. The break a removed tag stands for is written only in front of the next
+// text, and only where that text and what came before do not already part there (the line
+// feeds of the line-break pass stay the only ones); at the start and the end it is dropped.
 QString removingTags(const QString& text)
 {
     QString out;
     out.reserve(text.size());
+    TagBreak pending = TagBreak::none;
+    auto append = [&](QStringView chunk) {
+        if (chunk.isEmpty())
+            return;
+        if (pending != TagBreak::none && !out.isEmpty()) {
+            const QChar first = chunk.front();
+            const QChar last = out.back();
+            if (pending == TagBreak::line && first != u'\n' && last != u'\n')
+                out += QLatin1Char('\n');
+            else if (pending == TagBreak::blank && !isRegexSpace(first) && !isRegexSpace(last))
+                out += QLatin1Char(' ');
+        }
+        pending = TagBreak::none;
+        out += chunk;
+    };
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype lt = text.indexOf(QLatin1Char('<'), i);
@@ -341,14 +392,15 @@ QString removingTags(const QString& text)
             const qsizetype gt = text.indexOf(QLatin1Char('>'), lt + 1);
             if (gt < 0)
                 break;
-            out += QStringView(text).sliced(i, lt - i);
+            append(QStringView(text).sliced(i, lt - i));
+            pending = std::max(pending, breakOfTag(QStringView(text).sliced(lt + 1, gt - lt - 1)));
             i = gt + 1;
         } else {
-            out += QStringView(text).sliced(i, lt + 1 - i);
+            append(QStringView(text).sliced(i, lt + 1 - i));
             i = lt + 1;
         }
     }
-    out += QStringView(text).mid(i);
+    append(QStringView(text).mid(i));
     return out;
 }
 
@@ -390,6 +442,52 @@ QString replacingDecimalReferences(const QString& text)
             out += QString::fromUcs4(&codePoint, 1);
         }
         pos = i + 1;
+    }
+    if (pos == 0)
+        return text;
+    out += QStringView(text).mid(pos);
+    return out;
+}
+
+// Hexadecimal references ("&#x20AC;") under the rules of the decimal ones, and the named
+// references of HTML's table ("&euro;", "&copy;"); an unknown name stays as written.
+QString replacingRemainingReferences(const QString& text)
+{
+    QString out;
+    qsizetype pos = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), std::max(at + 1, pos))) {
+        // A reference is short: its ";" is looked for only that far (a long run of "&" stays linear).
+        const QStringView window = QStringView(text).sliced(at + 1).left(HtmlEntities::longestName + 3);
+        const qsizetype end = window.indexOf(u';');
+        if (end < 0)
+            continue;
+        const qsizetype semicolon = at + 1 + end;
+        const QStringView inner = window.left(end);
+        std::optional<QString> replacement;
+        if (inner.size() > 2 && inner[0] == u'#' && (inner[1] == u'x' || inner[1] == u'X')) {
+            QStringView digits = inner.mid(2);
+            const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+            });
+            if (!hex)
+                continue;
+            while (digits.size() > 1 && digits.front() == u'0')
+                digits = digits.mid(1);
+            bool fits = false;
+            const quint64 value = digits.size() <= 8 ? digits.toULongLong(&fits, 16) : 0;
+            replacement = QString();
+            if (fits && value < 0x110000 && (value < 0xD800 || value > 0xDFFF)) {
+                const char32_t codePoint = char32_t(value);
+                replacement = QString::fromUcs4(&codePoint, 1);
+            }
+        } else {
+            replacement = HtmlEntities::named(inner);
+        }
+        if (!replacement)
+            continue;
+        out += QStringView(text).sliced(pos, at - pos);
+        out += *replacement;
+        pos = semicolon + 1;
     }
     if (pos == 0)
         return text;
@@ -541,36 +639,52 @@ QByteArray decodeQuotedPrintable(QStringView text)
     return out;
 }
 
+namespace {
+
+// The first encoded word "=?charset?B|Q?payload?=" at or after `from`: its start, the end of its
+// charset and of its payload; charset and payload hold no "?", so each ends at the next one.
+struct EncodedWord {
+    qsizetype start = -1;
+    qsizetype charsetEnd = -1;
+    qsizetype payloadEnd = -1;
+};
+
+EncodedWord findEncodedWord(const QString& text, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(QLatin1String("=?"), from); at >= 0; at = text.indexOf(QLatin1String("=?"), at + 1)) {
+        const qsizetype charsetEnd = text.indexOf(QLatin1Char('?'), at + 2);
+        if (charsetEnd <= at + 2 || charsetEnd + 2 >= text.size())
+            continue;
+        const QChar encoding = text[charsetEnd + 1].toUpper();
+        if ((encoding != QLatin1Char('B') && encoding != QLatin1Char('Q')) || text[charsetEnd + 2] != QLatin1Char('?'))
+            continue;
+        const qsizetype payloadEnd = text.indexOf(QLatin1Char('?'), charsetEnd + 3);
+        if (payloadEnd < 0 || payloadEnd + 1 >= text.size() || text[payloadEnd + 1] != QLatin1Char('='))
+            continue;
+        return { at, charsetEnd, payloadEnd };
+    }
+    return {};
+}
+
+} // namespace
+
 QString decodeEncodedWords(const QString& text)
 {
     if (!text.contains(QLatin1String("=?")))
         return text;
-    // One pass from left to right over the original text: decoded text is never searched again
-    // (a decoded "=?…?=" stays as it is), and white space between two adjacent encoded words
-    // goes, as a long subject split into several words must read as one text again.
-    QString out;
-    qsizetype pos = 0;
-    qsizetype lastWordEnd = -1;
-    int decodedWords = 0;
-    for (qsizetype at = text.indexOf(QLatin1String("=?")); at >= 0 && decodedWords < 10;) {
-        // "=?charset?B|Q?payload?=": charset and payload hold no "?", so each ends at the next one.
-        const qsizetype charsetEnd = text.indexOf(QLatin1Char('?'), at + 2);
-        qsizetype payloadEnd = -1;
-        QChar encoding;
-        if (charsetEnd > at + 2 && charsetEnd + 2 < text.size()) {
-            encoding = text[charsetEnd + 1].toUpper();
-            if ((encoding == QLatin1Char('B') || encoding == QLatin1Char('Q')) && text[charsetEnd + 2] == QLatin1Char('?')) {
-                payloadEnd = text.indexOf(QLatin1Char('?'), charsetEnd + 3);
-                if (payloadEnd >= 0 && (payloadEnd + 1 >= text.size() || text[payloadEnd + 1] != QLatin1Char('=')))
-                    payloadEnd = -1;
-            }
-        }
-        if (payloadEnd < 0) {
-            at = text.indexOf(QLatin1String("=?"), at + 1);
-            continue;
-        }
-        const QString charset = Unicode::lowercased(QStringView(text).sliced(at + 2, charsetEnd - at - 2));
-        const QStringView payload = QStringView(text).sliced(charsetEnd + 3, payloadEnd - charsetEnd - 3);
+    // Up to ten times, the first encoded word of the text as it stands is replaced by its
+    // decoded text; decoded text is searched again like the rest. White space between an
+    // encoded word and the one decoded just before it goes, as a long subject split into
+    // several words must read as one text again.
+    QString current = text;
+    qsizetype lastEnd = -1; // where the text decoded last ends
+    for (int round = 0; round < 10; ++round) {
+        const EncodedWord word = findEncodedWord(current, 0);
+        if (word.start < 0)
+            break;
+        const QString charset = Unicode::lowercased(QStringView(current).sliced(word.start + 2, word.charsetEnd - word.start - 2));
+        const QChar encoding = current[word.charsetEnd + 1].toUpper();
+        const QStringView payload = QStringView(current).sliced(word.charsetEnd + 3, word.payloadEnd - word.charsetEnd - 3);
         QString decoded;
         if (encoding == QLatin1Char('B')) {
             if (const std::optional<QByteArray> bytes = decodeBase64Strict(payload, false))
@@ -580,20 +694,22 @@ QString decodeEncodedWords(const QString& text)
             spaced.replace(QLatin1Char('_'), QLatin1Char(' '));
             decoded = Textkodierung::lies(decodeQuotedPrintable(spaced), charset);
         }
-        const QStringView gap = QStringView(text).sliced(pos, at - pos);
-        const bool onlyWhiteSpace = std::all_of(gap.begin(), gap.end(), [](QChar c) {
-            return isSpaceOrTab(c) || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-        });
-        if (!(lastWordEnd == pos && onlyWhiteSpace))
-            out += gap;
-        out += decoded;
-        pos = payloadEnd + 2;
-        lastWordEnd = pos;
-        ++decodedWords;
-        at = text.indexOf(QLatin1String("=?"), pos);
+        qsizetype start = word.start;
+        const qsizetype end = word.payloadEnd + 2;
+        if (lastEnd >= 0 && start >= lastEnd) {
+            const QStringView gap = QStringView(current).sliced(lastEnd, start - lastEnd);
+            if (std::all_of(gap.begin(), gap.end(), [](QChar c) {
+                    return isSpaceOrTab(c) || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+                }))
+                start = lastEnd;
+        }
+        const qsizetype removed = end - start;
+        current.replace(start, removed, decoded);
+        lastEnd = start <= lastEnd && lastEnd <= end ? start + decoded.size()
+                : lastEnd > end                      ? lastEnd - removed + decoded.size()
+                                                     : start + decoded.size();
     }
-    out += QStringView(text).mid(pos);
-    return out;
+    return current;
 }
 
 QString htmlToText(const QString& html)
@@ -643,6 +759,7 @@ QString htmlToText(const QString& html)
         text.replace(QLatin1String(entity), QString::fromUtf16(replacement));
 
     text = replacingDecimalReferences(text);
+    text = replacingRemainingReferences(text);
     text = collapsingSpacesAndTabs(text);
     return PlainText::collapsingBlankLines(text);
 }

@@ -2,6 +2,7 @@
 // with what Python's own parser reads from the same bytes; then the rules that only our reader
 // has (hand-written messages) and the HTML conversion.
 #include "extraction/EmailParser.h"
+#include "extraction/HtmlEntities.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
@@ -194,8 +195,9 @@ TEST(EmailParser, HeadersAndEncodedWords)
         { "=?utf-8?b?not base64!?= x", " x" },
         { "=?utf-8?x?unknown?= =?utf-8?q?a?=", "=?utf-8?x?unknown?= a" },
         { "=?unknown-charset?q?plain?=", "plain" },
-        // A decoded word that looks like an encoded word stays as it is.
-        { "=?utf-8?q?=3D=3Futf-8=3Fq=3Fx=3F=3D?=", "=?utf-8?q?x?=" },
+        // Decoded text is searched again: a decoded word that is an encoded word is decoded too.
+        { "=?utf-8?q?=3D=3Futf-8=3Fq=3Fx=3F=3D?=", "x" },
+        { "=?utf-8?q?=3D=3Futf-8=3Fq=3FB=3F=3D?= =?utf-8?q?C?=", "BC" },
         { "=??q?x?= =?utf-8?q?", "=??q?x?= =?utf-8?q?" },
     };
     for (const auto& w : words)
@@ -312,11 +314,19 @@ TEST(EmailParser, HtmlToText)
     } cases[] = {
         { "<HTML><HEAD><title>t</title><STYLE>p{}</STYLE></HEAD><body>A<br>B<BR/>C<br \t/>D</body>", "A\nB\nC\nD" },
         { "<style type=x>a</style>one<script>var s='</p>';</script>two<!-- <p>gone</p> -->three", "onetwothree" },
-        { "<header>kept</header><styles>kept too</styles>", "keptkept too" },
+        { "<header>kept</header><styles>kept too</styles>", "kept\nkept too" },
         { "<ul><li>a</li><LI class=x>b</li><link href=y></ul>", "\na\nb" },
-        { "<h1>Title</h1><h7>x</h7><p>para</p><div>div</div><table><tr><td>cell</td></tr></table>", "Title\nxpara\ndiv\ncell\n" },
+        { "<h1>Title</h1><h7>x</h7><p>para</p><div>div</div><table><tr><td>cell</td></tr></table>", "Title\nx\npara\ndiv\ncell\n" },
+        // Cells end in a blank and blocks in a line break, closed or not, so amounts keep apart.
+        { "<table><tr><td>Gr. 43</td><td>129,95 &euro;</td></tr><tr><TD>Summe<TD align=right>129,95</table>after",
+          "Gr. 43 129,95 €\nSumme 129,95\nafter" },
+        { "<ul><li>one<li>two</ul>next<section>block</section><span>in</span>line", "\none\ntwo\nnext\nblock\ninline" },
         { "&amp;lt; &lt;b&gt; &quot;q&quot; &#39;s&#39; &auml;&ouml;&uuml;&Auml;&Ouml;&Uuml;&szlig; a&nbsp;b", "< <b> \"q\" 's' äöüÄÖÜß a b" },
-        { "&#8364; &#x20AC; &#0065; &#55296;x &#1114112;y &#99999999999;z &#;", "€ &#x20AC; A x y z &#;" },
+        { "&#8364; &#x20AC; &#0065; &#55296;x &#1114112;y &#99999999999;z &#;", "€ € A x y z &#;" },
+        // HTML's whole table of names and hexadecimal references, after the common ones.
+        { "&copy; &middot; &Eacute;&eacute; &NotNestedGreaterGreater; &fjlig; &#X1F600; &#xD800;s &#x110000;t &#xZZ; &nosuch; &euro",
+          "© · Éé ⪢̸ fj 😀 s t &#xZZ; &nosuch; &euro" },
+        { "&amp;euro; AT&amp;T &amp;amp;", "€ AT&T &" },
         { "a \t  b\n\n\n\nc < d <> e", "a b\n\nc e" },
         { "<a href=\"x\"\nclass=y>link</a> <unclosed", "link <unclosed" },
     };
@@ -325,10 +335,35 @@ TEST(EmailParser, HtmlToText)
 
     // Shapes that make a backtracking search quadratic: openings without their end. The result
     // keeps the text; the work stays linear (a quadratic pass would not finish here).
-    for (const char* piece : { "<style ", "<script", "<!--", "<head ", "<li ", "<br   ", "</h", "&#1", "<" }) {
+    for (const char* piece : { "<style ", "<script", "<!--", "<head ", "<li ", "<br   ", "</h", "&#1", "<", "&", "&#x", "<td>x" }) {
         SCOPED_TRACE(piece);
         const QString input = QString::fromLatin1(piece).repeated(400000 / qstrlen(piece));
         const QString text = EmailParser::htmlToText(input);
         EXPECT_FALSE(text.isEmpty());
     }
+}
+
+TEST(EmailParser, NamedReferencesAgreeWithPythonsHtmlModule)
+{
+    // Every name of Python's table, each between two letters, read by html.unescape.
+    const auto peer = TestEnvironment::runPython(QStringLiteral(R"PY(
+import html, html.entities, json, sys
+names = sorted(n for n in html.entities.html5 if n.endswith(";"))
+json.dump({n: html.unescape("a&" + n + "b") for n in names}, sys.stdout)
+)PY"));
+    ASSERT_TRUE(peer.ok()) << peer.standardError.constData();
+    const QJsonObject expected = QJsonDocument::fromJson(peer.standardOutput).object();
+    ASSERT_EQ(expected.size(), HtmlEntities::count());
+    int compared = 0;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        // The common names keep their own replacements (a plain blank for a no-break space),
+        // and white space runs become one blank.
+        const QString name = it.key();
+        if (name == u"nbsp;" || name == u"Tab;")
+            continue;
+        EXPECT_EQ(EmailParser::htmlToText(QStringLiteral("a&") + name + QStringLiteral("b")), it.value().toString())
+            << name.toStdString();
+        ++compared;
+    }
+    EXPECT_EQ(compared, HtmlEntities::count() - 2);
 }
