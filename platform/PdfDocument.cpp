@@ -33,30 +33,49 @@ QRectF toRect(const poppler::rectf& r)
 
 PdfDocument::~PdfDocument() = default;
 
-std::unique_ptr<PdfDocument> PdfDocument::fromData(const QByteArray& data)
+std::unique_ptr<PdfDocument> PdfDocument::fromData(const QByteArray& data, OpenError* error)
 {
-    return open(data);
+    return open(data, error);
 }
 
-std::unique_ptr<PdfDocument> PdfDocument::fromFile(const QString& path)
+std::unique_ptr<PdfDocument> PdfDocument::fromFile(const QString& path, OpenError* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = OpenError::unreadable;
         return nullptr;
-    return open(file.readAll());
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = OpenError::unreadable;
+        return nullptr;
+    }
+    return open(std::move(data), error);
 }
 
-std::unique_ptr<PdfDocument> PdfDocument::open(QByteArray data)
+std::unique_ptr<PdfDocument> PdfDocument::open(QByteArray data, OpenError* error)
 {
     silencePoppler();
-    if (data.isEmpty())
+    auto fail = [error](OpenError why) {
+        if (error)
+            *error = why;
         return nullptr;
+    };
+    if (data.isEmpty())
+        return fail(OpenError::empty);
     std::unique_ptr<PdfDocument> doc(new PdfDocument);
     doc->m_data = std::move(data);
     // Poppler reads the bytes in place; they live as long as the document.
     doc->m_document.reset(poppler::document::load_from_raw_data(doc->m_data.constData(), int(doc->m_data.size())));
-    if (!doc->m_document || doc->m_document->is_locked())
-        return nullptr;
+    if (!doc->m_document) {
+        // Poppler gives no reason; an encrypted file that needs a password opens as locked (with
+        // an empty password tried), anything else that does not open is damaged or no PDF.
+        return fail(OpenError::damaged);
+    }
+    if (doc->m_document->is_locked())
+        return fail(OpenError::passwordProtected);
     return doc;
 }
 

@@ -21,10 +21,18 @@ class page;
 // bytes are kept, so that writers can start from the original.
 class PdfDocument {
 public:
+    // Why a PDF could not be opened.
+    enum class OpenError {
+        unreadable,        // the file could not be read
+        empty,             // no bytes at all
+        damaged,           // bytes that Poppler cannot read as a PDF
+        passwordProtected, // encrypted with a user password that is not empty
+    };
+
     // Nothing when the bytes are not a PDF Poppler can open (also an encrypted one whose user
-    // password is not empty).
-    static std::unique_ptr<PdfDocument> fromData(const QByteArray& data);
-    static std::unique_ptr<PdfDocument> fromFile(const QString& path);
+    // password is not empty); the reason goes to *error when given.
+    static std::unique_ptr<PdfDocument> fromData(const QByteArray& data, OpenError* error = nullptr);
+    static std::unique_ptr<PdfDocument> fromFile(const QString& path, OpenError* error = nullptr);
     ~PdfDocument();
 
     PdfDocument(const PdfDocument&) = delete;
@@ -54,7 +62,7 @@ public:
 
 private:
     PdfDocument() = default;
-    static std::unique_ptr<PdfDocument> open(QByteArray data);
+    static std::unique_ptr<PdfDocument> open(QByteArray data, OpenError* error);
     std::unique_ptr<poppler::page> loadPage(int index) const;
 
     QByteArray m_data;

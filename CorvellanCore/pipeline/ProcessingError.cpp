@@ -12,6 +12,16 @@ QString ProcessingError::description() const
     switch (m_kind) {
     case Kind::pdfLoadFailed:
         return MessageFormat::localized("The PDF could not be opened.");
+    case Kind::pdfEmpty:
+        return MessageFormat::localized("The PDF file is empty.");
+    case Kind::pdfDamaged:
+        return MessageFormat::localized("The PDF is damaged and could not be opened.");
+    case Kind::pdfPasswordProtected:
+        return MessageFormat::localized("The PDF is password-protected and could not be opened.");
+    case Kind::unusableAnswer:
+        return MessageFormat::localized("The model's answer gave no date, type or details – the file keeps its name.");
+    case Kind::answerWithoutFilename:
+        return MessageFormat::localized("The model's answer has no \"filename\".");
     case Kind::noTextFound:
         return MessageFormat::localized("No text could be extracted.");
     case Kind::notRegularFile:
@@ -22,6 +32,21 @@ QString ProcessingError::description() const
         return m_detail;
     }
     return {};
+}
+
+ProcessingError ProcessingError::ofPdf(PdfDocument::OpenError error)
+{
+    switch (error) {
+    case PdfDocument::OpenError::empty:
+        return ProcessingError(Kind::pdfEmpty);
+    case PdfDocument::OpenError::damaged:
+        return ProcessingError(Kind::pdfDamaged);
+    case PdfDocument::OpenError::passwordProtected:
+        return ProcessingError(Kind::pdfPasswordProtected);
+    case PdfDocument::OpenError::unreadable:
+        break;
+    }
+    return ProcessingError(Kind::pdfLoadFailed);
 }
 
 QString ProcessingError::describe(const std::exception& error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PdfDocument.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,10 +13,15 @@ class ProcessingError : public std::exception {
 public:
     enum class Kind {
         pdfLoadFailed,  // "The PDF could not be opened."
+        pdfEmpty,       // the PDF file has no bytes
+        pdfDamaged,     // the bytes are no PDF that can be read
+        pdfPasswordProtected, // it needs a password to be opened
         noTextFound,    // "No text could be extracted."
         notRegularFile, // a FIFO, a device or a folder under a document's name
         fileChanged,    // the file was written to while it was being recognised
         fileSystem,     // a file operation failed; the system's text is the detail
+        unusableAnswer, // the model's answer gave neither date, type nor details
+        answerWithoutFilename, // the image-naming answer was an object without "filename"
     };
 
     explicit ProcessingError(Kind kind, QString detail = {});
@@ -24,6 +31,9 @@ public:
     const char* what() const noexcept override { return m_what.constData(); }
 
     bool operator==(const ProcessingError& other) const { return m_kind == other.m_kind && m_detail == other.m_detail; }
+
+    // The error for a PDF that could not be opened, by its cause.
+    static ProcessingError ofPdf(PdfDocument::OpenError error);
 
     // The text of any error that reaches the pipeline: the description of the system's own errors,
     // what() of anything else.
