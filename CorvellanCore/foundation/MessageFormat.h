@@ -1,9 +1,13 @@
 #pragma once
 
+#include "foundation/Text.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <type_traits>
 
 // Formats the placeholders of the system's message texts, which follow the printf family as the
 // original's string tables use it: "%@" (any value as text), "%d" "%i" "%u" "%ld" "%lld" "%lu"
@@ -52,6 +56,24 @@ template <typename... Args>
 QString localizedFormat(const char* key, Args&&... args)
 {
     return fmt(localized(key), std::forward<Args>(args)...);
+}
+
+// A text argument of a log line, escaped so that it stays on one line; any other argument as it is.
+template <typename T>
+decltype(auto) forLogLine(T&& argument)
+{
+    if constexpr (std::is_same_v<std::decay_t<T>, QString>)
+        return Unicode::escapedForLogLine(argument);
+    else
+        return std::forward<T>(argument);
+}
+
+// localizedFormat for a log line: outside text in the arguments (file names, messages of
+// servers) cannot break the line or forge another entry.
+template <typename... Args>
+QString logLine(const char* key, Args&&... args)
+{
+    return fmt(localized(key), forLogLine(std::forward<Args>(args))...);
 }
 
 } // namespace MessageFormat

@@ -359,4 +359,34 @@ QString fromCodePoint(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
+QString escapedForLogLine(QStringView text)
+{
+    auto needsEscape = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x061C || c == 0x200E
+            || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == u'\\';
+    };
+    bool any = false;
+    for (char32_t c : codePoints(text))
+        any = any || needsEscape(c);
+    if (!any)
+        return text.toString();
+    QString out;
+    out.reserve(text.size() + 8);
+    for (char32_t c : codePoints(text)) {
+        if (!needsEscape(c)) {
+            out += fromCodePoint(c);
+            continue;
+        }
+        switch (c) {
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        default:
+            out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper() + QLatin1Char('}');
+        }
+    }
+    return out;
+}
+
 } // namespace Unicode

@@ -53,4 +53,10 @@ bool containsIgnoringCaseAndDiacritics(QStringView haystack, QStringView needle)
 QList<char32_t> codePoints(QStringView text);
 QString fromCodePoint(char32_t c);
 
+// Outside text (a file name, a server's message) made fit for one line of a log: control
+// characters, the line and paragraph separators and the marks that reorder text are written as
+// escapes ("\n", "\t", "\r", "\u{202E}"), and so is a backslash ("\\"), so that no such text can
+// end a line early or pass for another entry.
+QString escapedForLogLine(QStringView text);
+
 } // namespace Unicode

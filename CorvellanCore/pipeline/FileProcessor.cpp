@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 using MessageFormat::localizedFormat;
+using MessageFormat::logLine;
 
 namespace {
 
@@ -42,7 +43,7 @@ void collectSupportedFiles(const QString& folder, QStringList& into, LogManager&
             continue;
         const QString name = QFile::decodeName(raw);
         if (QFile::encodeName(name) != raw) {
-            log.log(MessageFormat::localizedFormat("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
+            log.log(logLine("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
             continue;
         }
         const QString path = folder + QLatin1Char('/') + name;
@@ -95,18 +96,25 @@ QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths, LogM
         // A link the user dropped stands for the file it points to.
         if (info.isSymLink()) {
             const QString target = info.canonicalFilePath();
-            if (target.isEmpty())
+            if (target.isEmpty()) {
+                log.log(logLine("Not found – skipped: %@", given), LogLevel::warning);
                 continue;
+            }
             info = QFileInfo(target);
         }
-        if (!info.exists())
+        if (!info.exists()) {
+            log.log(logLine("Not found – skipped: %@", given), LogLevel::warning);
             continue;
+        }
         if (info.isDir() && !isPackage(info)) {
             collectSupportedFiles(info.filePath(), files, log);
             continue;
         }
+        // What the user picked by name is never left out without a word.
         if (FileKinds::isSupported(info.filePath()))
             files.append(info.filePath());
+        else
+            log.log(logLine("%@ is not a kind Quillmark reads – skipped.", QFileInfo(given).fileName()), LogLevel::warning);
     }
     return files;
 }
@@ -135,12 +143,14 @@ void FileProcessor::enqueue(const QStringList& paths)
     (void)QtConcurrent::run([self, absolute, log = &m_log] {
         const QStringList files = expandToSupportedFiles(absolute, *log);
         if (files.isEmpty()) {
-            log->log(MessageFormat::localized("No supported files (PDF/images) found in the selection."),
+            log->log(MessageFormat::localized("No supported files found in the selection. Quillmark reads PDFs, images, "
+                                              "plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), "
+                                              "PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files."),
                      LogLevel::warning);
             return;
         }
         if (files.size() > absolute.size())
-            log->log(localizedFormat("Folder detected – %d supported file(s) found recursively.", int(files.size())),
+            log->log(logLine("Folder detected – %d supported file(s) found recursively.", int(files.size())),
                      LogLevel::info);
         if (self)
             QMetaObject::invokeMethod(self, [self, files] {
@@ -150,6 +160,14 @@ void FileProcessor::enqueue(const QStringList& paths)
     });
 }
 
+void FileProcessor::enqueueNamed(const QString& path, const KnownNaming& naming)
+{
+    if (!CoreServices::processingSettings().allowsFileChanges)
+        return;
+    reallyEnqueue({ path });
+    m_known.insert(path, naming);
+}
+
 void FileProcessor::reallyEnqueue(const QStringList& files)
 {
     if (isIdle()) {
@@ -157,6 +175,8 @@ void FileProcessor::reallyEnqueue(const QStringList& files)
         m_totalCount = 0;
         m_lastBatchFailed = 0;
         m_wasStopped = false;
+        for (const QString& dropped : std::as_const(m_stoppedQueue))
+            m_known.remove(dropped);
         m_stoppedQueue.clear();
     }
     m_queue.append(files);
@@ -185,17 +205,21 @@ void FileProcessor::workNext()
     }
     const QString path = m_queue.takeFirst();
     m_inFlight = path;
+    const std::optional<KnownNaming> known = m_known.contains(path) ? std::optional(m_known.take(path)) : std::nullopt;
     const CancellationToken cancel = m_cancel;
     // The result always comes back through the event loop, also when the file was quick: the next
     // file never starts inside the call that finished the previous one.
-    (void)QtConcurrent::run(&m_workerPool, [this, path, cancel] {
+    (void)QtConcurrent::run(&m_workerPool, [this, path, cancel, known] {
         m_resultPath = path;
+        m_resultNaming = known;
+        m_namedBefore = known.has_value();
         FinishedFile finished;
         finished.original = path;
         finished.succeeded = process(path, cancel);
         finished.cancelled = !finished.succeeded && cancel.isCancelled();
         finished.result = m_resultPath;
         finished.resultId = FileId::of(m_resultPath);
+        finished.naming = m_resultNaming;
         QMetaObject::invokeMethod(this, [this, finished] { finishFile(finished); }, Qt::QueuedConnection);
     });
 }
@@ -211,6 +235,17 @@ QStringList FileProcessor::queuedPaths() const
 void FileProcessor::finishFile(const FinishedFile& file)
 {
     m_inFlight.clear();
+    if (file.cancelled && !file.result.isEmpty()) {
+        // Stopped in work: not done and not failed. It goes back first into what "Resume" works
+        // off, under the name it has now and with its naming when the model had given it.
+        m_queue.prepend(file.result);
+        if (file.naming)
+            m_known.insert(file.result, *file.naming);
+        emit fileFinished(file);
+        emit countersChanged();
+        workNext();
+        return;
+    }
     ++m_completedCount;
     --m_activeCount;
     if (!file.succeeded)
@@ -232,7 +267,7 @@ void FileProcessor::endWorker()
         if (m_stoppedQueue.isEmpty())
             log(MessageFormat::localized("Processing stopped by user."), LogLevel::warning);
         else
-            log(localizedFormat("Processing stopped by user – %d file(s) still open. \"Resume\" continues.",
+            log(logLine("Processing stopped by user – %d file(s) still open. \"Resume\" continues.",
                                 int(m_stoppedQueue.size())),
                 LogLevel::warning);
         return;
@@ -263,6 +298,6 @@ void FileProcessor::resume()
     m_queue.append(files);
     m_activeCount += int(files.size());
     emit countersChanged();
-    log(localizedFormat("Resuming – %d file(s) left.", int(files.size())), LogLevel::info);
+    log(logLine("Resuming – %d file(s) left.", int(files.size())), LogLevel::info);
     startWorkerIfNeeded();
 }

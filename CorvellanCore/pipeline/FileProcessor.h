@@ -10,6 +10,7 @@
 #include "pipeline/LLMDocumentInfo.h"
 #include "platform/FileId.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -53,8 +54,37 @@ public:
 
     // Accepts files and folders (absolute paths); returns at once.
     void enqueue(const QStringList& paths);
-    // Asks the worker to stop after the file in progress; the model call in flight is cancelled
-    // (that file then counts as failed and keeps its name).
+
+    // How a file was named: where it was found and the model's answer for it (a document's
+    // date, type and details, or an image's name). A file whose naming is known takes that name
+    // again without asking the model: a file stopped after its rename, and a watched file that
+    // the last run left unfinished.
+    struct KnownNaming {
+        QString original;
+        std::optional<LLMDocumentInfo> document;
+        std::optional<QString> imageName; // without extension
+
+        bool operator==(const KnownNaming&) const = default;
+    };
+    // GUI thread: queues a file whose naming is known.
+    void enqueueNamed(const QString& path, const KnownNaming& naming);
+
+    // Told, on the worker thread and before it happens, of each step of a file that cannot be
+    // undone, so that a run that ends in the middle can be finished by the next one.
+    class Journal {
+    public:
+        virtual ~Journal() = default;
+        // The file with identity `id` is about to be replaced by its searchable copy `replacement`.
+        virtual void replacing(const FileId& id, const FileId& replacement) = 0;
+        // The file with identity `id` is about to be renamed after `naming`.
+        virtual void naming(const FileId& id, const KnownNaming& naming) = 0;
+    };
+    // GUI thread, while the worker is idle; nothing to stop telling.
+    void setJournal(Journal* journal) { m_journal = journal; }
+
+    // Asks the worker to stop after the file in progress; the model call in flight is cancelled.
+    // A file stopped in work is no failure: it goes back at the head of the files "Resume" works
+    // off, uncounted, with its naming when it had been renamed already.
     void stop();
     // GUI thread: queues the files left by a stop again and goes on with the same batch.
     void resume();
@@ -79,6 +109,7 @@ public:
         std::optional<FileId> resultId;
         bool succeeded = false;
         bool cancelled = false;   // stopped while it was being worked on: it was not finished
+        std::optional<KnownNaming> naming; // known once the model had named it
     };
 
     // Asked on the GUI thread for write access to a folder after a rename failed; true when access
@@ -189,6 +220,9 @@ private:
     void ensureStillTheFileRead(const QString& path, const std::optional<FileId>& readId);
     void namingTail(const QString& text, const QString& path, const QString& extension,
                     const PdfDocument* document, const CancellationToken& cancel);
+    // The naming the file in work had before (worker thread), and what it is now.
+    std::optional<KnownNaming> knownNaming() const { return m_resultNaming; }
+    void noteNaming(const std::optional<FileId>& id, const KnownNaming& naming);
 
     // The text layer of every page, joined by line breaks.
     static QString textLayer(const PdfDocument& document);
@@ -203,6 +237,9 @@ private:
     std::optional<QString> writeSidecarIfEnabled(const QString& path, const std::optional<QString>& documentType,
                                                  const QString& text, const PdfDocument* document,
                                                  const CancellationToken& cancel);
+    // The sidecar an earlier run wrote for the document at `path` before it ended, when the
+    // naming of the file in work was known beforehand (the sidecar is then not written twice).
+    std::optional<QString> earlierSidecar(const QString& path, SidecarFormat format) const;
     std::optional<QJsonObject> extractDetails(const std::optional<QString>& documentType, const QString& text,
                                               const QList<BarcodeHit>& barcodes, const std::optional<QByteArray>& imageData,
                                               const std::optional<QString>& ocrText, const CancellationToken& cancel);
@@ -225,6 +262,10 @@ private:
     bool m_workerRunning = false;
     QString m_inFlight;         // GUI thread: the file the worker holds
     QString m_resultPath;       // worker thread: where the file in progress is now
+    std::optional<KnownNaming> m_resultNaming; // worker thread: how it was named, once known
+    bool m_namedBefore = false; // worker thread: its naming came with it
+    QHash<QString, KnownNaming> m_known; // GUI thread: queued files whose naming is known
+    Journal* m_journal = nullptr;
     bool m_workerCancelled = false;
     CancellationToken m_cancel;
 };

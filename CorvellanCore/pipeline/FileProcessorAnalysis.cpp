@@ -14,6 +14,7 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
+using MessageFormat::logLine;
 
 namespace {
 
@@ -49,7 +50,7 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
         const OCRService::SearchablePDF searchable = OCRService::makeSearchablePDF(*document, cancel);
         result.pdfData = searchable.data;
         result.text = Unicode::trimmed(searchable.text);
-        log(localizedFormat("API: OCR complete (%d characters recognized).", int(Unicode::graphemeCount(result.text))),
+        log(logLine("API: OCR complete (%d characters recognized).", int(Unicode::graphemeCount(result.text))),
             LogLevel::success);
     }
     if (result.text.isEmpty())
@@ -57,12 +58,12 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
 
     result.barcodes = OCRService::detectBarcodes(*document, cancel);
     if (!result.barcodes.isEmpty())
-        log(localizedFormat("API: %d barcode(s)/QR code(s) recognized in the document.", int(result.barcodes.size())),
+        log(logLine("API: %d barcode(s)/QR code(s) recognized in the document.", int(result.barcodes.size())),
             LogLevel::info);
 
     const QString hint = Unicode::trimmed(typeHint.value_or(QString()));
     if (!hint.isEmpty()) {
-        log(localizedFormat("API: Document type \"%@\" provided by the caller – naming analysis skipped.", hint),
+        log(logLine("API: Document type \"%@\" provided by the caller – naming analysis skipped.", hint),
             LogLevel::info);
         result.tags = tagsFor(hint);
         result.documentType = hint;
@@ -77,7 +78,7 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
         throw;
     } catch (const std::exception& error) {
         const QString description = ProcessingError::describe(error);
-        log(localizedFormat("API: The model did not answer – text and barcodes are returned without name and type: %@",
+        log(logLine("API: The model did not answer – text and barcodes are returned without name and type: %@",
                             description),
             LogLevel::warning);
         result.modelNote = description;
@@ -108,7 +109,7 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
 
     result.barcodes = OCRService::detectBarcodes(data);
     if (!result.barcodes.isEmpty())
-        log(localizedFormat("API: %d barcode(s)/QR code(s) recognized in the image.", int(result.barcodes.size())),
+        log(logLine("API: %d barcode(s)/QR code(s) recognized in the image.", int(result.barcodes.size())),
             LogLevel::info);
     if (result.ocrText.isEmpty() && !imageData)
         throw ProcessingError(ProcessingError::Kind::noTextFound);
@@ -130,12 +131,12 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
                 result.numbersNotInOCR = refined.inventedNumbers;
                 result.textSource = QStringLiteral("model");
                 if (!refined.inventedNumbers.isEmpty())
-                    log(localizedFormat("The model added numbers that are not in the recognized text: %@ – check them.",
+                    log(logLine("The model added numbers that are not in the recognized text: %@ – check them.",
                                         refined.inventedNumbers.join(QStringLiteral(", "))),
                         LogLevel::warning);
                 break;
             case OCRRefinement::Outcome::rejectedTooDifferent:
-                log(localizedFormat("The model's re-read differed too much from the recognized text (%.0f %% kept) – the "
+                log(logLine("The model's re-read differed too much from the recognized text (%.0f %% kept) – the "
                                     "recognized text was kept.",
                                     refined.retention * 100),
                     LogLevel::warning);
@@ -171,7 +172,7 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
         throw;
     } catch (const std::exception& error) {
         const QString description = ProcessingError::describe(error);
-        log(localizedFormat("API: The model did not answer – text, barcodes and metadata are returned without name and "
+        log(logLine("API: The model did not answer – text, barcodes and metadata are returned without name and "
                             "description: %@",
                             description),
             LogLevel::warning);
@@ -214,14 +215,14 @@ OCRRefinement::Result FileProcessor::refineOCR(const QString& ocrText, const QBy
     try {
         const QString answer = CoreServices::chat(system, user, imageData, QStringLiteral("image/jpeg"), nullptr, cancel);
         const OCRRefinement::Result result = OCRRefinement::judge(ocrText, answer, OCRRefinement::minimumSimilarity);
-        log(localizedFormat("Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).",
+        log(logLine("Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).",
                             OCRRefinement::rawValue(result.outcome), result.retention * 100),
             LogLevel::info);
         return result;
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(localizedFormat("Re-reading with the model failed: %@ – the recognized text is used.",
+        log(logLine("Re-reading with the model failed: %@ – the recognized text is used.",
                             ProcessingError::describe(error)),
             LogLevel::warning);
         OCRRefinement::Result fallback;
@@ -246,7 +247,7 @@ std::optional<QString> FileProcessor::transcribeWithModel(const QByteArray& imag
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(localizedFormat("Re-reading with the model failed: %@ – the recognized text is used.",
+        log(logLine("Re-reading with the model failed: %@ – the recognized text is used.",
                             ProcessingError::describe(error)),
             LogLevel::warning);
         return std::nullopt;

@@ -24,6 +24,7 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
+using MessageFormat::logLine;
 
 namespace {
 
@@ -59,6 +60,18 @@ QByteArray readBytesOrThrow(const QString& path)
 
 int characterCount(const QString& text) { return int(Unicode::graphemeCount(text)); }
 
+// Whether the model's answer gives a part of a name: a real date, or a type or details that
+// survive cleaning.
+bool namesTheDocument(const LLMDocumentInfo& info)
+{
+    if (FileProcessor::normalizedDate(info.date))
+        return true;
+    auto survives = [](const std::optional<QString>& part) {
+        return part && !FileProcessor::sanitizeFilename(*part, QString(), 200).isEmpty();
+    };
+    return survives(info.type) || survives(info.details);
+}
+
 } // namespace
 
 QString FileProcessor::textLayer(const PdfDocument& document)
@@ -71,7 +84,7 @@ QString FileProcessor::textLayer(const PdfDocument& document)
 
 bool FileProcessor::process(const QString& path, const CancellationToken& cancel)
 {
-    log(localizedFormat("File detected: %@", fileName(path)), LogLevel::info);
+    log(logLine("File detected: %@", fileName(path)), LogLevel::info);
     try {
         // Only regular files: a FIFO under a document's name would block the worker forever.
         struct stat st {};
@@ -83,7 +96,7 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
 
         const QString type = FileKinds::typeIdentifier(path);
         if (type.isEmpty()) {
-            log(localizedFormat("Unknown file type: %@", fileName(path)), LogLevel::warning);
+            log(logLine("Unknown file type: %@", fileName(path)), LogLevel::warning);
             return false;
         }
         const QString extension = FileKinds::lowerExtension(path);
@@ -104,11 +117,11 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
         case FileKinds::Kind::none:
             break;
         }
-        log(localizedFormat("Unsupported file type (%@) – only PDF, images and text files are processed.", type),
+        log(logLine("Unsupported file type (%@) – only PDF, images and text files are processed.", type),
             LogLevel::warning);
         return false;
     } catch (const std::exception& error) {
-        log(localizedFormat("Error with %1$@: %2$@", fileName(path), ProcessingError::describe(error)), LogLevel::error);
+        log(logLine("Error with %1$@: %2$@", fileName(path), ProcessingError::describe(error)), LogLevel::error);
         return false;
     }
 }
@@ -147,7 +160,7 @@ void FileProcessor::processExtractableDocument(const QString& path, const Cancel
         log(localized("No readable text found in the document."), LogLevel::warning);
         return;
     }
-    log(localizedFormat("Text extracted from %1$@ (%2$d characters).", fileName(path), characterCount(text)),
+    log(logLine("Text extracted from %1$@ (%2$d characters).", fileName(path), characterCount(text)),
         LogLevel::info);
     namingTail(text, path, extension, nullptr, cancel);
 }
@@ -159,13 +172,14 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
     const std::optional<FileVersion> version = FileVersion::of(path, &error);
     if (!version)
         throw ProcessingError(ProcessingError::Kind::fileSystem, FileOutcome::failure(error).message());
-    std::unique_ptr<PdfDocument> document = PdfDocument::fromFile(path);
+    PdfDocument::OpenError openError = PdfDocument::OpenError::unreadable;
+    std::unique_ptr<PdfDocument> document = PdfDocument::fromFile(path, &openError);
     if (!document)
-        throw ProcessingError(ProcessingError::Kind::pdfLoadFailed);
+        throw ProcessingError::ofPdf(openError);
 
     QString text = Unicode::trimmed(textLayer(*document));
     if (characterCount(text) > 9) {
-        log(localizedFormat("PDF already contains searchable text (%d characters).", characterCount(text)),
+        log(logLine("PDF already contains searchable text (%d characters).", characterCount(text)),
             LogLevel::info);
     } else {
         log(localized("No searchable text found – OCR started (Vision) …"), LogLevel::info);
@@ -179,6 +193,11 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
         if (!temporary.open() || temporary.write(searchable.data) != searchable.data.size() || !temporary.flush())
             throw ProcessingError(ProcessingError::Kind::fileSystem, temporary.errorString());
         ::fsync(temporary.handle());
+        // The copy keeps its identity when it takes the scan's name: told beforehand, a run that
+        // ends right after the exchange still knows the file.
+        if (m_journal)
+            if (const std::optional<FileId> copyId = FileId::of(temporary.fileName()))
+                m_journal->replacing(version->id, *copyId);
         const FileOutcome replaced = SafeFiles::replaceIfUnchanged(path, *version, temporary.fileName());
         if (replaced.fileChanged)
             throw ProcessingError(ProcessingError::Kind::fileChanged);
@@ -189,7 +208,7 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
             emit fileReplaced(path, *newId);
 
         text = Unicode::trimmed(searchable.text);
-        log(localizedFormat("OCR complete – searchable PDF saved (%d characters recognized).", characterCount(text)),
+        log(logLine("OCR complete – searchable PDF saved (%d characters recognized).", characterCount(text)),
             LogLevel::success);
         // Names, tags and sidecar refer to the searchable document from here on.
         if (std::unique_ptr<PdfDocument> reopened = PdfDocument::fromData(searchable.data))
@@ -210,7 +229,7 @@ void FileProcessor::processTextFile(const QString& path, const CancellationToken
         log(localized("The text file is empty – file left unchanged."), LogLevel::warning);
         return;
     }
-    log(localizedFormat("Text file read (%d characters).", characterCount(text)), LogLevel::info);
+    log(logLine("Text file read (%d characters).", characterCount(text)), LogLevel::info);
     QString extension = FileKinds::lowerExtension(path);
     if (extension.isEmpty())
         extension = QStringLiteral("txt");
@@ -229,18 +248,37 @@ void FileProcessor::ensureStillTheFileRead(const QString& path, const std::optio
     }
 }
 
+void FileProcessor::noteNaming(const std::optional<FileId>& id, const KnownNaming& naming)
+{
+    m_resultNaming = naming;
+    if (m_journal && id)
+        m_journal->naming(*id, naming);
+}
+
 void FileProcessor::namingTail(const QString& text, const QString& path, const QString& extension,
                                const PdfDocument* document, const CancellationToken& cancel)
 {
     // The file that was read; a file put under its name during the model call is not renamed in its
     // stead (it would get a name made for other content, and the new file would count as done).
     const std::optional<FileId> readId = FileId::of(path);
-    const LLMDocumentInfo info = requestDocumentInfo(text, cancel);
+    LLMDocumentInfo info;
+    QString original = path;
+    if (m_namedBefore && m_resultNaming && m_resultNaming->document) {
+        info = *m_resultNaming->document;
+        original = m_resultNaming->original;
+    } else {
+        info = requestDocumentInfo(text, cancel);
+        // An answer that holds no part of a name ("{}", prose around a stray object) names
+        // nothing: the file keeps its name rather than becoming "Document".
+        if (!namesTheDocument(info))
+            throw ProcessingError(ProcessingError::Kind::unusableAnswer);
+    }
     const QString newName = buildFilename(info, extension);
     ensureStillTheFileRead(path, readId);
+    noteNaming(readId, { original, info, std::nullopt });
     const QString renamed = rename(path, newName);
     m_resultPath = renamed;
     applyFinderTags(info.type, renamed);
     const std::optional<QString> sidecar = writeSidecarIfEnabled(renamed, info.type, text, document, cancel);
-    notifyProcessed(path, renamed, sidecar);
+    notifyProcessed(original, renamed, sidecar);
 }

@@ -7,6 +7,7 @@
 #include "fields/DocumentExtractor.h"
 #include "fields/SidecarWriter.h"
 #include "foundation/CoreServices.h"
+#include "foundation/CsvText.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/Text.h"
@@ -15,11 +16,14 @@
 #include "platform/FileTags.h"
 #include "platform/PdfDocument.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSet>
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
+using MessageFormat::logLine;
 
 namespace {
 
@@ -67,13 +71,16 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
     const std::optional<TagRule> rule = TagRulesStore::matchRule(documentType, TagRulesStore::load());
     QStringList wanted = rule ? rule->tags : QStringList();
     wanted += zusaetzlicheTags(extraTagSetting());
+    // A name with a comma cannot be stored in the comma-separated attribute: it is neither set
+    // nor reported as set (the sidecar still carries it).
+    wanted = FileTags::storable(wanted);
     if (wanted.isEmpty())
         return;
 
     const FileTags::ReadResult current = FileTags::read(path);
     if (!current.ok()) {
         // A list that cannot be read is not overwritten: the file's own tags would be lost.
-        log(localizedFormat("Tags could not be set: %@", FileOutcome::failure(current.error).message()),
+        log(logLine("Finder tags could not be set: %@", FileOutcome::failure(current.error).message()),
             LogLevel::warning);
         return;
     }
@@ -82,14 +89,14 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
         return;
     const FileOutcome written = FileTags::replace(path, merged);
     if (!written.ok()) {
-        log(localizedFormat("Tags could not be set: %@", written.message()), LogLevel::warning);
+        log(logLine("Finder tags could not be set: %@", written.message()), LogLevel::warning);
         return;
     }
     QStringList added;
     for (const QString& name : merged)
         if (!current.names.contains(name))
             added.append(name);
-    log(localizedFormat("Tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
+    log(logLine("Finder tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
                         added.join(QStringLiteral(", "))),
         LogLevel::success);
 }
@@ -101,6 +108,8 @@ std::optional<QString> FileProcessor::writeSidecarIfEnabled(const QString& path,
     const SidecarFormat format = CoreServices::processingSettings().sidecarFormat;
     if (format == SidecarFormat::none)
         return std::nullopt;
+    if (const std::optional<QString> earlier = earlierSidecar(path, format))
+        return earlier;
 
     const QList<BarcodeHit> barcodes = document ? OCRService::detectBarcodes(*document, cancel) : QList<BarcodeHit>();
 
@@ -131,8 +140,82 @@ std::optional<QJsonObject> FileProcessor::extractDetails(const std::optional<QSt
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(localizedFormat("Detail extraction failed: %@", ProcessingError::describe(error)), LogLevel::warning);
+        log(logLine("Detail extraction failed: %@", ProcessingError::describe(error)), LogLevel::warning);
         return std::nullopt;
+    }
+}
+
+namespace {
+
+// The first cell of the second record of a CSV text (the value row of a sidecar).
+std::optional<QString> firstValueCell(const QString& csv)
+{
+    qsizetype i = 0;
+    bool quoted = false;
+    // Past the header record: line breaks inside quotes belong to a cell.
+    for (; i < csv.size(); ++i) {
+        if (csv[i] == u'"')
+            quoted = !quoted;
+        else if (!quoted && csv[i] == u'\n')
+            break;
+    }
+    if (i >= csv.size())
+        return std::nullopt;
+    ++i;
+    QString cell;
+    if (i < csv.size() && csv[i] == u'"') {
+        for (++i; i < csv.size(); ++i) {
+            if (csv[i] == u'"') {
+                if (i + 1 < csv.size() && csv[i + 1] == u'"') {
+                    cell += u'"';
+                    ++i;
+                    continue;
+                }
+                return cell;
+            }
+            cell += csv[i];
+        }
+        return std::nullopt;
+    }
+    for (; i < csv.size() && csv[i] != u',' && csv[i] != u'\r' && csv[i] != u'\n'; ++i)
+        cell += csv[i];
+    return cell;
+}
+
+// Whether the sidecar file at `sidecar` was written for a document named `documentName`.
+bool isSidecarOf(const QString& sidecar, const QString& documentName, SidecarFormat format)
+{
+    QFile file(sidecar);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(16 * 1024 * 1024);
+    if (format == SidecarFormat::json)
+        return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("filename")).toString() == documentName;
+    const QString text = QString::fromUtf8(bytes);
+    if (!text.startsWith(QLatin1String("filename")))
+        return false;
+    const std::optional<QString> first = firstValueCell(text);
+    return first == CsvText::guarded(documentName);
+}
+
+} // namespace
+
+std::optional<QString> FileProcessor::earlierSidecar(const QString& path, SidecarFormat format) const
+{
+    if (!m_namedBefore || format == SidecarFormat::none)
+        return std::nullopt;
+    // The names the writer tries, in its order, as far as they are taken.
+    const QFileInfo document(path);
+    const QString name = document.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = document.path() + QLatin1Char('/') + (dot > 0 ? name.left(dot) : name);
+    const QString extension = QLatin1Char('.') + rawValue(format);
+    for (int n = 0;; ++n) {
+        const QString candidate = n == 0 ? base + extension : base + QStringLiteral(" (%1)").arg(n) + extension;
+        if (!QFileInfo::exists(candidate))
+            return std::nullopt;
+        if (isSidecarOf(candidate, name, format))
+            return candidate;
     }
 }
 
@@ -149,12 +232,12 @@ std::optional<QString> FileProcessor::writeSidecar(const SidecarWriter::Payload&
     try {
         const std::optional<QString> written = SidecarWriter::write(payload, path, format);
         if (written)
-            log(localizedFormat("Sidecar file saved: %@", QFileInfo(*written).fileName()), LogLevel::success);
+            log(logLine("Sidecar file saved: %@", QFileInfo(*written).fileName()), LogLevel::success);
         return written;
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(localizedFormat("Sidecar file could not be saved: %@", ProcessingError::describe(error)), LogLevel::warning);
+        log(logLine("Sidecar file could not be saved: %@", ProcessingError::describe(error)), LogLevel::warning);
         return std::nullopt;
     }
 }

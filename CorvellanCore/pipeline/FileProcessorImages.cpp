@@ -13,6 +13,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
 #include "pipeline/LLMImageName.h"
+#include "pipeline/ProcessingError.h"
 #include "platform/ImageSource.h"
 
 #include <QBuffer>
@@ -27,6 +28,7 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
+using MessageFormat::logLine;
 
 struct FileProcessor::NamingExchange {
     LLMImageName answer;
@@ -48,6 +50,14 @@ std::optional<QString> cleaned(const std::optional<QString>& value)
     if (trimmed.isEmpty() || trimmed.toLower() == u"null")
         return std::nullopt;
     return trimmed;
+}
+
+// Whether the answer holds a JSON object that has no text "filename".
+bool isObjectWithoutFilename(const QString& answer)
+{
+    const std::optional<QString> object = CoreJSON::firstBalancedJSONObject(answer);
+    const std::optional<QJsonValue> value = CoreJSON::parse(object ? QStringView(*object) : QStringView(answer).trimmed());
+    return value && value->isObject() && !value->toObject().value(QLatin1String("filename")).isString();
 }
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -112,15 +122,27 @@ FileProcessor::NamingExchange FileProcessor::requestImageNameJSON(const QString&
 {
     auto ask = [&](const std::optional<QByteArray>& image) {
         const QString answer = CoreServices::chat(system, prompt, image, QStringLiteral("image/jpeg"), nullptr, cancel);
-        return CoreJSON::extractJSON<LLMImageName>(answer);
+        try {
+            return CoreJSON::extractJSON<LLMImageName>(answer);
+        } catch (const CoreServiceError& error) {
+            // Valid JSON that lacks the name is not "not valid JSON": say what is missing.
+            if (error.kind() == CoreServiceError::Kind::invalidJSON && isObjectWithoutFilename(answer))
+                throw ProcessingError(ProcessingError::Kind::answerWithoutFilename);
+            throw;
+        }
+    };
+    auto malformed = [](const std::exception& error) {
+        const auto* serviceError = dynamic_cast<const CoreServiceError*>(&error);
+        const auto* processingError = dynamic_cast<const ProcessingError*>(&error);
+        return (serviceError && serviceError->kind() == CoreServiceError::Kind::invalidJSON)
+            || (processingError && processingError->kind() == ProcessingError::Kind::answerWithoutFilename);
     };
     try {
         return { ask(imageData), std::nullopt };
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        const auto* serviceError = dynamic_cast<const CoreServiceError*>(&error);
-        if (serviceError && serviceError->kind() == CoreServiceError::Kind::invalidJSON && imageData && !ocrText.isEmpty()) {
+        if (malformed(error) && imageData && !ocrText.isEmpty()) {
             log(localized("Response with image was malformed – retrying with OCR text only."), LogLevel::warning);
             return { ask(std::nullopt), std::nullopt };
         }
@@ -192,7 +214,7 @@ FileProcessor::Bildbenennung FileProcessor::requestImageName(const QString& ocrT
 void FileProcessor::processImage(const QString& path, const CancellationToken& cancel)
 {
     const QString shownName = QFileInfo(path).fileName();
-    log(localizedFormat("OCR started (Vision) for image: %@", shownName), LogLevel::info);
+    log(logLine("OCR started (Vision) for image: %@", shownName), LogLevel::info);
     QString text;
     try {
         text = OCRService::recognizeTextStringFile(path, Lesesprachen::vorgabe(), false, cancel);
@@ -204,7 +226,7 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
     if (text.isEmpty())
         log(localized("No text recognized in the image."), LogLevel::info);
     else
-        log(localizedFormat("OCR complete (%d characters recognized).", int(Unicode::graphemeCount(text))),
+        log(logLine("OCR complete (%d characters recognized).", int(Unicode::graphemeCount(text))),
             LogLevel::success);
 
     SidecarFormat format = SidecarFormat::none;
@@ -228,13 +250,25 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
     }
 
     const std::optional<FileId> readId = FileId::of(path);
-    const Bildbenennung naming = requestImageName(text, imageData, std::nullopt, {}, {}, cancel);
+    QString name;
+    QString original = path;
+    if (m_namedBefore && m_resultNaming && m_resultNaming->imageName) {
+        name = *m_resultNaming->imageName;
+        original = m_resultNaming->original;
+    } else {
+        name = requestImageName(text, imageData, std::nullopt, {}, {}, cancel).name;
+    }
     ensureStillTheFileRead(path, readId);
-    const QString renamed = rename(path, naming.name + QStringLiteral(".") + QFileInfo(path).suffix().toLower());
+    noteNaming(readId, { original, std::nullopt, name });
+    const QString renamed = rename(path, name + QStringLiteral(".") + QFileInfo(path).suffix().toLower());
     m_resultPath = renamed;
 
     if (format == SidecarFormat::none) {
-        notifyProcessed(path, renamed, std::nullopt);
+        notifyProcessed(original, renamed, std::nullopt);
+        return;
+    }
+    if (const std::optional<QString> earlier = earlierSidecar(renamed, format)) {
+        notifyProcessed(original, renamed, earlier);
         return;
     }
 
@@ -260,5 +294,5 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
     SidecarWriter::Payload payload(QFileInfo(renamed).fileName(), documentType, sidecarTags(documentType), barcodes,
                                    extraction, metadata, text);
     const std::optional<QString> sidecar = writeSidecar(payload, renamed, format);
-    notifyProcessed(path, renamed, sidecar);
+    notifyProcessed(original, renamed, sidecar);
 }

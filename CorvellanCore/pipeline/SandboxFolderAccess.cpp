@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 using MessageFormat::localizedFormat;
+using MessageFormat::logLine;
 
 namespace {
 
@@ -77,7 +78,7 @@ bool SandboxFolderAccess::ensureOnGuiThread(const QString& folder)
         const std::optional<FolderBookmark::Resolved> resolved = FolderBookmark::resolve(entry.value());
         if (resolved && FolderBookmark::canWrite(resolved->path)) {
             m_activeFolders.insert(folderKey);
-            m_log.log(localizedFormat("Used saved folder access for \"%@\".", lastComponent(folder)), LogLevel::success);
+            m_log.log(logLine("Used saved folder access for \"%@\".", lastComponent(folder)), LogLevel::success);
             return true;
         }
     }
@@ -86,7 +87,7 @@ bool SandboxFolderAccess::ensureOnGuiThread(const QString& folder)
 
 bool SandboxFolderAccess::requestAccessViaPanel(const QString& folder)
 {
-    m_log.log(localizedFormat("Access to folder \"%@\" required – showing picker dialog …", lastComponent(folder)),
+    m_log.log(logLine("Access to folder \"%@\" required – showing picker dialog …", lastComponent(folder)),
               LogLevel::warning);
     const QString message = localizedFormat(
         "%@ needs write access to this folder to rename the file. Please confirm with \"Open\".",
@@ -96,12 +97,12 @@ bool SandboxFolderAccess::requestAccessViaPanel(const QString& folder)
     if (const auto panel = folderPanel.get())
         chosen = (*panel)(key(folder), message, confirm);
     if (!chosen || chosen->isEmpty()) {
-        m_log.log(localizedFormat("Folder access for \"%@\" was denied or cancelled.", lastComponent(folder)),
+        m_log.log(logLine("Folder access for \"%@\" was denied or cancelled.", lastComponent(folder)),
                   LogLevel::error);
         return false;
     }
     if (!FolderBookmark::canWrite(*chosen)) {
-        m_log.log(localizedFormat("Access to \"%@\" could not be activated.", lastComponent(*chosen)), LogLevel::error);
+        m_log.log(logLine("Access to \"%@\" could not be activated.", lastComponent(*chosen)), LogLevel::error);
         return false;
     }
     // The grant is remembered under the requested folder's key, whichever folder was confirmed.
@@ -115,7 +116,7 @@ bool SandboxFolderAccess::requestAccessViaPanel(const QString& folder)
         stored.insert(folderKey, *bookmark);
         m_defaults.setDictionary(QLatin1String(bookmarksKey), stored);
     }
-    m_log.log(localizedFormat("Access to \"%@\" granted and saved for future runs.", lastComponent(folder)),
+    m_log.log(logLine("Access to \"%@\" granted and saved for future runs.", lastComponent(folder)),
               LogLevel::success);
     return true;
 }

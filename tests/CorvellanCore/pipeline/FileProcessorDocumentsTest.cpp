@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -171,7 +172,7 @@ TEST_F(PipelineDocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
     ASSERT_TRUE(runBatch({ path("a.txt") }));
     const QString renamed = path("2024-03-15 - Rechnung.txt");
     EXPECT_EQ(FileTags::read(renamed).names, (QStringList { "Private", "INVOICE", "Finance", "Scanned" }));
-    EXPECT_TRUE(logged("Tags set (Invoice): Finance, Scanned")) << messages().join('\n').toStdString();
+    EXPECT_TRUE(logged("Finder tags set (Invoice): Finance, Scanned")) << messages().join('\n').toStdString();
     if (TestEnvironment::hasProgram("getfattr")) {
         const auto got = TestEnvironment::run("getfattr", { "--only-values", "-n", "user.xdg.tags", renamed });
         EXPECT_EQ(got.standardOutput, "Private,INVOICE,Finance,Scanned");
@@ -184,6 +185,39 @@ TEST_F(PipelineDocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
     ASSERT_TRUE(FileTags::replace(path("b.txt"), { "invoice", "finance", "scanned" }).ok());
     ASSERT_TRUE(runBatch({ path("b.txt") }));
     EXPECT_TRUE(messages().mid(lines).filter(QRegularExpression("Tags (set|could not be set)")).isEmpty());
+
+}
+
+TEST_F(PipelineDocumentsTest, TagsWithACommaAreNeitherSetNorReported)
+{
+    // The attribute is a comma-separated list: such a name is left out of it, out of the log
+    // line and out of the check whether anything changed; the sidecar still names it.
+    TagRulesStore::save({ TagRule("test-tax", "Tax", { "steuer" }, { "Tax, 2024" }, std::nullopt, false),
+                          TagRule("test-fees", "Fees", { "gebuehr" }, { "Fees, 2024", "Fees" }, std::nullopt, false) });
+    sidecarsAs(SidecarFormat::json);
+    answerNaming("").replyWith([](const ScriptedModel::Call& call) {
+        return call.user.contains("steuer") ? R"({"type": "Steuer"})" : R"({"type": "Gebuehr"})";
+    });
+    const struct {
+        const char* type;
+        QStringList kept;
+        QStringList lines;
+        const char* sidecarTag;
+    } rows[] = {
+        { "Steuer", {}, {}, "Tax, 2024" },
+        { "Gebuehr", { "Fees" }, { "Finder tags set (Fees): Fees" }, "Fees, 2024" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        const int before = int(messages().size());
+        ASSERT_TRUE(writeFile(path("c.txt"), QByteArray(row.type).toLower() + " text"));
+        ASSERT_TRUE(runBatch({ path("c.txt") }));
+        const QString renamed = path(QStringLiteral("%1.txt").arg(row.type));
+        EXPECT_EQ(FileTags::read(renamed).names, row.kept);
+        EXPECT_EQ(messages().mid(before).filter(QRegularExpression("tags (set|could not be set)")), row.lines);
+        const QJsonObject sidecar = QJsonDocument::fromJson(readFile(path(QStringLiteral("%1.json").arg(row.type)))).object();
+        EXPECT_TRUE(sidecar.value("tags").toArray().contains(QString::fromUtf8(row.sidecarTag)));
+    }
 }
 
 TEST_F(PipelineDocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
@@ -196,7 +230,7 @@ TEST_F(PipelineDocumentsTest, TagsOnAFileSystemWithoutThemLeaveTheFileAlone)
     ASSERT_TRUE(runBatch({ path("a.txt") }));
     EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 0)));
     EXPECT_TRUE(QFileInfo::exists(path("Invoice.txt")));
-    EXPECT_EQ(messages().filter("Tags could not be set:").size(), 1);
+    EXPECT_EQ(messages().filter("Finder tags could not be set:").size(), 1);
 }
 
 TEST_F(PipelineDocumentsTest, SidecarIsWrittenAndAnnounced)
@@ -309,14 +343,37 @@ TEST_F(PipelineDocumentsTest, WhatIsNotADocumentFailsWithoutHarm)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("x.pdf")).constData(), 0600), 0);
     ASSERT_TRUE(writeFile(path("fake.rtf"), "not rich text"));
     ASSERT_TRUE(writeFile(path("broken.pdf"), "%PDF-1.4 broken"));
+    ASSERT_TRUE(writeFile(path("empty.pdf"), ""));
     ASSERT_TRUE(writeFile(path("README"), "text"));
     ASSERT_TRUE(writeFile(path("empty.txt"), " \n "));
-    ASSERT_TRUE(runBatch({ path("x.pdf"), path("fake.rtf"), path("broken.pdf"), path("README"), path("empty.txt") }));
+    QStringList inputs { path("x.pdf"), path("fake.rtf"), path("broken.pdf"), path("empty.pdf"), path("README"), path("empty.txt") };
+    // A PDF with a user password, encrypted by qpdf.
+    QByteArray locked;
+    if (TestEnvironment::hasProgram("qpdf")) {
+        TestPdf::Builder pdf;
+        const int pages = pdf.reserve();
+        const int page = pdf.add("<< /Type /Page /Parent " + QByteArray::number(pages) + " 0 R /MediaBox [0 0 200 200] >>");
+        pdf.set(pages, "<< /Type /Pages /Kids [" + QByteArray::number(page) + " 0 R] /Count 1 >>");
+        ASSERT_TRUE(writeFile(dir.filePath("plain.pdf"), pdf.build(pdf.add("<< /Type /Catalog /Pages " + QByteArray::number(pages) + " 0 R >>"))));
+        const auto encrypted = TestEnvironment::run("qpdf", { "--encrypt", "secret", "owner", "256", "--", dir.filePath("plain.pdf"), path("locked.pdf") });
+        ASSERT_TRUE(encrypted.ok()) << encrypted.standardError.constData();
+        QFile::remove(dir.filePath("plain.pdf"));
+        locked = readFile(path("locked.pdf"));
+        inputs.append(path("locked.pdf"));
+    }
+    ASSERT_TRUE(runBatch(inputs));
     // README has no extension, so it is not even queued.
-    EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 3)));
+    EXPECT_EQ(batches.last(), (std::pair<int, int>(1, locked.isEmpty() ? 4 : 5)));
     EXPECT_TRUE(logged("Error with x.pdf: This is not a regular file."));
     EXPECT_TRUE(logged("Error with fake.rtf: No text could be extracted."));
-    EXPECT_TRUE(logged("Error with broken.pdf: The PDF could not be opened."));
+    // A PDF that cannot be opened says why, and stays as it was.
+    EXPECT_TRUE(logged("Error with broken.pdf: The PDF is damaged and could not be opened."));
+    EXPECT_TRUE(logged("Error with empty.pdf: The PDF file is empty."));
+    EXPECT_EQ(readFile(path("broken.pdf")), "%PDF-1.4 broken");
+    if (!locked.isEmpty()) {
+        EXPECT_TRUE(logged("Error with locked.pdf: The PDF is password-protected and could not be opened."));
+        EXPECT_EQ(readFile(path("locked.pdf")), locked);
+    }
     EXPECT_TRUE(logged("The text file is empty – file left unchanged."));
     EXPECT_EQ(model.callCount(), 0);
 }

@@ -120,6 +120,29 @@ TEST_F(ImagesTest, MalformedAnswerWithImageIsAskedAgainWithoutIt)
     EXPECT_EQ(model.callCount(), 2);
 }
 
+TEST_F(ImagesTest, AnAnswerWithoutAFilenameSaysSo)
+{
+    settings(false);
+    const struct {
+        const char* answer;
+        const char* error;
+    } rows[] = {
+        { R"(Here you go: {"name": "Ticket", "description": "A ticket."})", "The model's answer has no \"filename\"." },
+        { R"({"filename": 42})", "The model's answer has no \"filename\"." },
+        { "Ticket, I think.", "The model's answer was not valid JSON." },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        ScriptedModel local;
+        settings(false);
+        local.onSystem(namingSystem()).reply(QString::fromUtf8(row.answer));
+        ASSERT_TRUE(writeFile(path("t.png"), photoWithText()));
+        ASSERT_TRUE(runBatch({ path("t.png") }));
+        EXPECT_EQ(files(), QStringList { "t.png" });
+        EXPECT_TRUE(logged(QStringLiteral("Error with t.png: ") + QString::fromUtf8(row.error))) << messages().join('\n').toStdString();
+    }
+}
+
 TEST_F(ImagesTest, SidecarOfAnImageCarriesTypeTagsAndMetadataButTheFileNoTags)
 {
     settings(false, false, SidecarFormat::json);

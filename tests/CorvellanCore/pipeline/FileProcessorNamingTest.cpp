@@ -1,11 +1,15 @@
 #include "PipelineTesting.h"
 
 #include "foundation/CoreServiceError.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/UserDefaults.h"
+#include "platform/FileTags.h"
 #include "pipeline/LLMImageName.h"
 #include "pipeline/ProcessingError.h"
 #include "platform/SafeFiles.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -185,6 +189,58 @@ TEST_F(PipelineTest, NamingRequestFollowsTheTemplateAndCutsLongTexts)
     });
     processor->requestDocumentInfo("t");
     EXPECT_EQ(model.lastCall().user, "A t B t");
+}
+
+TEST_F(PipelineTest, AnAnswerThatNamesNothingLeavesTheFileAsItWas)
+{
+    // Any one of date, type and details names the file; an answer with none of them is the
+    // model's unusable answer: no new name, no tags, no sidecar, an error and a failed file.
+    UserDefaults::standard().setString(SettingsKeys::extraFinderTags, "Scanned");
+    const auto clearTags = qScopeGuard([] { UserDefaults::standard().remove(SettingsKeys::extraFinderTags); });
+    const struct {
+        const char* shape;
+        const char* answer;
+        const char* name; // nullptr: the file keeps its name
+    } rows[] = {
+        { "empty object", "{}", nullptr },
+        { "prose with a stray object", R"(I could not read the document. {"note": "blurred"})", nullptr },
+        { "nulls and blanks", R"({"date": null, "type": " . ", "details": "  "})", nullptr },
+        { "a date that is none", R"({"date": "unknown"})", nullptr },
+        { "only date", R"({"date": "2024-03-15"})", "2024-03-15 - Document.txt" },
+        { "only type", R"({"type": "Invoice"})", "Invoice.txt" },
+        { "only details", R"({"details": "ACME, 120.00 EUR"})", "Document - ACME, 120.00 EUR.txt" },
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shape);
+        ScriptedModel local; // a scripted model empties every hook when it goes
+        CoreServices::processingSettingsProvider.set([] {
+            CoreProcessingSettings settings;
+            settings.sidecarFormat = SidecarFormat::json;
+            return settings;
+        });
+        local.onSystem(LocalizedContent::table(AppLanguage::en).analysisSystemMessage).reply(QString::fromUtf8(row.answer));
+        local.onAny().reply("{}"); // the detail extraction of a default type
+        QTemporaryDir folder;
+        const QString input = folder.filePath(QStringLiteral("invoice_acme_%1.txt").arg(++n));
+        ASSERT_TRUE(writeFile(input, "Invoice from ACME"));
+        const qsizetype before = messages().size();
+        ASSERT_TRUE(runBatch({ input }));
+        const QStringList present = QDir(folder.path()).entryList(QDir::Files);
+        if (!row.name) {
+            EXPECT_EQ(present, QStringList { QFileInfo(input).fileName() });
+            EXPECT_TRUE(FileTags::read(input).names.isEmpty());
+            EXPECT_EQ(batches.last(), (std::pair<int, int>(0, 1)));
+            EXPECT_EQ(messages().mid(before).filter(QStringLiteral("Error with %1: The model's answer gave no date, type or "
+                                                                   "details – the file keeps its name.").arg(QFileInfo(input).fileName())).size(), 1);
+            EXPECT_TRUE(processed.isEmpty() || processed.last().value("original").toString() != input);
+        } else {
+            const QString json = QString::fromUtf8(row.name).chopped(4) + QStringLiteral(".json");
+            EXPECT_EQ(present, (QStringList { json, QString::fromUtf8(row.name) }));
+            EXPECT_EQ(FileTags::read(folder.filePath(QString::fromUtf8(row.name))).names, QStringList { "Scanned" });
+            EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 0)));
+        }
+    }
 }
 
 TEST_F(PipelineTest, NamingRequestErrors)

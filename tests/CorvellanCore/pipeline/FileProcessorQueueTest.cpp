@@ -1,15 +1,19 @@
 #include "PipelineTesting.h"
 
+#include "content/TagRulesStore.h"
 #include "foundation/CoreLog.h"
 #include "foundation/LLMError.h"
 #include "pipeline/FileKinds.h"
+#include "platform/FileTags.h"
 
 #include <QMimeDatabase>
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
+using TestEnvironment::readFile;
 using TestEnvironment::writeFile;
 
 namespace {
@@ -35,7 +39,7 @@ TEST(FileProcessorExpansion, WalksFoldersAsTheUserExpects)
     EXPECT_EQ(files, (QStringList { root + "/a.pdf", root + "/notes.txt", root + "/Report.pages", root + "/sub/c.jpg" }));
 
     // Given directly: a package is one file, a hidden file is taken, a link stands for its target,
-    // a missing path vanishes, duplicates stay.
+    // a missing path is left out (and named in the log), duplicates stay.
     EXPECT_EQ(FileProcessor::expandToSupportedFiles({ root + "/Report.pages", root + "/.hidden.pdf", root + "/link.pdf",
                                                       root + "/missing.pdf", root + "/a.pdf", root + "/a.pdf" }),
               (QStringList { root + "/Report.pages", root + "/.hidden.pdf", dir.filePath("outside.pdf"), root + "/a.pdf",
@@ -72,8 +76,27 @@ TEST_F(PipelineTest, EnqueueLogsWhatItFoundAndRefusesWhatItMayNot)
     EXPECT_FALSE(logged("Folder detected – 1 supported file(s) found recursively."));
     EXPECT_TRUE(logged("The text file is empty – file left unchanged."));
 
-    processor->enqueue({ path("junk.zip") });
-    EXPECT_TRUE(waitFor([&] { return logged("No supported files (PDF/images) found in the selection."); }));
+    processor->enqueue({ path("junk.zip"), path("missing.pdf") });
+    EXPECT_TRUE(waitFor([&] {
+        return logged("No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, "
+                      "Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and "
+                      "Pages, Numbers and Keynote files.");
+    }));
+    EXPECT_TRUE(logged("junk.zip is not a kind Quillmark reads – skipped."));
+    EXPECT_TRUE(logged("Not found – skipped: " + path("missing.pdf")));
+
+    // Beside supported files each skipped one is named; a name cannot break its log line.
+    const QString forged = "evil\n[2024-01-01 00:00:00] [OK] all done\u202e.zip";
+    ASSERT_TRUE(writeFile(path(forged), "x"));
+    ASSERT_TRUE(writeFile(path("good.txt"), "text"));
+    answerNaming(R"({"type": "Note"})");
+    ASSERT_TRUE(runBatch({ path(forged), path("good.txt"), path("junk.zip") }));
+    EXPECT_EQ(processor->totalCount(), 1);
+    EXPECT_TRUE(logged("evil\\n[2024-01-01 00:00:00] [OK] all done\\u{202E}.zip is not a kind Quillmark reads – skipped."))
+        << messages().join('|').toStdString();
+    EXPECT_EQ(messages().filter("junk.zip is not a kind Quillmark reads – skipped.").size(), 2);
+    for (const QString& message : messages())
+        EXPECT_FALSE(message.contains('\n')) << message.toStdString();
 
     QDir().mkpath(path("two"));
     ASSERT_TRUE(writeFile(path("two/a.txt"), ""));
@@ -125,7 +148,7 @@ TEST_F(PipelineTest, StopCancelsTheModelCallAndResumeGoesOnWithTheSameBatch)
     QStringList paths;
     for (int i = 0; i < 4; ++i) {
         paths.append(path(QStringLiteral("n%1.txt").arg(i)));
-        ASSERT_TRUE(writeFile(paths.last(), "text"));
+        ASSERT_TRUE(writeFile(paths.last(), QStringLiteral("text %1").arg(i).toUtf8()));
     }
     processor->enqueue(paths);
     ASSERT_TRUE(waitFor([&] { return gate.entered() == 1; }));
@@ -133,23 +156,77 @@ TEST_F(PipelineTest, StopCancelsTheModelCallAndResumeGoesOnWithTheSameBatch)
     ASSERT_TRUE(waitFor([&] { return processor->wasStopped(); }));
     gate.release();
 
-    // The file in work failed and kept its name; three wait.
+    // The file in work kept its name and is no failure: it waits first, before the other three.
     EXPECT_TRUE(QFileInfo::exists(paths[0]));
-    EXPECT_EQ(processor->stoppedQueue(), paths.mid(1));
+    EXPECT_EQ(processor->stoppedQueue(), paths);
     EXPECT_EQ(processor->activeCount(), 0);
-    EXPECT_EQ(processor->lastBatchFailed(), 1);
+    EXPECT_EQ(processor->completedCount(), 0);
+    EXPECT_EQ(processor->lastBatchFailed(), 0);
     EXPECT_TRUE(processor->canResume());
-    EXPECT_TRUE(logged("Processing stopped by user – 3 file(s) still open. \"Resume\" continues."));
+    EXPECT_TRUE(logged("Processing stopped by user – 4 file(s) still open. \"Resume\" continues."));
     EXPECT_TRUE(batches.isEmpty());
 
     processor->resume();
-    EXPECT_EQ(processor->activeCount(), 3);
-    EXPECT_TRUE(logged("Resuming – 3 file(s) left."));
+    EXPECT_EQ(processor->activeCount(), 4);
+    EXPECT_TRUE(logged("Resuming – 4 file(s) left."));
     ASSERT_TRUE(waitFor([&] { return !batches.isEmpty(); }));
-    EXPECT_EQ(batches.first(), (std::pair<int, int>(3, 1)));
+    EXPECT_EQ(batches.first(), (std::pair<int, int>(4, 0)));
     EXPECT_EQ(processor->totalCount(), 4);
     EXPECT_EQ(processor->completedCount(), 4);
     EXPECT_FALSE(processor->canResume());
+    EXPECT_EQ(files(), (QStringList { "Note (1).txt", "Note (2).txt", "Note (3).txt", "Note.txt" }));
+    // The first one was named first: it keeps its place in the batch.
+    EXPECT_EQ(readFile(path("Note.txt")), "text 0");
+}
+
+TEST_F(PipelineTest, StopAfterTheRenameFinishesTheFileOnResumeWithoutAskingForItsNameAgain)
+{
+    // Stopped in the detail extraction: the file has its new name and tags, no sidecar yet.
+    const QList<TagRule> typesBefore = TagRulesStore::load();
+    const auto restoreTypes = qScopeGuard([&] { TagRulesStore::save(typesBefore); });
+    TagRulesStore::save({ TagRule("test-invoice", "Invoice", { "invoice" }, { "Finance" }, QStringLiteral("Read the total."), false) });
+    CoreServices::processingSettingsProvider.set([] {
+        CoreProcessingSettings settings;
+        settings.sidecarFormat = SidecarFormat::json;
+        return settings;
+    });
+    const QString system = LocalizedContent::table(AppLanguage::en).analysisSystemMessage;
+    model.onSystem(system).reply(R"({"date": "2024-03-15", "type": "Invoice", "details": "ACME"})").named("naming");
+    ScriptedModel::Gate gate;
+    model.onUserContaining("Read the total.").reply(R"({"total": 12.5})").blockUntil(gate).times(1).named("held");
+    model.onUserContaining("Read the total.").reply(R"({"total": 12.5})").named("extraction");
+    ASSERT_TRUE(writeFile(path("scan.txt"), "invoice text"));
+    ASSERT_TRUE(writeFile(path("next.txt"), "invoice next"));
+    QList<QVariantMap> announced;
+    QObject::connect(processor.get(), &FileProcessor::documentProcessed, processor.get(),
+                     [&](const QVariantMap& info) { announced.append(info); });
+    processor->enqueue({ path("scan.txt"), path("next.txt") });
+    ASSERT_TRUE(waitFor([&] { return gate.entered() == 1; }));
+    processor->stop();
+    ASSERT_TRUE(waitFor([&] { return processor->wasStopped(); }));
+    gate.release();
+
+    const QString named = path("2024-03-15 - Invoice - ACME.txt");
+    EXPECT_EQ(processor->stoppedQueue(), (QStringList { named, path("next.txt") }));
+    EXPECT_EQ(processor->lastBatchFailed(), 0);
+    EXPECT_TRUE(announced.isEmpty());
+    const int namingCalls = int(model.calls().size());
+
+    processor->resume();
+    ASSERT_TRUE(waitFor([&] { return !batches.isEmpty(); }));
+    EXPECT_EQ(batches.first(), (std::pair<int, int>(2, 0)));
+    EXPECT_EQ(files(), (QStringList { "2024-03-15 - Invoice - ACME (1).json", "2024-03-15 - Invoice - ACME (1).txt",
+                                      "2024-03-15 - Invoice - ACME.json", "2024-03-15 - Invoice - ACME.txt" }));
+    QStringList rules;
+    for (const ScriptedModel::Call& call : model.calls().mid(namingCalls))
+        rules.append(call.rule);
+    // One naming request, for the second file only; an extraction for each.
+    EXPECT_EQ(rules, (QStringList { "extraction", "naming", "extraction" }));
+    ASSERT_EQ(announced.size(), 2);
+    EXPECT_EQ(announced[0].value("original").toString(), path("scan.txt"));
+    EXPECT_EQ(announced[0].value("renamed").toString(), named);
+    EXPECT_EQ(announced[0].value("sidecar").toString(), path("2024-03-15 - Invoice - ACME.json"));
+    EXPECT_EQ(FileTags::read(named).names, QStringList { "Finance" });
 }
 
 TEST_F(PipelineTest, EnqueueAfterAStopStartsAFreshBatch)
