@@ -160,25 +160,45 @@ void FileProcessor::enqueue(const QStringList& paths)
     });
 }
 
+void FileProcessor::setJournal(std::shared_ptr<Journal> journal)
+{
+    QMutexLocker lock(&m_journalMutex);
+    m_journal = std::move(journal);
+}
+
+std::shared_ptr<FileProcessor::Journal> FileProcessor::journal() const
+{
+    QMutexLocker lock(&m_journalMutex);
+    return m_journal;
+}
+
 void FileProcessor::enqueueNamed(const QString& path, const KnownNaming& naming)
 {
     if (!CoreServices::processingSettings().allowsFileChanges)
         return;
-    reallyEnqueue({ path });
+    beginBatchIfIdle();
+    // Known before the worker can take it: queueing starts the worker at once.
     m_known.insert(path, naming);
+    reallyEnqueue({ path });
+}
+
+void FileProcessor::beginBatchIfIdle()
+{
+    if (!isIdle())
+        return;
+    m_completedCount = 0;
+    m_totalCount = 0;
+    m_lastBatchFailed = 0;
+    m_wasStopped = false;
+    // A stopped batch that was not resumed is dropped here, with what was known of its files.
+    for (const QString& dropped : std::as_const(m_stoppedQueue))
+        m_known.remove(dropped);
+    m_stoppedQueue.clear();
 }
 
 void FileProcessor::reallyEnqueue(const QStringList& files)
 {
-    if (isIdle()) {
-        m_completedCount = 0;
-        m_totalCount = 0;
-        m_lastBatchFailed = 0;
-        m_wasStopped = false;
-        for (const QString& dropped : std::as_const(m_stoppedQueue))
-            m_known.remove(dropped);
-        m_stoppedQueue.clear();
-    }
+    beginBatchIfIdle();
     m_queue.append(files);
     m_totalCount += int(files.size());
     m_activeCount += int(files.size());

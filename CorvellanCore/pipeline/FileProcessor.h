@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class PdfDocument;
@@ -79,8 +81,8 @@ public:
         // The file with identity `id` is about to be renamed after `naming`.
         virtual void naming(const FileId& id, const KnownNaming& naming) = 0;
     };
-    // GUI thread, while the worker is idle; nothing to stop telling.
-    void setJournal(Journal* journal) { m_journal = journal; }
+    // Any thread; an empty pointer stops the telling. A step in flight keeps its journal alive.
+    void setJournal(std::shared_ptr<Journal> journal);
 
     // Asks the worker to stop after the file in progress; the model call in flight is cancelled.
     // A file stopped in work is no failure: it goes back at the head of the files "Resume" works
@@ -205,6 +207,8 @@ signals:
 private:
     void beginEnqueue(const QStringList& paths);
     void reallyEnqueue(const QStringList& files);
+    // On an idle processor: a new batch starts (counters reset, a stopped batch dropped).
+    void beginBatchIfIdle();
     void startWorkerIfNeeded();
     void workNext();
     void finishFile(const FinishedFile& file);
@@ -265,7 +269,9 @@ private:
     std::optional<KnownNaming> m_resultNaming; // worker thread: how it was named, once known
     bool m_namedBefore = false; // worker thread: its naming came with it
     QHash<QString, KnownNaming> m_known; // GUI thread: queued files whose naming is known
-    Journal* m_journal = nullptr;
+    std::shared_ptr<Journal> journal() const;
+    mutable QMutex m_journalMutex;
+    std::shared_ptr<Journal> m_journal;
     bool m_workerCancelled = false;
     CancellationToken m_cancel;
 };

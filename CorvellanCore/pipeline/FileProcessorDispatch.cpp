@@ -195,9 +195,9 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
         ::fsync(temporary.handle());
         // The copy keeps its identity when it takes the scan's name: told beforehand, a run that
         // ends right after the exchange still knows the file.
-        if (m_journal)
+        if (const std::shared_ptr<Journal> told = journal())
             if (const std::optional<FileId> copyId = FileId::of(temporary.fileName()))
-                m_journal->replacing(version->id, *copyId);
+                told->replacing(version->id, *copyId);
         const FileOutcome replaced = SafeFiles::replaceIfUnchanged(path, *version, temporary.fileName());
         if (replaced.fileChanged)
             throw ProcessingError(ProcessingError::Kind::fileChanged);
@@ -251,8 +251,8 @@ void FileProcessor::ensureStillTheFileRead(const QString& path, const std::optio
 void FileProcessor::noteNaming(const std::optional<FileId>& id, const KnownNaming& naming)
 {
     m_resultNaming = naming;
-    if (m_journal && id)
-        m_journal->naming(*id, naming);
+    if (const std::shared_ptr<Journal> told = journal(); told && id)
+        told->naming(*id, naming);
 }
 
 void FileProcessor::namingTail(const QString& text, const QString& path, const QString& extension,

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -123,10 +124,17 @@ WatchFolderMonitor::WatchFolderMonitor(FileProcessor& processor, LogManager& log
     connect(&m_processor, &FileProcessor::fileReplaced, this, &WatchFolderMonitor::onFileReplaced);
     connect(&m_processor, &FileProcessor::fileFinished, this, &WatchFolderMonitor::onFileFinished);
     loadSets();
+    m_journal = std::make_shared<WatchJournal>(WatchJournal::pathBeside(m_defaults));
+    QList<FileId> queued;
+    for (const WatchIdentities::Entry& entry : m_queued.entries())
+        queued.append(entry.id);
+    m_journal->track(queued);
+    m_processor.setJournal(m_journal);
 }
 
 WatchFolderMonitor::~WatchFolderMonitor()
 {
+    m_processor.setJournal(nullptr);
     ++m_generation;
     lookPool().waitForDone();
     if (m_saveTimer.isActive())
@@ -244,6 +252,7 @@ void WatchFolderMonitor::start()
         m_output = output;
         m_outputFolderDisplayPath = output;
     }
+    completeMoves();
     m_log.log(logLine("Watching folder \"%@\" – new files are processed automatically.",
                               lastComponent(*m_folder)),
               LogLevel::info);
@@ -383,15 +392,71 @@ void WatchFolderMonitor::vorhandeneVerarbeiten(const QStringList& paths)
 
 void WatchFolderMonitor::queueFiles(const QStringList& paths, const QList<FileId>& ids, const QStringList& folders)
 {
+    QList<FileId> known;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (ids[i].inode == 0 && ids[i].device == 0)
             continue;
         m_handled.insert(ids[i], folders[i]);
         m_queued.insert(ids[i], folders[i]);
         m_inPipeline.insert(paths[i], ids[i]);
+        known.append(ids[i]);
     }
+    m_journal->track(known);
     saveSets();
     m_processor.enqueue(paths);
+}
+
+void WatchFolderMonitor::queueUnfinished(const QStringList& paths, const QList<FileId>& ids, const QStringList& folders)
+{
+    QStringList plain;
+    QList<FileId> plainIds;
+    QStringList plainFolders;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const std::optional<WatchJournal::Entry> entry = m_journal->entry(ids[i]);
+        if (!entry || !entry->naming) {
+            plain.append(paths[i]);
+            plainIds.append(ids[i]);
+            plainFolders.append(folders[i]);
+            continue;
+        }
+        m_handled.insert(ids[i], folders[i]);
+        m_queued.insert(ids[i], folders[i]);
+        m_inPipeline.insert(paths[i], ids[i]);
+        m_journal->track({ ids[i] });
+        m_processor.enqueueNamed(paths[i], *entry->naming);
+    }
+    saveSets();
+    if (!plain.isEmpty())
+        queueFiles(plain, plainIds, plainFolders);
+}
+
+void WatchFolderMonitor::completeMoves()
+{
+    for (const WatchJournal::Move& move : m_journal->moves()) {
+        // The document, found by its identity in the folder it was moved into.
+        QString document;
+        const QStringList names = QDir(move.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const QString candidate = move.folder + QLatin1Char('/') + name;
+            if (const std::optional<FileId> id = FileId::of(candidate); id && *id == move.document) {
+                document = candidate;
+                break;
+            }
+        }
+        if (!document.isEmpty() && itemExists(move.sidecar)) {
+            const QString sidecarName = splitName(nameOf(document)).first + QLatin1Char('.') + splitName(nameOf(move.sidecar)).second;
+            const FileOutcome moved = SafeFiles::moveToFreeName(
+                move.sidecar, [&](int n) { return move.folder + QLatin1Char('/') + numberedName(sidecarName, n); },
+                std::numeric_limits<int>::max());
+            if (moved.ok()) {
+                m_log.log(logLine("Moved \"%1$@\" to \"%2$@\".", nameOf(moved.path), withTilde(move.folder)), LogLevel::success);
+                logCore(QStringLiteral("moved ") + quoted(nameOf(moved.path)) + QStringLiteral(" to target folder"));
+            }
+        }
+        if (!document.isEmpty())
+            m_journal->forget(move.document);
+        m_journal->endMove(move.document);
+    }
 }
 
 std::optional<QString> WatchFolderMonitor::relativeToWatched(const QString& path) const
@@ -525,7 +590,8 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
     if (!m_requeueDone) {
         m_requeueDone = true;
         for (const WatchFolderScan::Candidate& candidate : listing.supported)
-            if (candidate.version && m_queued.contains(candidate.version->id)
+            if (candidate.version
+                && (m_queued.contains(candidate.version->id) || m_journal->entry(candidate.version->id))
                 && !m_processed.contains(candidate.version->id) && !inPipeline.contains(candidate.path)
                 && !m_inPipeline.contains(candidate.path)) {
                 again.append(candidate.path);
@@ -604,7 +670,7 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
         saveSets();
     if (!again.isEmpty()) {
         m_log.log(logLine("Watched folder: %d unfinished file(s) queued again.", int(again.size())), LogLevel::info);
-        queueFiles(again, againIds, againFolders);
+        queueUnfinished(again, againIds, againFolders);
     }
     if (!ready.isEmpty()) {
         m_log.log(logLine("Watched folder: %d new file(s) queued.", int(ready.size())), LogLevel::info);
@@ -626,13 +692,22 @@ void WatchFolderMonitor::onFileReplaced(const QString& path, const FileId& newId
 
 void WatchFolderMonitor::onFileFinished(const FileProcessor::FinishedFile& file)
 {
+    if (file.cancelled) {
+        // Stopped in the middle: it stays queued (Resume goes on with it under the name it has
+        // now), is offered again, and is queued at the next start when it was not resumed.
+        if (const auto queued = m_inPipeline.constFind(file.original); queued != m_inPipeline.constEnd()) {
+            const FileId id = queued.value();
+            m_inPipeline.erase(queued);
+            if (!file.result.isEmpty())
+                m_inPipeline.insert(file.result, id);
+        }
+        return;
+    }
+    if (file.resultId)
+        m_journal->forget(*file.resultId);
     bool changed = false;
     if (const auto queued = m_inPipeline.constFind(file.original); queued != m_inPipeline.constEnd()) {
-        if (file.cancelled) {
-            // Stopped in the middle: it stays queued, offered again and queued at the next start.
-            m_inPipeline.erase(queued);
-            return;
-        }
+        m_journal->forget(queued.value());
         m_queued.remove(queued.value());
         if (const std::optional<QString> folder = relativeToWatched(file.original))
             m_processed.insert(queued.value(), *folder);
@@ -696,6 +771,16 @@ void WatchFolderMonitor::moveProcessedIfConfigured(const QString& original, cons
     }
     constexpr int unlimited = std::numeric_limits<int>::max();
     const QString name = nameOf(renamed);
+    // With a sidecar the move takes two steps: written down first, a run that ends between them
+    // lets the next one move the sidecar after its document.
+    const std::optional<FileId> documentId = FileId::of(renamed);
+    const bool twoSteps = sidecar && itemExists(*sidecar) && documentId;
+    if (twoSteps)
+        m_journal->beginMove({ *documentId, *sidecar, destinationFolder });
+    const auto done = qScopeGuard([&] {
+        if (twoSteps)
+            m_journal->endMove(*documentId);
+    });
     const FileOutcome moved = SafeFiles::moveToFreeName(
         renamed, [&](int n) { return destinationFolder + QLatin1Char('/') + numberedName(name, n); }, unlimited);
     if (!moved.ok()) {
@@ -703,6 +788,8 @@ void WatchFolderMonitor::moveProcessedIfConfigured(const QString& original, cons
                   LogLevel::warning);
         return;
     }
+    if (documentId)
+        m_journal->forget(*documentId); // it left the watched folder: nothing of it is left to finish
     if (sidecar && itemExists(*sidecar)) {
         const QString sidecarName = splitName(nameOf(moved.path)).first + QLatin1Char('.') + splitName(nameOf(*sidecar)).second;
         const FileOutcome sidecarMoved = SafeFiles::moveToFreeName(

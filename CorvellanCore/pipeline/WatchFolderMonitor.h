@@ -2,6 +2,7 @@
 
 #include "pipeline/FileProcessor.h"
 #include "pipeline/WatchIdentities.h"
+#include "pipeline/WatchJournal.h"
 #include "platform/FileId.h"
 
 #include <QHash>
@@ -31,7 +32,9 @@ namespace WatchFolderScan { struct Listing; }
 // that stays unchanged without one is queued after a grace period, so the pipeline reports it).
 // Files the monitor has dealt with are remembered by identity (device, inode, birth time), so
 // the renamed or replaced result of a processed file is never queued again. Files queued but not
-// finished when the application ended are queued again by the first start.
+// finished when the application ended are queued again by the first start; one the pipeline had
+// named already keeps that naming (it is not named twice, nor given a second sidecar), and a
+// sidecar that had not yet followed its document into the target folder follows it then.
 //
 // The object and its state live on the GUI thread.
 class WatchFolderMonitor : public QObject {
@@ -113,6 +116,10 @@ private:
     void scheduleStability(qint64 delayMs);
     void takeBaseline(const QString& folder, bool recursive, const QString& excluded);
     void queueFiles(const QStringList& paths, const QList<FileId>& ids, const QStringList& folders);
+    // Queues files the last run left unfinished: those it had named take their naming along.
+    void queueUnfinished(const QStringList& paths, const QList<FileId>& ids, const QStringList& folders);
+    // Sidecars the last run had not moved after their documents into the target folder follow now.
+    void completeMoves();
     void onFileReplaced(const QString& path, const FileId& newId);
     void onFileFinished(const FileProcessor::FinishedFile& file);
     void onDocumentProcessed(const QVariantMap& info);
@@ -152,6 +159,7 @@ private:
     QSet<QString> m_presentKeys;
     QSet<QString> m_missingOnce;                  // handled identities the latest look missed                  // identities the latest look found
     QHash<QString, FileId> m_inPipeline;          // path handed to the pipeline -> identity then
+    std::shared_ptr<WatchJournal> m_journal;
     bool m_requeueDone = false;
 
     bool m_looking = false;

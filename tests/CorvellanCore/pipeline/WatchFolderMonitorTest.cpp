@@ -207,7 +207,7 @@ TEST_F(WatchTest, OddFilesAreReportedAndLeftAsTheyAre)
     // pipeline says what is wrong with it and leaves it.
     clockOffset += monitor->timing().incompleteGraceMs + 1000;
     settle(2);
-    EXPECT_TRUE(waitFor([&] { return logged("Error with broken.pdf: " + ProcessingError(ProcessingError::Kind::pdfLoadFailed).description()); }));
+    EXPECT_TRUE(waitFor([&] { return logged("Error with broken.pdf: " + ProcessingError(ProcessingError::Kind::pdfDamaged).description()); }));
     settle(2);
     EXPECT_EQ(readFile(watched() + "/broken.pdf"), "%PDF-1.4 cut off in the mid");
     EXPECT_EQ(processor->totalCount() + 1, 2); // later.txt, then broken.pdf: each once
