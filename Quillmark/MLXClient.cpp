@@ -200,9 +200,9 @@ namespace {
 
 thread_local std::optional<qrt::GenerateParameters> samplingOverride;
 
+// Diagnostic lines of loading and generation: for the debug log only, not for the user's log.
 void diagnose(const QString& line)
 {
-    LogManager::shared().log(QStringLiteral("BILDDIAGNOSE: ") + line, LogLevel::info);
     DebugLog::write(QStringLiteral("BILDDIAGNOSE"), line);
 }
 
@@ -524,6 +524,12 @@ void MLXClient::preload(const QString& modelID, const qrt::ProgressHandler& prog
 {
     const qrt::ModelConfiguration configuration = qrt::ModelConfiguration::hub(modelID, QStringLiteral("main"));
     loadedContainer(configuration, configuration.name(), progress, true, cancel);
+}
+
+bool MLXClient::hasLoadedModel() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cachedContainer != nullptr;
 }
 
 void MLXClient::invalidateCache()

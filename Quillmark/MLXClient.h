@@ -138,6 +138,8 @@ public:
     // Downloads the model (revision "main") and keeps it loaded.
     void preload(const QString& modelID, const qrt::ProgressHandler& progress, const CancellationToken& cancel = CancellationToken::none());
     void invalidateCache();
+    // A model is loaded and kept (what quitting leaves without tearing it down).
+    bool hasLoadedModel() const;
     std::optional<QString> visionLoadFailureReason(const QString& name) const;
 
     // The prompt's tokens (system and user joined by a line break) with one log line.

@@ -68,8 +68,11 @@ int main(int argc, char** argv)
 
     // Before anything else: a second start only hands its files to the running one.
     SingleInstance instance;
-    const QStringList arguments = app.arguments().mid(1);
-    switch (instance.start(arguments)) {
+    // From the system's bytes (Qt has taken its own options out): a name that is no valid UTF-8
+    // is reported, not turned into a path that names no file.
+    const SingleInstance::CommandLine line = SingleInstance::commandLine(argc, argv);
+    const QStringList& arguments = line.arguments;
+    switch (instance.start(arguments, line.notUtf8)) {
     case SingleInstance::Role::forwarded:
         return 0;
     case SingleInstance::Role::failed:
@@ -89,10 +92,11 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::received, &shell, &QuillmarkApp::openFiles);
     shell.construct();
     const QStringList initial = SingleInstance::absolutePaths(arguments, QDir::currentPath());
-    QMetaObject::invokeMethod(&shell, [&shell, initial] {
+    const QStringList notUtf8 = line.notUtf8;
+    QMetaObject::invokeMethod(&shell, [&shell, initial, notUtf8] {
         shell.launch();
-        if (!initial.isEmpty())
-            shell.openFiles(initial);
+        if (!initial.isEmpty() || !notUtf8.isEmpty())
+            shell.openFiles(initial, notUtf8);
     }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -68,8 +68,11 @@ QString appName()
 
 QString versionZeile(const QString& version, const QString& build)
 {
-    return localizedFormat("Version %1$@ (%2$@)", version.isEmpty() ? QStringLiteral("?") : version,
-                           build.isEmpty() ? QStringLiteral("?") : build);
+    // A build without a build number shows the version alone.
+    const QString shown = version.isEmpty() ? QStringLiteral("?") : version;
+    if (build.isEmpty())
+        return localizedFormat("Version %@", shown);
+    return localizedFormat("Version %1$@ (%2$@)", shown, build);
 }
 
 QString versionZeile() { return versionZeile(QStringLiteral(QUILLMARK_VERSION), BuildConfiguration::buildNumber()); }

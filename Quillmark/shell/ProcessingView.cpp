@@ -377,6 +377,7 @@ void ProcessingView::refreshProgress()
     const int active = m_pipeline.activeCount();
     const int total = m_pipeline.totalCount();
     const int completed = m_pipeline.completedCount();
+    const int failed = m_pipeline.lastBatchFailed();
     m_progress->setVisible(active > 0 || total >= 1);
     QString title;
     QColor tint = palette().color(QPalette::Highlight);
@@ -388,10 +389,12 @@ void ProcessingView::refreshProgress()
         tint = QColor(255, 149, 0);
     } else {
         title = localized("Done");
-        tint = QColor(52, 199, 89);
+        // A batch with failures is not shown as all green: the bar takes the warning colour.
+        tint = failed > 0 ? QColor(255, 149, 0) : QColor(52, 199, 89);
     }
     m_progressTitle->setText(title);
-    m_counter->setText(localizedFormat("%1$d of %2$d", completed, total));
+    m_counter->setText(failed > 0 ? localizedFormat("%1$d of %2$d, %3$d failed", completed, total, failed)
+                                  : localizedFormat("%1$d of %2$d", completed, total));
     m_bar->setValue(int(1000.0 * double(completed) / double(std::max(total, 1))));
     QPalette barPalette = m_bar->palette();
     barPalette.setColor(QPalette::Highlight, tint);
@@ -402,7 +405,7 @@ void ProcessingView::refreshProgress()
     if (resumable)
         m_resume->setText(localizedFormat("Resume (%d)", m_pipeline.stoppedCount()));
     m_card->setZusatz(localizedFormat("%d file(s) named. And now ask them? Corvellan turns them into a searchable knowledge store with chat – all local.",
-                                      completed - m_pipeline.lastBatchFailed()));
+                                      completed - failed));
     m_card->setWanted(active == 0 && total >= 1 && completed >= 1);
 }
 

@@ -194,8 +194,10 @@ void QuillmarkApp::followTraySetting()
         m_tray->setShown(m_services.defaults->boolValue(SettingsKeys::menuBarIconEnabled));
 }
 
-void QuillmarkApp::openFiles(const QStringList& paths)
+void QuillmarkApp::openFiles(const QStringList& paths, const QStringList& notUtf8)
 {
+    for (const QString& name : notUtf8)
+        m_services.log->log(MessageFormat::logLine("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
     if (!paths.isEmpty()) {
         m_services.log->log(localizedFormat("%d file(s) received via the file manager.", int(paths.size())), LogLevel::info);
         m_services.pipeline->enqueue(paths);
@@ -243,7 +245,9 @@ void QuillmarkApp::quit()
         }
     }
     SecretLineEdit::waitForPendingWrites();
-    m_services.log->log(localized("Quitting with a loaded local model – skipping the model's teardown."), LogLevel::info);
+    const bool modelLoaded = localModelLoaded ? localModelLoaded() : MLXClient::shared()->hasLoadedModel();
+    if (modelLoaded)
+        m_services.log->log(localized("Quitting with a loaded local model – skipping the model's teardown."), LogLevel::info);
     m_services.log->flush();
     DebugLog::flush();
     if (exitProcess)

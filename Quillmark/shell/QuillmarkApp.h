@@ -40,8 +40,9 @@ public:
     // notifications, start line, watched folder, crash reports. Then shows the main window.
     void launch();
 
-    // Files another start handed over (absolute paths): queued as one request; one main window shown.
-    void openFiles(const QStringList& paths);
+    // Files another start handed over (absolute paths): queued as one request; one main window
+    // shown. Names that are no valid UTF-8 are named in the log and skipped.
+    void openFiles(const QStringList& paths, const QStringList& notUtf8 = {});
     MainWindow* mainWindow() const { return m_window; }
     MainWindow* showMainWindow();
     // The tray's "Open Quillmark": the first visible window comes to the front (the settings
@@ -64,6 +65,9 @@ public:
     static constexpr int quitWaitMs = 30000;
     // What ends the process; tests replace it to observe the quit road without ending.
     static inline std::function<void(int)> exitProcess;
+    // Whether a local model is loaded (the quit line says so only then); empty: the local model
+    // client is asked. Tests replace it.
+    static inline std::function<bool()> localModelLoaded;
 
 signals:
     void willTerminate();

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -55,7 +56,21 @@ QStringList SingleInstance::absolutePaths(const QStringList& arguments, const QS
     return paths;
 }
 
-SingleInstance::Role SingleInstance::start(const QStringList& arguments)
+SingleInstance::CommandLine SingleInstance::commandLine(int argc, char** argv)
+{
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) == raw)
+            line.arguments.append(decoded);
+        else
+            line.notUtf8.append(decoded);
+    }
+    return line;
+}
+
+SingleInstance::Role SingleInstance::start(const QStringList& arguments, const QStringList& notUtf8)
 {
     const QStringList paths = absolutePaths(arguments, QDir::currentPath());
     QLockFile lock(m_socketPath + QStringLiteral(".lock"));
@@ -64,7 +79,7 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments)
         m_error = QStringLiteral("the start lock %1 stays held").arg(lock.fileName());
         return Role::failed;
     }
-    if (forward(paths))
+    if (forward(paths, notUtf8))
         return Role::forwarded;
     // Nobody answers: a socket file left here belongs to a process that is gone.
     QLocalServer::removeServer(m_socketPath);
@@ -78,7 +93,7 @@ SingleInstance::Role SingleInstance::start(const QStringList& arguments)
     return Role::primary;
 }
 
-bool SingleInstance::forward(const QStringList& paths)
+bool SingleInstance::forward(const QStringList& paths, const QStringList& notUtf8)
 {
     if (!QFileInfo::exists(m_socketPath))
         return false;
@@ -88,7 +103,7 @@ bool SingleInstance::forward(const QStringList& paths)
         return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
-    out << paths;
+    out << paths << notUtf8;
     QByteArray framed;
     QDataStream frame(&framed, QIODevice::WriteOnly);
     frame << message;
@@ -115,13 +130,17 @@ void SingleInstance::acceptConnections()
             if (!in.commitTransaction())
                 return; // wait for the rest
             QStringList paths;
+            QStringList notUtf8;
             QDataStream body(message);
             body >> paths;
+            const bool read = body.status() == QDataStream::Ok;
+            if (read && !body.atEnd())
+                body >> notUtf8; // a start of an earlier version sends the paths alone
             socket->write(QByteArray(1, acknowledgement));
             socket->flush();
             socket->disconnectFromServer();
-            if (body.status() == QDataStream::Ok)
-                emit received(paths);
+            if (read)
+                emit received(paths, body.status() == QDataStream::Ok ? notUtf8 : QStringList());
         });
     }
 }

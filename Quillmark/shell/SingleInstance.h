@@ -21,7 +21,16 @@ public:
     explicit SingleInstance(QString socketPath = QString(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    Role start(const QStringList& arguments);
+    // What a start was given: the arguments, and (shown with replacement characters) those that
+    // are no valid UTF-8, which cannot name a file the pipeline can open again.
+    struct CommandLine {
+        QStringList arguments;
+        QStringList notUtf8;
+    };
+    // The arguments after the program's name, as the system handed them over.
+    static CommandLine commandLine(int argc, char** argv);
+
+    Role start(const QStringList& arguments, const QStringList& notUtf8 = {});
     QString socketPath() const { return m_socketPath; }
     QString errorString() const { return m_error; }
 
@@ -30,11 +39,12 @@ public:
     static QStringList absolutePaths(const QStringList& arguments, const QString& base);
 
 signals:
-    // On the primary instance: what another start handed over (absolute paths, maybe none).
-    void received(const QStringList& paths);
+    // On the primary instance: what another start handed over (absolute paths, maybe none), and
+    // the names it could not hand over because they are no valid UTF-8.
+    void received(const QStringList& paths, const QStringList& notUtf8);
 
 private:
-    bool forward(const QStringList& paths);
+    bool forward(const QStringList& paths, const QStringList& notUtf8);
     void acceptConnections();
 
     QString m_socketPath;

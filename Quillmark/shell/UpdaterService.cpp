@@ -75,8 +75,9 @@ void UpdaterService::setShared(UpdaterService* service) { replacement() = servic
 
 QString UpdaterService::fassung(const QString& version, const QString& build)
 {
-    const QString question = QStringLiteral("?");
-    return QStringLiteral("%1 (%2)").arg(version.isEmpty() ? question : version, build.isEmpty() ? question : build);
+    // A build without a build number shows the version alone.
+    const QString shown = version.isEmpty() ? QStringLiteral("?") : version;
+    return build.isEmpty() ? shown : QStringLiteral("%1 (%2)").arg(shown, build);
 }
 
 bool UpdaterService::automatisch() const { return m_defaults.boolValue(automaticChecksKey); }

@@ -2,6 +2,7 @@
 #include "Quillmark/LocalModelManager.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
+#include "foundation/LogManager.h"
 #include "foundation/UserDefaults.h"
 #include "runtime/RuntimeError.h"
 #include "CorvellanCore/fields/FieldsTestSupport.h"
@@ -154,10 +155,17 @@ TEST(MLXClientLoading, CacheRefusalMissingModelAndFailedLoads)
     const qrt::ModelConfiguration config = client.modelConfiguration(f.settings);
     EXPECT_EQ(config.name(), tinyId);
 
+    EXPECT_FALSE(client.hasLoadedModel());
+    const qsizetype userLines = LogManager::shared().entries().size();
     const auto first = client.loadedContainer(config, config.name(), {}, false);
     EXPECT_EQ(counts.vision, 1);
     EXPECT_EQ(counts.general, 1);
     EXPECT_TRUE(MLXClient::hatJeGeladen);
+    EXPECT_TRUE(client.hasLoadedModel());
+    // The loader's diagnostic lines are for the debug log, not for the user's.
+    QCoreApplication::processEvents();
+    for (const LogEntry& entry : LogManager::shared().entries().mid(userLines))
+        EXPECT_FALSE(entry.message.startsWith(QStringLiteral("BILDDIAGNOSE"))) << entry.message.toStdString();
     const auto refusal = client.visionLoadFailureReason(tinyId);
     ASSERT_TRUE(refusal);
     EXPECT_FALSE(refusal->isEmpty());
@@ -191,6 +199,7 @@ TEST(MLXClientLoading, CacheRefusalMissingModelAndFailedLoads)
 
     client.invalidateCache();
     EXPECT_FALSE(client.visionLoadFailureReason(tinyId));
+    EXPECT_FALSE(client.hasLoadedModel());
     EXPECT_NE(client.loadedContainer(config, config.name(), {}, false), first);
 }
 

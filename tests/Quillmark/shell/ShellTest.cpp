@@ -183,14 +183,20 @@ TEST(ProcessingView, ProgressStatesAndResume)
         bool stopShown;
         const char* resumeText; // empty: no resume button
         bool cardShown;
+        const char* counter;
+        QColor tint; // invalid: the accent colour
     };
+    const QColor green(52, 199, 89), orange(255, 149, 0);
     const Row rows[] = {
-        { "working", 3, 5, 2, 0, false, false, 0, "Processing files …", true, "", false },
-        { "loading model", 5, 5, 0, 0, false, true, 0, "Loading the AI model – first use after launch …", true, "", false },
-        { "stopped with files left", 0, 5, 2, 1, true, false, 3, "Stopped", false, "Resume (3)", true },
-        { "stopped before a file was done", 0, 5, 0, 0, true, false, 0, "Stopped", false, "", false },
-        { "stopped, every file failed", 0, 2, 2, 2, true, false, 0, "Stopped", false, "", true },
-        { "done", 0, 4, 4, 1, false, false, 0, "Done", false, "", true },
+        { "working", 3, 5, 2, 0, false, false, 0, "Processing files …", true, "", false, "2 of 5", {} },
+        { "working, one failed", 3, 5, 2, 1, false, false, 0, "Processing files …", true, "", false, "2 of 5, 1 failed", {} },
+        { "loading model", 5, 5, 0, 0, false, true, 0, "Loading the AI model – first use after launch …", true, "", false, "0 of 5", {} },
+        { "stopped with files left", 0, 5, 2, 1, true, false, 3, "Stopped", false, "Resume (3)", true, "2 of 5, 1 failed", orange },
+        { "stopped before a file was done", 0, 5, 0, 0, true, false, 0, "Stopped", false, "", false, "0 of 5", orange },
+        { "stopped, every file failed", 0, 2, 2, 2, true, false, 0, "Stopped", false, "", true, "2 of 2, 2 failed", orange },
+        { "done", 0, 4, 4, 0, false, false, 0, "Done", false, "", true, "4 of 4", green },
+        // Three of four failed: not a full green bar that says all went well.
+        { "done with failures", 0, 4, 4, 3, false, false, 0, "Done", false, "", true, "4 of 4, 3 failed", orange },
     };
     for (const Row& row : rows) {
         while (ModelLoadIndicator::shared().isLoadingModel() != row.loading) {
@@ -202,8 +208,10 @@ TEST(ProcessingView, ProgressStatesAndResume)
         f.pipeline.set(row.active, row.total, row.completed, row.failed, row.stopped, row.resumable);
         EXPECT_TRUE(section->isVisible()) << row.name;
         EXPECT_EQ(view.progressTitle(), QString::fromUtf8(row.title)) << row.name;
-        EXPECT_EQ(counter->text(), QStringLiteral("%1 of %2").arg(row.completed).arg(row.total)) << row.name;
+        EXPECT_EQ(counter->text(), QString::fromUtf8(row.counter)) << row.name;
         EXPECT_EQ(bar->value(), 1000 * row.completed / row.total) << row.name;
+        EXPECT_EQ(bar->palette().color(QPalette::Highlight), row.tint.isValid() ? row.tint : view.palette().color(QPalette::Highlight))
+            << row.name;
         EXPECT_EQ(stop->isVisible(), row.stopShown) << row.name;
         EXPECT_EQ(resume->isVisible(), *row.resumeText != 0) << row.name;
         if (*row.resumeText) {
@@ -453,6 +461,30 @@ TEST(QuillmarkApp, FilesFromAnotherStartQueueOnceAndShowOneWindow)
     EXPECT_EQ(f.pipeline.requests[0].size(), 2);
     QM_ASSERT_EVENTUALLY(!f.log.entries().isEmpty());
     EXPECT_EQ(f.log.entries().last().message, QStringLiteral("2 file(s) received via the file manager."));
+
+    // Names that are no valid UTF-8 cannot be opened again: each is named, the others go on.
+    app.openFiles({ QStringLiteral("/tmp/c.pdf") }, { QStringLiteral("bad\uFFFD.pdf"), QStringLiteral("worse\uFFFD\n.pdf") });
+    ASSERT_EQ(f.pipeline.requests.size(), 2);
+    EXPECT_EQ(f.pipeline.requests[1], QStringList { QStringLiteral("/tmp/c.pdf") });
+    QStringList lines;
+    QM_ASSERT_EVENTUALLY(f.log.entries().size() >= 4);
+    for (const LogEntry& entry : f.log.entries().mid(f.log.entries().size() - 3))
+        lines.append(entry.message);
+    EXPECT_EQ(lines, (QStringList { QStringLiteral("File name is not valid UTF-8 – skipped: bad\uFFFD.pdf"),
+                                    QStringLiteral("File name is not valid UTF-8 – skipped: worse\uFFFD\\n.pdf"),
+                                    QStringLiteral("1 file(s) received via the file manager.") }));
+}
+
+TEST(SingleInstance, CommandLineKeepsNamesThatAreNotUtf8Apart)
+{
+    char program[] = "quillmark";
+    char good[] = "Rechnung M\xc3\xa4rz.pdf";
+    char bad[] = "scan\xff\xfe.pdf";
+    char absolute[] = "/tmp/a.txt";
+    char* argv[] = { program, good, bad, absolute, nullptr };
+    const SingleInstance::CommandLine line = SingleInstance::commandLine(4, argv);
+    EXPECT_EQ(line.arguments, (QStringList { QStringLiteral("Rechnung März.pdf"), QStringLiteral("/tmp/a.txt") }));
+    EXPECT_EQ(line.notUtf8, QStringList { QStringLiteral("scan\uFFFD\uFFFD.pdf") });
 }
 
 TEST(QuillmarkApp, OnboardingSheetClosedByEscapeLeavesItUncompleted)
@@ -495,6 +527,8 @@ TEST(QuitChild, QuitWhileAFileIsInWork)
     LogManager log(root + QStringLiteral("/logs"));
     FakePipeline pipeline;
     OnboardingPresenter onboarding(defaults);
+    // A local model is loaded, except in the "-unloaded" run.
+    QuillmarkApp::localModelLoaded = [mode] { return !mode.endsWith(QLatin1String("-unloaded")); };
     QuillmarkApp app({ &pipeline, &log, &defaults, &onboarding, nullptr });
     QObject::connect(&app, &QuillmarkApp::willTerminate, [&] {
         log.log(QStringLiteral("will terminate"), LogLevel::info);
@@ -515,7 +549,7 @@ TEST(QuitChild, QuitWhileAFileIsInWork)
     UserDefaults::standard().setString(SettingsKeys::pdfPromptTemplate, QStringLiteral("Name the document."));
     auto* settings = new SettingsWindow;
     settings->show();
-    if (mode == QLatin1String("quit")) {
+    if (!mode.startsWith(QLatin1String("quit-signal"))) {
         app.quit(); // ends the process
     } else {
         app.handleTerminationSignals();
@@ -531,7 +565,8 @@ TEST(QuitChild, QuitWhileAFileIsInWork)
 TEST(QuillmarkApp, QuitWaitsForTheFileInWork)
 {
     // The menu's quit and the signals of a logout or kill take the same road.
-    const std::pair<const char*, int> rows[] = { { "quit", 0 }, { "quit-signal", SIGTERM }, { "quit-signal", SIGHUP }, { "quit-signal", SIGINT } };
+    const std::pair<const char*, int> rows[] = { { "quit", 0 }, { "quit-signal", SIGTERM }, { "quit-signal", SIGHUP },
+                                                 { "quit-signal", SIGINT }, { "quit-unloaded", 0 } };
     for (const auto& [mode, signal] : rows) {
         SCOPED_TRACE(signal ? strsignal(signal) : mode);
         QTemporaryDir root;
@@ -549,10 +584,12 @@ TEST(QuillmarkApp, QuitWaitsForTheFileInWork)
         const QStringList files = logs.entryList({ QStringLiteral("*.log") }, QDir::Files);
         ASSERT_EQ(files.size(), 1);
         const QList<QByteArray> lines = TestEnvironment::readFile(logs.filePath(files[0])).trimmed().split('\n');
-        ASSERT_GE(lines.size(), 3);
-        EXPECT_TRUE(lines[lines.size() - 3].contains("will terminate"));
-        EXPECT_TRUE(lines[lines.size() - 2].contains("file finished"));
-        EXPECT_TRUE(lines.last().contains("Quitting with a loaded local model – skipping the model's teardown."));
+        // The quit line is the last one, and only when a local model is loaded.
+        const bool loaded = !QByteArrayView(mode).endsWith("-unloaded");
+        ASSERT_GE(lines.size(), loaded ? 3 : 2);
+        EXPECT_TRUE(lines[lines.size() - (loaded ? 3 : 2)].contains("will terminate"));
+        EXPECT_TRUE(lines[lines.size() - (loaded ? 2 : 1)].contains("file finished"));
+        EXPECT_EQ(lines.last().contains("Quitting with a loaded local model – skipping the model's teardown."), loaded);
         UserDefaults reread(root.filePath(QStringLiteral("defaults.json")));
         EXPECT_TRUE(reread.loadError().isEmpty());
         EXPECT_EQ(reread.stringValue(SettingsKeys::ollamaModel), QStringLiteral("llama3"));
@@ -576,8 +613,9 @@ TEST(SingleInstanceChild, Serve)
         GTEST_SKIP() << "runs as a child of SingleInstance.*";
     SingleInstance instance(qEnvironmentVariable("QM_SHELL_ROOT") + QStringLiteral("/instance"));
     ASSERT_EQ(instance.start({}), SingleInstance::Role::primary);
-    QObject::connect(&instance, &SingleInstance::received, [](const QStringList& paths) {
+    QObject::connect(&instance, &SingleInstance::received, [](const QStringList& paths, const QStringList& notUtf8) {
         std::printf("received %s\n", qPrintable(paths.join(QLatin1Char('|'))));
+        std::printf("not utf-8 %s\n", qPrintable(notUtf8.join(QLatin1Char('|'))));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -599,7 +637,8 @@ TEST(SingleInstance, SecondStartForwardsAbsolutePaths)
     QDir::setCurrent(elsewhere);
     SingleInstance second(root.filePath(QStringLiteral("instance")));
     const auto role = second.start({ QStringLiteral("sub/a.pdf"), QStringLiteral("file:///tmp/Scans%20%232/b.pdf"),
-                                     QStringLiteral("https://example.com/c.pdf"), QStringLiteral("../d.txt") });
+                                     QStringLiteral("https://example.com/c.pdf"), QStringLiteral("../d.txt") },
+                                   { QStringLiteral("bad\uFFFD.pdf") });
     QDir::setCurrent(previousDir);
     EXPECT_EQ(role, SingleInstance::Role::forwarded);
     ASSERT_TRUE(first->waitForFinished(10000));
@@ -607,6 +646,7 @@ TEST(SingleInstance, SecondStartForwardsAbsolutePaths)
     const QString expected = QStringList { elsewhere + QStringLiteral("/sub/a.pdf"), QStringLiteral("/tmp/Scans #2/b.pdf"),
                                            root.filePath(QStringLiteral("d.txt")) }.join(QLatin1Char('|'));
     EXPECT_TRUE(out.contains(("received " + expected).toUtf8())) << out.constData();
+    EXPECT_TRUE(out.contains(QStringLiteral("not utf-8 bad\uFFFD.pdf").toUtf8())) << out.constData();
 }
 
 TEST(SingleInstance, NextStartServesAfterTheFirstWasKilled)

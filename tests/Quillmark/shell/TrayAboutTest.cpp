@@ -67,7 +67,9 @@ TEST(MenuBarExtra, AClickOnTheIconOpensTheMenu)
 TEST(AboutPanel, VersionLineLogoAndOneWindow)
 {
     EXPECT_EQ(AboutPanel::versionZeile(QStringLiteral("1.4"), QStringLiteral("27")), QStringLiteral("Version 1.4 (27)"));
-    EXPECT_EQ(AboutPanel::versionZeile(QString(), QString()), QStringLiteral("Version ? (?)"));
+    // Without a build number: the version alone.
+    EXPECT_EQ(AboutPanel::versionZeile(QStringLiteral("1.0.0"), QString()), QStringLiteral("Version 1.0.0"));
+    EXPECT_EQ(AboutPanel::versionZeile(QString(), QString()), QStringLiteral("Version ?"));
     const QString before = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillmark Beta"));
     EXPECT_EQ(AboutPanel::appName(), QStringLiteral("Quillmark Beta"));

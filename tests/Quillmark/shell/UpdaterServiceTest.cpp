@@ -132,7 +132,7 @@ TEST(UpdaterService, WithoutAFeedNothingCanStart)
         const char* build;
         const char* expected;
     };
-    for (const Case& c : { Case { "1.4", "27", "1.4 (27)" }, Case { "1.4", "", "1.4 (?)" }, Case { "", "", "? (?)" } })
+    for (const Case& c : { Case { "1.4", "27", "1.4 (27)" }, Case { "1.4", "", "1.4" }, Case { "", "", "?" } })
         EXPECT_EQ(UpdaterService::fassung(QString::fromLatin1(c.version), QString::fromLatin1(c.build)), QString::fromLatin1(c.expected));
 }
 
