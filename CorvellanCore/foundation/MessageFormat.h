@@ -58,9 +58,15 @@ QString localizedFormat(const char* key, Args&&... args)
     return fmt(localized(key), std::forward<Args>(args)...);
 }
 
-// A text argument of a log line, escaped so that it stays on one line; any other argument as it is.
+} // namespace MessageFormat
+
+// Log lines: MessageFormat::localizedFormat with every text argument escaped for one line
+// (Unicode::escapedForLogLine), so that outside text in them (file names, messages of servers)
+// cannot break the line or forge another entry. The key is looked up as any other.
+namespace LogText {
+
 template <typename T>
-decltype(auto) forLogLine(T&& argument)
+decltype(auto) forLine(T&& argument)
 {
     if constexpr (std::is_same_v<std::decay_t<T>, QString>)
         return Unicode::escapedForLogLine(argument);
@@ -68,12 +74,10 @@ decltype(auto) forLogLine(T&& argument)
         return std::forward<T>(argument);
 }
 
-// localizedFormat for a log line: outside text in the arguments (file names, messages of
-// servers) cannot break the line or forge another entry.
 template <typename... Args>
-QString logLine(const char* key, Args&&... args)
+QString localizedFormat(const char* key, Args&&... args)
 {
-    return fmt(localized(key), forLogLine(std::forward<Args>(args))...);
+    return MessageFormat::fmt(MessageFormat::localized(key), forLine(std::forward<Args>(args))...);
 }
 
-} // namespace MessageFormat
+} // namespace LogText

@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -43,7 +42,7 @@ void collectSupportedFiles(const QString& folder, QStringList& into, LogManager&
             continue;
         const QString name = QFile::decodeName(raw);
         if (QFile::encodeName(name) != raw) {
-            log.log(logLine("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
+            log.log(LogText::localizedFormat("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
             continue;
         }
         const QString path = folder + QLatin1Char('/') + name;
@@ -97,13 +96,13 @@ QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths, LogM
         if (info.isSymLink()) {
             const QString target = info.canonicalFilePath();
             if (target.isEmpty()) {
-                log.log(logLine("Not found – skipped: %@", given), LogLevel::warning);
+                log.log(LogText::localizedFormat("Not found – skipped: %@", given), LogLevel::warning);
                 continue;
             }
             info = QFileInfo(target);
         }
         if (!info.exists()) {
-            log.log(logLine("Not found – skipped: %@", given), LogLevel::warning);
+            log.log(LogText::localizedFormat("Not found – skipped: %@", given), LogLevel::warning);
             continue;
         }
         if (info.isDir() && !isPackage(info)) {
@@ -114,7 +113,7 @@ QStringList FileProcessor::expandToSupportedFiles(const QStringList& paths, LogM
         if (FileKinds::isSupported(info.filePath()))
             files.append(info.filePath());
         else
-            log.log(logLine("%@ is not a kind Quillmark reads – skipped.", QFileInfo(given).fileName()), LogLevel::warning);
+            log.log(LogText::localizedFormat("%@ is not a kind Quillmark reads – skipped.", QFileInfo(given).fileName()), LogLevel::warning);
     }
     return files;
 }
@@ -150,7 +149,7 @@ void FileProcessor::enqueue(const QStringList& paths)
             return;
         }
         if (files.size() > absolute.size())
-            log->log(logLine("Folder detected – %d supported file(s) found recursively.", int(files.size())),
+            log->log(LogText::localizedFormat("Folder detected – %d supported file(s) found recursively.", int(files.size())),
                      LogLevel::info);
         if (self)
             QMetaObject::invokeMethod(self, [self, files] {
@@ -287,7 +286,7 @@ void FileProcessor::endWorker()
         if (m_stoppedQueue.isEmpty())
             log(MessageFormat::localized("Processing stopped by user."), LogLevel::warning);
         else
-            log(logLine("Processing stopped by user – %d file(s) still open. \"Resume\" continues.",
+            log(LogText::localizedFormat("Processing stopped by user – %d file(s) still open. \"Resume\" continues.",
                                 int(m_stoppedQueue.size())),
                 LogLevel::warning);
         return;
@@ -318,6 +317,6 @@ void FileProcessor::resume()
     m_queue.append(files);
     m_activeCount += int(files.size());
     emit countersChanged();
-    log(logLine("Resuming – %d file(s) left.", int(files.size())), LogLevel::info);
+    log(LogText::localizedFormat("Resuming – %d file(s) left.", int(files.size())), LogLevel::info);
     startWorkerIfNeeded();
 }

@@ -14,7 +14,6 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -50,7 +49,7 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
         const OCRService::SearchablePDF searchable = OCRService::makeSearchablePDF(*document, cancel);
         result.pdfData = searchable.data;
         result.text = Unicode::trimmed(searchable.text);
-        log(logLine("API: OCR complete (%d characters recognized).", int(Unicode::graphemeCount(result.text))),
+        log(LogText::localizedFormat("API: OCR complete (%d characters recognized).", int(Unicode::graphemeCount(result.text))),
             LogLevel::success);
     }
     if (result.text.isEmpty())
@@ -58,12 +57,12 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
 
     result.barcodes = OCRService::detectBarcodes(*document, cancel);
     if (!result.barcodes.isEmpty())
-        log(logLine("API: %d barcode(s)/QR code(s) recognized in the document.", int(result.barcodes.size())),
+        log(LogText::localizedFormat("API: %d barcode(s)/QR code(s) recognized in the document.", int(result.barcodes.size())),
             LogLevel::info);
 
     const QString hint = Unicode::trimmed(typeHint.value_or(QString()));
     if (!hint.isEmpty()) {
-        log(logLine("API: Document type \"%@\" provided by the caller – naming analysis skipped.", hint),
+        log(LogText::localizedFormat("API: Document type \"%@\" provided by the caller – naming analysis skipped.", hint),
             LogLevel::info);
         result.tags = tagsFor(hint);
         result.documentType = hint;
@@ -78,7 +77,7 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
         throw;
     } catch (const std::exception& error) {
         const QString description = ProcessingError::describe(error);
-        log(logLine("API: The model did not answer – text and barcodes are returned without name and type: %@",
+        log(LogText::localizedFormat("API: The model did not answer – text and barcodes are returned without name and type: %@",
                             description),
             LogLevel::warning);
         result.modelNote = description;
@@ -109,7 +108,7 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
 
     result.barcodes = OCRService::detectBarcodes(data);
     if (!result.barcodes.isEmpty())
-        log(logLine("API: %d barcode(s)/QR code(s) recognized in the image.", int(result.barcodes.size())),
+        log(LogText::localizedFormat("API: %d barcode(s)/QR code(s) recognized in the image.", int(result.barcodes.size())),
             LogLevel::info);
     if (result.ocrText.isEmpty() && !imageData)
         throw ProcessingError(ProcessingError::Kind::noTextFound);
@@ -131,12 +130,12 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
                 result.numbersNotInOCR = refined.inventedNumbers;
                 result.textSource = QStringLiteral("model");
                 if (!refined.inventedNumbers.isEmpty())
-                    log(logLine("The model added numbers that are not in the recognized text: %@ – check them.",
+                    log(LogText::localizedFormat("The model added numbers that are not in the recognized text: %@ – check them.",
                                         refined.inventedNumbers.join(QStringLiteral(", "))),
                         LogLevel::warning);
                 break;
             case OCRRefinement::Outcome::rejectedTooDifferent:
-                log(logLine("The model's re-read differed too much from the recognized text (%.0f %% kept) – the "
+                log(LogText::localizedFormat("The model's re-read differed too much from the recognized text (%.0f %% kept) – the "
                                     "recognized text was kept.",
                                     refined.retention * 100),
                     LogLevel::warning);
@@ -172,7 +171,7 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
         throw;
     } catch (const std::exception& error) {
         const QString description = ProcessingError::describe(error);
-        log(logLine("API: The model did not answer – text, barcodes and metadata are returned without name and "
+        log(LogText::localizedFormat("API: The model did not answer – text, barcodes and metadata are returned without name and "
                             "description: %@",
                             description),
             LogLevel::warning);
@@ -215,14 +214,14 @@ OCRRefinement::Result FileProcessor::refineOCR(const QString& ocrText, const QBy
     try {
         const QString answer = CoreServices::chat(system, user, imageData, QStringLiteral("image/jpeg"), nullptr, cancel);
         const OCRRefinement::Result result = OCRRefinement::judge(ocrText, answer, OCRRefinement::minimumSimilarity);
-        log(logLine("Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).",
+        log(LogText::localizedFormat("Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).",
                             OCRRefinement::rawValue(result.outcome), result.retention * 100),
             LogLevel::info);
         return result;
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(logLine("Re-reading with the model failed: %@ – the recognized text is used.",
+        log(LogText::localizedFormat("Re-reading with the model failed: %@ – the recognized text is used.",
                             ProcessingError::describe(error)),
             LogLevel::warning);
         OCRRefinement::Result fallback;
@@ -247,7 +246,7 @@ std::optional<QString> FileProcessor::transcribeWithModel(const QByteArray& imag
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(logLine("Re-reading with the model failed: %@ – the recognized text is used.",
+        log(LogText::localizedFormat("Re-reading with the model failed: %@ – the recognized text is used.",
                             ProcessingError::describe(error)),
             LogLevel::warning);
         return std::nullopt;

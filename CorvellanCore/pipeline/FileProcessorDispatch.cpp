@@ -24,7 +24,6 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -84,7 +83,7 @@ QString FileProcessor::textLayer(const PdfDocument& document)
 
 bool FileProcessor::process(const QString& path, const CancellationToken& cancel)
 {
-    log(logLine("File detected: %@", fileName(path)), LogLevel::info);
+    log(LogText::localizedFormat("File detected: %@", fileName(path)), LogLevel::info);
     try {
         // Only regular files: a FIFO under a document's name would block the worker forever.
         struct stat st {};
@@ -96,7 +95,7 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
 
         const QString type = FileKinds::typeIdentifier(path);
         if (type.isEmpty()) {
-            log(logLine("Unknown file type: %@", fileName(path)), LogLevel::warning);
+            log(LogText::localizedFormat("Unknown file type: %@", fileName(path)), LogLevel::warning);
             return false;
         }
         const QString extension = FileKinds::lowerExtension(path);
@@ -117,11 +116,11 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
         case FileKinds::Kind::none:
             break;
         }
-        log(logLine("Unsupported file type (%@) – only PDF, images and text files are processed.", type),
+        log(LogText::localizedFormat("Unsupported file type (%@) – only PDF, images and text files are processed.", type),
             LogLevel::warning);
         return false;
     } catch (const std::exception& error) {
-        log(logLine("Error with %1$@: %2$@", fileName(path), ProcessingError::describe(error)), LogLevel::error);
+        log(LogText::localizedFormat("Error with %1$@: %2$@", fileName(path), ProcessingError::describe(error)), LogLevel::error);
         return false;
     }
 }
@@ -160,7 +159,7 @@ void FileProcessor::processExtractableDocument(const QString& path, const Cancel
         log(localized("No readable text found in the document."), LogLevel::warning);
         return;
     }
-    log(logLine("Text extracted from %1$@ (%2$d characters).", fileName(path), characterCount(text)),
+    log(LogText::localizedFormat("Text extracted from %1$@ (%2$d characters).", fileName(path), characterCount(text)),
         LogLevel::info);
     namingTail(text, path, extension, nullptr, cancel);
 }
@@ -179,7 +178,7 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
 
     QString text = Unicode::trimmed(textLayer(*document));
     if (characterCount(text) > 9) {
-        log(logLine("PDF already contains searchable text (%d characters).", characterCount(text)),
+        log(LogText::localizedFormat("PDF already contains searchable text (%d characters).", characterCount(text)),
             LogLevel::info);
     } else {
         log(localized("No searchable text found – OCR started (Vision) …"), LogLevel::info);
@@ -208,7 +207,7 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
             emit fileReplaced(path, *newId);
 
         text = Unicode::trimmed(searchable.text);
-        log(logLine("OCR complete – searchable PDF saved (%d characters recognized).", characterCount(text)),
+        log(LogText::localizedFormat("OCR complete – searchable PDF saved (%d characters recognized).", characterCount(text)),
             LogLevel::success);
         // Names, tags and sidecar refer to the searchable document from here on.
         if (std::unique_ptr<PdfDocument> reopened = PdfDocument::fromData(searchable.data))
@@ -229,7 +228,7 @@ void FileProcessor::processTextFile(const QString& path, const CancellationToken
         log(localized("The text file is empty – file left unchanged."), LogLevel::warning);
         return;
     }
-    log(logLine("Text file read (%d characters).", characterCount(text)), LogLevel::info);
+    log(LogText::localizedFormat("Text file read (%d characters).", characterCount(text)), LogLevel::info);
     QString extension = FileKinds::lowerExtension(path);
     if (extension.isEmpty())
         extension = QStringLiteral("txt");

@@ -23,7 +23,6 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -80,7 +79,7 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
     const FileTags::ReadResult current = FileTags::read(path);
     if (!current.ok()) {
         // A list that cannot be read is not overwritten: the file's own tags would be lost.
-        log(logLine("Finder tags could not be set: %@", FileOutcome::failure(current.error).message()),
+        log(LogText::localizedFormat("Finder tags could not be set: %@", FileOutcome::failure(current.error).message()),
             LogLevel::warning);
         return;
     }
@@ -89,14 +88,14 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
         return;
     const FileOutcome written = FileTags::replace(path, merged);
     if (!written.ok()) {
-        log(logLine("Finder tags could not be set: %@", written.message()), LogLevel::warning);
+        log(LogText::localizedFormat("Finder tags could not be set: %@", written.message()), LogLevel::warning);
         return;
     }
     QStringList added;
     for (const QString& name : merged)
         if (!current.names.contains(name))
             added.append(name);
-    log(logLine("Finder tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
+    log(LogText::localizedFormat("Finder tags set (%1$@): %2$@", rule ? rule->displayName : localized("for every file"),
                         added.join(QStringLiteral(", "))),
         LogLevel::success);
 }
@@ -140,7 +139,7 @@ std::optional<QJsonObject> FileProcessor::extractDetails(const std::optional<QSt
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(logLine("Detail extraction failed: %@", ProcessingError::describe(error)), LogLevel::warning);
+        log(LogText::localizedFormat("Detail extraction failed: %@", ProcessingError::describe(error)), LogLevel::warning);
         return std::nullopt;
     }
 }
@@ -232,12 +231,12 @@ std::optional<QString> FileProcessor::writeSidecar(const SidecarWriter::Payload&
     try {
         const std::optional<QString> written = SidecarWriter::write(payload, path, format);
         if (written)
-            log(logLine("Sidecar file saved: %@", QFileInfo(*written).fileName()), LogLevel::success);
+            log(LogText::localizedFormat("Sidecar file saved: %@", QFileInfo(*written).fileName()), LogLevel::success);
         return written;
     } catch (const CancelledError&) {
         throw;
     } catch (const std::exception& error) {
-        log(logLine("Sidecar file could not be saved: %@", ProcessingError::describe(error)), LogLevel::warning);
+        log(LogText::localizedFormat("Sidecar file could not be saved: %@", ProcessingError::describe(error)), LogLevel::warning);
         return std::nullopt;
     }
 }

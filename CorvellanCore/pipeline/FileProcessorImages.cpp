@@ -28,7 +28,6 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 struct FileProcessor::NamingExchange {
     LLMImageName answer;
@@ -214,7 +213,7 @@ FileProcessor::Bildbenennung FileProcessor::requestImageName(const QString& ocrT
 void FileProcessor::processImage(const QString& path, const CancellationToken& cancel)
 {
     const QString shownName = QFileInfo(path).fileName();
-    log(logLine("OCR started (Vision) for image: %@", shownName), LogLevel::info);
+    log(LogText::localizedFormat("OCR started (Vision) for image: %@", shownName), LogLevel::info);
     QString text;
     try {
         text = OCRService::recognizeTextStringFile(path, Lesesprachen::vorgabe(), false, cancel);
@@ -226,7 +225,7 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
     if (text.isEmpty())
         log(localized("No text recognized in the image."), LogLevel::info);
     else
-        log(logLine("OCR complete (%d characters recognized).", int(Unicode::graphemeCount(text))),
+        log(LogText::localizedFormat("OCR complete (%d characters recognized).", int(Unicode::graphemeCount(text))),
             LogLevel::success);
 
     SidecarFormat format = SidecarFormat::none;

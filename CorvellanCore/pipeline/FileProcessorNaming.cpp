@@ -19,7 +19,6 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -78,7 +77,7 @@ LLMDocumentInfo FileProcessor::requestDocumentInfo(const QString& text, const Ca
 {
     QString sent = text;
     if (Unicode::graphemeCount(text) > maximumTextForModel) {
-        log(logLine("Text truncated to %d characters for the LLM request.", maximumTextForModel), LogLevel::info);
+        log(LogText::localizedFormat("Text truncated to %d characters for the LLM request.", maximumTextForModel), LogLevel::info);
         sent = Unicode::graphemePrefix(text, maximumTextForModel);
     }
     const LocalizedDefaultsTable table = LocalizedContent::table(AppLanguage::current());
@@ -169,7 +168,7 @@ QString FileProcessor::rename(const QString& path, const QString& newName)
     const QFileInfo current(path);
     const QString folder = current.path();
     if (newName == current.fileName()) {
-        log(logLine("Filename is already correct: %@", newName), LogLevel::success);
+        log(LogText::localizedFormat("Filename is already correct: %@", newName), LogLevel::success);
         return path;
     }
     // A name must not hide the file: leading dots and blanks go.
@@ -187,12 +186,12 @@ QString FileProcessor::rename(const QString& path, const QString& newName)
 
     FileOutcome outcome = move();
     if (!outcome.ok() && outcome.permissionDenied()) {
-        log(logLine("Renaming failed (%@) – requesting folder access …", outcome.message()), LogLevel::warning);
+        log(LogText::localizedFormat("Renaming failed (%@) – requesting folder access …", outcome.message()), LogLevel::warning);
         if (askForFolderAccess(folder))
             outcome = move();
     }
     if (!outcome.ok())
         throw ProcessingError(ProcessingError::Kind::fileSystem, outcome.message());
-    log(logLine("File renamed to: %@", QFileInfo(outcome.path).fileName()), LogLevel::success);
+    log(LogText::localizedFormat("File renamed to: %@", QFileInfo(outcome.path).fileName()), LogLevel::success);
     return outcome.path;
 }

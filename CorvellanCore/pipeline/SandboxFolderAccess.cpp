@@ -14,7 +14,6 @@
 #include <QVariantMap>
 
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -78,7 +77,7 @@ bool SandboxFolderAccess::ensureOnGuiThread(const QString& folder)
         const std::optional<FolderBookmark::Resolved> resolved = FolderBookmark::resolve(entry.value());
         if (resolved && FolderBookmark::canWrite(resolved->path)) {
             m_activeFolders.insert(folderKey);
-            m_log.log(logLine("Used saved folder access for \"%@\".", lastComponent(folder)), LogLevel::success);
+            m_log.log(LogText::localizedFormat("Used saved folder access for \"%@\".", lastComponent(folder)), LogLevel::success);
             return true;
         }
     }
@@ -87,7 +86,7 @@ bool SandboxFolderAccess::ensureOnGuiThread(const QString& folder)
 
 bool SandboxFolderAccess::requestAccessViaPanel(const QString& folder)
 {
-    m_log.log(logLine("Access to folder \"%@\" required – showing picker dialog …", lastComponent(folder)),
+    m_log.log(LogText::localizedFormat("Access to folder \"%@\" required – showing picker dialog …", lastComponent(folder)),
               LogLevel::warning);
     const QString message = localizedFormat(
         "%@ needs write access to this folder to rename the file. Please confirm with \"Open\".",
@@ -97,12 +96,12 @@ bool SandboxFolderAccess::requestAccessViaPanel(const QString& folder)
     if (const auto panel = folderPanel.get())
         chosen = (*panel)(key(folder), message, confirm);
     if (!chosen || chosen->isEmpty()) {
-        m_log.log(logLine("Folder access for \"%@\" was denied or cancelled.", lastComponent(folder)),
+        m_log.log(LogText::localizedFormat("Folder access for \"%@\" was denied or cancelled.", lastComponent(folder)),
                   LogLevel::error);
         return false;
     }
     if (!FolderBookmark::canWrite(*chosen)) {
-        m_log.log(logLine("Access to \"%@\" could not be activated.", lastComponent(*chosen)), LogLevel::error);
+        m_log.log(LogText::localizedFormat("Access to \"%@\" could not be activated.", lastComponent(*chosen)), LogLevel::error);
         return false;
     }
     // The grant is remembered under the requested folder's key, whichever folder was confirmed.
@@ -116,7 +115,7 @@ bool SandboxFolderAccess::requestAccessViaPanel(const QString& folder)
         stored.insert(folderKey, *bookmark);
         m_defaults.setDictionary(QLatin1String(bookmarksKey), stored);
     }
-    m_log.log(logLine("Access to \"%@\" granted and saved for future runs.", lastComponent(folder)),
+    m_log.log(LogText::localizedFormat("Access to \"%@\" granted and saved for future runs.", lastComponent(folder)),
               LogLevel::success);
     return true;
 }

@@ -26,7 +26,6 @@
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
-using MessageFormat::logLine;
 
 namespace {
 
@@ -253,7 +252,7 @@ void WatchFolderMonitor::start()
         m_outputFolderDisplayPath = output;
     }
     completeMoves();
-    m_log.log(logLine("Watching folder \"%@\" – new files are processed automatically.",
+    m_log.log(LogText::localizedFormat("Watching folder \"%@\" – new files are processed automatically.",
                               lastComponent(*m_folder)),
               LogLevel::info);
     emit stateChanged();
@@ -295,7 +294,7 @@ void WatchFolderMonitor::selectFolder(const QString& folder)
     if (!bookmark) {
         const QString description = FileOutcome::failure(QFileInfo::exists(folder) ? ENOTDIR : ENOENT).message();
         m_lastError = description;
-        m_log.log(logLine("Watched folder: could not save access to \"%@\": %@", lastComponent(folder), description),
+        m_log.log(LogText::localizedFormat("Watched folder: could not save access to \"%@\": %@", lastComponent(folder), description),
                   LogLevel::error);
         emit stateChanged();
         return;
@@ -386,7 +385,7 @@ void WatchFolderMonitor::vorhandeneVerarbeiten(const QStringList& paths)
         folders.append(relativeToWatched(path).value_or(QString()));
     }
     logCore(QStringLiteral("processing ") + QString::number(paths.size()) + QStringLiteral(" existing file(s) on request"));
-    m_log.log(logLine("Watched folder: %d existing file(s) queued on request.", int(paths.size())), LogLevel::info);
+    m_log.log(LogText::localizedFormat("Watched folder: %d existing file(s) queued on request.", int(paths.size())), LogLevel::info);
     queueFiles(paths, ids, folders);
 }
 
@@ -449,7 +448,7 @@ void WatchFolderMonitor::completeMoves()
                 move.sidecar, [&](int n) { return move.folder + QLatin1Char('/') + numberedName(sidecarName, n); },
                 std::numeric_limits<int>::max());
             if (moved.ok()) {
-                m_log.log(logLine("Moved \"%1$@\" to \"%2$@\".", nameOf(moved.path), withTilde(move.folder)), LogLevel::success);
+                m_log.log(LogText::localizedFormat("Moved \"%1$@\" to \"%2$@\".", nameOf(moved.path), withTilde(move.folder)), LogLevel::success);
                 logCore(QStringLiteral("moved ") + quoted(nameOf(moved.path)) + QStringLiteral(" to target folder"));
             }
         }
@@ -669,11 +668,11 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
     if (m_handled != handledBefore && ready.isEmpty() && again.isEmpty())
         saveSets();
     if (!again.isEmpty()) {
-        m_log.log(logLine("Watched folder: %d unfinished file(s) queued again.", int(again.size())), LogLevel::info);
+        m_log.log(LogText::localizedFormat("Watched folder: %d unfinished file(s) queued again.", int(again.size())), LogLevel::info);
         queueUnfinished(again, againIds, againFolders);
     }
     if (!ready.isEmpty()) {
-        m_log.log(logLine("Watched folder: %d new file(s) queued.", int(ready.size())), LogLevel::info);
+        m_log.log(LogText::localizedFormat("Watched folder: %d new file(s) queued.", int(ready.size())), LogLevel::info);
         queueFiles(ready, readyIds, readyFolders);
     }
     if (nextCheck)
@@ -764,7 +763,7 @@ void WatchFolderMonitor::moveProcessedIfConfigured(const QString& original, cons
 
     const QString destinationFolder = relative->isEmpty() ? *m_output : *m_output + QLatin1Char('/') + *relative;
     if (!relative->isEmpty() && !QDir().mkpath(destinationFolder)) {
-        m_log.log(logLine("Could not move \"%1$@\" to the target folder: %2$@", nameOf(renamed),
+        m_log.log(LogText::localizedFormat("Could not move \"%1$@\" to the target folder: %2$@", nameOf(renamed),
                                   FileOutcome::failure(errno ? errno : EACCES).message()),
                   LogLevel::warning);
         return;
@@ -784,7 +783,7 @@ void WatchFolderMonitor::moveProcessedIfConfigured(const QString& original, cons
     const FileOutcome moved = SafeFiles::moveToFreeName(
         renamed, [&](int n) { return destinationFolder + QLatin1Char('/') + numberedName(name, n); }, unlimited);
     if (!moved.ok()) {
-        m_log.log(logLine("Could not move \"%1$@\" to the target folder: %2$@", name, moved.message()),
+        m_log.log(LogText::localizedFormat("Could not move \"%1$@\" to the target folder: %2$@", name, moved.message()),
                   LogLevel::warning);
         return;
     }
@@ -795,11 +794,11 @@ void WatchFolderMonitor::moveProcessedIfConfigured(const QString& original, cons
         const FileOutcome sidecarMoved = SafeFiles::moveToFreeName(
             *sidecar, [&](int n) { return destinationFolder + QLatin1Char('/') + numberedName(sidecarName, n); }, unlimited);
         if (!sidecarMoved.ok())
-            m_log.log(logLine("Could not move \"%1$@\" to the target folder: %2$@", nameOf(*sidecar),
+            m_log.log(LogText::localizedFormat("Could not move \"%1$@\" to the target folder: %2$@", nameOf(*sidecar),
                                       sidecarMoved.message()),
                       LogLevel::warning);
     }
-    m_log.log(logLine("Moved \"%1$@\" to \"%2$@\".", nameOf(moved.path), withTilde(destinationFolder)),
+    m_log.log(LogText::localizedFormat("Moved \"%1$@\" to \"%2$@\".", nameOf(moved.path), withTilde(destinationFolder)),
               LogLevel::success);
     logCore(QStringLiteral("moved ") + quoted(nameOf(moved.path)) + QStringLiteral(" to target folder"));
 }

@@ -197,7 +197,7 @@ void QuillmarkApp::followTraySetting()
 void QuillmarkApp::openFiles(const QStringList& paths, const QStringList& notUtf8)
 {
     for (const QString& name : notUtf8)
-        m_services.log->log(MessageFormat::logLine("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
+        m_services.log->log(LogText::localizedFormat("File name is not valid UTF-8 – skipped: %@", name), LogLevel::warning);
     if (!paths.isEmpty()) {
         m_services.log->log(localizedFormat("%d file(s) received via the file manager.", int(paths.size())), LogLevel::info);
         m_services.pipeline->enqueue(paths);
