@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,25 @@ TEST_F(LanguageModelRowsTest, TestRowShowsPendingThenTheResultInPlainText)
     EXPECT_EQ(row.status()->text(), QStringLiteral("✅ Connection successful. Response: <b>OK</b>"));
     EXPECT_FALSE(row.pendingSymbol()->isVisible());
     EXPECT_EQ(row.status()->textFormat(), Qt::PlainText);
+    // The mark is drawn from a font that has it, not as the box of a missing glyph.
+    auto drawn = [&](const QString& text) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(row.status()->font());
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    const QImage mark = drawn(QStringLiteral("✅"));
+    EXPECT_NE(mark, drawn(QString(QChar(0xE000)))) << "no font of the system draws the check mark";
+    bool coloured = false;
+    for (int y = 0; y < mark.height() && !coloured; ++y)
+        for (int x = 0; x < mark.width() && !coloured; ++x) {
+            const QColor c = mark.pixelColor(x, y);
+            coloured = c.saturation() > 100 && c.value() > 60;
+        }
+    EXPECT_TRUE(coloured) << "the mark is drawn without its colour";
 }
 
 TEST_F(LanguageModelRowsTest, ModelRowWritesTheSelectedProvidersModelAndPicksFromTheList)
