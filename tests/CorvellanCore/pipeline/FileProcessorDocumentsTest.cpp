@@ -54,8 +54,9 @@ private:
                                         {}, 180000)
                 .ok();
         };
+        writeFile(m_dir.filePath("arabic.txt"), QStringLiteral("فاتورة رقم 4711\nالمبلغ: 120,00 يورو\nشركة الكهرباء\n").toUtf8());
         m_ok = convert("pdf", "invoice.txt") && convert("docx:MS Word 2007 XML", "invoice.txt")
-            && convert("rtf:Rich Text Format", "letter.html");
+            && convert("rtf:Rich Text Format", "letter.html") && convert("pdf", "arabic.txt");
         const auto mail = TestEnvironment::runPython(R"(
 import sys
 from email.message import EmailMessage
@@ -161,6 +162,27 @@ TEST_F(PipelineDocumentsTest, RealDocumentsOfEveryTextKindAreReadAndNamed)
         EXPECT_TRUE(QFileInfo::exists(info.value("renamed").toString()));
         EXPECT_FALSE(info.contains("sidecar"));
     }
+}
+
+// A right-to-left text layer (Arabic, written by LibreOffice) reaches the model in logical order,
+// as pdftotext reads it, with the direction marks Poppler sets around runs of another direction.
+TEST_F(PipelineDocumentsTest, RightToLeftTextLayerReachesTheModelAsPdftotextReadsIt)
+{
+    const RealDocuments& real = RealDocuments::get();
+    if (!real.ok())
+        GTEST_SKIP() << "LibreOffice or Python's email package is missing";
+    QM_REQUIRE_PROGRAM("pdftotext");
+    answerNaming(R"({"type": "فاتورة", "details": "4711"})");
+    const QString input = copyIn(real.path("arabic.pdf"), "arabic.pdf");
+    const auto peer = TestEnvironment::run("pdftotext", { "-enc", "UTF-8", input, "-" });
+    ASSERT_TRUE(peer.ok()) << peer.standardError.constData();
+    const QString peerText = QString::fromUtf8(peer.standardOutput).remove(QLatin1Char('\f')).trimmed();
+    ASSERT_TRUE(runBatch({ input }));
+    const QString sent = model.lastCall().user;
+    EXPECT_TRUE(sent.contains(peerText)) << sent.toStdString() << "\n---\n" << peerText.toStdString();
+    // The first word read is the first word written: logical order, not the order on the page.
+    EXPECT_TRUE(sent.contains(QStringLiteral("فاتورة رقم"))) << sent.toStdString();
+    EXPECT_EQ(files(), QStringList { QStringLiteral("فاتورة - 4711.pdf") });
 }
 
 TEST_F(PipelineDocumentsTest, TagsAreMergedIntoTheFilesOwnAndReadBackByGetfattr)
