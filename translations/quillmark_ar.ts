@@ -24,6 +24,11 @@
         <translation>%1$d من %2$d</translation>
     </message>
     <message>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
+        <source>%1$d of %2$d, %3$d failed</source>
+        <translation>%1$d من %2$d، فشل %3$d</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
         <translation>عدد إطارات الفيديو: %1$d – فوق %2$d تزداد الذاكرة والوقت بشكل ملحوظ؛ خفّض «frames» إذا كان هذا الحاسوب يعاني.</translation>
@@ -47,6 +52,11 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
         <translation>%@ محسوب</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>%@ is not a kind Quillmark reads – skipped.</source>
+        <translation>%@ ليس من الأنواع التي يقرؤها Quillmark – تم تخطيه.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
@@ -1020,6 +1030,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation>اسم الملف ليس UTF-8 صالحًا – تم تخطيه: %@</translation>
     </message>
@@ -1042,6 +1053,16 @@
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
         <translation>الأرشفة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags could not be set: %@</source>
+        <translation>تعذّر تعيين الوسوم: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags set (%1$@): %2$@</source>
+        <translation>عُيّنت الوسوم (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1616,9 +1637,13 @@
         <translation>لا يتوفر مخزن للأسرار: يُحتفظ بالرمز لهذه الجلسة فقط.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation>لم يُعثر على ملفات مدعومة (PDF/صور) في التحديد.</translation>
+        <translation type="vanished">لم يُعثر على ملفات مدعومة (PDF/صور) في التحديد.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files.</source>
+        <translation>لم يُعثر على ملفات مدعومة في التحديد. يقرأ Quillmark ملفات PDF والصور والنص العادي وMarkdown وWord (docx) ونصوص OpenDocument (odt) وExcel (xlsx) وPowerPoint (pptx) وRTF وHTML ورسائل البريد الإلكتروني (eml) وملفات Pages وNumbers وKeynote.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -1644,6 +1669,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>بلا</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Not found – skipped: %@</source>
+        <translation>غير موجود – تم تخطيه: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -2345,14 +2375,12 @@
         <translation>الوسوم</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation>تعذّر تعيين الوسوم: %@</translation>
+        <translation type="vanished">تعذّر تعيين الوسوم: %@</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation>عُيّنت الوسوم (%1$@): %2$@</translation>
+        <translation type="vanished">عُيّنت الوسوم (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2425,6 +2453,21 @@
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
         <translation>تعذّر فتح ملف PDF.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF file is empty.</source>
+        <translation>ملف PDF فارغ.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is damaged and could not be opened.</source>
+        <translation>ملف PDF تالف وتعذّر فتحه.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is password-protected and could not be opened.</source>
+        <translation>ملف PDF محمي بكلمة مرور وتعذّر فتحه.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -2585,6 +2628,16 @@
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
         <translation>أعاد النموذج قيمًا غير مقروءة في حقول الأرقام – عُيّنت إلى null.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer gave no date, type or details – the file keeps its name.</source>
+        <translation>لم تذكر إجابة النموذج تاريخًا ولا نوعًا ولا تفاصيل – يحتفظ الملف باسمه.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer has no &quot;filename&quot;.</source>
+        <translation>إجابة النموذج لا تحتوي على &quot;filename&quot;.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2962,6 +3015,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
+        <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
         <translation>الإصدار %@</translation>
     </message>

@@ -24,6 +24,11 @@
         <translation>%1$d sur %2$d</translation>
     </message>
     <message>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
+        <source>%1$d of %2$d, %3$d failed</source>
+        <translation>%1$d sur %2$d, %3$d en échec</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
         <translation>%1$d images vidéo – au-delà de %2$d, la mémoire et le temps augmentent nettement ; réduisez « frames » si cet ordinateur peine.</translation>
@@ -47,6 +52,11 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
         <translation>%@ calculé</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>%@ is not a kind Quillmark reads – skipped.</source>
+        <translation>%@ n’est pas un type de fichier que Quillmark lit – ignoré.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
@@ -1020,6 +1030,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation>Le nom du fichier n’est pas en UTF-8 valide – ignoré : %@</translation>
     </message>
@@ -1042,6 +1053,16 @@
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
         <translation>Classement</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags could not be set: %@</source>
+        <translation>Impossible d’attribuer les étiquettes : %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags set (%1$@): %2$@</source>
+        <translation>Étiquettes attribuées (%1$@) : %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1616,9 +1637,13 @@
         <translation>Aucun trousseau de secrets disponible : le jeton est conservé pour cette session uniquement.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation>Aucun fichier pris en charge (PDF/images) trouvé dans la sélection.</translation>
+        <translation type="vanished">Aucun fichier pris en charge (PDF/images) trouvé dans la sélection.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files.</source>
+        <translation>Aucun fichier pris en charge dans la sélection. Quillmark lit les PDF, les images, le texte brut et Markdown, Word (docx), le texte OpenDocument (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, les e-mails (eml) ainsi que les fichiers Pages, Numbers et Keynote.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -1644,6 +1669,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Not found – skipped: %@</source>
+        <translation>Introuvable – ignoré : %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -2345,14 +2375,12 @@
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation>Les étiquettes n’ont pas pu être appliquées : %@</translation>
+        <translation type="vanished">Les étiquettes n’ont pas pu être appliquées : %@</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation>Étiquettes appliquées (%1$@) : %2$@</translation>
+        <translation type="vanished">Étiquettes appliquées (%1$@) : %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2425,6 +2453,21 @@
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
         <translation>Le PDF n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF file is empty.</source>
+        <translation>Le fichier PDF est vide.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is damaged and could not be opened.</source>
+        <translation>Le PDF est endommagé et n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is password-protected and could not be opened.</source>
+        <translation>Le PDF est protégé par un mot de passe et n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -2585,6 +2628,16 @@
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
         <translation>Le modèle a renvoyé des valeurs illisibles dans des champs numériques – elles ont été mises à null.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer gave no date, type or details – the file keeps its name.</source>
+        <translation>La réponse du modèle ne donne ni date, ni type, ni détails – le fichier garde son nom.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer has no &quot;filename&quot;.</source>
+        <translation>La réponse du modèle ne contient pas de « filename ».</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2962,6 +3015,7 @@ Lis chaque valeur. Ne calcule rien. Une valeur que tu ne peux pas lire avec cert
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
+        <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
         <translation>Version %@</translation>
     </message>

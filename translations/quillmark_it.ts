@@ -24,6 +24,11 @@
         <translation>%1$d di %2$d</translation>
     </message>
     <message>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
+        <source>%1$d of %2$d, %3$d failed</source>
+        <translation>%1$d di %2$d, %3$d non riusciti</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
         <translation>%1$d fotogrammi video – oltre %2$d memoria e tempo crescono sensibilmente; riduci «frames» se questo computer fatica.</translation>
@@ -47,6 +52,11 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
         <translation>%@ calcolato</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>%@ is not a kind Quillmark reads – skipped.</source>
+        <translation>%@ non è un tipo di file che Quillmark legge – ignorato.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
@@ -1020,6 +1030,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation>Il nome del file non è UTF-8 valido – saltato: %@</translation>
     </message>
@@ -1042,6 +1053,16 @@
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
         <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags could not be set: %@</source>
+        <translation>Impossibile impostare i tag: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags set (%1$@): %2$@</source>
+        <translation>Tag impostati (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1616,9 +1637,13 @@
         <translation>Nessun archivio di segreti disponibile: il token viene conservato solo per questa sessione.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation>Nessun file supportato (PDF/immagini) trovato nella selezione.</translation>
+        <translation type="vanished">Nessun file supportato (PDF/immagini) trovato nella selezione.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files.</source>
+        <translation>Nessun file supportato nella selezione. Quillmark legge PDF, immagini, testo semplice e Markdown, Word (docx), testo OpenDocument (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mail (eml) e file di Pages, Numbers e Keynote.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -1644,6 +1669,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Not found – skipped: %@</source>
+        <translation>Non trovato – ignorato: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -2345,14 +2375,12 @@
         <translation>Tag</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation>Impossibile impostare i tag: %@</translation>
+        <translation type="vanished">Impossibile impostare i tag: %@</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation>Tag impostati (%1$@): %2$@</translation>
+        <translation type="vanished">Tag impostati (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2425,6 +2453,21 @@
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
         <translation>Impossibile aprire il PDF.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF file is empty.</source>
+        <translation>Il file PDF è vuoto.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is damaged and could not be opened.</source>
+        <translation>Il PDF è danneggiato e non è stato possibile aprirlo.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is password-protected and could not be opened.</source>
+        <translation>Il PDF è protetto da password e non è stato possibile aprirlo.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -2585,6 +2628,16 @@
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
         <translation>Il modello ha restituito valori illeggibili nei campi numerici – sono stati impostati a null.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer gave no date, type or details – the file keeps its name.</source>
+        <translation>La risposta del modello non indica né data, né tipo, né dettagli – il file mantiene il suo nome.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer has no &quot;filename&quot;.</source>
+        <translation>La risposta del modello non contiene «filename».</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2962,6 +3015,7 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
+        <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
         <translation>Versione %@</translation>
     </message>

@@ -24,6 +24,11 @@
         <translation>%1$d / %2$d</translation>
     </message>
     <message>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
+        <source>%1$d of %2$d, %3$d failed</source>
+        <translation>%1$d / %2$d、失敗 %3$d 件</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
         <translation>動画フレームが %1$d 枚あります。%2$d 枚を超えるとメモリと時間が大きく増えます。このコンピュータの負荷が高い場合は「frames」を減らしてください。</translation>
@@ -47,6 +52,11 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
         <translation>%@ を計算</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>%@ is not a kind Quillmark reads – skipped.</source>
+        <translation>%@ は Quillmark が読める種類のファイルではありません – スキップしました。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
@@ -1020,6 +1030,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation>ファイル名が有効な UTF-8 ではありません – スキップしました: %@</translation>
     </message>
@@ -1042,6 +1053,16 @@
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
         <translation>整理</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags could not be set: %@</source>
+        <translation>タグを設定できませんでした: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags set (%1$@): %2$@</source>
+        <translation>タグを設定しました（%1$@）: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1616,9 +1637,13 @@
         <translation>シークレットストアを利用できません: トークンはこのセッションの間だけ保持されます。</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation>選択範囲に対応ファイル（PDF/画像）が見つかりませんでした。</translation>
+        <translation type="vanished">選択範囲に対応ファイル（PDF/画像）が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files.</source>
+        <translation>選択範囲に対応ファイルが見つかりませんでした。Quillmark が読めるのは PDF、画像、プレーンテキストと Markdown、Word（docx）、OpenDocument テキスト（odt）、Excel（xlsx）、PowerPoint（pptx）、RTF、HTML、メール（eml）、Pages・Numbers・Keynote のファイルです。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -1644,6 +1669,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Not found – skipped: %@</source>
+        <translation>見つかりません – スキップしました: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -2345,14 +2375,12 @@
         <translation>タグ</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation>タグを設定できませんでした: %@</translation>
+        <translation type="vanished">タグを設定できませんでした: %@</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation>タグを設定しました（%1$@）: %2$@</translation>
+        <translation type="vanished">タグを設定しました（%1$@）: %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2425,6 +2453,21 @@
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
         <translation>PDF を開けませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF file is empty.</source>
+        <translation>PDF ファイルが空です。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is damaged and could not be opened.</source>
+        <translation>PDF が破損しているため開けませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is password-protected and could not be opened.</source>
+        <translation>PDF がパスワードで保護されているため開けませんでした。</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -2585,6 +2628,16 @@
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
         <translation>モデルが数値項目に読み取れない値を返しました – それらは null に設定されました。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer gave no date, type or details – the file keeps its name.</source>
+        <translation>モデルの回答に日付・種類・詳細のいずれもありませんでした – ファイル名は変更しません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer has no &quot;filename&quot;.</source>
+        <translation>モデルの回答に「filename」がありません。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2962,6 +3015,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
+        <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
         <translation>バージョン %@</translation>
     </message>

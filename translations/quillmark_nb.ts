@@ -24,6 +24,11 @@
         <translation>%1$d av %2$d</translation>
     </message>
     <message>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
+        <source>%1$d of %2$d, %3$d failed</source>
+        <translation>%1$d av %2$d, %3$d mislyktes</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
         <translation>%1$d videobilder – over %2$d øker minne og tid merkbart; senk «frames» hvis denne datamaskinen sliter.</translation>
@@ -47,6 +52,11 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
         <translation>%@ beregnet</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>%@ is not a kind Quillmark reads – skipped.</source>
+        <translation>%@ er ikke en filtype Quillmark leser – hoppet over.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
@@ -1020,6 +1030,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation>Filnavnet er ikke gyldig UTF-8 – hoppet over: %@</translation>
     </message>
@@ -1042,6 +1053,16 @@
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
         <translation>Arkivering</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags could not be set: %@</source>
+        <translation>Tagger kunne ikke angis: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags set (%1$@): %2$@</source>
+        <translation>Tagger angitt (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1616,9 +1637,13 @@
         <translation>Ingen hemmelighetslagring er tilgjengelig: tokenet beholdes bare i denne økten.</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>No supported files (PDF/images) found in the selection.</source>
-        <translation>Fant ingen støttede filer (PDF/bilder) i utvalget.</translation>
+        <translation type="vanished">Fant ingen støttede filer (PDF/bilder) i utvalget.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files.</source>
+        <translation>Fant ingen støttede filer i utvalget. Quillmark leser PDF-er, bilder, ren tekst og Markdown, Word (docx), OpenDocument-tekst (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-post (eml) og Pages-, Numbers- og Keynote-filer.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -1644,6 +1669,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Not found – skipped: %@</source>
+        <translation>Ikke funnet – hoppet over: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -2345,14 +2375,12 @@
         <translation>Etiketter</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags could not be set: %@</source>
-        <translation>Etikettene kunne ikke settes: %@</translation>
+        <translation type="vanished">Etikettene kunne ikke settes: %@</translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Tags set (%1$@): %2$@</source>
-        <translation>Etiketter satt (%1$@): %2$@</translation>
+        <translation type="vanished">Etiketter satt (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2425,6 +2453,21 @@
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
         <translation>PDF-en kunne ikke åpnes.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF file is empty.</source>
+        <translation>PDF-filen er tom.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is damaged and could not be opened.</source>
+        <translation>PDF-en er skadet og kunne ikke åpnes.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is password-protected and could not be opened.</source>
+        <translation>PDF-en er passordbeskyttet og kunne ikke åpnes.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -2585,6 +2628,16 @@
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
         <translation>Modellen returnerte uleselige verdier i tallfelt – de ble satt til null.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer gave no date, type or details – the file keeps its name.</source>
+        <translation>Modellens svar ga verken dato, type eller detaljer – filen beholder navnet sitt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer has no &quot;filename&quot;.</source>
+        <translation>Modellens svar har ingen &quot;filename&quot;.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2962,6 +3015,7 @@ Les hver verdi. Regn ikke ut noe. En verdi du ikke kan lese sikkert, er null –
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
+        <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
         <translation>Versjon %@</translation>
     </message>

@@ -24,6 +24,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
+        <source>%1$d of %2$d, %3$d failed</source>
+        <translation>%1$d / %2$d, %3$d başarısız</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
         <translation type="unfinished"></translation>
@@ -47,6 +52,11 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>%@ is not a kind Quillmark reads – skipped.</source>
+        <translation>%@ Quillmark’ın okuduğu bir dosya türü değil – atlandı.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
@@ -1019,6 +1029,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,6 +1052,16 @@
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags could not be set: %@</source>
+        <translation>Etiketler ayarlanamadı: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
+        <source>Finder tags set (%1$@): %2$@</source>
+        <translation>Etiketler ayarlandı (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1616,8 +1637,8 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
-        <source>No supported files (PDF/images) found in the selection.</source>
-        <translation type="unfinished"></translation>
+        <source>No supported files found in the selection. Quillmark reads PDFs, images, plain text and Markdown, Word (docx), OpenDocument text (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-mails (eml) and Pages, Numbers and Keynote files.</source>
+        <translation>Seçimde desteklenen dosya bulunamadı. Quillmark PDF’leri, görselleri, düz metni ve Markdown’ı, Word (docx), OpenDocument metni (odt), Excel (xlsx), PowerPoint (pptx), RTF, HTML, e-postaları (eml) ve Pages, Numbers ve Keynote dosyalarını okur.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -1643,6 +1664,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Not found – skipped: %@</source>
+        <translation>Bulunamadı – atlandı: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
@@ -2342,16 +2368,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
-        <source>Tags could not be set: %@</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
-        <source>Tags set (%1$@): %2$@</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Term</source>
         <translation type="unfinished"></translation>
@@ -2422,6 +2438,21 @@
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF file is empty.</source>
+        <translation>PDF dosyası boş.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is damaged and could not be opened.</source>
+        <translation>PDF bozuk ve açılamadı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The PDF is password-protected and could not be opened.</source>
+        <translation>PDF parola korumalı ve açılamadı.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -2582,6 +2613,16 @@
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer gave no date, type or details – the file keeps its name.</source>
+        <translation>Modelin yanıtında tarih, tür veya ayrıntı yoktu – dosya adını koruyor.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer has no &quot;filename&quot;.</source>
+        <translation>Modelin yanıtında &quot;filename&quot; yok.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2949,6 +2990,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
+        <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
         <translation type="unfinished"></translation>
     </message>
