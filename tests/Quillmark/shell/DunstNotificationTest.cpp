@@ -5,6 +5,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/DesktopNotifier.h"
+#include "support/DunstServer.h"
 #include "support/Eventually.h"
 #include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
@@ -45,30 +46,9 @@ TEST(NotificationManager, ReachesDunstUnderXvfb)
     QM_REQUIRE_PROGRAM("Xvfb");
     PrivateBus bus;
     ASSERT_TRUE(bus.isRunning());
-    QTemporaryDir dir;
-
-    // Xvfb picks a free display itself and writes its number to the given descriptor.
-    QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp") });
-    ASSERT_TRUE(TestWait::until([&] { return xvfb.canReadLine() || xvfb.waitForReadyRead(50); }, 10000)) << "Xvfb gave no display";
-    const QString display = QStringLiteral(":") + QString::fromUtf8(xvfb.readLine().trimmed());
-
-    const QString config = dir.filePath(QStringLiteral("dunstrc"));
-    ASSERT_TRUE(TestEnvironment::writeFile(config, "[global]\n    monitor = 0\n"));
-    QProcess dunst;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    dunst.setProcessEnvironment(env);
-    dunst.start(QStringLiteral("dunst"), { QStringLiteral("-config"), config, QStringLiteral("-print") });
+    DunstServer dunst(bus);
+    ASSERT_TRUE(dunst.isRunning()) << dunst.error().toStdString();
     QDBusConnection connection = bus.connect(QStringLiteral("dunst-test"));
-    QM_ASSERT_EVENTUALLY(connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value()
-                         || dunst.state() == QProcess::NotRunning);
-    ASSERT_EQ(dunst.state(), QProcess::Running) << dunst.readAllStandardError().toStdString();
 
     QTemporaryDir home;
     UserDefaults defaults(home.filePath(QStringLiteral("defaults.json")));
@@ -79,9 +59,8 @@ TEST(NotificationManager, ReachesDunstUnderXvfb)
     manager.requestAuthorizationIfNeeded();
     manager.notifyBatchComplete(3, 2);
 
-    QByteArray printed;
-    QM_ASSERT_EVENTUALLY((printed += dunst.readAllStandardOutput(), lastPrinted(printed).contains(QStringLiteral("body"))));
-    const QMap<QString, QString> shown = lastPrinted(printed);
+    QM_ASSERT_EVENTUALLY(lastPrinted(dunst.printed()).contains(QStringLiteral("body")));
+    const QMap<QString, QString> shown = lastPrinted(dunst.printed());
     EXPECT_EQ(shown.value(QStringLiteral("appname")), QStringLiteral("Quillmark"));
     EXPECT_EQ(shown.value(QStringLiteral("summary")), QStringLiteral("Quillmark"));
     EXPECT_EQ(shown.value(QStringLiteral("body")), QStringLiteral("3 file(s) processed, 2 with errors. See the log for details."));
@@ -91,9 +70,4 @@ TEST(NotificationManager, ReachesDunstUnderXvfb)
     QTest::qWait(50);
     for (const LogEntry& entry : log.entries())
         ADD_FAILURE() << "unexpected log line: " << entry.message.toStdString();
-
-    dunst.terminate();
-    dunst.waitForFinished(3000);
-    xvfb.terminate();
-    xvfb.waitForFinished(3000);
 }
