@@ -15,23 +15,70 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
-std::optional<QString> joined(const QList<std::optional<QString>>& parts)
+// The present, non-empty parts joined by " · "; nothing when none is left.
+std::optional<QString> joined(const std::optional<QString>& first, const std::optional<QString>& second)
 {
-    QStringList present;
-    for (const auto& part : parts)
-        if (part && !part->isEmpty())
-            present << *part;
-    if (present.isEmpty())
-        return std::nullopt;
-    return present.join(Erinnerungen::trenner);
+    const bool a = first && !first->isEmpty();
+    const bool b = second && !second->isEmpty();
+    if (a && b)
+        return *first + Erinnerungen::trenner + *second;
+    if (a)
+        return *first;
+    if (b)
+        return *second;
+    return std::nullopt;
 }
 
+// The user's medium date format, made once per list of reminders.
+class MittleresDatum {
+public:
+    MittleresDatum()
+    {
+        const QLocale locale;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale icuLocale = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
+        if (locale.language() == QLocale::C || U_FAILURE(status))
+            icuLocale = icu::Locale("en_US_POSIX");
+        m_format.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icuLocale));
+        if (m_format)
+            m_format->setTimeZone(*icu::TimeZone::getGMT());
+    }
+
+    // The civil date at 12:00 GMT, formatted in GMT: the date shown is the calendar's, whatever
+    // zone ICU would otherwise apply.
+    QString operator()(Date moment, const Kalender& kalender) const
+    {
+        const Kalender::Civil c = kalender.civil(moment);
+        if (!m_format)
+            return QLocale::c().toString(QDate(int(c.year), c.month, c.day), QStringLiteral("yyyy-MM-dd"));
+        const double noonMs = (double(Kalender::daysFromCivil(c.year, c.month, c.day)) * 86400.0 + 43200.0) * 1000.0;
+        icu::UnicodeString text;
+        m_format->format(noonMs, text);
+        return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+    }
+
+private:
+    std::unique_ptr<icu::DateFormat> m_format;
+};
+
+// Sorted by day, earliest first, keeping the order of equal days: the order is found on
+// (day, index) pairs, so the records themselves move once.
 void sortByDay(QList<Erinnerung>& erinnerungen)
 {
-    std::stable_sort(erinnerungen.begin(), erinnerungen.end(), [](const Erinnerung& a, const Erinnerung& b) { return a.tag < b.tag; });
+    std::vector<std::pair<Date, qsizetype>> order;
+    order.reserve(size_t(erinnerungen.size()));
+    for (qsizetype i = 0; i < erinnerungen.size(); ++i)
+        order.emplace_back(erinnerungen[i].tag, i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<Erinnerung> sorted;
+    sorted.reserve(erinnerungen.size());
+    for (const auto& [tag, i] : order)
+        sorted.append(std::move(erinnerungen[i]));
+    erinnerungen = std::move(sorted);
 }
 
 } // namespace
@@ -80,6 +127,7 @@ QList<Erinnerung> Erinnerungen::aus(const QList<KBTodo>& aufgaben, const QList<K
                                      bool istTresor, Date jetzt, const Kalender& kalender)
 {
     const Date heute = kalender.startOfDay(jetzt);
+    const QString titel = MessageFormat::localized("Due today");
     QList<Erinnerung> result;
     for (const KBTodo& aufgabe : aufgaben) {
         if (aufgabe.done || !aufgabe.dueAt)
@@ -92,9 +140,9 @@ QList<Erinnerung> Erinnerungen::aus(const QList<KBTodo>& aufgaben, const QList<K
         if (it != listen.end())
             liste = it->name;
         // Names of a vault's lists and of the vault itself never reach a notification.
-        const std::optional<QString> untertitel = istTresor ? std::nullopt : joined({ liste, projektName });
-        result.append(Erinnerung { vorsatzAufgabe + aufgabe.id, Erinnerung::Art::aufgabe, MessageFormat::localized("Due today"),
-                                   untertitel, aufgabe.title, tag, aufgabe.projectId, aufgabe.id });
+        const std::optional<QString> untertitel = istTresor ? std::nullopt : joined(liste, projektName);
+        result.append(Erinnerung { vorsatzAufgabe + aufgabe.id, Erinnerung::Art::aufgabe, titel, untertitel, aufgabe.title, tag,
+                                   aufgabe.projectId, aufgabe.id });
     }
     return result;
 }
@@ -104,11 +152,16 @@ QList<Erinnerung> Erinnerungen::aus(const QHash<QString, KBDeadline>& fristen, c
                                      const Kalender& kalender)
 {
     const Date heute = kalender.startOfDay(jetzt);
-    QStringList docIds = fristen.keys();
-    std::sort(docIds.begin(), docIds.end());
+    const MittleresDatum datum;
+    const QString titel = MessageFormat::localized("Last day to cancel");
+    const QString muster = MessageFormat::localized("Otherwise it continues until %@");
+    QHash<qint64, QString> texte;
+    // Walked in the map's own order (one pass over its memory); the result is ordered afterwards.
     QList<Erinnerung> result;
-    for (const QString& docId : std::as_const(docIds)) {
-        const KBDeadline& frist = fristen[docId];
+    result.reserve(fristen.size());
+    for (auto it = fristen.constBegin(); it != fristen.constEnd(); ++it) {
+        const QString& docId = it.key();
+        const KBDeadline& frist = it.value();
         if (!frist.recurrence)
             continue;
         const auto fenster = RecurrenceMath::cancellationWindow(*frist.recurrence, jetzt, kalender);
@@ -125,13 +178,31 @@ QList<Erinnerung> Erinnerungen::aus(const QHash<QString, KBDeadline>& fristen, c
         } else {
             name = KnowledgeBaseStore::deletingPathExtension(dateinamen.value(docId, docId));
         }
-        const std::optional<QString> untertitel = joined({ name, istTresor ? std::nullopt : projektName });
-        const QString text = MessageFormat::localizedFormat("Otherwise it continues until %@", mittleresDatum(fenster->effectiveOn, kalender));
-        result.append(Erinnerung { vorsatzKuendigung + docId, Erinnerung::Art::kuendigung, MessageFormat::localized("Last day to cancel"),
-                                   untertitel, text, tag, projectId, docId });
+        const std::optional<QString> untertitel = joined(name, istTresor ? std::nullopt : projektName);
+        // Many contracts end on the same days: each day's text is formatted once.
+        const qint64 wirksam = kalender.dayNumber(fenster->effectiveOn);
+        auto cached = texte.constFind(wirksam);
+        if (cached == texte.constEnd())
+            cached = texte.insert(wirksam, MessageFormat::fmt(muster, datum(fenster->effectiveOn, kalender)));
+        const QString& text = *cached;
+        result.append(Erinnerung { vorsatzKuendigung + docId, Erinnerung::Art::kuendigung, titel, untertitel, text, tag, projectId, docId });
     }
-    sortByDay(result);
-    return result;
+    // By day, and the reminders of one day in ascending document id.
+    struct Key {
+        Date tag;
+        const QString* bezug;
+        qsizetype index;
+    };
+    std::vector<Key> order;
+    order.reserve(size_t(result.size()));
+    for (qsizetype i = 0; i < result.size(); ++i)
+        order.push_back({ result[i].tag, &result[i].bezug, i });
+    std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) { return a.tag != b.tag ? a.tag < b.tag : *a.bezug < *b.bezug; });
+    QList<Erinnerung> sorted;
+    sorted.reserve(result.size());
+    for (const Key& k : order)
+        sorted.append(std::move(result[k.index]));
+    return sorted;
 }
 
 Date Erinnerungen::ausloesung(const Erinnerung& erinnerung, qint64 minuten, const Kalender& kalender)
@@ -143,16 +214,19 @@ Date Erinnerungen::ausloesung(const Erinnerung& erinnerung, qint64 minuten, cons
 QList<Erinnerung> Erinnerungen::zuPlanen(const QList<Erinnerung>& erinnerungen, qint64 minuten, Date jetzt, qsizetype hoechstens,
                                           const Kalender& kalender)
 {
-    QList<Erinnerung> kommend;
-    for (const Erinnerung& e : erinnerungen)
-        if (ausloesung(e, minuten, kalender) > jetzt)
-            kommend.append(e);
-    sortByDay(kommend);
+    // Indices of the reminders still to come, by day (stable), then the first of each identifier.
+    std::vector<std::pair<Date, qsizetype>> kommend;
+    kommend.reserve(size_t(erinnerungen.size()));
+    for (qsizetype i = 0; i < erinnerungen.size(); ++i)
+        if (ausloesung(erinnerungen[i], minuten, kalender) > jetzt)
+            kommend.emplace_back(erinnerungen[i].tag, i);
+    std::stable_sort(kommend.begin(), kommend.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<Erinnerung> result;
     QSet<QString> gesehen;
-    for (const Erinnerung& e : std::as_const(kommend)) {
+    for (const auto& [tag, i] : kommend) {
         if (result.size() >= std::max<qsizetype>(hoechstens, 0))
             break;
+        const Erinnerung& e = erinnerungen[i];
         if (gesehen.contains(e.kennung))
             continue;
         gesehen.insert(e.kennung);
@@ -161,22 +235,4 @@ QList<Erinnerung> Erinnerungen::zuPlanen(const QList<Erinnerung>& erinnerungen, 
     return result;
 }
 
-QString Erinnerungen::mittleresDatum(Date moment, const Kalender& kalender)
-{
-    // The civil date at 12:00 GMT, formatted in GMT: the date the user sees is the calendar's,
-    // whatever zone ICU would otherwise apply.
-    const Kalender::Civil c = kalender.civil(moment);
-    const double noonMs = (double(Kalender::daysFromCivil(c.year, c.month, c.day)) * 86400.0 + 43200.0) * 1000.0;
-    const QLocale locale;
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale icuLocale = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
-    if (locale.language() == QLocale::C || U_FAILURE(status))
-        icuLocale = icu::Locale("en_US_POSIX");
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icuLocale));
-    if (!format)
-        return QLocale::c().toString(QDate(int(c.year), c.month, c.day), QStringLiteral("yyyy-MM-dd"));
-    format->setTimeZone(*icu::TimeZone::getGMT());
-    icu::UnicodeString text;
-    format->format(noonMs, text);
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
+QString Erinnerungen::mittleresDatum(Date moment, const Kalender& kalender) { return MittleresDatum()(moment, kalender); }
