@@ -915,6 +915,11 @@
         <translation>Fälligkeitsdatum</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Due today</source>
+        <translation>Heute fällig</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
         <translation>Jede Datei wird sinnvoll umbenannt und im Dateimanager mit Tags versehen – bereit zum Ablegen.</translation>
@@ -1319,6 +1324,11 @@
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
         <translation>Zuletzt geprüft %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Last day to cancel</source>
+        <translation>Letzter Tag zum Kündigen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
@@ -1804,6 +1814,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation>Bestellnr.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Otherwise it continues until %@</source>
+        <translation>Sonst läuft es weiter bis %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -2663,6 +2678,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
         <translation>Der Prompt enthält keine lesbare JSON-Struktur, daher lassen sich die Felder nur im Text bearbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
+        <source>The query is nested too deeply.</source>
+        <translation>Die Suchanfrage ist zu tief verschachtelt.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>

@@ -915,6 +915,11 @@
         <translation>Date d’échéance</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Due today</source>
+        <translation>Échéance aujourd’hui</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
         <translation>Chaque fichier reçoit un nom parlant et des étiquettes dans le gestionnaire de fichiers – prêt à être classé.</translation>
@@ -1319,6 +1324,11 @@
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
         <translation>Dernière vérification : %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Last day to cancel</source>
+        <translation>Dernier jour pour résilier</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
@@ -1804,6 +1814,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation>N° de commande</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Otherwise it continues until %@</source>
+        <translation>Sinon, il se poursuit jusqu’au %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -2663,6 +2678,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
         <translation>Le prompt ne contient aucune structure JSON lisible ; les champs ne peuvent donc être modifiés que dans le texte.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
+        <source>The query is nested too deeply.</source>
+        <translation>La requête est trop profondément imbriquée.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>

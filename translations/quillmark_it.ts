@@ -915,6 +915,11 @@
         <translation>Data di scadenza</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Due today</source>
+        <translation>Scade oggi</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
         <translation>Ogni file riceve un nome sensato e dei tag nel gestore file – pronto da archiviare.</translation>
@@ -1319,6 +1324,11 @@
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
         <translation>Ultimo controllo: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Last day to cancel</source>
+        <translation>Ultimo giorno per disdire</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
@@ -1804,6 +1814,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation>N. ordine</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Otherwise it continues until %@</source>
+        <translation>Altrimenti prosegue fino al %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -2663,6 +2678,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
         <translation>Il prompt non contiene una struttura JSON leggibile, quindi i campi si possono modificare solo nel testo.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
+        <source>The query is nested too deeply.</source>
+        <translation>La query è annidata troppo in profondità.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>

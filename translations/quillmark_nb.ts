@@ -915,6 +915,11 @@
         <translation>Forfallsdato</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Due today</source>
+        <translation>Forfaller i dag</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
         <translation>Hver fil får et meningsfullt navn og etiketter i filbehandleren – klar til arkivering.</translation>
@@ -1319,6 +1324,11 @@
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
         <translation>Sist sjekket %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Last day to cancel</source>
+        <translation>Siste dag for oppsigelse</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
@@ -1804,6 +1814,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation>Ordrenr.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Otherwise it continues until %@</source>
+        <translation>Ellers fortsetter det til %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -2663,6 +2678,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
         <translation>Prompten inneholder ingen lesbar JSON-struktur, så feltene kan bare redigeres i teksten.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
+        <source>The query is nested too deeply.</source>
+        <translation>Søket er nøstet for dypt.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>

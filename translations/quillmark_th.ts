@@ -915,6 +915,11 @@
         <translation>วันครบกำหนด</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Due today</source>
+        <translation>ครบกำหนดวันนี้</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
         <translation>แต่ละไฟล์จะถูกเปลี่ยนชื่ออย่างมีความหมายและติดแท็กในตัวจัดการไฟล์ – พร้อมจัดเก็บ</translation>
@@ -1319,6 +1324,11 @@
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
         <translation>ตรวจสอบล่าสุด %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Last day to cancel</source>
+        <translation>วันสุดท้ายที่ยกเลิกได้</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
@@ -1804,6 +1814,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
         <translation>เลขที่คำสั่งซื้อ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
+        <source>Otherwise it continues until %@</source>
+        <translation>มิฉะนั้นจะดำเนินต่อไปจนถึง %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -2663,6 +2678,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
         <translation>พรอมต์ไม่มีโครงสร้าง JSON ที่อ่านได้ จึงแก้ไขฟิลด์ได้เฉพาะในข้อความ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
+        <source>The query is nested too deeply.</source>
+        <translation>คิวรีซ้อนกันลึกเกินไป</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
