@@ -316,20 +316,26 @@ void SearchablePdfWriter::addText(int index, const QRectF& cropBox, int rotation
     } catch (const std::exception&) {
         depth = StackDepth();
     }
-    const std::string name = d->fontName(page);
-    const int opening = 1 - depth.lowest;
-    const int closing = opening + depth.depth;
-    std::string before;
-    for (int i = 0; i < opening; ++i)
-        before.append("q\n");
-    std::string after;
-    for (int i = 0; i < closing; ++i)
-        after.append("Q\n");
-    after.append("BT\n3 Tr\n" + name + " 1 Tf\n");
-    after.append(text);
-    after.append("ET\n");
-    page.addPageContents(d->pdf.newStream(before), true);
-    page.addPageContents(d->pdf.newStream(after), false);
+    // qpdf throws its own exceptions for objects a damaged file gives it (a page attribute that
+    // is a reserved object, a contents array of the wrong kind): they leave as the writer's error.
+    try {
+        const std::string name = d->fontName(page);
+        const int opening = 1 - depth.lowest;
+        const int closing = opening + depth.depth;
+        std::string before;
+        for (int i = 0; i < opening; ++i)
+            before.append("q\n");
+        std::string after;
+        for (int i = 0; i < closing; ++i)
+            after.append("Q\n");
+        after.append("BT\n3 Tr\n" + name + " 1 Tf\n");
+        after.append(text);
+        after.append("ET\n");
+        page.addPageContents(d->pdf.newStream(before), true);
+        page.addPageContents(d->pdf.newStream(after), false);
+    } catch (const std::exception&) {
+        throw OCRError::pdfContextFailed();
+    }
 }
 
 QByteArray SearchablePdfWriter::finish()

@@ -28,7 +28,8 @@ public:
     int pageCount() const;
 
     // Adds the lines to the page at index. cropBox and rotation describe the displayed page
-    // (as the renderer used them).
+    // (as the renderer used them). Throws OCRError::pdfContextFailed when the page's objects
+    // cannot take the text (a damaged file).
     void addText(int index, const QRectF& cropBox, int rotation, const QList<TextObservation>& lines);
 
     // The new file. Throws OCRError::pdfContextFailed when it cannot be written.
