@@ -6,6 +6,12 @@
 // Goal: median of 10 starts below 400 ms ("median_ms"). One start before the ten is not counted:
 // it brings the program and Qt's libraries into the page cache, as on a computer in use.
 //
+// BM_HandOver: a running program (started as in BM_ColdStart) is handed a file by a second start,
+// once by the built program itself (the peer, "binary_median_ms") and once by scripts/run
+// ("script_median_ms", the time reported), each from another folder with a relative path; ten of
+// each, wall time from starting the child to its end. Goal: the script within 0.1 s of the
+// program. One untimed call of scripts/run first brings its record of the last build up to date.
+//
 // BM_DropFiles / BM_DropFolder: the main window with its log open on the real pipeline with an
 // instant model; a drop of 1,000 text files, or of one folder holding them, handed to the drop
 // zone from inside the event loop. A 5 ms timer runs from before the drop to the end of the batch;
@@ -54,19 +60,18 @@ struct StartResult {
     QString error;
 };
 
-// One start of the program in folders of its own; stopped by SIGTERM once its window is exposed.
-StartResult startOnce()
+// The environment of a start in folders of its own below `home`, offscreen, without desktop
+// services; empty when a folder could not be made (`error` says which).
+QProcessEnvironment ownEnvironment(const QTemporaryDir& home, QString* error)
 {
-    StartResult result;
-    QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
         const QString path = home.filePath(QString::fromLatin1(name));
         // A runtime folder Qt refuses would send the child to a shared fallback folder, where
         // another running instance could take its files and let it end at once.
         if (!QDir().mkpath(path) || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-            result.error = QStringLiteral("the start's folder %1 could not be made").arg(path);
-            return result;
+            *error = QStringLiteral("the start's folder %1 could not be made").arg(path);
+            return {};
         }
         env.insert(QString::fromLatin1(name), path);
     }
@@ -77,13 +82,13 @@ StartResult startOnce()
     const QString nowhere = QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus"));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), nowhere);
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), nowhere);
+    return env;
+}
 
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(home.path());
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QStringLiteral(QM_QUILLMARK_PROGRAM), {});
+// Waits until the child reports its main window exposed; the milliseconds it counted in main, or
+// -1 (with its last output in `error`).
+double waitForExposed(QProcess& child, QString* error)
+{
     static const QRegularExpression line(QStringLiteral("main window exposed after (\\d+) ms"));
     QByteArray err;
     const QDeadlineTimer deadline(30000);
@@ -91,16 +96,33 @@ StartResult startOnce()
         child.waitForReadyRead(5);
         err += child.readAllStandardError();
         const auto m = line.match(QString::fromUtf8(err));
-        if (m.hasMatch()) {
-            result.totalMs = clock.nsecsElapsed() / 1e6;
-            result.inMainMs = m.captured(1).toDouble();
-            break;
-        }
+        if (m.hasMatch())
+            return m.captured(1).toDouble();
     }
-    if (result.totalMs < 0)
-        result.error = (child.state() == QProcess::NotRunning ? QStringLiteral("ended with status %1 before its window was exposed: ").arg(child.exitCode())
-                                                              : QStringLiteral("no exposed main window: "))
-            + QString::fromUtf8(err.right(400));
+    *error = (child.state() == QProcess::NotRunning ? QStringLiteral("ended with status %1 before its window was exposed: ").arg(child.exitCode())
+                                                     : QStringLiteral("no exposed main window: "))
+        + QString::fromUtf8(err.right(400));
+    return -1;
+}
+
+// One start of the program in folders of its own; stopped by SIGTERM once its window is exposed.
+StartResult startOnce()
+{
+    StartResult result;
+    QTemporaryDir home;
+    const QProcessEnvironment env = ownEnvironment(home, &result.error);
+    if (env.isEmpty())
+        return result;
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(home.path());
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QStringLiteral(QM_QUILLMARK_PROGRAM), {});
+    result.inMainMs = waitForExposed(child, &result.error);
+    if (result.inMainMs >= 0)
+        result.totalMs = clock.nsecsElapsed() / 1e6;
     child.terminate();
     const bool quit = child.waitForFinished(10000);
     if (!quit) {
@@ -136,6 +158,79 @@ void BM_ColdStart(benchmark::State& state)
     state.counters["median_in_main_ms"] = median(inMain);
 }
 BENCHMARK(BM_ColdStart)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One hand-over by a second start: wall milliseconds from its start to its end, or -1.
+double handOverOnce(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+                    const QString& folder, QString* error)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(folder);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(program, arguments);
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        *error = QStringLiteral("%1 ended with status %2: %3")
+                     .arg(program)
+                     .arg(child.exitCode())
+                     .arg(QString::fromUtf8(child.readAllStandardError().right(400)));
+        return -1;
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void BM_HandOver(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QString error;
+    const QProcessEnvironment env = ownEnvironment(home, &error);
+    if (env.isEmpty()) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    QProcess primary;
+    primary.setProcessEnvironment(env);
+    primary.setWorkingDirectory(home.path());
+    primary.start(QStringLiteral(QM_QUILLMARK_PROGRAM), {});
+    if (waitForExposed(primary, &error) < 0) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    // The handed files are named relative to another folder; they need not exist (the running
+    // program names a missing one in its log).
+    const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    const QString script = QStringLiteral(QM_SOURCE_DIR "/scripts/run");
+    const QStringList file { QStringLiteral("scan.pdf") };
+    if (handOverOnce(script, file, env, elsewhere, &error) < 0) { // brings the script's record up to date
+        state.SkipWithError(error.toStdString().c_str());
+        primary.kill();
+        primary.waitForFinished(3000);
+        return;
+    }
+    std::vector<double> binary, scripted;
+    for (auto _ : state) {
+        const double byProgram = handOverOnce(QStringLiteral(QM_QUILLMARK_PROGRAM), file, env, elsewhere, &error);
+        const double byScript = byProgram < 0 ? -1 : handOverOnce(script, file, env, elsewhere, &error);
+        if (byScript < 0) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        binary.push_back(byProgram);
+        scripted.push_back(byScript);
+        state.SetIterationTime(byScript / 1000.0);
+    }
+    primary.terminate();
+    if (!primary.waitForFinished(10000)) {
+        primary.kill();
+        primary.waitForFinished(3000);
+    }
+    if (!scripted.empty()) {
+        state.counters["binary_median_ms"] = median(binary);
+        state.counters["script_median_ms"] = median(scripted);
+    }
+}
+BENCHMARK(BM_HandOver)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The longest wait between two ticks of a 5 ms timer while it runs.
 class StallMeter {
