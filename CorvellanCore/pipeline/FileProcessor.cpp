@@ -3,6 +3,7 @@
 #include "foundation/CoreLog.h"
 #include "foundation/CoreServices.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/Text.h"
 #include "pipeline/FileKinds.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ void FileProcessor::enqueue(const QStringList& paths)
         if (QDir::isAbsolutePath(path))
             absolute.append(QDir::cleanPath(path));
         else
-            CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("relative path refused: ") + path);
+            CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("relative path refused: ") + Unicode::escapedForLogLine(path));
     }
     if (absolute.isEmpty())
         return;

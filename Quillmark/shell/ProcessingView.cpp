@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -420,6 +421,12 @@ bool ProcessingView::handleDrop(const QList<QUrl>& urls)
         const QString path = url.toLocalFile();
         if (!QDir::isAbsolutePath(path)) {
             m_log.log(localized("Dropped item could not be read as a file."), LogLevel::error);
+            continue;
+        }
+        // A name that is no valid UTF-8 arrives percent-encoded; decoded it names no file.
+        const QByteArray raw = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8());
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw) {
+            m_log.log(LogText::localizedFormat("File name is not valid UTF-8 – skipped: %@", path), LogLevel::warning);
             continue;
         }
         paths << QDir::cleanPath(path);

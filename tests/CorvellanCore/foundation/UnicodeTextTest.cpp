@@ -99,3 +99,22 @@ TEST(UnicodeText, NormalizationAndDiacritics)
     EXPECT_TRUE(Unicode::containsIgnoringCase(u8("Invoice NO. 5"), u8("invoice no")));
     EXPECT_FALSE(Unicode::containsIgnoringCase(u8("Müller"), u8("muller")));
 }
+
+TEST(UnicodeText, OutsideTextIsEscapedForOneLogLine)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } rows[] = {
+        { "Rechnung März 2024.pdf", "Rechnung März 2024.pdf" },
+        { "a\nb\rc\td", "a\\nb\\rc\\td" },
+        { "C:\\n.pdf", "C:\\\\n.pdf" }, // a backslash is doubled, so "\n" in a name is no line break
+        { "\x1b[31mred\x7f", "\\u{1B}[31mred\\u{7F}" },
+        { "invoice\u202Efdp.exe", "invoice\\u{202E}fdp.exe" },
+        { "line\u2028separator\u2029", "line\\u{2028}separator\\u{2029}" },
+        { "\u200F\u2066isolate\u2069", "\\u{200F}\\u{2066}isolate\\u{2069}" },
+        { "😀 emoji and e\u0301", "😀 emoji and e\u0301" },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Unicode::escapedForLogLine(u8(row.in)), u8(row.out)) << row.in;
+}

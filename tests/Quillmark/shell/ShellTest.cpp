@@ -103,7 +103,8 @@ TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
         QList<QUrl> urls;
         bool accepted;
         QStringList request; // empty: none
-        bool logged = false;   // "Dropped item could not be read as a file."
+        const char* line = nullptr; // the log line it gives, if any
+        LogLevel level = LogLevel::error;
     };
     const QString folder = f.dir.path();
     const Row rows[] = {
@@ -115,7 +116,9 @@ TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
           { QStringLiteral("/tmp/R&D/x.pdf") } },
         { "text only", {}, false, {} },
         { "relative file and a file", { QUrl(QStringLiteral("file:a.pdf")), file(QStringLiteral("/tmp/b.pdf")) }, true,
-          { QStringLiteral("/tmp/b.pdf") }, true },
+          { QStringLiteral("/tmp/b.pdf") }, "Dropped item could not be read as a file." },
+        { "a name that is no UTF-8 and a file", { QUrl(QStringLiteral("file:///tmp/bad%FF.pdf")), file(QStringLiteral("/tmp/b.pdf")) }, true,
+          { QStringLiteral("/tmp/b.pdf") }, "File name is not valid UTF-8 – skipped: /tmp/bad\uFFFD.pdf", LogLevel::warning },
     };
     for (const Row& row : rows) {
         f.pipeline.requests.clear();
@@ -123,10 +126,10 @@ TEST(ProcessingView, DropsBecomeOneRequestInDropOrder)
         EXPECT_EQ(view.handleDrop(row.urls), row.accepted) << row.name;
         QCoreApplication::sendPostedEvents();
         const QList<LogEntry> entries = f.log.entries();
-        EXPECT_EQ(entries.size() - linesBefore, row.logged ? 1 : 0) << row.name;
-        if (row.logged && !entries.isEmpty()) {
-            EXPECT_EQ(entries.last().message, QStringLiteral("Dropped item could not be read as a file.")) << row.name;
-            EXPECT_EQ(entries.last().level, LogLevel::error) << row.name;
+        EXPECT_EQ(entries.size() - linesBefore, row.line ? 1 : 0) << row.name;
+        if (row.line && !entries.isEmpty()) {
+            EXPECT_EQ(entries.last().message, QString::fromUtf8(row.line)) << row.name;
+            EXPECT_EQ(entries.last().level, row.level) << row.name;
         }
         if (row.request.isEmpty()) {
             EXPECT_TRUE(f.pipeline.requests.isEmpty()) << row.name;
