@@ -1035,6 +1035,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
         <translation>Filnamnet är inte giltig UTF-8 – hoppades över: %@</translation>
