@@ -149,4 +149,9 @@ struct KBDocumentVersion {
     bool isActive = false;
 
     bool operator==(const KBDocumentVersion&) const = default;
+
+    // The version that takes the place of a deleted one: the newest of those created before it,
+    // else the newest of the others (the first listed among equal times); nothing when no other
+    // version is left.
+    static std::optional<KBDocumentVersion> successorOnDelete(const KBDocumentVersion& deleted, const QList<KBDocumentVersion>& versions);
 };

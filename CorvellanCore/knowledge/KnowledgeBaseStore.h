@@ -16,6 +16,7 @@
 #include "foundation/KBStoreError.h"
 #include "knowledge/KBTag.h"
 #include "knowledge/VaultCrypto.h"
+#include "knowledge/VersionConflictChoice.h"
 #include "knowledge/KBTodo.h"
 
 #include <QHash>
@@ -277,6 +278,22 @@ public:
     void snapshotContent(const QString& docId, const QString& versionId);
     // Puts a snapshot back; false when there is none for this document and embedding model.
     bool restoreSnapshot(const QString& docId, const QString& versionId, const QString& embeddingModel);
+
+    // ---- Version conflicts (each one consistent read under the store's lock) ---------------------
+    // The project's stored answer to a name clash; replace when there is none or it is unknown.
+    VersionConflictChoice defaultConflictChoice(const QString& projectId);
+    // The project's document (source type "document", no source URL) whose file name equals the
+    // name under canonical equivalence, case-sensitively; the one added last. Nothing in a
+    // locked vault.
+    std::optional<KBDocument> nameCollision(const QString& projectId, const QString& filename);
+    struct ActiveVersionAdoption {
+        KBDocumentVersion target;
+        std::optional<KBDocumentVersion> previous;
+        bool operator==(const ActiveVersionAdoption&) const = default;
+    };
+    // The version to make active and the one active now; nothing for a version the document does
+    // not have or one that is active already.
+    std::optional<ActiveVersionAdoption> activeVersionAdoption(const QString& docId, const QString& versionId);
 
     // ---- Analysis fields -------------------------------------------------------------------------
     void setDocumentDetails(const QString& docId, const KBDocumentDetails& details);

@@ -170,10 +170,15 @@ QHash<QString, KBDeadline> KnowledgeBaseStore::deadlinesByDocument(const std::op
 
 void KnowledgeBaseStore::setDeadline(const KBDeadline& deadline)
 {
+    // A recurrence that has no JSON form (a date or amount that is no finite number) is refused:
+    // stored as none, the payment would be lost without a word.
     std::optional<QString> recurrence;
-    if (deadline.recurrence)
-        if (const auto text = deadline.recurrence->toJsonText())
-            recurrence = QString::fromUtf8(*text);
+    if (deadline.recurrence) {
+        const auto text = deadline.recurrence->toJsonText();
+        if (!text)
+            throw KBStoreError::sqlError(QStringLiteral("The recurrence cannot be stored: a date or the amount is not a finite number."));
+        recurrence = QString::fromUtf8(*text);
+    }
     updateDocumentColumns(deadline.docId,
                           "INSERT OR REPLACE INTO document_deadlines (doc_id, kind, date, lead_days, ek_identifier, calendar_title, recurrence) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)",

@@ -65,22 +65,6 @@ private:
     std::unique_ptr<icu::DateFormat> m_format;
 };
 
-// Sorted by day, earliest first, keeping the order of equal days: the order is found on
-// (day, index) pairs, so the records themselves move once.
-void sortByDay(QList<Erinnerung>& erinnerungen)
-{
-    std::vector<std::pair<Date, qsizetype>> order;
-    order.reserve(size_t(erinnerungen.size()));
-    for (qsizetype i = 0; i < erinnerungen.size(); ++i)
-        order.emplace_back(erinnerungen[i].tag, i);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<Erinnerung> sorted;
-    sorted.reserve(erinnerungen.size());
-    for (const auto& [tag, i] : order)
-        sorted.append(std::move(erinnerungen[i]));
-    erinnerungen = std::move(sorted);
-}
-
 } // namespace
 
 QString rawValue(Erinnerung::Art art) { return art == Erinnerung::Art::kuendigung ? QStringLiteral("kuendigung") : QStringLiteral("aufgabe"); }

@@ -5,8 +5,14 @@
 #include "platform/ReminderCenter.h"
 #include "reminders/Erinnerungsplaner.h"
 
+#include <mutex>
+
 int ReminderPlanning::planAll(KnowledgeBaseStore& store, const UserDefaults& defaults, ReminderCenter& center, Date jetzt)
 {
+    // One planning at a time, from reading to scheduling: a later one (a new time of day) never
+    // has its result replaced by an earlier one that read the records before it.
+    static std::mutex serial;
+    std::lock_guard lock(serial);
     const Kalender kalender = Kalender::current();
     const qint64 minuten = Erinnerungen::minuten(defaults);
     QList<Erinnerung> alle;

@@ -12,6 +12,7 @@
 #include "Quillmark/shell/OnboardingPresenter.h"
 #include "Quillmark/shell/OnboardingView.h"
 #include "Quillmark/shell/PipelinePort.h"
+#include "Quillmark/shell/ReminderScheduling.h"
 #include "Quillmark/shell/SleepPreventer.h"
 #include "Quillmark/shell/UpdaterService.h"
 #include "Quillmark/shell/ShellPorts.h"
@@ -147,6 +148,7 @@ void QuillmarkApp::launch()
             followTraySetting();
     });
     followTraySetting();
+    ReminderScheduling::startShared(*m_services.defaults);
     OnboardingView::install(m_services.defaults);
     showMainWindow();
 }

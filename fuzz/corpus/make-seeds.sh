@@ -17,8 +17,8 @@ fixtures="$top/tests/fixtures/extraction"
 office() { soffice --headless --norestore --convert-to "$1" --outdir "$work" "$2" >/dev/null 2>&1; }
 prefixed() { { printf "\\x$(printf %02x "$1")"; cat "$2"; } > "$3"; }
 
-rm -rf "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive}
-mkdir -p "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive}
+rm -rf "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive,smart_query}
+mkdir -p "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive,smart_query}
 
 # ---- Office packages (LibreOffice's own files of the tests) and their XML parts.
 prefixed 0 "$fixtures/office/ledger.xlsx" "$here/office_text/xlsx"
@@ -231,4 +231,20 @@ archive = {"app": "Corvellan", "appVersion": "2.4", "format": 1, "kind": "docume
                      {"id": "other", "displayName": "Sonstiges", "keywords": [], "tags": [], "isFallback": True}]}
 json.dump(archive, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False, indent=2, sort_keys=True)
 EOF
+# ---- Smart-folder queries: the operators, quotes and tags of the language, written by Python.
+"$py" - "$here/smart_query" <<'EOF'
+import os, sys
+queries = {
+    "operators": "rechnung AND (miete OR kaution) -mahnung !storno && a & b || c | d UND e ODER f NICHT g",
+    "phrases": "\u201eNebenkosten 2024\u201c \"bad  debts\" \u201cunclosed",
+    "tags": "tag:Steuer #Bank TAG:x tag: # +AND vertrag* ** e-mail",
+    "unbalanced": ")))(((a (b -) NOT OR",
+    "nested": "(" * 101 + "a" + ")" * 101,
+    "white-space": "x\u00a0y\u3000z\r\nw\t(\u0301a",
+}
+for name, text in queries.items():
+    with open(os.path.join(sys.argv[1], name), "w", encoding="utf-8") as f:
+        f.write(text)
+EOF
+
 echo "seeds written to $here"
