@@ -641,15 +641,28 @@ QString traditionalCharacters(const QString& prose)
     return found;
 }
 
+// ICU lists some locales only with their script: "zh_CN" is an alias that its data resolves to
+// "zh_Hans_CN". A name counts as known when it is listed, or when adding its likely script (and
+// nothing else: the language and region stay) gives a listed name.
 bool icuHasLocale(const char* name)
 {
     int32_t count = 0;
     const icu::Locale* available = icu::Locale::getAvailableLocales(count);
-    for (int32_t i = 0; i < count; ++i) {
-        if (qstrcmp(available[i].getName(), name) == 0)
-            return true;
-    }
-    return false;
+    auto listed = [&](const char* candidate) {
+        for (int32_t i = 0; i < count; ++i) {
+            if (qstrcmp(available[i].getName(), candidate) == 0)
+                return true;
+        }
+        return false;
+    };
+    if (listed(name))
+        return true;
+    const icu::Locale given(name);
+    icu::Locale withScript = given;
+    UErrorCode status = U_ZERO_ERROR;
+    withScript.addLikelySubtags(status);
+    return U_SUCCESS(status) && qstrcmp(given.getCountry(), "") != 0 && qstrcmp(withScript.getLanguage(), given.getLanguage()) == 0
+        && qstrcmp(withScript.getCountry(), given.getCountry()) == 0 && listed(withScript.getName());
 }
 
 // --- One field ----------------------------------------------------------------------------------
