@@ -14,9 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray answer(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
         const auto revision = qrt::HubClient::readRevision(answer, QStringLiteral("owner/model"), { QStringLiteral("*.json"), QStringLiteral("*.safetensors") });
-        for (const auto& file : revision.files)
-            if (file.path.isEmpty() || file.path.startsWith(QLatin1Char('/')) || file.path.contains(QLatin1String("..")) || file.size < -1)
+        // Every path stays inside the snapshot folder: relative, without "." or ".." parts.
+        for (const auto& file : revision.files) {
+            if (file.path.isEmpty() || file.path.startsWith(QLatin1Char('/')) || file.size < -1)
                 __builtin_trap();
+            for (const QString& part : file.path.split(QLatin1Char('/')))
+                if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+                    __builtin_trap();
+        }
     } catch (const qrt::HubError&) {
     }
     const QJsonArray list = QJsonDocument::fromJson(answer).array();

@@ -62,8 +62,50 @@ QImage decodeHeif(const QByteArray& data)
     return result;
 }
 
+// Whether a PNG names a metadata chunk (an ancillary one: text, profile, Exif …) longer than the
+// bytes left in the file. The PNG library buffers such a chunk whole and takes the memory the
+// chunk names before it reads a byte: two gigabytes for a file of a hundred bytes. The image data
+// (IDAT) is read as it comes, so a file cut off there still shows what it holds.
+bool pngClaimsMoreThanItHolds(QIODevice* device)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (device->isSequential() || device->peek(8) != signature)
+        return false;
+    const qint64 start = device->pos(), size = device->size();
+    qint64 position = start + 8;
+    bool claims = false;
+    for (int chunks = 0; chunks < 100000 && position + 8 <= size; ++chunks) {
+        if (!device->seek(position))
+            break;
+        const QByteArray header = device->read(8);
+        if (header.size() < 8)
+            break;
+        const quint32 length = (quint32(quint8(header[0])) << 24) | (quint32(quint8(header[1])) << 16) | (quint32(quint8(header[2])) << 8)
+            | quint32(quint8(header[3]));
+        const bool ancillary = header[4] >= 'a' && header[4] <= 'z';
+        if (ancillary && qint64(length) > size - position - 12) {
+            claims = true;
+            break;
+        }
+        if (header.mid(4, 4) == "IEND")
+            break;
+        position += 12 + qint64(length);
+    }
+    device->seek(start);
+    return claims;
+}
+
+void logOversizedPng()
+{
+    LogManager::shared().log(QStringLiteral("A PNG image names a metadata chunk longer than the file; it is not read."), LogLevel::warning);
+}
+
 QImage readWithQt(QIODevice* device)
 {
+    if (pngClaimsMoreThanItHolds(device)) {
+        logOversizedPng();
+        return QImage();
+    }
     QImageReader reader(device);
     reader.setAutoTransform(true);
     if (!reader.canRead())
@@ -104,6 +146,10 @@ std::optional<QSize> heifSize(const QByteArray& data)
 
 std::optional<QSize> qtSize(QIODevice* device)
 {
+    if (pngClaimsMoreThanItHolds(device)) {
+        logOversizedPng();
+        return std::nullopt;
+    }
     QImageReader reader(device);
     reader.setAutoTransform(false);
     if (!reader.canRead())

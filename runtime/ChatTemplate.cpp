@@ -4,12 +4,14 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <variant>
@@ -464,10 +466,13 @@ std::vector<Token> lex(const QString& s, int line)
             }
             const QString text = s.mid(i, j - i).remove(QLatin1Char('_'));
             Token t { isFloat ? Token::Type::Float : Token::Type::Int, text };
+            bool ok = true;
             if (isFloat)
                 t.f = QLocale::c().toDouble(text);
             else
-                t.i = text.toLongLong();
+                t.i = text.toLongLong(&ok);
+            if (!ok)
+                fail(QStringLiteral("line %1: the number %2 does not fit in 64 bits").arg(line).arg(text));
             out.push_back(t);
             i = j;
             continue;
@@ -535,7 +540,13 @@ struct Expr {
     std::vector<ExprPtr> kids;
     std::vector<std::pair<QString, ExprPtr>> kwargs;
     bool negated = false;
+    int depth = 1; // of the tree below and including this node
 };
+
+// Templates are read and rendered recursively: how deep expressions, blocks and macro calls may
+// nest. Model makers' templates stay far below; a template from a file beyond it is refused
+// instead of running the stack out (and a macro calling itself ends with an error, as in Jinja).
+constexpr int kMaxNesting = 200;
 
 } // namespace
 
@@ -585,16 +596,42 @@ struct ExprParser {
         return t[p++].text;
     }
 
-    static ExprPtr make(Expr::Type type, std::vector<ExprPtr> kids = {}, QString name = {})
+    ExprPtr make(Expr::Type type, std::vector<ExprPtr> kids = {}, QString name = {}) const
     {
         auto e = std::make_shared<Expr>();
         e->type = type;
         e->kids = std::move(kids);
         e->name = std::move(name);
+        for (const ExprPtr& kid : e->kids)
+            if (kid)
+                deepen(*e, *kid);
         return e;
     }
+    // A child added to a node: the node's depth follows, within kMaxNesting (a chain such as
+    // "1 + 1 + 1 …" is parsed in a loop but evaluated recursively).
+    void deepen(Expr& parent, const Expr& kid) const
+    {
+        parent.depth = std::max(parent.depth, kid.depth + 1);
+        if (parent.depth > kMaxNesting)
+            error(QStringLiteral("the expression nests more than %1 levels deep").arg(kMaxNesting));
+    }
+    // Counts the recursion of the parser itself (parentheses, "not not …", "- - …").
+    struct Nesting {
+        Nesting(const ExprParser& parser) : level(parser.nesting)
+        {
+            if (++level > kMaxNesting)
+                parser.error(QStringLiteral("the expression nests more than %1 levels deep").arg(kMaxNesting));
+        }
+        ~Nesting() { --level; }
+        int& level;
+    };
+    mutable int nesting = 0;
 
-    ExprPtr parseExpression() { return parseConditional(); }
+    ExprPtr parseExpression()
+    {
+        const Nesting guard(*this);
+        return parseConditional();
+    }
 
     ExprPtr parseConditional()
     {
@@ -635,6 +672,7 @@ struct ExprParser {
     {
         if (isName("not")) {
             ++p;
+            const Nesting guard(*this);
             return make(Expr::Type::Unary, { parseNot() }, QStringLiteral("not"));
         }
         return parseCompare();
@@ -719,10 +757,12 @@ struct ExprParser {
     {
         if (isOp("-")) {
             ++p;
+            const Nesting guard(*this);
             return make(Expr::Type::Unary, { parseSigned() }, QStringLiteral("-"));
         }
         if (isOp("+")) {
             ++p;
+            const Nesting guard(*this);
             return parseSigned();
         }
         return parsePostfix(parsePrimary());
@@ -735,8 +775,10 @@ struct ExprParser {
                 const QString key = t[p].text;
                 p += 2;
                 call->kwargs.push_back({ key, parseExpression() });
+                deepen(*call, *call->kwargs.back().second);
             } else {
                 call->kids.push_back(parseExpression());
+                deepen(*call, *call->kids.back());
             }
             if (!isOp(","))
                 break;
@@ -795,8 +837,10 @@ struct ExprParser {
                 if (isOp("("))
                     parseCallArgs(test);
                 else if (peek().type == Token::Type::String || peek().type == Token::Type::Int || peek().type == Token::Type::Float
-                         || (peek().type == Token::Type::Name && !isName("and") && !isName("or") && !isName("else") && !isName("if")))
+                         || (peek().type == Token::Type::Name && !isName("and") && !isName("or") && !isName("else") && !isName("if"))) {
                     test->kids.push_back(parsePrimary());
+                    deepen(*test, *test->kids.back());
+                }
                 e = test;
             } else {
                 return e;
@@ -900,9 +944,13 @@ struct ExprParser {
 struct TreeParser {
     const std::vector<Segment>& segs;
     size_t i = 0;
+    int depth = 0;
 
     NodePtr parseBody(const QStringList& enders, QString* ender, ExprParser** enderArgs, std::unique_ptr<ExprParser>& holder)
     {
+        if (++depth > kMaxNesting)
+            fail(QStringLiteral("line %1: blocks nest more than %2 levels deep").arg(i < segs.size() ? segs[i].line : 0).arg(kMaxNesting));
+        const auto leave = qScopeGuard([this] { --depth; });
         auto seq = std::make_shared<Node>();
         while (i < segs.size()) {
             const Segment& s = segs[i];
@@ -1009,7 +1057,7 @@ struct TreeParser {
                         ++ep.p;
                         items.push_back(ep.parseExpression());
                     }
-                    n->expr = ExprParser::make(Expr::Type::Tuple, items);
+                    n->expr = ep.make(Expr::Type::Tuple, items);
                 }
             } else {
                 n->type = Node::Type::SetBlock;
@@ -1060,6 +1108,7 @@ struct ContinueSignal {};
 struct Interpreter {
     std::vector<std::map<QString, Value>> scopes;
     std::map<QString, Value> globals;
+    int macroDepth = 0; // macros being rendered, one inside the other
 
     Value lookup(const QString& name) const
     {
@@ -1100,8 +1149,14 @@ int64_t toInt(const Value& v)
 {
     if (v.kind == Value::Kind::Int)
         return v.i;
-    if (v.isNumber())
-        return int64_t(v.number());
+    if (v.isNumber()) {
+        // Compared before it is converted: a float outside the integer's range (or NaN) has no
+        // integer, and converting it would be undefined.
+        const double d = v.number();
+        if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0))
+            fail(QStringLiteral("%1 has no 64-bit integer").arg(floatText(d)));
+        return int64_t(d);
+    }
     fail(QStringLiteral("expected a number, got %1").arg(typeName(v)));
 }
 
@@ -1405,13 +1460,17 @@ Value Interpreter::filter(const QString& name, const Value& v, const Args& args,
     if (name == QLatin1String("replace")) return Value::string(str(v).replace(str(arg(args, kw, 0, "old")), str(arg(args, kw, 1, "new"))));
     if (name == QLatin1String("int")) {
         if (v.isNumber())
-            return Value::integer(int64_t(v.number()));
+            return Value::integer(toInt(v));
         bool ok = false;
         const int64_t n = str(v).trimmed().toLongLong(&ok);
         return Value::integer(ok ? n : 0);
     }
     if (name == QLatin1String("float")) return Value::real(v.isNumber() ? v.number() : QLocale::c().toDouble(str(v).trimmed()));
-    if (name == QLatin1String("abs")) return v.kind == Value::Kind::Int ? Value::integer(std::llabs(v.i)) : Value::real(std::fabs(v.number()));
+    if (name == QLatin1String("abs")) {
+        if (v.kind == Value::Kind::Int && v.i == std::numeric_limits<int64_t>::min())
+            fail(QStringLiteral("the integer result of 'abs' does not fit in 64 bits"));
+        return v.kind == Value::Kind::Int ? Value::integer(std::llabs(v.i)) : Value::real(std::fabs(v.number()));
+    }
     if (name == QLatin1String("round")) {
         const int64_t precision = arg(args, kw, 0, "precision").isNumber() ? toInt(arg(args, kw, 0, "precision")) : 0;
         const double m = std::pow(10.0, double(precision));
@@ -1438,13 +1497,17 @@ Value Interpreter::filter(const QString& name, const Value& v, const Args& args,
         return Value::makeList(items);
     }
     if (name == QLatin1String("sum")) {
+        // Integers add up as integers (checked), anything else as doubles.
         double total = 0;
+        int64_t whole = 0;
         bool allInt = true;
         for (const Value& x : iterate(v)) {
             total += x.number();
             allInt = allInt && x.kind == Value::Kind::Int;
+            if (allInt && __builtin_add_overflow(whole, x.i, &whole))
+                fail(QStringLiteral("the integer result of 'sum' does not fit in 64 bits"));
         }
-        return allInt ? Value::integer(int64_t(total)) : Value::real(total);
+        return allInt ? Value::integer(whole) : Value::real(total);
     }
     if (name == QLatin1String("indent")) {
         const int64_t width = arg(args, kw, 0, "width").isNumber() ? toInt(arg(args, kw, 0, "width")) : 4;
@@ -1532,9 +1595,52 @@ Value arithmetic(const QString& op, const Value& a, const Value& b)
         fail(QStringLiteral("cannot apply '%1' to a %2 and a %3").arg(op, typeName(a), typeName(b)));
     const bool ints = a.kind != Value::Kind::Float && b.kind != Value::Kind::Float;
     const double x = a.number(), y = b.number();
-    if (op == QLatin1String("+")) return ints ? Value::integer(int64_t(x) + int64_t(y)) : Value::real(x + y);
-    if (op == QLatin1String("-")) return ints ? Value::integer(int64_t(x) - int64_t(y)) : Value::real(x - y);
-    if (op == QLatin1String("*")) return ints ? Value::integer(int64_t(x) * int64_t(y)) : Value::real(x * y);
+    // Integers are computed as integers (not through doubles, which lose digits above 2^53 and
+    // whose conversion back is undefined beyond 64 bits); a result beyond 64 bits, where Python
+    // would go on, is an error.
+    if (ints && op != QLatin1String("/")) {
+        const int64_t l = a.kind == Value::Kind::Bool ? int64_t(a.b) : a.i, r = b.kind == Value::Kind::Bool ? int64_t(b.b) : b.i;
+        if ((op == QLatin1String("//") || op == QLatin1String("%")) && r == 0)
+            fail(QStringLiteral("division by zero"));
+        int64_t result = 0;
+        bool overflow = false;
+        if (op == QLatin1String("+")) {
+            overflow = __builtin_add_overflow(l, r, &result);
+        } else if (op == QLatin1String("-")) {
+            overflow = __builtin_sub_overflow(l, r, &result);
+        } else if (op == QLatin1String("*")) {
+            overflow = __builtin_mul_overflow(l, r, &result);
+        } else if (op == QLatin1String("//")) {
+            overflow = l == std::numeric_limits<int64_t>::min() && r == -1;
+            if (!overflow) {
+                result = l / r;
+                if (l % r != 0 && ((l < 0) != (r < 0)))
+                    --result; // floor, as Python divides
+            }
+        } else if (op == QLatin1String("%")) {
+            result = r == -1 ? 0 : l % r;
+            if (result != 0 && ((result < 0) != (r < 0)))
+                result += r;
+        } else if (op == QLatin1String("**") && r >= 0) {
+            result = 1;
+            int64_t base = l;
+            for (int64_t e = r; e > 0 && !overflow; e >>= 1) {
+                if (e & 1)
+                    overflow = __builtin_mul_overflow(result, base, &result);
+                if (e > 1 && !overflow)
+                    overflow = __builtin_mul_overflow(base, base, &base);
+            }
+        } else if (op != QLatin1String("**")) {
+            fail(QStringLiteral("unknown operator '%1'").arg(op));
+        }
+        if (overflow)
+            fail(QStringLiteral("the integer result of '%1' does not fit in 64 bits").arg(op));
+        if (op != QLatin1String("**") || r >= 0)
+            return Value::integer(result);
+    }
+    if (op == QLatin1String("+")) return Value::real(x + y);
+    if (op == QLatin1String("-")) return Value::real(x - y);
+    if (op == QLatin1String("*")) return Value::real(x * y);
     if (op == QLatin1String("/")) {
         if (y == 0)
             fail(QStringLiteral("division by zero"));
@@ -1543,20 +1649,14 @@ Value arithmetic(const QString& op, const Value& a, const Value& b)
     if (op == QLatin1String("//")) {
         if (y == 0)
             fail(QStringLiteral("division by zero"));
-        return ints ? Value::integer(int64_t(std::floor(x / y))) : Value::real(std::floor(x / y));
+        return Value::real(std::floor(x / y));
     }
     if (op == QLatin1String("%")) {
         if (y == 0)
             fail(QStringLiteral("division by zero"));
-        if (ints) {
-            int64_t m = int64_t(x) % int64_t(y);
-            if (m != 0 && ((m < 0) != (y < 0)))
-                m += int64_t(y);
-            return Value::integer(m);
-        }
         return Value::real(x - y * std::floor(x / y));
     }
-    if (op == QLatin1String("**")) return ints && y >= 0 ? Value::integer(int64_t(std::pow(x, y))) : Value::real(std::pow(x, y));
+    if (op == QLatin1String("**")) return Value::real(std::pow(x, y));
     fail(QStringLiteral("unknown operator '%1'").arg(op));
 }
 
@@ -1622,8 +1722,11 @@ Value Interpreter::eval(const ExprPtr& e)
         const Value v = eval(e->kids[0]);
         if (e->name == QLatin1String("not"))
             return Value::boolean(!v.truthy());
-        if (v.kind == Value::Kind::Int)
+        if (v.kind == Value::Kind::Int) {
+            if (v.i == std::numeric_limits<int64_t>::min())
+                fail(QStringLiteral("the integer result of '-' does not fit in 64 bits"));
             return Value::integer(-v.i);
+        }
         return Value::real(-v.number());
     }
     case Expr::Type::Binary: {
@@ -1809,16 +1912,21 @@ void Interpreter::render(const NodePtr& n, QString& out)
                     v = in.eval(def);
                 scope[param] = v;
             }
+            if (in.macroDepth >= kMaxNesting)
+                fail(QStringLiteral("line %1: macros call each other more than %2 levels deep").arg(macro->line).arg(kMaxNesting));
             auto saved = std::move(in.scopes);
             in.scopes.clear();
             in.scopes.push_back(std::move(scope));
             QString out;
+            ++in.macroDepth;
             try {
                 in.render(macro->branches[0].second, out);
             } catch (...) {
+                --in.macroDepth;
                 in.scopes = std::move(saved);
                 throw;
             }
+            --in.macroDepth;
             in.scopes = std::move(saved);
             return Value::string(out);
         }));

@@ -1,9 +1,11 @@
+#include "foundation/LogManager.h"
 #include "platform/ImageProperties.h"
 #include "platform/ImageSource.h"
 
 #include "support/TestEnvironment.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -58,4 +60,32 @@ TEST(ImageProperties, GivesRawGroupsWithBytesAndTags)
     EXPECT_TRUE(rights);
     EXPECT_EQ(groups->pixelWidth, 40);
     EXPECT_FALSE(ImageProperties::read(QByteArray("GIF89a but not really")).has_value());
+}
+
+TEST(ImageSource, APngWhoseTextChunkClaimsGigabytesIsNotRead)
+{
+    // Pillow's PNG with a text chunk whose length field was changed to 1.85 GB (found by the
+    // image fuzz target): the PNG library would take that memory before reading the chunk.
+    const QString damaged = TestEnvironment::sourceDir() + QStringLiteral("/fuzz/crashes/image_metadata/png-text-chunk-of-1.8-gb.png");
+    const auto refusals = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        qsizetype n = 0;
+        for (const LogEntry& e : LogManager::shared().entries())
+            n += e.message.contains(QLatin1String("names a metadata chunk longer than the file")) ? 1 : 0;
+        return n;
+    };
+    const qsizetype before = refusals();
+    EXPECT_TRUE(ImageSource::firstImage(TestEnvironment::readFile(damaged)).isNull());
+    EXPECT_FALSE(ImageSource::pixelSize(TestEnvironment::readFile(damaged)).has_value());
+    EXPECT_TRUE(ImageSource::firstImageFile(damaged).isNull());
+    EXPECT_FALSE(ImageSource::pixelSizeFile(damaged).has_value());
+    // Each read was refused before the PNG library saw the chunk.
+    EXPECT_EQ(refusals() - before, 4);
+    // The sound file it came from, and one cut off in its image data, still read.
+    const QByteArray sound = TestEnvironment::readFile(TestEnvironment::sourceDir() + QStringLiteral("/fuzz/corpus/image_metadata/scan.png"));
+    EXPECT_EQ(ImageSource::firstImage(sound).size(), QSize(64, 48));
+    const qsizetype data = sound.indexOf("IDAT");
+    ASSERT_GT(data, 0);
+    EXPECT_EQ(ImageSource::pixelSize(sound.left(data + 20)), QSize(64, 48));
 }
