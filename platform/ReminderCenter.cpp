@@ -369,8 +369,10 @@ ReminderCenter::Delivery ReminderCenter::deliverDue(Date now)
             if (at && *at > now) {
                 kept.append(r);
             } else if (!at || (sameOrEarlierDay(r.trigger, today, earlierDay) && earlierDay)) {
-                LogManager::shared().log(QStringLiteral("The reminder \u201c%1\u201d of %2 was not shown: its day has passed.")
-                                             .arg(r.title, r.trigger.calendarText().left(10)),
+                LogManager::shared().log(at ? QStringLiteral("The reminder \u201c%1\u201d of %2 was not shown: its day has passed.")
+                                                  .arg(r.title, r.trigger.calendarText().left(10))
+                                            : QStringLiteral("The reminder \u201c%1\u201d names no day of the calendar (%2) and was dropped.")
+                                                  .arg(r.title, r.trigger.calendarText()),
                                          LogLevel::info);
                 ++delivery.dropped;
                 changed = true;

@@ -303,6 +303,19 @@ TEST(RecurrenceMath, OldDailySeriesStillReachesTheInterval)
     EXPECT_EQ(RecurrenceMath::totals({ daily }, 7, Date::now()).upcoming, (QMap<QString, double> { { "EUR", 14 } }));
 }
 
+// A local day that a zone skips (Samoa at the end of 2011) moves its charge onto the next day's:
+// the two fall on one moment, and the list holds it once.
+TEST(RecurrenceMath, AChargeNotAfterTheOneBeforeIsLeftOut)
+{
+    const ScopedTimeZone tz("Pacific/Apia");
+    const Kalender k = Kalender::current();
+    const auto at = [&](int y, int m, int d) { return k.date(y, m, d, 10 * 3600).value(); };
+    const KBRecurrence daily = series(KBRhythm::daily, 1, at(2011, 12, 28));
+    EXPECT_EQ(RecurrenceMath::charges(daily, at(2011, 12, 28), at(2012, 1, 2)),
+              QList<Date>({ at(2011, 12, 28), at(2011, 12, 29), at(2011, 12, 31), at(2012, 1, 1) }));
+    EXPECT_EQ(RecurrenceMath::nextCharge(daily, at(2011, 12, 29)), at(2011, 12, 31));
+}
+
 // Steps whose product leaves 64 bits end the series instead of wrapping (checked in the sanitizer build).
 TEST(RecurrenceMath, HugeEveryEndsTheSeries)
 {
