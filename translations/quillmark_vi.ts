@@ -6,22 +6,22 @@
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>&quot;%@&quot; is currently the fallback and will lose that role.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” hiện là loại dự phòng và sẽ mất vai trò đó.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$@ / %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xử lý %1$d tệp, %2$d tệp có lỗi. Xem nhật ký để biết chi tiết.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%1$d of %2$d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d / %2$d</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
@@ -31,27 +31,27 @@
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d khung hình video – trên %2$d thì bộ nhớ và thời gian tăng rõ rệt; hãy giảm “frames” nếu máy tính này chạy chậm.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld tệp trong “%2$@” (kể cả thư mục con) sẽ được đổi tên và gắn thẻ. Việc này không thể hoàn tác dễ dàng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld tệp trong “%2$@” sẽ được đổi tên và gắn thẻ. Việc này không thể hoàn tác dễ dàng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>%@ (%@) – %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@) – %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ đã tính</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
@@ -61,343 +61,344 @@
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>%@ needs write access to this folder to rename the file. Please confirm with &quot;Open&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ cần quyền ghi vào thư mục này để đổi tên tệp. Vui lòng xác nhận bằng “Mở”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%d file(s) named. And now ask them? Corvellan turns them into a searchable knowledge store with chat – all local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt tên %d tệp. Giờ hỏi chúng nhé? Corvellan biến chúng thành kho kiến thức có thể tìm kiếm, kèm trò chuyện – hoàn toàn cục bộ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>%d file(s) processing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý %d tệp…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>%d file(s) received via the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhận %d tệp qua trình quản lý tệp.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%d files were processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xử lý thành công %d tệp.</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thấy %d mô hình.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trợ giúp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Từ khóa</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Thẻ</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>1 file was processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xử lý thành công 1 tệp.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>1. Drop files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Thả tệp vào</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>2. AI reads them</source>
-        <translation type="unfinished"></translation>
+        <translation>2. AI đọc tệp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>3. Files are organized</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Tệp được sắp xếp</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một loại tài liệu chỉ được nhận diện qua từ khóa: ứng dụng so sánh chúng với loại tài liệu mà mô hình ngôn ngữ báo về. Cần ít nhất một từ khóa — không có từ khóa thì loại đó không bao giờ được nhận diện.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A hundred invoices, one table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một trăm hóa đơn, một bảng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một trăm hóa đơn, một bảng. Các trường của mỗi hóa đơn thành cột, tổng cộng, xuất sang Excel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A knowledge store with chat: ask your documents, get answers with sources – all on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kho kiến thức kèm trò chuyện: hỏi tài liệu của bạn, nhận câu trả lời có nguồn – tất cả trên máy tính của bạn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện HTTP cục bộ cho FileMaker, script và tự động hóa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the target folder of a document scanner. Files that are already in the folder when you select it are left untouched; subfolders only if you include them. Processing waits until a file has been fully written. Files that arrive while the app is closed are picked up the next time it launches – enable launching at login so the folder is watched whenever you are logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục quét: các tệp mới xuất hiện trong thư mục này được tự động đổi tên và gắn thẻ – lý tưởng làm thư mục đích của máy quét tài liệu. Các tệp đã có trong thư mục lúc bạn chọn sẽ được giữ nguyên; thư mục con chỉ khi bạn đưa vào. Việc xử lý chờ đến khi tệp được ghi xong hoàn toàn. Các tệp đến khi ứng dụng đang đóng sẽ được xử lý ở lần khởi động tiếp theo – hãy bật khởi động khi đăng nhập để thư mục luôn được theo dõi mỗi khi bạn đăng nhập.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>A secure connection to the server could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thiết lập kết nối an toàn tới máy chủ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>AI model &quot;%1$@&quot; fully loaded (%2$.0f s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình AI “%1$@” đã tải xong (%2$.0f giây).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API (tùy chọn)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API request sent to %1$@ (model: %2$@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi yêu cầu API tới %1$@ (mô hình: %2$@) …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API response received (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhận phản hồi API (%d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: nhận diện được %d mã vạch/mã QR trong tài liệu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: nhận diện được %d mã vạch/mã QR trong hình ảnh.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: Document type &quot;%@&quot; provided by the caller – naming analysis skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: loại tài liệu “%@” do bên gọi cung cấp – bỏ qua phân tích đặt tên.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: No searchable text – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API: không có văn bản tìm kiếm được – bắt đầu nhận dạng ký tự (OCR) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>API: OCR hoàn tất (nhận dạng được %d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text and barcodes are returned without name and type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: mô hình không trả lời – văn bản và mã vạch được trả về không có tên và loại: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text, barcodes and metadata are returned without name and description: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: mô hình không trả lời – văn bản, mã vạch và siêu dữ liệu được trả về không có tên và mô tả: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>About %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu về %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu về Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kích hoạt quyền truy cập “%@”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; granted and saved for future runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cấp quyền truy cập “%@” và lưu cho các lần chạy sau.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to folder &quot;%@&quot; required – showing picker dialog …</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần quyền truy cập thư mục “%@” – đang hiện hộp thoại chọn …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm loại tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm trường</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm một trường vào nhóm này</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Added to every file Quillmark processes, whatever its document type – for example to find all of them in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Được thêm vào mọi tệp Quillmark xử lý, bất kể loại tài liệu – ví dụ để tìm tất cả chúng trong trình quản lý tệp. Phân tách nhiều thẻ bằng dấu phẩy. Các thẻ tệp đã có được giữ lại; để trống nếu không muốn thêm.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Added to every request to this provider. The app sets model, messages and streaming itself – those can&apos;t be overridden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Được thêm vào mọi yêu cầu gửi tới nhà cung cấp này. Ứng dụng tự đặt mô hình, tin nhắn và streaming – những mục đó không thể ghi đè.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cao</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Advanced image &amp; document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích hình ảnh và tài liệu nâng cao</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi loại tài liệu trong tệp đều khớp với của bạn – không có gì để nhập.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Allow Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép truy cập</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Allow other providers as fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép nhà cung cấp khác làm dự phòng</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Already on this computer – shared with Corvellan, Tarnwick and Pellbrook. No download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có trên máy tính này – dùng chung với Corvellan, Tarnwick và Pellbrook. Không cần tải xuống.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also decide which of these document types fits the image and put its name into &quot;documentType&quot; – or null if none fits: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng thời xác định loại tài liệu nào trong số này phù hợp với hình ảnh và ghi tên của nó vào &quot;documentType&quot; – hoặc null nếu không loại nào phù hợp: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also describe what can be seen in the image, three times: &quot;descriptionShort&quot; in one sentence (suitable as alt text), &quot;description&quot; in two to three sentences, &quot;descriptionLong&quot; in detail in one paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng thời mô tả những gì thấy trong hình ảnh, ba lần: &quot;descriptionShort&quot; bằng một câu (dùng được làm văn bản thay thế), &quot;description&quot; bằng hai đến ba câu, &quot;descriptionLong&quot; chi tiết trong một đoạn văn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also save extracted data as a separate file (a so-called sidecar file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng thời lưu dữ liệu trích xuất thành một tệp riêng (gọi là tệp sidecar)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also watch every folder inside the watched folder. Files already in the subfolders when you switch this on are left untouched. With a target folder, processed files keep their subfolder there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi cả mọi thư mục nằm trong thư mục được theo dõi. Các tệp đã có trong thư mục con khi bạn bật tùy chọn này sẽ được giữ nguyên. Khi có thư mục đích, các tệp đã xử lý giữ nguyên thư mục con của chúng ở đó.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Số tiền</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Analysis Prompt for PDF Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc phân tích cho tài liệu PDF</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Answer as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Trả lời dưới dạng JSON: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Answer questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Trả lời câu hỏi</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng khi không có từ khóa của loại tài liệu nào khác khớp. Mặc định tắt ở mọi nơi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo cấu hình hiện tại, không tạo [tệp sidecar](quillmark:sidecar) nào.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Ask your documents. Answers with sources, no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi tài liệu của bạn. Câu trả lời có nguồn, không cần đám mây.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi tài liệu của bạn: kho kiến thức kèm trò chuyện và câu trả lời có nguồn – trên máy tính của bạn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best balance of quality and speed for both documents and photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cân bằng tốt nhất giữa chất lượng và tốc độ cho cả tài liệu lẫn ảnh</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best text quality without image support – a solid choice for PDFs and scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng văn bản tốt nhất, không hỗ trợ hình ảnh – lựa chọn vững chắc cho PDF và bản quét</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Camera metadata of the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu máy ảnh của hình ảnh:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -406,249 +407,249 @@
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy trước ngày</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh mục</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ngay</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra cập nhật</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ kiểm tra</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the draft was shortened to %d characters for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra: bản nháp đã được rút gọn còn %d ký tự cho mô hình.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the model did not return readable JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra: mô hình không trả về JSON đọc được.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose Target Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục đích…</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục chứa các tệp mô hình MLX (config.json, trọng số, tokenizer).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục cho các tệp đã xử lý</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thư mục cần theo dõi</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Choose your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn AI của bạn</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Khách hàng</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên đám mây, cần khóa API</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Common Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường chung</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Soạn tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cấu hình</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kết nối thất bại: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test started …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bắt đầu kiểm tra kết nối …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kết nối thành công.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Contact Developer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên hệ nhà phát triển…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Context window (tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ ngữ cảnh (token)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Continue with the files that were still open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục với các tệp còn đang chờ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Hợp đồng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Contract end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày kết thúc hợp đồng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số hợp đồng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bên thực hiện</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Corvellan can watch the filing too: documents land in the knowledge store right away and can be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvellan cũng có thể theo dõi việc lưu trữ: tài liệu được đưa ngay vào kho kiến thức và có thể hỏi được.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Costs one model request per image and takes noticeably longer. If the model&apos;s version differs too much from the recognized text, it is discarded: better a rough text than an invented one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốn một yêu cầu mô hình cho mỗi hình ảnh và mất thời gian hơn đáng kể. Nếu phiên bản của mô hình khác quá nhiều so với văn bản đã nhận dạng, nó sẽ bị loại bỏ: thà văn bản thô còn hơn văn bản bịa đặt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Could not change the login item: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thay đổi mục khởi động khi đăng nhập: %1</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối tới máy chủ.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Could not move &quot;%1$@&quot; to the target folder: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể di chuyển “%1$@” vào thư mục đích: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Could not request notification permission: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể yêu cầu quyền thông báo: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Quốc gia</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Create a structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo cấu trúc</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Curated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyển chọn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiền tệ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện không khả dụng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã khách hàng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã khách hàng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -658,113 +659,113 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời hạn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Deadline set</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt thời hạn</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định — dùng được ngay, chạy trên thiết bị, không cần tải xuống. Tối ưu cho tài liệu văn bản và PDF.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Delete document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa loại tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mô hình đã tải “%1” khỏi ổ đĩa?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Delivery time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian giao hàng</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chọn tất cả</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction completed (%d fields).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích xuất chi tiết hoàn tất (%d trường).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Detail extraction failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích xuất chi tiết thất bại: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction started (%@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bắt đầu trích xuất chi tiết (%@) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Developed by Veltane GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát triển bởi Veltane GmbH</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Diagnostics for troubleshooting: the debug log records every request to the language model, crash reports reach Veltane only if you allow it. Nothing here changes how documents are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán để khắc phục sự cố: nhật ký gỡ lỗi ghi lại mọi yêu cầu tới mô hình ngôn ngữ, báo cáo sự cố chỉ đến Veltane nếu bạn cho phép. Không mục nào ở đây thay đổi cách xử lý tài liệu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường khác nhau – đọc lại</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Differs in: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác ở: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter, via Anthropic&apos;s OpenAI-compatible interface. Create the key at %@ – usage is billed by Anthropic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Truy cập trực tiếp không qua OpenRouter, qua giao diện tương thích OpenAI của Anthropic. Tạo khóa tại %@ – chi phí sử dụng do Anthropic tính.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Truy cập trực tiếp không qua OpenRouter. Tạo khóa tại %@ – chi phí sử dụng do OpenAI tính.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Discard my changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ các thay đổi của tôi</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -772,146 +773,146 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Types: Recognition, Tags &amp; Detail Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu: nhận diện, thẻ và trích xuất chi tiết</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types exported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất loại tài liệu: %d</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập loại tài liệu: %1$d mới, %2$d bị ghi đè, %3$d không đổi, %4$d bị bỏ qua.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types turn what the language model recognizes into your rules: the keywords that identify a type, the file manager tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu biến những gì mô hình ngôn ngữ nhận diện thành quy tắc của bạn: các từ khóa xác định một loại, các thẻ trong trình quản lý tệp mà nó nhận và các trường được trích xuất từ nó. Mọi tệp được thả vào hoặc được theo dõi đều đi qua danh sách này. Danh sách được dùng chung với Corvellan và Tarnwick trên máy tính này.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %1$@ was kept as %2$@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu: tệp không đọc được %1$@ đã được giữ lại dưới tên %2$@ trước khi bị thay thế.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %@ could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu: không thể sao chép tệp không đọc được %@ nên nó không bị thay thế.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu: không thể sao chép danh sách đã lưu không đọc được nên nó không bị thay thế.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu: danh sách đã lưu không đọc được đã được giữ lại dưới tên %@ trước khi bị thay thế.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Don&apos;t send</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gửi</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hiện lại</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download model &quot;%1&quot; from Hugging Face now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mô hình “%1” từ Hugging Face ngay bây giờ?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Download now</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống ngay</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download size: %1. The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng tải xuống: %1. Mô hình được lưu cục bộ và chạy hoàn toàn trên máy tính này.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download this model to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mô hình này xuống để sử dụng</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xuống</translation>
     </message>
     <message>
         <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mô hình đã tải được chuyển vào thư mục mô hình dùng chung – các ứng dụng Veltane khác có thể dùng chúng từ đó mà không cần tải lại.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model &quot;%@&quot; …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải mô hình cục bộ “%@” …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mô hình cục bộ thất bại: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo PDF hoặc hình ảnh vào cửa sổ, hoặc thả chúng lên biểu tượng trên thanh tác vụ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Drag files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo tệp hoặc thư mục vào đây</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drop documents in – the app takes care of the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thả tài liệu vào – ứng dụng lo phần còn lại.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Dropped item could not be read as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc mục được thả vào như một tệp.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến hạn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày đến hạn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
@@ -921,106 +922,106 @@
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi tệp được đặt tên có ý nghĩa và gắn thẻ trong trình quản lý tệp – sẵn sàng để lưu trữ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa loại tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa loại tài liệu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Error with %1$@: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi với %1$@: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Evaluate receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá biên lai</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi tệp trong thư mục được theo dõi đều đã được xử lý hoặc sắp được xử lý.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Export Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất loại tài liệu …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Extra Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số bổ sung</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Extra parameters (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số bổ sung (JSON)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Extra parameters are not usable: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dùng được tham số bổ sung: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích xuất</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích xuất đọc các trường đã đặt cho loại tài liệu này từ mọi tài liệu phù hợp. Quillmark ghi kết quả vào tệp sidecar (JSON hoặc CSV) bên cạnh tài liệu – chọn định dạng ở trang Lưu trữ. Không có tệp sidecar thì không chạy trích xuất.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự phòng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Phí</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Fetch available models from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy các mô hình khả dụng từ máy chủ</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy các mô hình khả dụng: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Fetching models …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy mô hình …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Fields (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Fields from a hundred receipts as a table, sums, Excel: Corvellan reads them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các trường từ một trăm biên lai thành bảng, tổng cộng, Excel: Corvellan đọc chúng giúp bạn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các trường của mỗi hóa đơn thành cột, tổng cộng, xuất sang Excel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -1030,34 +1031,34 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện tệp: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp không phải UTF-8 hợp lệ – bỏ qua: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>File renamed to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi tên tệp thành: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Filename is already correct: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp đã đúng: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Files that were already in the folder are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tệp đã có trong thư mục được giữ nguyên.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu trữ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -1072,258 +1073,258 @@
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Finish and Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất và mở cài đặt…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền truy cập thư mục “%@” bị từ chối hoặc đã hủy.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Folder detected – %d supported file(s) found recursively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện thư mục – tìm thấy %d tệp được hỗ trợ (kể cả thư mục con).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Folder watching is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi thư mục đang tắt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorTypes.cpp"/>
         <source>Form (no document type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu mẫu (không có loại tài liệu)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Bildkachelung.cpp"/>
         <source>Form split into %1$d bands (%2$d × %3$d pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu mẫu được chia thành %1$d dải (%2$d × %3$d điểm ảnh).</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu chung</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Get to Know Corvellan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm hiểu Corvellan…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng (gồm thuế)</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Have the model re-read the recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>Để mô hình đọc lại văn bản đã nhận dạng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sức khỏe</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Hide log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn nhật ký</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Highest quality in this list – needs the most memory and is the slowest to respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng cao nhất trong danh sách – cần nhiều bộ nhớ nhất và phản hồi chậm nhất</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gợi ý (tùy chọn)</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint for the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Gợi ý cho mô hình</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Hugging Face token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Hugging Face (tùy chọn)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu Quillmark bị sập hoặc treo, một báo cáo kỹ thuật (ngăn xếp lệnh gọi và thông tin hệ thống – không bao giờ có nội dung tài liệu) sẽ được gửi ở lần khởi động tiếp theo. Bạn có thể thay đổi bất cứ lúc nào trong Cài đặt › Nâng cao.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu ứng dụng bị sập hoặc treo, một báo cáo chẩn đoán kỹ thuật (ngăn xếp lệnh gọi và thông tin hệ thống – không bao giờ có nội dung tài liệu) sẽ được gửi tới Veltane ở lần khởi động tiếp theo. Điều này giúp chúng tôi sửa lỗi nhanh hơn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>If the app crashes, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu ứng dụng bị sập, một báo cáo chẩn đoán kỹ thuật (ngăn xếp lệnh gọi và thông tin hệ thống – không bao giờ có nội dung tài liệu) sẽ được gửi tới Veltane ở lần khởi động tiếp theo. Điều này giúp chúng tôi sửa lỗi nhanh hơn.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image could not be converted for sending – sending only the OCR text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể chuyển đổi hình ảnh để gửi – chỉ gửi văn bản OCR.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image is being sent to the LLM as Base64 (multimodal mode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh đang được gửi tới mô hình ngôn ngữ dưới dạng Base64 (chế độ đa phương thức).</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Image recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận dạng hình ảnh</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Import Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập loại tài liệu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Import Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập loại tài liệu …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, CSV [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài ra, các [tệp sidecar](quillmark:sidecar) CSV chứa dữ liệu trích xuất sẽ được tạo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, JSON [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài ra, các [tệp sidecar](quillmark:sidecar) JSON chứa dữ liệu trích xuất sẽ được tạo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bao gồm thư mục con</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Insert Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn mẫu</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn một mẫu, viết lời nhắc có cấu trúc JSON hoặc tạo một cấu trúc – các trường sẽ hiện ở đây.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>Integrity check failed: the OCR-generated PDF differs from the original in page count or size. The original file is left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra toàn vẹn thất bại: PDF do OCR tạo khác bản gốc về số trang hoặc kích thước. Tệp gốc được giữ nguyên.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>Integrity check: page %1$d differs (original %2$d×%3$d, result %4$d×%5$d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra toàn vẹn: trang %1$d khác (bản gốc %2$d×%3$d, kết quả %4$d×%5$d).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Invalid API key (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API không hợp lệ (HTTP 401).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hóa đơn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số hóa đơn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số hóa đơn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số hóa đơn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bên phát hành</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể tải lại bất cứ lúc nào.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer – they lose the model too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể tải lại bất cứ lúc nào. Thư mục mô hình được dùng chung với các ứng dụng Veltane khác trên máy tính này – chúng cũng sẽ mất mô hình này.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>JSON in the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON trong lời nhắc</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep running in the system tray when the window is closed (no taskbar entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục chạy trong khay hệ thống khi đóng cửa sổ (không có mục trên thanh tác vụ)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ máy tính này không ngủ khi Quillmark đang chạy</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dạng</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn mô hình ngôn ngữ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Language Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình ngôn ngữ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lần cuối %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
@@ -1333,318 +1334,318 @@
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Launch Quillmark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động Quillmark khi đăng nhập</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để trống để tự động xác định: hỏi nhà cung cấp nếu có thể, nếu không thì dùng bảng các mô hình đã biết, nếu không nữa thì 8192.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Licence: GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Giấy phép: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách nhóm</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách văn bản</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Loading AI model &quot;%@&quot; into memory (first use after launch) – this can take up to a minute …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nạp mô hình AI “%@” vào bộ nhớ (lần dùng đầu tiên sau khi khởi động) – việc này có thể mất tới một phút …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Loading the AI model – first use after launch …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang nạp mô hình AI – lần dùng đầu tiên sau khi khởi động …</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục cục bộ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <source>Local Model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ (trên thiết bị)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Local model &quot;%@&quot; ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ “%@” đã sẵn sàng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d text tokens (plus image tokens not counted here).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc cho mô hình cục bộ: %d token văn bản (chưa tính token hình ảnh).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc cho mô hình cục bộ: %d token.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model response: %1$d tokens (stopped by: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi của mô hình cục bộ: %1$d token (dừng bởi: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: up to %1$d tokens for the answer (%2$d used by the prompt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ: tối đa %1$d token cho câu trả lời (%2$d token dùng cho lời nhắc).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: video %1$.1f s, %2$d frame(s) in %3$d clip(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ: video %1$.1f giây, %2$d khung hình trong %3$d đoạn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuốc điều trị</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Số km đã đi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model ID or search term</source>
-        <translation type="unfinished"></translation>
+        <translation>ID mô hình hoặc từ khóa tìm kiếm</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mô hình</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn mô hình</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Model download cancelled. Already downloaded parts are reused on the next attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy tải mô hình. Các phần đã tải sẽ được dùng lại ở lần thử tiếp theo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Model name and further options can be configured in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên mô hình và các tùy chọn khác có thể được cấu hình trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã đọc lại văn bản: %1$@ (giữ lại %2$.0f %% văn bản đã nhận dạng).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lấy danh sách mô hình: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>More local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm AI cục bộ</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>More options (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm tùy chọn (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Most downloaded MLX models on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mô hình MLX được tải nhiều nhất trên Hugging Face</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển xuống</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move Processed Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tệp đã xử lý vào đây</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển lên</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển hoặc xóa</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move processed files to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tệp đã xử lý tới: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển vào nhóm</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Moved &quot;%1$@&quot; to &quot;%2$@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chuyển “%1$@” tới “%2$@”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Must be a JSON object, e.g. {&quot;top_p&quot;: 0.9}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phải là một đối tượng JSON, ví dụ {&quot;top_p&quot;: 0.9}.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreProjects.cpp"/>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>My First Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án đầu tiên của tôi</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Needs the switch above – without the image the model has nothing to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần bật công tắc ở trên – không có hình ảnh thì mô hình không có gì để so sánh.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Neither text nor image data available – file left unchanged. Tip: enable multimodal mode in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có văn bản lẫn dữ liệu hình ảnh – tệp được giữ nguyên. Mẹo: bật chế độ đa phương thức trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa thuế</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa từng kiểm tra</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Never recognized: no keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Không bao giờ được nhận diện: không có từ khóa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc trò chuyện mới</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>New Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu mới</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>New Field Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ trường mới</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc hẹn tiếp theo</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn tiếp theo</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No %@ API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt khóa API %@. Vui lòng kiểm tra Cài đặt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>No Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Không trích xuất</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt khóa API OpenRouter. Vui lòng kiểm tra Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>No document date recognized – filename created without a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhận diện được ngày của tài liệu – tên tệp được tạo không có ngày.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tệp hiện có nào để xử lý</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chọn thư mục</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>No local model folder selected. Please choose one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chọn thư mục mô hình cục bộ. Vui lòng chọn một thư mục trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khớp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No model in this list has all of the selected properties. Remove a filter – or look under “Custom” for a model from Hugging Face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có mô hình nào trong danh sách có đủ mọi thuộc tính đã chọn. Hãy bỏ một bộ lọc – hoặc tìm mô hình từ Hugging Face trong “Tùy chỉnh”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tài liệu đọc được để đề xuất.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy văn bản đọc được trong tài liệu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No searchable text found – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy văn bản tìm kiếm được – bắt đầu nhận dạng ký tự (OCR) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>No secret store is available: the token is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có kho bí mật: token chỉ được giữ trong phiên này.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
@@ -1654,27 +1655,27 @@
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có văn bản</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>No text could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không trích xuất được văn bản.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>No text recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhận dạng được văn bản trong hình ảnh.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>No unfilled placeholders left</source>
-        <translation type="unfinished"></translation>
+        <translation>Không còn chỗ giữ chỗ nào cần điền</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
@@ -1684,131 +1685,132 @@
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đọc</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không được hỗ trợ trên máy tính này.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Not valid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON không hợp lệ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark không tải xuống hay cài đặt gì: hãy lấy phiên bản mới từ trang của nó.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Nothing is installed without your consent. Quillmark only tells you about a new version; you download it yourself from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì được cài đặt nếu bạn không đồng ý. Quillmark chỉ báo cho bạn về phiên bản mới; bạn tự tải xuống từ trang của nó.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Notice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời hạn báo trước</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Noticeably better image understanding than the 7B models – needs more memory and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiểu hình ảnh tốt hơn rõ rệt so với các mô hình 7B – cần nhiều bộ nhớ và thời gian hơn</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Notification could not be displayed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hiển thị thông báo: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR hoàn tất (nhận dạng được %d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>OCR complete – searchable PDF saved (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR hoàn tất – đã lưu PDF tìm kiếm được (nhận dạng được %d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>OCR page %1$d/%2$d: %3$d text block(s) recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR trang %1$d/%2$d: nhận dạng được %3$d khối văn bản.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR started (Vision) for image: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu nhận dạng ký tự (OCR) cho hình ảnh: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR-recognized text on the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản nhận dạng bằng OCR trên hình ảnh:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bản sao lưu cũ trong thư mục Backups vẫn giữ dữ liệu này ở dạng chưa mã hóa. Hãy xóa chúng nếu dữ liệu chỉ được phép tồn tại trong kho bảo mật.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản cũ hơn – đọc lại</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama hoặc LM Studio</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>On-device options run entirely on this computer — nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tùy chọn trên thiết bị chạy hoàn toàn trên máy tính này — không có gì rời khỏi máy tính của bạn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the OCR-recognized text is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ bật nếu mô hình đã cấu hình là đa phương thức (ví dụ llava, gpt-4o, llama-3.2-vision). Nếu không, chỉ văn bản nhận dạng bằng OCR được gửi.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Only needed for models that require a Hugging Face account. The token stays on this computer and is only sent to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ cần cho các mô hình yêu cầu tài khoản Hugging Face. Token ở lại trên máy tính này và chỉ được gửi tới %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang tải xuống</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Optional. These tags are applied to the file, where the file manager shows them, as soon as this type is recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn. Các thẻ này được gắn vào tệp, nơi trình quản lý tệp hiển thị chúng, ngay khi loại này được nhận diện.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số đơn hàng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
@@ -1819,641 +1821,642 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite it with your version, or discard your changes? The other version is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè bằng phiên bản của bạn hay bỏ các thay đổi của bạn? Phiên bản kia đã có trong danh sách.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF đã chứa văn bản tìm kiếm được (%d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF contains no recognizable text – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF không chứa văn bản nhận dạng được – tệp được giữ nguyên.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>PDF · JPG · PNG · HEIC · GIF · TXT · MD — or drop onto the taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF · JPG · PNG · HEIC · GIF · TXT · MD — hoặc thả lên biểu tượng trên thanh tác vụ</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Pause Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng theo dõi thư mục</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khoản thanh toán</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Process %lld existing files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý %lld tệp hiện có?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process Existing Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý các tệp hiện có…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Processed files stay in the watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã xử lý ở lại trong thư mục được theo dõi</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Processing files …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý tệp …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user – %d file(s) still open. &quot;Resume&quot; continues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng đã dừng xử lý – còn %d tệp đang chờ. “Tiếp tục” để xử lý tiếp.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng đã dừng xử lý.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp dịch vụ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Providers (only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ các nhà cung cấp</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark %1$@ is available – you have %2$@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có Quillmark %1$@ – bạn đang dùng %2$@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Quillmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark đã được cập nhật mới nhất.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Quillmark names your documents with AI: it recognizes the document type, suggests meaningful file names, applies tags and can write the extracted data next to the file. Free, and it can run entirely on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark đặt tên tài liệu của bạn bằng AI: nó nhận diện loại tài liệu, đề xuất tên tệp có ý nghĩa, gắn thẻ và có thể ghi dữ liệu trích xuất bên cạnh tệp. Miễn phí, và có thể chạy hoàn toàn trên máy tính của bạn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Quillmark names your files. Corvellan understands them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark đặt tên tệp của bạn. Corvellan hiểu chúng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark names, tags and files your documents – free, without limits. Three things it leaves to its bigger sibling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark đặt tên, gắn thẻ và lưu trữ tài liệu của bạn – miễn phí, không giới hạn. Có ba việc nó dành cho người anh lớn hơn:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark needs a language model to name your files – the recommended local model runs on this computer after a single download. You can switch models later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark cần một mô hình ngôn ngữ để đặt tên tệp của bạn – mô hình cục bộ được đề xuất chạy trên máy tính này sau một lần tải xuống. Bạn có thể đổi mô hình sau trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quillmark started. Log file: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark đã khởi động. Tệp nhật ký: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark vẫn miễn phí. Corvellan là người anh lớn hơn dành cho ai muốn hỏi, đánh giá và kết nối tài liệu của mình.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Quit Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát khi mô hình cục bộ đang được nạp – bỏ qua bước giải phóng mô hình.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Re-reading with the model failed: %@ – the recognized text is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc lại bằng mô hình thất bại: %@ – dùng văn bản đã nhận dạng.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đọc hình ảnh này.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc biểu mẫu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc được biểu mẫu viết tay nhưng hay nhầm chữ số. Một mô hình thị giác lớn hơn tốt hơn hẳn ở việc này.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Ready – runs entirely on this computer, no download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng – chạy hoàn toàn trên máy tính này, không cần tải xuống.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Lý do</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên lai</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Received an empty or unexpected response from the LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận được phản hồi trống hoặc không như mong đợi từ mô hình ngôn ngữ.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Người nhận</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Recognition Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa nhận diện</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Recognized text:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản đã nhận dạng:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Đề xuất</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Records every request to and response from the language model verbatim in debug.log. May contain document contents – enable only for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nguyên văn mọi yêu cầu tới và phản hồi từ mô hình ngôn ngữ vào debug.log. Có thể chứa nội dung tài liệu – chỉ bật khi cần khắc phục sự cố.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ bỏ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Remove downloaded model from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mô hình đã tải khỏi ổ đĩa</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Remove field</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ bỏ trường</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Removed downloaded model &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa mô hình đã tải “%@”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Renaming failed (%@) – requesting folder access …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên thất bại (%@) – đang yêu cầu quyền truy cập thư mục …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay lời nhắc trích xuất hiện tại bằng mẫu này?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset prompt to the default text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại lời nhắc về văn bản mặc định?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục mặc định</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Response with image was malformed – retrying with OCR text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi kèm hình ảnh bị lỗi định dạng – thử lại chỉ với văn bản OCR.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Resume (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Resume Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục theo dõi thư mục</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Resuming – %d file(s) left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tiếp tục – còn %d tệp.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cùng mô hình, cùng loại tài liệu, không phải thiết lập hai lần.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu một tệp đi kèm nhỏ bên cạnh mỗi tài liệu được xử lý qua kéo và thả – cùng tên, khác phần mở rộng (ví dụ “HoaDon.pdf” → “HoaDon.json”). Tệp chứa mọi thứ AI đã trích xuất: loại tài liệu, thẻ, mã vạch, các trường trích xuất và văn bản đã nhận dạng. Bản thân tài liệu được giữ nguyên, và các tệp hiện có không bao giờ bị ghi đè.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Search …</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm …</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>See Corvellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem Corvellan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mô hình</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>Select a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một đoạn trước.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mô hình này</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Send crash reports to Veltane</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi báo cáo sự cố tới Veltane</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send crash reports to Veltane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi báo cáo sự cố tới Veltane?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Send images as Base64 directly to the LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi hình ảnh dạng Base64 trực tiếp tới mô hình ngôn ngữ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Người gửi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi kèm mọi yêu cầu:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Serve other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Phục vụ ứng dụng khác</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL máy chủ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Server error (HTTP %1$d): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi máy chủ (HTTP %1$d): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vụ</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Setup Assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ lý thiết lập…</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu dùng chung: tìm thấy %1$d loại, đã thêm %2$d loại riêng của ứng dụng này.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu dùng chung: đã tạo tệp với %d loại của ứng dụng này.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu dùng chung: không thể ghi tệp %@; các loại của ứng dụng này sẽ được hợp nhất ở lần khởi động tiếp theo.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu dùng chung: không có vùng chứa nhóm – ứng dụng này giữ các loại riêng của nó.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện nhật ký gỡ lỗi</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tệp nhật ký</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show icon in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện biểu tượng trong khay hệ thống</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện nhật ký</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show notification when complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thông báo khi hoàn tất</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Shows a desktop notification once all dropped files have been processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện thông báo trên màn hình nền khi mọi tệp được thả vào đã được xử lý.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu tệp sidecar: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu tệp sidecar: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có chức năng ngăn ngủ: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention off – this computer may go to sleep again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt ngăn ngủ – máy tính này có thể ngủ trở lại.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention on – this computer stays awake while Quillmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật ngăn ngủ – máy tính này luôn thức khi Quillmark đang chạy.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Smallest and fastest – good for short, well-structured documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhỏ nhất và nhanh nhất – tốt cho tài liệu ngắn, có cấu trúc rõ ràng</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật phần mềm</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Specialty</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyên khoa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu dùng Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Still in the text: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẫn còn trong văn bản: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng xử lý</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ đề</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình hệ thống (trên thiết bị)</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>System model (on-device) prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc cho mô hình hệ thống (trên thiết bị): %d token.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Tag for every processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ cho mọi tệp đã xử lý</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời hạn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày chấm dứt</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Test AI model connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra kết nối tới mô hình AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Testing …</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text extracted from %1$@ (%2$d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã trích xuất văn bản từ %1$@ (%2$d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text file read (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đọc tệp văn bản (%d ký tự).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận dạng ký tự không tìm thấy gì – mô hình tự đọc hình ảnh (chưa kiểm chứng).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Text truncated to %d characters for the LLM request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản được cắt còn %d ký tự cho yêu cầu tới mô hình ngôn ngữ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The API key is only needed if &quot;Require API key&quot; is enabled under LM Studio&apos;s server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API chỉ cần khi “Require API key” được bật trong cài đặt máy chủ của LM Studio.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API được gửi không mã hóa (http://) tới %@. Hãy dùng https:// cho máy chủ trên máy tính khác.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The LLM response could not be read as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc phản hồi của mô hình ngôn ngữ dưới dạng JSON: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The PDF context could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo ngữ cảnh PDF.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở PDF.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
@@ -2473,162 +2476,162 @@
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL không hợp lệ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The analysis prompt tells the language model how to read a dropped document: which date, document type and details to derive for the file name. Change it only if the naming does not fit your documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and must stay; the result must still be JSON with the fields &quot;date&quot;, &quot;type&quot; and &quot;details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc phân tích cho mô hình ngôn ngữ biết cách đọc một tài liệu được thả vào: ngày nào, loại tài liệu nào và chi tiết nào cần suy ra cho tên tệp. Chỉ thay đổi nếu cách đặt tên không hợp với tài liệu của bạn. Chỗ giữ chỗ {{DOKUMENTTEXT}} được thay bằng văn bản đã nhận dạng của tài liệu và phải được giữ lại; kết quả vẫn phải là JSON với các trường &quot;date&quot;, &quot;type&quot; và &quot;details&quot;.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời đã bị dừng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The attached image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc hình ảnh đính kèm.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up the reading order. The model gets the image AND the recognized text and corrects only what is clearly wrong – tables become Markdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận dạng ký tự tích hợp nhanh và cho kết quả lặp lại được, nhưng nó xé vụn bảng và làm lẫn thứ tự đọc. Mô hình nhận cả hình ảnh VÀ văn bản đã nhận dạng, và chỉ sửa những gì rõ ràng sai – bảng trở thành Markdown.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The configured server URL is invalid. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL máy chủ đã cấu hình không hợp lệ. Vui lòng kiểm tra Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản tài liệu ở trên được sắp xếp THEO VỊ TRÍ: mỗi dòng của biểu mẫu là một dòng, các ô phân tách bằng &quot; | &quot;, và sau mỗi ô là vị trí ngang của nó trên trang tính bằng phần trăm. Các ô có vị trí gần nhau thuộc cùng một cột, kể cả qua các dòng. Cách sắp xếp này đến từ tọa độ đo được, không phải từ diễn giải — hãy tin vào nó để biết cái gì thuộc về nhau. Một ô thiếu trên một dòng là ô không đọc được: trường đó là null, và không được dịch các ô còn lại để lấp chỗ trống.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>The document type, key details and any barcodes are recognized automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu, thông tin chính và mọi mã vạch được nhận diện tự động.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The documents are renamed according to your rules, and tags are applied where configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu được đổi tên theo quy tắc của bạn, và thẻ được gắn ở những nơi đã cấu hình.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The download could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu bản tải xuống: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa hoàn toàn mô hình đã tải “%@”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The extra parameters in Settings can&apos;t be used: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dùng được tham số bổ sung trong Cài đặt: %@</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>The file contains no document types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp không chứa loại tài liệu nào.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp không chứa bản âm thanh đọc được.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp không có bản video.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The file was changed while it was being read – the newer file is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đã bị thay đổi trong khi đang đọc – tệp mới hơn được giữ lại.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục %1.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải hình ảnh.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The language model in use – change it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình ngôn ngữ đang dùng – đổi trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The language model reads: it names your documents, recognizes their type and extracts fields. It is the part that thinks – choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình ngôn ngữ là phần đọc: nó đặt tên tài liệu của bạn, nhận diện loại và trích xuất các trường. Đó là phần suy nghĩ – hãy chọn nó ở đây.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model did not finish within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ không hoàn tất trong vòng %d giây. Câu trả lời đã bị bỏ; hãy kiểm tra áp lực bộ nhớ trên máy tính này (trình giám sát hệ thống) và kích thước mô hình.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model produced no token within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ không tạo ra token nào trong vòng %d giây. Câu trả lời đã bị bỏ; hãy kiểm tra áp lực bộ nhớ trên máy tính này (trình giám sát hệ thống) và kích thước mô hình.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Môi trường chạy mô hình cục bộ không có trong phiên bản này. Vui lòng chọn nhà cung cấp khác trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model “%@” is not downloaded yet. Please download it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ “%@” chưa được tải xuống. Vui lòng tải nó trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã thêm các con số không có trong văn bản đã nhận dạng: %@ – hãy kiểm tra chúng.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>The model did not answer this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình không trả lời điểm này.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình không trả lời bằng một danh sách trường dùng được.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CoreBridge.cpp"/>
         <source>The model did not take the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình không nhận hình ảnh.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kho mô hình từ chối truy cập “%@”: mô hình này riêng tư hoặc bị giới hạn. Hãy chấp nhận điều khoản của nó trên kho và nhập token truy cập của bạn trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình được lưu cục bộ và chạy hoàn toàn trên máy tính này.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The model returned nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình không trả về gì.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình trả về giá trị không đọc được trong các trường số – chúng đã được đặt thành null.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
@@ -2643,27 +2646,27 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model&apos;s re-read differed too much from the recognized text (%.0f %% kept) – the recognized text was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản đọc lại của mô hình khác quá nhiều so với văn bản đã nhận dạng (giữ lại %.0f %%) – văn bản đã nhận dạng được giữ nguyên.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất kết nối mạng.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The on-device model is still downloading. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình trên thiết bị vẫn đang tải xuống. Vui lòng thử lại sau ít phút.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The program&apos;s path cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi đường dẫn của chương trình vào mục tự khởi động.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc không chứa cấu trúc JSON đọc được, nên các trường chỉ có thể sửa trong văn bản.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
@@ -2673,193 +2676,193 @@
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu đã hết thời gian chờ.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The selected AI model cannot write documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình AI đã chọn không viết được tài liệu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The selected local model is text-only and can&apos;t use images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cục bộ đã chọn chỉ xử lý văn bản và không dùng được hình ảnh.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The selected model (%@) cannot see images – only the recognized text was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã chọn (%@) không nhìn được hình ảnh – chỉ dùng văn bản đã nhận dạng.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The selected model (%@) cannot see images. The picture was not analyzed – choose a model with image support in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình đã chọn (%@) không nhìn được hình ảnh. Bức ảnh chưa được phân tích – hãy chọn một mô hình hỗ trợ hình ảnh trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected to an address that cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã chuyển hướng tới một địa chỉ không dùng được.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã chuyển hướng quá nhiều lần.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The server reported no models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không báo mô hình nào.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi của máy chủ quá lớn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>The smallest model here that reads images – quick, and good enough for clean scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình nhỏ nhất ở đây đọc được hình ảnh – nhanh, và đủ tốt cho bản quét rõ nét</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình hệ thống (trên thiết bị) hiện không khả dụng.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The system model (on-device) is not enabled. Please enable it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình hệ thống (trên thiết bị) chưa được bật. Vui lòng bật nó trong cài đặt hệ thống.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình hệ thống (trên thiết bị) không được hỗ trợ trên máy tính này.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is still preparing. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình hệ thống (trên thiết bị) vẫn đang chuẩn bị. Vui lòng thử lại sau ít phút.</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>The system model (on-device) is text-only – image ignored, OCR text still used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình hệ thống (trên thiết bị) chỉ xử lý văn bản – bỏ qua hình ảnh, vẫn dùng văn bản OCR.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The system model in this version can only process text and PDF documents – not photos or images. If you want to analyze images, [click here](quillmark://vision-models) to download a suitable model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong phiên bản này, mô hình hệ thống chỉ xử lý được tài liệu văn bản và PDF – không xử lý ảnh chụp hay hình ảnh. Nếu muốn phân tích hình ảnh, hãy [bấm vào đây](quillmark://vision-models) để tải một mô hình phù hợp.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The target folder is no longer accessible – processed files stay in the watched folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục đích không còn truy cập được – các tệp đã xử lý ở lại trong thư mục được theo dõi.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>The text file is empty – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp văn bản trống – tệp được giữ nguyên.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật thất bại.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed answered with HTTP status %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật trả lời với mã trạng thái HTTP %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải nguồn cập nhật: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is larger than %d MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật lớn hơn %d MiB.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not an appcast (an RSS feed of releases).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật không phải là appcast (nguồn RSS các bản phát hành).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật không phải XML hợp lệ (dòng %1$d: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed lists no release with a version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật không liệt kê bản phát hành nào có số phiên bản.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed must be an https address, not &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật phải là địa chỉ https, không phải “%@”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed was redirected away from https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn cập nhật đã bị chuyển hướng ra khỏi https.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The video could not be read – no frame could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc video – không trích xuất được khung hình nào.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The watched folder is no longer accessible. Please choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục được theo dõi không còn truy cập được. Vui lòng chọn lại.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>These document types already exist with different settings. Skipping keeps yours; everything else was adopted silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các loại tài liệu này đã tồn tại với cài đặt khác. Bỏ qua sẽ giữ lại của bạn; mọi thứ khác đã được tiếp nhận mà không hỏi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>These fields are set by the app and can&apos;t be overridden here: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các trường này do ứng dụng đặt và không thể ghi đè ở đây: %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>This build has no update feed, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản dựng này không có nguồn cập nhật, nên không thể tìm cập nhật.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình nền này không có khay hệ thống, nên Quillmark không thể tiếp tục chạy trong đó. Đóng cửa sổ sẽ thoát ứng dụng, trừ khi đang theo dõi một thư mục.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>This document type was changed in another app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tài liệu này đã bị thay đổi trong một ứng dụng khác trong lúc đó.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>This download is missing “processor_config.json” – without it the model is loaded as text-only and images are dropped. Delete it and download it again, or choose another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản tải xuống này thiếu “processor_config.json” – không có nó, mô hình được nạp ở chế độ chỉ văn bản và hình ảnh bị bỏ qua. Hãy xóa và tải lại, hoặc chọn mô hình khác.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file is not a Corvellan document-type export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này không phải là bản xuất loại tài liệu của Corvellan.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file uses document-type format %d, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này dùng định dạng loại tài liệu %d mà phiên bản này không đọc được.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OfficeTextExtractor.cpp"/>
         <source>This iWork document contains no preview – please export it as PDF and add that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu iWork này không chứa bản xem trước – vui lòng xuất nó sang PDF và thêm tệp đó.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
@@ -2874,42 +2877,52 @@ Where a table counts quantities, use exactly the names &quot;total&quot; (the wh
 Read every value. Calculate nothing. A value you cannot read with confidence is null – never a guess and never a computed number.
 
 {{DOKUMENTTEXT}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là một biểu mẫu đã điền. Hãy trả về nội dung của nó dưới dạng JSON và không gì khác.
+
+Tạo khóa từ CHÍNH các nhãn của biểu mẫu: chữ thường, không khoảng trắng, không dấu. Các trường chỉ xuất hiện một lần (tên, ngày, số của tờ) nằm ở cấp cao nhất. Một bảng có các dòng lặp lại được đưa vào một mảng tên &quot;rows&quot;, mỗi dòng một đối tượng, với cùng các khóa ở mọi dòng.
+
+Mỗi trường chứa ĐÚNG MỘT thông tin. Nơi hai thứ đứng cạnh nhau trên tờ – một con số và một thời điểm, một cái tên và một mã – hãy cho mỗi thứ một khóa riêng thay vì gộp cả hai vào một. Một trường có giá trị đọc lên như hai câu trả lời là một lỗi.
+
+Nơi một bảng đếm số lượng, hãy dùng đúng các tên &quot;total&quot; (toàn bộ số lượng của dòng), &quot;ok&quot; và &quot;nok&quot; THAY CHO cách gọi riêng của biểu mẫu cho ba cột đó, để có thể kiểm tra tổng. Không bao giờ ghi một cột như vậy hai lần dưới hai tên.
+
+Hãy đọc mọi giá trị. Không tính toán gì. Một giá trị bạn không đọc được chắc chắn là null – không bao giờ đoán và không bao giờ là số tính ra.
+
+{{DOKUMENTTEXT}}</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây không phải là tệp thông thường.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách này đọc cấu trúc JSON trong lời nhắc. Đổi tên, đổi kiểu, thêm, di chuyển hoặc gỡ bỏ một trường chỉ viết lại cấu trúc đó – các ghi chú xung quanh được giữ nguyên. Mỗi tên trở thành một khóa trong kết quả và một cột trong danh sách tệp; gợi ý được ghi làm văn bản gợi ý của trường văn bản và mô hình làm theo nó.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>This prompt runs as a second step as soon as a document of this type is recognized; the result is written into the sidecar file (JSON or CSV) next to the document – only if a sidecar file is switched on in the Filing settings. Define the desired fields directly as a JSON structure in the prompt. The placeholder %@ is replaced with the document text; recognized QR codes/barcodes are appended automatically. Leave empty to disable extraction for this document type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc này chạy ở bước thứ hai ngay khi một tài liệu thuộc loại này được nhận diện; kết quả được ghi vào tệp sidecar (JSON hoặc CSV) bên cạnh tài liệu – chỉ khi tệp sidecar được bật trong cài đặt Lưu trữ. Hãy định nghĩa các trường mong muốn trực tiếp dưới dạng cấu trúc JSON trong lời nhắc. Chỗ giữ chỗ %@ được thay bằng văn bản của tài liệu; các mã QR/mã vạch nhận diện được sẽ tự động được thêm vào. Để trống để tắt trích xuất cho loại tài liệu này.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
         <source>This vault is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kho bảo mật này đang bị khóa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Tokens used: %1$d prompt, %2$d completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token đã dùng: %1$d cho lời nhắc, %2$d cho phần trả lời.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Too small for “Compose documents” – it does not hold a contract together. Fine for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhỏ cho “Soạn tài liệu” – nó không giữ được mạch của một hợp đồng. Ổn cho các việc còn lại.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp cao nhất</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -2919,249 +2932,251 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều trị</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Tried on handwritten forms: read every line correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thử trên biểu mẫu viết tay: đọc đúng mọi dòng.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tệp không xác định: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unsupported file type (%@) – only PDF, images and text files are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại tệp không được hỗ trợ (%@) – chỉ xử lý PDF, hình ảnh và tệp văn bản.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update available: Quillmark %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có bản cập nhật: Quillmark %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật thất bại: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Use a local server you already have running</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng máy chủ cục bộ bạn đang chạy sẵn</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Use as fallback for unrecognized documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng làm dự phòng cho tài liệu không được nhận diện</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Use name as keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng tên làm từ khóa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Used saved folder access for &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng quyền truy cập thư mục đã lưu cho “%@”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuế GTGT</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã số thuế</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Có hiệu lực đến</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Có hiệu lực đến</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương tiện</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %1$@ (%2$@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %1$@ (%2$@)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Version %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %@ là phiên bản mới nhất.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>View on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trên Hugging Face</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Warranty until</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảo hành đến</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi thư mục này</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi một thư mục</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d existing file(s) queued on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục được theo dõi: đã xếp hàng %d tệp hiện có theo yêu cầu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d new file(s) queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục được theo dõi: đã xếp hàng %d tệp mới.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d unfinished file(s) queued again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục được theo dõi: đã xếp hàng lại %d tệp chưa xong.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: could not save access to &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục được theo dõi: không thể lưu quyền truy cập “%@”: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: saved folder is no longer accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục được theo dõi: thư mục đã lưu không còn truy cập được.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Watching &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi “%@”</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching &quot;%@&quot; – click to open the folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi “%@” – bấm để mở thư mục trong trình quản lý tệp</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watching folder &quot;%@&quot; – new files are processed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi thư mục “%@” – tệp mới được xử lý tự động.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi “%@”</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Welcome to Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Chào mừng đến với Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>What Corvellan adds</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvellan bổ sung những gì</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>What Quillmark does not do</source>
-        <translation type="unfinished"></translation>
+        <translation>Những gì Quillmark không làm</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều gì xảy ra với các tệp đã xử lý: mọi thứ bạn thả vào cửa sổ hoặc đặt vào thư mục được theo dõi đều được đổi tên và gắn thẻ. Tại đây bạn đặt những gì xảy ra thêm – một tệp đi kèm chứa dữ liệu trích xuất, một thông báo, chính thư mục được theo dõi, và việc ứng dụng có còn sẵn trong khay hệ thống và sau khi đăng nhập hay không.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là gì?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình có thể nhìn một trang hay không, chứ không chỉ đọc nó. Nhận dạng ký tự chép lại các chữ từ bản quét – nó làm tốt trên trang in, nhưng chỉ cho ra văn bản. Nhận dạng hình ảnh nghĩa là mô hình thấy chính trang đó: bố cục, một bảng, một con dấu, một chữ ký, một bức ảnh không có chữ nào. Không có nó, một bức ảnh đến mô hình chỉ dưới dạng văn bản đã nhận dạng, và mọi thứ không phải chữ đều bị mất.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can write whole documents for you – a letter, a contract, a blog post – using what the project knows. You pick a template, answer a few questions, and the draft is written from your own documents. Not every model can do this: small ones lose the thread and hand back half a letter when asked to change one marked passage. Judged by what a model has proved here, not by its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình có thể viết cả tài liệu cho bạn hay không – một lá thư, một hợp đồng, một bài blog – dựa trên những gì dự án biết. Bạn chọn một mẫu, trả lời vài câu hỏi, và bản nháp được viết từ chính tài liệu của bạn. Không phải mô hình nào cũng làm được: mô hình nhỏ mất mạch và trả lại nửa lá thư khi được yêu cầu sửa một đoạn đã đánh dấu. Đánh giá theo những gì mô hình đã chứng tỏ ở đây, không theo kích thước.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình có đọc một biểu mẫu đã điền theo cách có cấu trúc hay không: ô nào chứa mục nào, in hay viết tay, để các giá trị đến dưới dạng trường thay vì một khối văn bản. Đó là việc khó hơn nhìn một bức ảnh – một mô hình có thể làm được việc này mà vẫn sai việc kia, vì ở đây mỗi chữ số đều quan trọng.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Work / Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Công việc / Chủ đề</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Works for “Compose documents”, but produces rejects more often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng được cho “Soạn tài liệu”, nhưng hay tạo bản hỏng hơn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Write debug log (all LLM requests and responses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhật ký gỡ lỗi (mọi yêu cầu và phản hồi của mô hình ngôn ngữ)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Có/Không</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You also get the original image. Its digit sequences are less reliable than the text above – take numbers and identifiers from the text and use the picture only to judge what the text leaves open.
 
 Never calculate a value. Read every number. Anything you cannot read with confidence is null – never a computed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn cũng nhận được hình ảnh gốc. Các dãy chữ số trên ảnh kém tin cậy hơn văn bản ở trên – hãy lấy các con số và mã định danh từ văn bản và chỉ dùng bức ảnh để phán đoán những gì văn bản còn bỏ ngỏ.
+
+Không bao giờ tính ra một giá trị. Hãy đọc mọi con số. Bất cứ gì bạn không đọc được chắc chắn là null – không bao giờ là giá trị tính ra.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể thay đổi bất cứ lúc nào trong Cài đặt › Nâng cao.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You get %1$d images. The FIRST shows the whole form and gives you the layout. The %2$d following ones are horizontal sections of that same form, from top to bottom and overlapping slightly — they show the same content sharply. Read every value from the sections and use the overview only to see which row and column it belongs to. Report each row ONCE, even where two sections overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn nhận được %1$d hình ảnh. Hình ĐẦU TIÊN cho thấy toàn bộ biểu mẫu và cho bạn bố cục. %2$d hình tiếp theo là các dải ngang của chính biểu mẫu đó, từ trên xuống dưới và chồng lên nhau một chút — chúng cho thấy cùng nội dung một cách sắc nét. Hãy đọc mọi giá trị từ các dải và chỉ dùng hình tổng quan để xem giá trị đó thuộc dòng và cột nào. Ghi mỗi dòng MỘT lần, kể cả ở chỗ hai dải chồng lên nhau.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3174,152 +3189,160 @@ Do these four things:
 4. Correct only what the image clearly shows differently.
 
 Keep every number, name, date and amount exactly as it is. Invent nothing, add nothing, leave nothing out. Answer with the text only – no explanation, no introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn ghép lại văn bản được OCR đọc từ một hình ảnh. Bạn nhận được hình ảnh và văn bản đã nhận dạng.
+
+Hãy làm bốn việc sau:
+1. Nối các từ bị tách ở chỗ xuống dòng (&quot;Fach-&quot; + &quot;semester&quot; thành &quot;Fachsemester&quot;).
+2. Đặt văn bản theo thứ tự đọc: một tiêu đề và giá trị thuộc về nó luôn đi cùng nhau.
+3. Chuyển một bảng thành bảng Markdown – mỗi bản ghi một dòng, tiêu đề cột ở dòng đầu.
+4. Chỉ sửa những gì hình ảnh cho thấy rõ là khác.
+
+Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không bịa gì, không thêm gì, không bỏ sót gì. Chỉ trả lời bằng văn bản – không giải thích, không mở đầu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>You read the text of an image. Give back exactly the text that is in the picture – tables as Markdown, in reading order. Invent nothing; if a passage is unreadable, write [unreadable]. Answer with the text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đọc văn bản của một hình ảnh. Hãy trả lại đúng văn bản có trong ảnh – bảng dưới dạng Markdown, theo thứ tự đọc. Không bịa gì; nếu một đoạn không đọc được, hãy viết [không đọc được]. Chỉ trả lời bằng văn bản.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>tự động</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>cần kiểm tra</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>ngày</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>ngày</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>thiết bị không đủ điều kiện</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>ví dụ: Hóa đơn</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>end token</source>
-        <translation type="unfinished"></translation>
+        <translation>token kết thúc</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
-        <translation type="unfinished"></translation>
+        <translation>mọi thứ về một phương tiện – hóa đơn sửa xe, biên bản kiểm định, đăng ký xe, bảo hiểm, mua bán, nhiên liệu và đỗ xe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>cho mọi tệp</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>forms: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>biểu mẫu: sát giới hạn</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>good for forms</source>
-        <translation type="unfinished"></translation>
+        <translation>tốt cho biểu mẫu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
-        <translation type="unfinished"></translation>
+        <translation>hồ sơ sức khỏe của một người – thư của bác sĩ, kết quả khám, phiếu xét nghiệm, đơn thuốc, hóa đơn của bác sĩ, bệnh viện và nhà thuốc</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>loaded as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>được nạp dưới dạng %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>tháng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>tháng</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>không dùng để viết</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>only if enabled in LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>chỉ khi được bật trong LM Studio</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
-        <translation type="unfinished"></translation>
+        <translation>biên lai và hóa đơn của một doanh nghiệp hoặc hộ gia đình – mua hàng, dịch vụ, thuê bao, phí</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
-        <translation type="unfinished"></translation>
+        <translation>vòng lặp lặp lại</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>token limit</source>
-        <translation type="unfinished"></translation>
+        <translation>giới hạn token</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>tuần</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>tuần</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>viết: sát giới hạn</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1$@” đã được nạp KHÔNG có hỗ trợ hình ảnh, dù nó được liệt kê là mô hình thị giác: %2$@ – chỉ dùng riêng văn bản. Chọn một mô hình thị giác khác trong Cài đặt sẽ khắc phục việc này.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” không nhận hình ảnh: bộ xử lý đầu vào của nó đã bỏ hình ảnh, nên chỉ văn bản được dùng. Vui lòng chọn một mô hình khác có hỗ trợ hình ảnh (vision) trong Cài đặt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” does not appear in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” không xuất hiện trong văn bản</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” found in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tìm thấy “%@” trong văn bản</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>✅ Connection successful. Response: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Kết nối thành công. Phản hồi: %@</translation>
     </message>
 </context>
 </TS>
