@@ -6,22 +6,22 @@
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>&quot;%@&quot; is currently the fallback and will lose that role.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” saat ini menjadi jenis cadangan dan akan kehilangan peran itu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$@ dari %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d berkas diproses, %2$d dengan galat. Lihat log untuk detailnya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%1$d of %2$d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d dari %2$d</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
@@ -31,27 +31,27 @@
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>%1$d video frames – above %2$d memory and time grow noticeably; lower &quot;frames&quot; if this computer struggles.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$d bingkai video – di atas %2$d, memori dan waktu bertambah secara nyata; kurangi “frames” jika komputer ini kewalahan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” (including subfolders) will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld berkas di “%2$@” (termasuk subfolder) akan diganti nama dan diberi tag. Ini tidak bisa dibatalkan begitu saja.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>%1$lld files in “%2$@” will be renamed and tagged. This can&apos;t simply be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1$lld berkas di “%2$@” akan diganti nama dan diberi tag. Ini tidak bisa dibatalkan begitu saja.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>%@ (%@) – %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ (%@) – %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>%@ computed</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dihitung</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
@@ -61,343 +61,344 @@
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>%@ needs write access to this folder to rename the file. Please confirm with &quot;Open&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ memerlukan akses tulis ke folder ini untuk mengganti nama berkas. Harap konfirmasi dengan “Buka”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>%d file(s) named. And now ask them? Corvellan turns them into a searchable knowledge store with chat – all local.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d berkas telah dinamai. Sekarang mau bertanya kepadanya? Corvellan menjadikannya basis pengetahuan yang dapat dicari, lengkap dengan obrolan – semuanya lokal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>%d file(s) processing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%d berkas sedang diproses…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>%d file(s) received via the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d berkas diterima melalui pengelola berkas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%d files were processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d berkas berhasil diproses.</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>%d model(s) found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d model ditemukan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bantuan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Kata kunci</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>+ Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tag</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>1 file was processed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 berkas berhasil diproses.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>1. Drop files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Letakkan berkas</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>2. AI reads them</source>
-        <translation type="unfinished"></translation>
+        <translation>2. AI membacanya</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>3. Files are organized</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Berkas tertata</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen hanya dikenali dari kata kuncinya: aplikasi membandingkannya dengan jenis dokumen yang dilaporkan model bahasa. Minimal satu diperlukan — tanpa kata kunci, jenis ini tidak pernah dikenali.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A hundred invoices, one table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seratus faktur, satu tabel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>A hundred invoices, one table. Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seratus faktur, satu tabel. Bidang dari setiap faktur sebagai kolom, jumlah total, ekspor ke Excel.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A knowledge store with chat: ask your documents, get answers with sources – all on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis pengetahuan dengan obrolan: tanyai dokumen Anda, dapatkan jawaban beserta sumbernya – semuanya di komputer Anda.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarmuka HTTP lokal untuk FileMaker, skrip, dan otomatisasi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>A scan folder: files that newly appear in this folder are renamed and tagged automatically – ideal as the target folder of a document scanner. Files that are already in the folder when you select it are left untouched; subfolders only if you include them. Processing waits until a file has been fully written. Files that arrive while the app is closed are picked up the next time it launches – enable launching at login so the folder is watched whenever you are logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder pindaian: berkas yang baru muncul di folder ini otomatis diganti nama dan diberi tag – ideal sebagai folder tujuan pemindai dokumen. Berkas yang sudah ada di folder saat Anda memilihnya tidak disentuh; subfolder hanya jika Anda menyertakannya. Pemrosesan menunggu hingga berkas selesai ditulis sepenuhnya. Berkas yang masuk saat aplikasi tertutup akan diproses saat aplikasi dijalankan berikutnya – aktifkan jalankan saat masuk agar folder diawasi setiap kali Anda masuk.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>A secure connection to the server could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambungan aman ke server tidak dapat dibuat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>AI model &quot;%1$@&quot; fully loaded (%2$.0f s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Model AI “%1$@” selesai dimuat (%2$.0f dtk).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API (opsional)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API request sent to %1$@ (model: %2$@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Permintaan API dikirim ke %1$@ (model: %2$@) …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>API response received (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Respons API diterima (%d karakter).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d kode batang/kode QR dikenali dalam dokumen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: %d barcode(s)/QR code(s) recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: %d kode batang/kode QR dikenali dalam gambar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: Document type &quot;%@&quot; provided by the caller – naming analysis skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>API: Jenis dokumen “%@” diberikan oleh pemanggil – analisis penamaan dilewati.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: No searchable text – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>API: Tidak ada teks yang dapat dicari – OCR dimulai …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>API: OCR selesai (%d karakter dikenali).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text and barcodes are returned without name and type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: Model tidak menjawab – teks dan kode batang dikembalikan tanpa nama dan jenis: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>API: The model did not answer – text, barcodes and metadata are returned without name and description: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API: Model tidak menjawab – teks, kode batang, dan metadata dikembalikan tanpa nama dan deskripsi: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>About %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentang %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentang Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses ke “%@” tidak dapat diaktifkan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; granted and saved for future runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses ke “%@” diberikan dan disimpan untuk penggunaan berikutnya.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to folder &quot;%@&quot; required – showing picker dialog …</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses ke folder “%@” diperlukan – menampilkan dialog pemilih …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah Jenis Dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah Bidang</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambahkan bidang ke grup ini</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Added to every file Quillmark processes, whatever its document type – for example to find all of them in the file manager. Separate several tags with commas. Tags a file already has are kept; leave empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditambahkan ke setiap berkas yang diproses Quillmark, apa pun jenis dokumennya – misalnya agar semuanya dapat ditemukan di pengelola berkas. Pisahkan beberapa tag dengan koma. Tag yang sudah dimiliki berkas tetap dipertahankan; kosongkan jika tidak ingin menambahkan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Added to every request to this provider. The app sets model, messages and streaming itself – those can&apos;t be overridden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditambahkan ke setiap permintaan ke penyedia ini. Aplikasi mengatur sendiri model, pesan, dan streaming – semua itu tidak dapat ditimpa.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Alamat</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Advanced image &amp; document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisis gambar &amp; dokumen tingkat lanjut</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua jenis dokumen dalam berkas sama dengan milik Anda – tidak ada yang perlu diimpor.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Allow Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Izinkan Akses</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Allow other providers as fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Izinkan penyedia lain sebagai cadangan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Already on this computer – shared with Corvellan, Tarnwick and Pellbrook. No download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudah ada di komputer ini – dipakai bersama Corvellan, Tarnwick, dan Pellbrook. Tidak perlu mengunduh.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also decide which of these document types fits the image and put its name into &quot;documentType&quot; – or null if none fits: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentukan juga jenis dokumen mana dari daftar ini yang cocok dengan gambar dan tulis namanya ke &quot;documentType&quot; – atau null jika tidak ada yang cocok: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Also describe what can be seen in the image, three times: &quot;descriptionShort&quot; in one sentence (suitable as alt text), &quot;description&quot; in two to three sentences, &quot;descriptionLong&quot; in detail in one paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelaskan juga apa yang terlihat pada gambar, tiga kali: &quot;descriptionShort&quot; dalam satu kalimat (cocok sebagai teks alternatif), &quot;description&quot; dalam dua sampai tiga kalimat, &quot;descriptionLong&quot; secara rinci dalam satu paragraf.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also save extracted data as a separate file (a so-called sidecar file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan juga data yang diekstrak sebagai berkas terpisah (disebut berkas sidecar)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Also watch every folder inside the watched folder. Files already in the subfolders when you switch this on are left untouched. With a target folder, processed files keep their subfolder there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Awasi juga setiap folder di dalam folder yang diawasi. Berkas yang sudah ada di subfolder saat Anda mengaktifkan ini tidak disentuh. Dengan folder tujuan, berkas yang sudah diproses tetap berada di subfolder yang sama di sana.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumlah</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Analysis Prompt for PDF Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt Analisis untuk Dokumen PDF</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Answer as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawab dalam JSON: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Answer questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjawab pertanyaan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlaku jika tidak ada kata kunci jenis dokumen lain yang cocok. Nonaktif di mana pun secara bawaan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai konfigurasi, tidak ada berkas [sidecar](quillmark:sidecar) yang dibuat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Ask your documents. Answers with sources, no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanyai dokumen Anda. Jawaban beserta sumbernya, tanpa cloud.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanyai dokumen Anda: basis pengetahuan dengan obrolan dan jawaban beserta sumbernya – di komputer Anda.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembali</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best balance of quality and speed for both documents and photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keseimbangan terbaik antara kualitas dan kecepatan, untuk dokumen maupun foto</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Best text quality without image support – a solid choice for PDFs and scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Kualitas teks terbaik tanpa dukungan gambar – pilihan andal untuk PDF dan pindaian</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Camera metadata of the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata kamera dari gambar:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -406,249 +407,249 @@
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
-        <translation type="unfinished"></translation>
+        <translation>Batalkan paling lambat</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Periksa Sekarang</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan gagal: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Periksa Pembaruan…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Periksa pembaruan secara otomatis</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Check pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Menunggu pemeriksaan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the draft was shortened to %d characters for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan: draf dipendekkan menjadi %d karakter untuk model.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Check: the model did not return readable JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan: model tidak mengembalikan JSON yang dapat dibaca.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Folder…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose Target Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Folder Tujuan…</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih folder yang berisi berkas model MLX (config.json, bobot, tokenizer).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih folder untuk berkas yang sudah diproses</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Choose the folder to watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih folder yang akan diawasi</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Choose your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih AI Anda</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Klien</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Berbasis cloud, memerlukan kunci API</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Common Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidang Umum</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyusun dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Terkonfigurasi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Uji sambungan gagal: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test started …</source>
-        <translation type="unfinished"></translation>
+        <translation>Uji sambungan dimulai …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Connection test successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uji sambungan berhasil.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Contact Developer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubungi Pengembang…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Context window (tokens)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jendela konteks (token)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Continue with the files that were still open</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan dengan berkas yang masih tertunda</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrak</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Contract end</source>
-        <translation type="unfinished"></translation>
+        <translation>Akhir kontrak</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomor kontrak</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontraktor</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Corvellan can watch the filing too: documents land in the knowledge store right away and can be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvellan juga dapat mengawasi pengarsipan: dokumen langsung masuk ke basis pengetahuan dan dapat ditanyai.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Costs one model request per image and takes noticeably longer. If the model&apos;s version differs too much from the recognized text, it is discarded: better a rough text than an invented one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memerlukan satu permintaan model per gambar dan memakan waktu jauh lebih lama. Jika versi model terlalu berbeda dari teks yang dikenali, versi itu dibuang: lebih baik teks kasar daripada teks karangan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Could not change the login item: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat mengubah item saat masuk: %1</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>Could not connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat tersambung ke server.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Could not move &quot;%1$@&quot; to the target folder: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat memindahkan “%1$@” ke folder tujuan: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Could not request notification permission: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat meminta izin notifikasi: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Negara</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Create a structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Buat struktur</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Curated</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilihan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Mata uang</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat ini tidak tersedia.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustom</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No. Pelanggan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>No. pelanggan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -658,113 +659,113 @@
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenggat</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Deadline set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenggat ditetapkan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bawaan — langsung tersedia, di perangkat, tanpa unduhan. Dioptimalkan untuk dokumen teks dan PDF.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Delete document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus jenis dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus model “%1” yang telah diunduh dari disk?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Delivery time</source>
-        <translation type="unfinished"></translation>
+        <translation>Waktu pengiriman</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Batalkan Semua Pilihan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction completed (%d fields).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstraksi detail selesai (%d bidang).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Detail extraction failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstraksi detail gagal: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>Detail extraction started (%@) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstraksi detail dimulai (%@) …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Developed by Veltane GmbH</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikembangkan oleh Veltane GmbH</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosis</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Diagnostics for troubleshooting: the debug log records every request to the language model, crash reports reach Veltane only if you allow it. Nothing here changes how documents are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik untuk pemecahan masalah: log debug mencatat setiap permintaan ke model bahasa, laporan kerusakan hanya sampai ke Veltane jika Anda mengizinkannya. Tidak ada yang di sini mengubah cara dokumen diproses.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Different fields – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidang berbeda – baca ulang</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Differs in: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Berbeda pada: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter, via Anthropic&apos;s OpenAI-compatible interface. Create the key at %@ – usage is billed by Anthropic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses langsung tanpa OpenRouter, melalui antarmuka Anthropic yang kompatibel dengan OpenAI. Buat kunci di %@ – penggunaan ditagih oleh Anthropic.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Direct access without OpenRouter. Create the key at %@ – usage is billed by OpenAI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses langsung tanpa OpenRouter. Buat kunci di %@ – penggunaan ditagih oleh OpenAI.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Discard my changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Buang perubahan saya</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -772,146 +773,146 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis Dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis Dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document Types: Recognition, Tags &amp; Detail Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis Dokumen: Pengenalan, Tag &amp; Ekstraksi Detail</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types exported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen diekspor: %d</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types imported: %1$d new, %2$d overwritten, %3$d unchanged, %4$d skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen diimpor: %1$d baru, %2$d ditimpa, %3$d tidak berubah, %4$d dilewati.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Document types turn what the language model recognizes into your rules: the keywords that identify a type, the file manager tags it gets, and the fields extracted from it. Every dropped or watched file passes this list. The list is shared with Corvellan and Tarnwick on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen mengubah apa yang dikenali model bahasa menjadi aturan Anda: kata kunci yang mengidentifikasi suatu jenis, tag pengelola berkas yang diberikan padanya, dan bidang yang diekstrak darinya. Setiap berkas yang diletakkan atau diawasi melewati daftar ini. Daftar ini dipakai bersama Corvellan dan Tarnwick di komputer ini.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %1$@ was kept as %2$@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen: berkas tak terbaca %1$@ disimpan sebagai %2$@ sebelum diganti.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable file %@ could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen: berkas tak terbaca %@ tidak dapat disalin dan tidak diganti.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list could not be copied and was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen: daftar tersimpan yang tak terbaca tidak dapat disalin dan tidak diganti.</translation>
     </message>
     <message>
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen: daftar tersimpan yang tak terbaca disimpan sebagai %@ sebelum diganti.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Don&apos;t send</source>
-        <translation type="unfinished"></translation>
+        <translation>Jangan kirim</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Jangan tampilkan lagi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Selesai</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduh</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download model &quot;%1&quot; from Hugging Face now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduh model “%1” dari Hugging Face sekarang?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Download now</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduh sekarang</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download size: %1. The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukuran unduhan: %1. Model disimpan secara lokal dan berjalan sepenuhnya di komputer ini.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Download this model to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduh model ini untuk menggunakannya</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Telah diunduh</translation>
     </message>
     <message>
         <location filename="../content/SharedModelCache.cpp"/>
         <source>Downloaded models moved to the shared model folder – other Veltane apps can use them from there without downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yang telah diunduh dipindahkan ke folder model bersama – aplikasi Veltane lain dapat memakainya dari sana tanpa mengunduh ulang.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model &quot;%@&quot; …</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengunduh model lokal “%@” …</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Downloading local model failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagal mengunduh model lokal: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seret PDF atau gambar ke jendela, atau letakkan di ikon bilah tugas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Drag files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Seret berkas atau folder ke sini</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drop documents in – the app takes care of the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letakkan dokumen – aplikasi mengurus sisanya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Dropped item could not be read as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item yang diletakkan tidak dapat dibaca sebagai berkas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatuh tempo</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal jatuh tempo</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
@@ -921,106 +922,106 @@
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Each file is renamed meaningfully and tagged in the file manager – ready to file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap berkas diberi nama yang bermakna dan diberi tag di pengelola berkas – siap diarsipkan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Jenis Dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit jenis dokumen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Error with %1$@: %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Galat pada %1$@: %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Evaluate receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluasi kuitansi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap berkas di folder yang diawasi sudah atau akan segera diproses.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Export Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor Jenis Dokumen …</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Extra Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter Tambahan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Extra parameters (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter tambahan (JSON)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Extra parameters are not usable: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter tambahan tidak dapat digunakan: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstraksi</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Extraction reads the fields set for this document type from every matching document. Quillmark writes the result into the sidecar file (JSON or CSV) next to the document – choose the format on the Filing page. Without a sidecar file, extraction does not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstraksi membaca bidang yang ditetapkan untuk jenis dokumen ini dari setiap dokumen yang cocok. Quillmark menulis hasilnya ke berkas sidecar (JSON atau CSV) di sebelah dokumen – pilih formatnya di halaman Pengarsipan. Tanpa berkas sidecar, ekstraksi tidak dijalankan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Biaya</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Fetch available models from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambil model yang tersedia dari server</translation>
     </message>
     <message>
         <location filename="../content/ModelListService.cpp"/>
         <source>Fetching available models: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengambil model yang tersedia: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Fetching models …</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengambil model …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Fields (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidang (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Fields from a hundred receipts as a table, sums, Excel: Corvellan reads them for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidang dari seratus kuitansi sebagai tabel, jumlah total, Excel: Corvellan membacanya untuk Anda.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Fields from every invoice as columns, sums, export to Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidang dari setiap faktur sebagai kolom, jumlah total, ekspor ke Excel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -1030,34 +1031,34 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>File detected: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas terdeteksi: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>File name is not valid UTF-8 – skipped: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama berkas bukan UTF-8 yang valid – dilewati: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>File renamed to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas diganti nama menjadi: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Filename is already correct: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama berkas sudah benar: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Files that were already in the folder are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas yang sudah ada di folder tidak disentuh.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Filing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengarsipan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -1072,258 +1073,258 @@
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Finish and Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selesai dan Buka Pengaturan…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses folder untuk “%@” ditolak atau dibatalkan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Folder detected – %d supported file(s) found recursively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder terdeteksi – %d berkas yang didukung ditemukan secara rekursif.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Folder watching is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengawasan folder nonaktif</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorTypes.cpp"/>
         <source>Form (no document type)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulir (tanpa jenis dokumen)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Bildkachelung.cpp"/>
         <source>Form split into %1$d bands (%2$d × %3$d pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulir dibagi menjadi %1$d pita (%2$d × %3$d piksel).</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Templat Umum</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Get to Know Corvellan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenali Corvellan…</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Have the model re-read the recognized text</source>
-        <translation type="unfinished"></translation>
+        <translation>Minta model membaca ulang teks yang dikenali</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesehatan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Hide log</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembunyikan log</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Highest quality in this list – needs the most memory and is the slowest to respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Kualitas tertinggi dalam daftar ini – memerlukan memori paling banyak dan paling lambat merespons</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Petunjuk (opsional)</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Hint for the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Petunjuk untuk model</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Hugging Face token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Hugging Face (opsional)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jika Quillmark mogok atau macet, laporan teknis (tumpukan panggilan dan informasi sistem – tidak pernah isi dokumen) dikirim saat aplikasi dijalankan berikutnya. Anda dapat mengubahnya kapan saja di Pengaturan › Lanjutan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>If the app crashes or hangs, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jika aplikasi mogok atau macet, laporan diagnostik teknis (tumpukan panggilan dan informasi sistem – tidak pernah isi dokumen) dikirim ke Veltane saat aplikasi dijalankan berikutnya. Ini membantu kami memperbaiki masalah lebih cepat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>If the app crashes, a technical diagnostic report (call stacks and system information – never document contents) is sent to Veltane on the next launch. This helps us fix problems faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jika aplikasi mogok, laporan diagnostik teknis (tumpukan panggilan dan informasi sistem – tidak pernah isi dokumen) dikirim ke Veltane saat aplikasi dijalankan berikutnya. Ini membantu kami memperbaiki masalah lebih cepat.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image could not be converted for sending – sending only the OCR text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar tidak dapat dikonversi untuk dikirim – hanya teks OCR yang dikirim.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Image is being sent to the LLM as Base64 (multimodal mode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar dikirim ke model bahasa sebagai Base64 (mode multimodal).</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Image recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenalan gambar</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Import Document Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor Jenis Dokumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Import Document Types …</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor Jenis Dokumen …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, CSV [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selain itu, berkas [sidecar](quillmark:sidecar) CSV berisi data yang diekstrak akan dibuat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>In addition, JSON [sidecar](quillmark:sidecar) files with the extracted data are created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selain itu, berkas [sidecar](quillmark:sidecar) JSON berisi data yang diekstrak akan dibuat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertakan subfolder</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Insert Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisipkan Templat</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisipkan templat, tulis prompt dengan struktur JSON, atau buat struktur – bidangnya lalu muncul di sini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>Integrity check failed: the OCR-generated PDF differs from the original in page count or size. The original file is left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan integritas gagal: PDF hasil OCR berbeda dari aslinya dalam jumlah atau ukuran halaman. Berkas asli tidak diubah.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>Integrity check: page %1$d differs (original %2$d×%3$d, result %4$d×%5$d).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan integritas: halaman %1$d berbeda (asli %2$d×%3$d, hasil %4$d×%5$d).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Invalid API key (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API tidak valid (HTTP 401).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal Faktur</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No. Faktur</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
-        <translation type="unfinished"></translation>
+        <translation>No. faktur</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomor faktur</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Penerbit</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dapat diunduh lagi kapan saja.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>It can be downloaded again at any time. The model folder is shared with other Veltane apps on this computer – they lose the model too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dapat diunduh lagi kapan saja. Folder model dipakai bersama aplikasi Veltane lain di komputer ini – aplikasi itu juga kehilangan model ini.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>JSON in the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON di dalam prompt</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep running in the system tray when the window is closed (no taskbar entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetap berjalan di baki sistem saat jendela ditutup (tanpa entri di bilah tugas)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaga komputer ini tetap terjaga selama Quillmark berjalan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumber Model Bahasa</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Language Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Bahasa</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Last checked %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Terakhir diperiksa %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
@@ -1333,318 +1334,318 @@
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanti</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Launch Quillmark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalankan Quillmark saat masuk</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosongkan untuk mendeteksi otomatis: ditanyakan ke penyedia jika memungkinkan, jika tidak dari tabel model yang dikenal, jika tidak 8192.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Licence: GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisensi: GPL-3.0-or-later</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar grup</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar teks</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Loading AI model &quot;%@&quot; into memory (first use after launch) – this can take up to a minute …</source>
-        <translation type="unfinished"></translation>
+        <translation>Memuat model AI “%@” ke memori (penggunaan pertama setelah dijalankan) – ini bisa memakan waktu hingga satu menit …</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Loading the AI model – first use after launch …</source>
-        <translation type="unfinished"></translation>
+        <translation>Memuat model AI – penggunaan pertama setelah dijalankan …</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder Lokal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <source>Local Model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Lokal (di perangkat)</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Local model &quot;%@&quot; ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal “%@” siap.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d text tokens (plus image tokens not counted here).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt model lokal: %d token teks (token gambar tidak dihitung di sini).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt model lokal: %d token.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model response: %1$d tokens (stopped by: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Respons model lokal: %1$d token (dihentikan oleh: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: up to %1$d tokens for the answer (%2$d used by the prompt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal: hingga %1$d token untuk jawaban (%2$d dipakai oleh prompt).</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>Local model: video %1$.1f s, %2$d frame(s) in %3$d clip(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal: video %1$.1f dtk, %2$d bingkai dalam %3$d klip.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
-        <translation type="unfinished"></translation>
+        <translation>Obat-obatan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jarak tempuh</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model ID or search term</source>
-        <translation type="unfinished"></translation>
+        <translation>ID model atau kata pencarian</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama Model</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Model Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumber Model</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Model download cancelled. Already downloaded parts are reused on the next attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduhan model dibatalkan. Bagian yang sudah terunduh dipakai lagi pada percobaan berikutnya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Model name and further options can be configured in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama model dan opsi lainnya dapat dikonfigurasi di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Model re-read the text: %1$@ (%2$.0f %% of the recognized text kept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Model membaca ulang teks: %1$@ (%2$.0f %% dari teks yang dikenali dipertahankan).</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Model tidak dapat diambil: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>More local AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebih banyak AI lokal</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>More options (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsi lainnya (Ollama, LM Studio, OpenRouter, OpenAI, Anthropic)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Most downloaded MLX models on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Model MLX yang paling banyak diunduh di Hugging Face</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindah ke Bawah</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move Processed Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindahkan Berkas yang Diproses ke Sini</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindah ke Atas</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindahkan atau hapus</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Move processed files to: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindahkan berkas yang diproses ke: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Move to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Pindahkan ke Grup</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Moved &quot;%1$@&quot; to &quot;%2$@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1$@” dipindahkan ke “%2$@”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Must be a JSON object, e.g. {&quot;top_p&quot;: 0.9}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harus berupa objek JSON, mis. {&quot;top_p&quot;: 0.9}.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreProjects.cpp"/>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>My First Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyek Pertama Saya</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Needs the switch above – without the image the model has nothing to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memerlukan sakelar di atas – tanpa gambar, model tidak punya pembanding.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Neither text nor image data available – file left unchanged. Tip: enable multimodal mode in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada data teks maupun gambar – berkas tidak diubah. Tips: aktifkan mode multimodal di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Net</source>
-        <translation type="unfinished"></translation>
+        <translation>Neto</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum pernah diperiksa</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Never recognized: no keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak pernah dikenali: tanpa kata kunci</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreSchema.cpp"/>
         <source>New Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrolan Baru</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>New Document Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis Dokumen Baru</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>New Field Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumpulan Bidang Baru</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
-        <translation type="unfinished"></translation>
+        <translation>Janji Temu Berikutnya</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatuh Tempo Berikutnya</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No %@ API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API %@ belum diatur. Harap periksa Pengaturan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>No Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanpa Ekstraksi</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API OpenRouter belum diatur. Harap periksa Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>No document date recognized – filename created without a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal dokumen tidak dikenali – nama berkas dibuat tanpa tanggal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada berkas yang ada untuk diproses</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada folder yang dipilih</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>No local model folder selected. Please choose one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada folder model lokal yang dipilih. Harap pilih satu di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak cocok</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No model in this list has all of the selected properties. Remove a filter – or look under “Custom” for a model from Hugging Face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada model dalam daftar ini yang memiliki semua sifat yang dipilih. Hapus satu filter – atau cari model dari Hugging Face di bawah “Kustom”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada dokumen yang terbaca untuk usulan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/KBStoreError.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No readable text found in the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ditemukan teks yang dapat dibaca dalam dokumen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>No searchable text found – OCR started (Vision) …</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ditemukan teks yang dapat dicari – OCR dimulai …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>No secret store is available: the token is kept for this session only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada penyimpanan rahasia yang tersedia: token hanya disimpan untuk sesi ini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
@@ -1654,27 +1655,27 @@
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanpa teks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>No text could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada teks yang dapat diekstrak.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>No text recognized in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada teks yang dikenali dalam gambar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>No unfilled placeholders left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada lagi placeholder yang belum diisi</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
@@ -1684,131 +1685,132 @@
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum dibaca</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak didukung di komputer ini.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>Not valid JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukan JSON yang valid.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark tidak mengunduh atau memasang apa pun: dapatkan versi baru dari halamannya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Nothing is installed without your consent. Quillmark only tells you about a new version; you download it yourself from its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang dipasang tanpa persetujuan Anda. Quillmark hanya memberi tahu tentang versi baru; Anda sendiri yang mengunduhnya dari halamannya.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Notice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa pemberitahuan</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Noticeably better image understanding than the 7B models – needs more memory and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemahaman gambar jauh lebih baik daripada model 7B – memerlukan lebih banyak memori dan waktu</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>Notification could not be displayed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifikasi tidak dapat ditampilkan: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Angka</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR complete (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR selesai (%d karakter dikenali).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>OCR complete – searchable PDF saved (%d characters recognized).</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR selesai – PDF yang dapat dicari disimpan (%d karakter dikenali).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRService.cpp"/>
         <source>OCR page %1$d/%2$d: %3$d text block(s) recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR halaman %1$d/%2$d: %3$d blok teks dikenali.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR started (Vision) for image: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>OCR dimulai untuk gambar: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>OCR-recognized text on the image:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks hasil OCR pada gambar:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangan lama di folder Backups masih menyimpan data ini tanpa enkripsi. Hapus cadangan itu jika data hanya boleh ada di brankas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Older version – read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi lebih lama – baca ulang</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama atau LM Studio</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>On-device options run entirely on this computer — nothing leaves your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsi di perangkat berjalan sepenuhnya di komputer ini — tidak ada yang keluar dari komputer Anda.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Only enable if the configured model is multimodal (e.g. llava, gpt-4o, llama-3.2-vision). Otherwise only the OCR-recognized text is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktifkan hanya jika model yang dikonfigurasi bersifat multimodal (mis. llava, gpt-4o, llama-3.2-vision). Jika tidak, hanya teks hasil OCR yang dikirim.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/HuggingFaceTokenField.cpp"/>
         <source>Only needed for models that require a Hugging Face account. The token stays on this computer and is only sent to %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanya diperlukan untuk model yang mensyaratkan akun Hugging Face. Token tetap di komputer ini dan hanya dikirim ke %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka Halaman Unduhan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Optional. These tags are applied to the file, where the file manager shows them, as soon as this type is recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsional. Tag ini diterapkan ke berkas, di tempat pengelola berkas menampilkannya, begitu jenis ini dikenali.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Order No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No. Pesanan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
@@ -1819,641 +1821,642 @@
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpa</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Overwrite it with your version, or discard your changes? The other version is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpa dengan versi Anda, atau buang perubahan Anda? Versi lain sudah ada di daftar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF sudah berisi teks yang dapat dicari (%d karakter).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF contains no recognizable text – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF tidak berisi teks yang dapat dikenali – berkas tidak diubah.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>PDF · JPG · PNG · HEIC · GIF · TXT · MD — or drop onto the taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF · JPG · PNG · HEIC · GIF · TXT · MD — atau letakkan di ikon bilah tugas</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Pause Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeda Pengawasan Folder</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
-        <translation type="unfinished"></translation>
+        <translation>Syarat pembayaran</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Harga</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proses</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Process %lld existing files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Proses %lld berkas yang ada?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Process Existing Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Proses Berkas yang Ada…</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Processed files stay in the watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas yang diproses tetap di folder yang diawasi</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Processing files …</source>
-        <translation type="unfinished"></translation>
+        <translation>Memproses berkas …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user – %d file(s) still open. &quot;Resume&quot; continues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemrosesan dihentikan oleh pengguna – %d berkas masih tertunda. “Lanjutkan” meneruskannya.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemrosesan dihentikan oleh pengguna.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Penyedia jasa</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Providers (only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Penyedia (saja)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark %1$@ is available – you have %2$@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1$@ tersedia – Anda memiliki %2$@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Quillmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Bantuan Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark sudah versi terbaru.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Quillmark names your documents with AI: it recognizes the document type, suggests meaningful file names, applies tags and can write the extracted data next to the file. Free, and it can run entirely on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark menamai dokumen Anda dengan AI: mengenali jenis dokumen, menyarankan nama berkas yang bermakna, menerapkan tag, dan dapat menulis data yang diekstrak di sebelah berkas. Gratis, dan dapat berjalan sepenuhnya di komputer Anda.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>Quillmark names your files. Corvellan understands them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark menamai berkas Anda. Corvellan memahaminya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark names, tags and files your documents – free, without limits. Three things it leaves to its bigger sibling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark menamai, memberi tag, dan mengarsipkan dokumen Anda – gratis, tanpa batas. Tiga hal diserahkannya kepada saudaranya yang lebih besar:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark needs a language model to name your files – the recommended local model runs on this computer after a single download. You can switch models later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark memerlukan model bahasa untuk menamai berkas Anda – model lokal yang disarankan berjalan di komputer ini setelah satu kali unduh. Anda dapat mengganti model nanti di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quillmark started. Log file: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark dimulai. Berkas log: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Quillmark stays free. Corvellan is the bigger sibling for those who want to ask, evaluate and connect their documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark tetap gratis. Corvellan adalah saudaranya yang lebih besar bagi yang ingin bertanya, mengevaluasi, dan menghubungkan dokumennya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Quit Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar dari Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar dengan model lokal yang dimuat – pembongkaran model dilewati.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Re-reading with the model failed: %@ – the recognized text is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembacaan ulang dengan model gagal: %@ – teks yang dikenali dipakai.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacalah gambar ini.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Membaca formulir</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Reads handwritten forms, but gets digits wrong often. A larger vision model is markedly better here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Membaca formulir tulisan tangan, tetapi sering salah membaca angka. Model visi yang lebih besar jauh lebih baik di sini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Siap</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Ready – runs entirely on this computer, no download needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siap – berjalan sepenuhnya di komputer ini, tidak perlu mengunduh.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Alasan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuitansi</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Received an empty or unexpected response from the LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menerima respons kosong atau tak terduga dari model bahasa.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Penerima</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Recognition Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Kata Kunci Pengenalan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Recognized text:
 %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks yang dikenali:
+%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/shell/OnboardingCards.cpp"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Disarankan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Records every request to and response from the language model verbatim in debug.log. May contain document contents – enable only for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mencatat setiap permintaan ke dan respons dari model bahasa apa adanya di debug.log. Dapat berisi isi dokumen – aktifkan hanya untuk pemecahan masalah.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Remove downloaded model from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus model yang telah diunduh dari disk</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Remove field</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus bidang</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Removed downloaded model &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yang telah diunduh “%@” dihapus.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Renaming failed (%@) – requesting folder access …</source>
-        <translation type="unfinished"></translation>
+        <translation>Penggantian nama gagal (%@) – meminta akses folder …</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganti</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganti prompt ekstraksi saat ini dengan templat ini?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Setel ulang</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset prompt to the default text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Setel ulang prompt ke teks bawaan?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembalikan ke Bawaan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorImages.cpp"/>
         <source>Response with image was malformed – retrying with OCR text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respons dengan gambar salah format – mencoba lagi hanya dengan teks OCR.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Resume (%d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan (%d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Resume Folder Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan Pengawasan Folder</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Resuming – %d file(s) left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melanjutkan – tersisa %d berkas.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yang sama, jenis dokumen yang sama, tak ada yang perlu disiapkan dua kali.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyimpan berkas pendamping kecil di sebelah setiap dokumen yang diproses lewat seret &amp; letakkan – nama sama, ekstensi berbeda (mis. “Faktur.pdf” → “Faktur.json”). Isinya semua yang diekstrak AI: jenis dokumen, tag, kode batang, bidang ekstraksi, dan teks yang dikenali. Dokumennya sendiri tidak disentuh, dan berkas yang sudah ada tidak pernah ditimpa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Search …</source>
-        <translation type="unfinished"></translation>
+        <translation>Cari …</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/Werbung.cpp"/>
         <source>See Corvellan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat Corvellan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Semua</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
         <source>Select Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Model</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>Select a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih bagian teks terlebih dahulu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Select this model</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih model ini</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Send crash reports to Veltane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim laporan kerusakan ke Veltane</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>Send crash reports to Veltane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim laporan kerusakan ke Veltane?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Send images as Base64 directly to the LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim gambar sebagai Base64 langsung ke model bahasa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengirim</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikirim bersama setiap permintaan:</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Serve other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Layani aplikasi lain</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL Server</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>Server error (HTTP %1$d): %2$@</source>
-        <translation type="unfinished"></translation>
+        <translation>Galat server (HTTP %1$d): %2$@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Layanan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan…</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>Setup Assistant…</source>
-        <translation type="unfinished"></translation>
+        <translation>Asisten Penyiapan…</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: %1$d type(s) found, %2$d of this app&apos;s own added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen bersama: %1$d jenis ditemukan, %2$d jenis milik aplikasi ini ditambahkan.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: file created with %d type(s) of this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen bersama: berkas dibuat dengan %d jenis dari aplikasi ini.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the file %@ could not be written; this app&apos;s types will be merged at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen bersama: berkas %@ tidak dapat ditulis; jenis milik aplikasi ini akan digabungkan saat dijalankan berikutnya.</translation>
     </message>
     <message>
         <location filename="../content/Dokumenttypablage.cpp"/>
         <source>Shared document types: the group container is not available – this app keeps its own types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen bersama: wadah grup tidak tersedia – aplikasi ini mempertahankan jenisnya sendiri.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan Log Debug</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan Berkas Log</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show icon in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan ikon di baki sistem</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan log</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Show notification when complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan notifikasi setelah selesai</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Shows a desktop notification once all dropped files have been processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menampilkan notifikasi desktop setelah semua berkas yang diletakkan selesai diproses.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas sidecar tidak dapat disimpan: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Sidecar file saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas sidecar disimpan: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencegahan tidur tidak tersedia: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention off – this computer may go to sleep again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencegahan tidur nonaktif – komputer ini dapat tertidur lagi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention on – this computer stays awake while Quillmark is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencegahan tidur aktif – komputer ini tetap terjaga selama Quillmark berjalan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Smallest and fastest – good for short, well-structured documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Terkecil dan tercepat – bagus untuk dokumen pendek yang terstruktur rapi</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembaruan Perangkat Lunak</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Specialty</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesialisasi</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Start Using Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai Menggunakan Quillmark</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>Still in the text: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Masih ada di teks: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Berhenti</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stop processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan pemrosesan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Dihentikan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Perihal</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem (di perangkat)</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>System model (on-device) prompt: %d tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt model sistem (di perangkat): %d token.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Tag for every processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag untuk setiap berkas yang diproses</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Jangka waktu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Termination date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal pengakhiran</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Test AI model connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Uji sambungan model AI</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Testing …</source>
-        <translation type="unfinished"></translation>
+        <translation>Menguji …</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text extracted from %1$@ (%2$d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks diekstrak dari %1$@ (%2$d karakter).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Text file read (%d characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas teks dibaca (%d karakter).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenalan teks tidak menemukan apa pun – model membaca gambar itu sendiri (belum diperiksa).</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Text truncated to %d characters for the LLM request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks dipotong menjadi %d karakter untuk permintaan ke model bahasa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The API key is only needed if &quot;Require API key&quot; is enabled under LM Studio&apos;s server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API hanya diperlukan jika “Require API key” diaktifkan di pengaturan server LM Studio.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The API key is sent unencrypted (http://) to %@. Use https:// for servers on other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci API dikirim tanpa enkripsi (http://) ke %@. Gunakan https:// untuk server di komputer lain.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The LLM response could not be read as JSON: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Respons model bahasa tidak dapat dibaca sebagai JSON: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The PDF context could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konteks PDF tidak dapat dibuat.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The PDF could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF tidak dapat dibuka.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
@@ -2473,162 +2476,162 @@
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL tidak valid.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The analysis prompt tells the language model how to read a dropped document: which date, document type and details to derive for the file name. Change it only if the naming does not fit your documents. The placeholder {{DOKUMENTTEXT}} is replaced with the recognized document text and must stay; the result must still be JSON with the fields &quot;date&quot;, &quot;type&quot; and &quot;details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt analisis memberi tahu model bahasa cara membaca dokumen yang diletakkan: tanggal, jenis dokumen, dan detail apa yang diturunkan untuk nama berkas. Ubah hanya jika penamaan tidak cocok dengan dokumen Anda. Placeholder {{DOKUMENTTEXT}} diganti dengan teks dokumen yang dikenali dan harus tetap ada; hasilnya harus tetap JSON dengan bidang &quot;date&quot;, &quot;type&quot;, dan &quot;details&quot;.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The answer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawaban dihentikan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The attached image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar yang dilampirkan tidak dapat dibaca.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The built-in text recognition is fast and reproducible, but it tears tables apart and mixes up the reading order. The model gets the image AND the recognized text and corrects only what is clearly wrong – tables become Markdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenalan teks bawaan cepat dan hasilnya dapat diulang, tetapi merobek tabel dan mengacaukan urutan baca. Model menerima gambar DAN teks yang dikenali, lalu hanya memperbaiki yang jelas salah – tabel menjadi Markdown.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The configured server URL is invalid. Please check Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL server yang dikonfigurasi tidak valid. Harap periksa Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks dokumen di atas disusun MENURUT POSISI: satu baris formulir per baris, sel dipisahkan oleh &quot; | &quot;, dan di belakang setiap sel ada posisi horizontalnya pada lembar dalam persen. Sel dengan posisi serupa termasuk kolom yang sama, bahkan lintas baris. Susunan ini berasal dari koordinat yang diukur, bukan dari tafsiran — percayai susunan ini untuk menentukan apa yang saling berkaitan. Sel yang tidak ada pada suatu baris berarti tidak terbaca: bidang itu bernilai null, dan jangan menggeser sel lainnya untuk mengisi celah.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>The document type, key details and any barcodes are recognized automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen, detail utama, dan kode batang apa pun dikenali secara otomatis.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The documents are renamed according to your rules, and tags are applied where configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumen diganti nama sesuai aturan Anda, dan tag diterapkan jika dikonfigurasi.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The download could not be saved: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduhan tidak dapat disimpan: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yang telah diunduh “%@” tidak dapat dihapus sepenuhnya.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The extra parameters in Settings can&apos;t be used: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter tambahan di Pengaturan tidak dapat digunakan: %@</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>The file contains no document types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas tidak berisi jenis dokumen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas tidak berisi trek audio yang dapat dibaca.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas tidak memiliki trek video.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The file was changed while it was being read – the newer file is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas berubah saat sedang dibaca – berkas yang lebih baru dipertahankan.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 tidak dapat dibuat.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar tidak dapat dimuat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>The language model in use – change it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bahasa yang digunakan – ubah di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>The language model reads: it names your documents, recognizes their type and extracts fields. It is the part that thinks – choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bahasa yang membaca: ia menamai dokumen Anda, mengenali jenisnya, dan mengekstrak bidang. Itulah bagian yang berpikir – pilih di sini.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model did not finish within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal tidak selesai dalam %d dtk. Jawaban dibatalkan; periksa tekanan memori di komputer ini (pemantau sistem) dan ukuran model.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model produced no token within %d s. The answer was abandoned; check memory pressure on this computer (system monitor) and the model size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal tidak menghasilkan token dalam %d dtk. Jawaban dibatalkan; periksa tekanan memori di komputer ini (pemantau sistem) dan ukuran model.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtime model lokal tidak tersedia di versi ini. Harap pilih penyedia lain di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The local model “%@” is not downloaded yet. Please download it in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal “%@” belum diunduh. Harap unduh di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model menambahkan angka yang tidak ada di teks yang dikenali: %@ – periksa angka itu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>The model did not answer this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model tidak menjawab poin ini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>The model did not answer with a usable field list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model tidak menjawab dengan daftar bidang yang dapat dipakai.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CoreBridge.cpp"/>
         <source>The model did not take the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model tidak menerima gambar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub model menolak akses ke “%@”: model ini privat atau dibatasi. Terima ketentuannya di hub dan masukkan token akses Anda di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The model is stored locally and runs entirely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model disimpan secara lokal dan berjalan sepenuhnya di komputer ini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The model returned nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model tidak mengembalikan apa pun.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractorChecks.cpp"/>
         <source>The model returned unreadable values in number fields – they were set to null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model mengembalikan nilai yang tak terbaca di bidang angka – nilai itu diatur ke null.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
@@ -2643,27 +2646,27 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model&apos;s re-read differed too much from the recognized text (%.0f %% kept) – the recognized text was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasil baca ulang model terlalu berbeda dari teks yang dikenali (%.0f %% dipertahankan) – teks yang dikenali tetap dipakai.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The network connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambungan jaringan terputus.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The on-device model is still downloading. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model di perangkat masih diunduh. Harap coba lagi sebentar lagi.</translation>
     </message>
     <message>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The program&apos;s path cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalur program tidak dapat ditulis ke entri mulai otomatis.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>The prompt contains no readable JSON structure, so the fields can only be edited in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt tidak berisi struktur JSON yang dapat dibaca, sehingga bidang hanya dapat diedit di teks.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
@@ -2673,193 +2676,193 @@
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waktu permintaan habis.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
         <source>The selected AI model cannot write documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model AI yang dipilih tidak dapat menulis dokumen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The selected local model is text-only and can&apos;t use images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokal yang dipilih hanya untuk teks dan tidak dapat memakai gambar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The selected model (%@) cannot see images – only the recognized text was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yang dipilih (%@) tidak dapat melihat gambar – hanya teks yang dikenali yang dipakai.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The selected model (%@) cannot see images. The picture was not analyzed – choose a model with image support in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yang dipilih (%@) tidak dapat melihat gambar. Gambar tidak dianalisis – pilih model dengan dukungan gambar di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected to an address that cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server mengalihkan ke alamat yang tidak dapat dipakai.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server terlalu sering mengalihkan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>The server reported no models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tidak melaporkan model apa pun.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
         <source>The server&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawaban server terlalu besar.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>The smallest model here that reads images – quick, and good enough for clean scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Model terkecil di sini yang dapat membaca gambar – cepat, dan cukup baik untuk pindaian yang bersih</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem (di perangkat) saat ini tidak tersedia.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>The system model (on-device) is not enabled. Please enable it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem (di perangkat) belum diaktifkan. Harap aktifkan di pengaturan sistem.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is not supported on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem (di perangkat) tidak didukung di komputer ini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>The system model (on-device) is still preparing. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem (di perangkat) masih bersiap. Harap coba lagi sebentar lagi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/FoundationModelsClient.cpp"/>
         <source>The system model (on-device) is text-only – image ignored, OCR text still used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem (di perangkat) hanya untuk teks – gambar diabaikan, teks OCR tetap dipakai.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>The system model in this version can only process text and PDF documents – not photos or images. If you want to analyze images, [click here](quillmark://vision-models) to download a suitable model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model sistem di versi ini hanya dapat memproses dokumen teks dan PDF – bukan foto atau gambar. Jika Anda ingin menganalisis gambar, [klik di sini](quillmark://vision-models) untuk mengunduh model yang sesuai.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The target folder is no longer accessible – processed files stay in the watched folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder tujuan tidak lagi dapat diakses – berkas yang diproses tetap di folder yang diawasi.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>The text file is empty – file left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas teks kosong – berkas tidak diubah.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan pembaruan gagal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed answered with HTTP status %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan menjawab dengan status HTTP %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan tidak dapat dimuat: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is larger than %d MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan lebih besar dari %d MiB.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not an appcast (an RSS feed of releases).</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan bukan appcast (umpan RSS rilis).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan bukan XML yang valid (baris %1$d: %2$@).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed lists no release with a version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan tidak mencantumkan rilis yang memiliki versi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed must be an https address, not &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan harus berupa alamat https, bukan “%@”.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed was redirected away from https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpan pembaruan dialihkan keluar dari https.</translation>
     </message>
     <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The video could not be read – no frame could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video tidak dapat dibaca – tidak ada bingkai yang dapat diekstrak.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>The watched folder is no longer accessible. Please choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang diawasi tidak lagi dapat diakses. Harap pilih lagi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <source>These document types already exist with different settings. Skipping keeps yours; everything else was adopted silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen ini sudah ada dengan pengaturan berbeda. Melewati akan mempertahankan milik Anda; semua yang lain sudah diambil tanpa pemberitahuan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>These fields are set by the app and can&apos;t be overridden here: %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidang ini diatur oleh aplikasi dan tidak dapat ditimpa di sini: %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>This build has no update feed, so it cannot look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Build ini tidak memiliki umpan pembaruan, sehingga tidak dapat mencari pembaruan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop ini tidak memiliki baki sistem, sehingga Quillmark tidak dapat tetap berjalan di sana. Menutup jendela akan mengakhiri aplikasi kecuali ada folder yang diawasi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>This document type was changed in another app meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis dokumen ini telah diubah di aplikasi lain sementara itu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>This download is missing “processor_config.json” – without it the model is loaded as text-only and images are dropped. Delete it and download it again, or choose another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unduhan ini tidak memiliki “processor_config.json” – tanpanya model dimuat hanya untuk teks dan gambar diabaikan. Hapus lalu unduh lagi, atau pilih model lain.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file is not a Corvellan document-type export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas ini bukan ekspor jenis dokumen Corvellan.</translation>
     </message>
     <message>
         <location filename="../content/DocumentTypeArchive.cpp"/>
         <source>This file uses document-type format %d, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas ini memakai format jenis dokumen %d, yang tidak dapat dibaca versi ini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OfficeTextExtractor.cpp"/>
         <source>This iWork document contains no preview – please export it as PDF and add that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumen iWork ini tidak berisi pratinjau – harap ekspor sebagai PDF lalu tambahkan PDF itu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
@@ -2874,42 +2877,52 @@ Where a table counts quantities, use exactly the names &quot;total&quot; (the wh
 Read every value. Calculate nothing. A value you cannot read with confidence is null – never a guess and never a computed number.
 
 {{DOKUMENTTEXT}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini adalah formulir yang sudah diisi. Kembalikan isinya sebagai JSON dan tidak ada yang lain.
+
+Bentuk kunci dari label formulir itu SENDIRI: huruf kecil, tanpa spasi, tanpa tanda diakritik. Bidang yang muncul sekali (nama, tanggal, nomor lembar) ditaruh di tingkat teratas. Tabel yang barisnya berulang dimasukkan ke array bernama &quot;rows&quot;, satu objek per baris, dengan kunci yang sama di setiap baris.
+
+Setiap bidang memuat TEPAT SATU informasi. Jika dua hal berdampingan di lembar – angka dan waktu, nama dan kode – beri masing-masing kuncinya sendiri alih-alih menaruh keduanya dalam satu. Bidang yang nilainya terbaca seperti dua jawaban adalah kesalahan.
+
+Jika tabel menghitung jumlah, gunakan tepat nama &quot;total&quot; (jumlah keseluruhan baris itu), &quot;ok&quot;, dan &quot;nok&quot; SEBAGAI PENGGANTI istilah formulir untuk ketiga kolom itu, agar jumlahnya dapat diperiksa. Jangan pernah menulis kolom seperti itu dua kali dengan dua nama.
+
+Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca dengan yakin adalah null – jangan pernah menebak dan jangan pernah angka hasil hitungan.
+
+{{DOKUMENTTEXT}}</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>This is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini bukan berkas biasa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar ini membaca struktur JSON di dalam prompt. Mengganti nama, mengubah tipe, menambah, memindah, atau menghapus bidang hanya menulis ulang struktur itu – catatan di sekitarnya tetap seperti semula. Setiap nama menjadi kunci dalam hasil dan kolom dalam daftar berkas; petunjuk ditulis sebagai placeholder bidang teks dan diikuti oleh model.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>This prompt runs as a second step as soon as a document of this type is recognized; the result is written into the sidecar file (JSON or CSV) next to the document – only if a sidecar file is switched on in the Filing settings. Define the desired fields directly as a JSON structure in the prompt. The placeholder %@ is replaced with the document text; recognized QR codes/barcodes are appended automatically. Leave empty to disable extraction for this document type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt ini dijalankan sebagai langkah kedua begitu dokumen jenis ini dikenali; hasilnya ditulis ke berkas sidecar (JSON atau CSV) di sebelah dokumen – hanya jika berkas sidecar diaktifkan di pengaturan Pengarsipan. Tentukan bidang yang diinginkan langsung sebagai struktur JSON di dalam prompt. Placeholder %@ diganti dengan teks dokumen; kode QR/kode batang yang dikenali ditambahkan secara otomatis. Kosongkan untuk menonaktifkan ekstraksi untuk jenis dokumen ini.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
         <source>This vault is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brankas ini terkunci.</translation>
     </message>
     <message>
         <location filename="../Quillmark/LLMClient.cpp"/>
         <source>Tokens used: %1$d prompt, %2$d completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token terpakai: %1$d prompt, %2$d jawaban.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Too small for “Compose documents” – it does not hold a contract together. Fine for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terlalu kecil untuk “Menyusun dokumen” – tidak mampu menjaga keutuhan sebuah kontrak. Baik untuk yang lainnya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingkat teratas</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -2919,249 +2932,251 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Perawatan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Tried on handwritten forms: read every line correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicoba pada formulir tulisan tangan: setiap baris terbaca dengan benar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis berkas tidak dikenal: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unsupported file type (%@) – only PDF, images and text files are processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis berkas tidak didukung (%@) – hanya PDF, gambar, dan berkas teks yang diproses.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update available: Quillmark %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembaruan tersedia: Quillmark %@.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Update check failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan pembaruan gagal: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembaruan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Use a local server you already have running</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunakan server lokal yang sudah Anda jalankan</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Use as fallback for unrecognized documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunakan sebagai cadangan untuk dokumen yang tidak dikenali</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Use name as keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Gunakan nama sebagai kata kunci</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Used saved folder access for &quot;%@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akses folder tersimpan dipakai untuk “%@”.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>PPN</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>VAT ID</source>
-        <translation type="unfinished"></translation>
+        <translation>NPWP</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlaku Hingga</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlaku hingga</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendaraan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %1$@ (%2$@)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi %1$@ (%2$@)</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/AdvancedPage.cpp"/>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
         <source>Version %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Version %@ is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi %@ adalah versi terbaru.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>View on Hugging Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat di Hugging Face</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Warranty until</source>
-        <translation type="unfinished"></translation>
+        <translation>Garansi hingga</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Awasi Folder Ini</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Watch a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Awasi folder</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d existing file(s) queued on request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang diawasi: %d berkas yang ada diantrekan atas permintaan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d new file(s) queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang diawasi: %d berkas baru diantrekan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: %d unfinished file(s) queued again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang diawasi: %d berkas yang belum selesai diantrekan lagi.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: could not save access to &quot;%@&quot;: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang diawasi: akses ke “%@” tidak dapat disimpan: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watched folder: saved folder is no longer accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder yang diawasi: folder tersimpan tidak lagi dapat diakses.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Watching &quot;%@&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengawasi “%@”</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching &quot;%@&quot; – click to open the folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengawasi “%@” – klik untuk membuka folder di pengelola berkas</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/WatchFolderMonitor.cpp"/>
         <source>Watching folder &quot;%@&quot; – new files are processed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengawasi folder “%@” – berkas baru diproses secara otomatis.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Watching “%@”</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengawasi “%@”</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Welcome to Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Selamat Datang di Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>What Corvellan adds</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang ditambahkan Corvellan</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>What Quillmark does not do</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang tidak dilakukan Quillmark</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apa yang terjadi pada berkas yang diproses: semua yang Anda letakkan di jendela atau taruh di folder yang diawasi diganti nama dan diberi tag. Di sini Anda mengatur apa lagi yang terjadi – berkas pendamping berisi data yang diekstrak, notifikasi, folder yang diawasi itu sendiri, dan apakah aplikasi tetap tersedia di baki sistem dan setelah masuk.</translation>
     </message>
     <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apa ini?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah model dapat melihat halaman, bukan hanya membacanya. Pengenalan teks menyalin huruf dari pindaian – hasilnya bagus pada halaman cetak, tetapi hanya menghasilkan teks. Pengenalan gambar berarti model melihat halamannya sendiri: tata letak, tabel, stempel, tanda tangan, foto tanpa teks sama sekali. Tanpanya, foto sampai ke model hanya sebagai teks yang dikenali, dan semua yang bukan huruf hilang.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can write whole documents for you – a letter, a contract, a blog post – using what the project knows. You pick a template, answer a few questions, and the draft is written from your own documents. Not every model can do this: small ones lose the thread and hand back half a letter when asked to change one marked passage. Judged by what a model has proved here, not by its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah model dapat menulis dokumen utuh untuk Anda – surat, kontrak, tulisan blog – dari apa yang diketahui proyek. Anda memilih templat, menjawab beberapa pertanyaan, dan draf ditulis dari dokumen Anda sendiri. Tidak semua model mampu: model kecil kehilangan alur dan mengembalikan setengah surat saat diminta mengubah satu bagian yang ditandai. Dinilai dari apa yang sudah dibuktikan model di sini, bukan dari ukurannya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah model membaca formulir yang sudah diisi secara terstruktur: kotak mana memuat isian mana, cetak atau tulisan tangan, sehingga nilainya datang sebagai bidang, bukan sebagai blok teks. Itu tugas yang lebih sulit daripada melihat gambar – model bisa mampu yang satu dan tetap salah pada yang lain, karena di sini setiap angka berarti.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Work / Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekerjaan / Perihal</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Works for “Compose documents”, but produces rejects more often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisa untuk “Menyusun dokumen”, tetapi lebih sering menghasilkan hasil gagal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Write debug log (all LLM requests and responses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulis log debug (semua permintaan dan respons model bahasa)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya/Tidak</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You also get the original image. Its digit sequences are less reliable than the text above – take numbers and identifiers from the text and use the picture only to judge what the text leaves open.
 
 Never calculate a value. Read every number. Anything you cannot read with confidence is null – never a computed value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamu juga menerima gambar aslinya. Deretan angka di gambar kurang andal daripada teks di atas – ambil angka dan pengenal dari teks, dan pakai gambar hanya untuk menilai apa yang dibiarkan terbuka oleh teks.
+
+Jangan pernah menghitung suatu nilai. Baca setiap angka. Apa pun yang tidak dapat kamu baca dengan yakin adalah null – jangan pernah nilai hasil hitungan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
         <source>You can change this at any time under Settings › Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anda dapat mengubahnya kapan saja di Pengaturan › Lanjutan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>You get %1$d images. The FIRST shows the whole form and gives you the layout. The %2$d following ones are horizontal sections of that same form, from top to bottom and overlapping slightly — they show the same content sharply. Read every value from the sections and use the overview only to see which row and column it belongs to. Report each row ONCE, even where two sections overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamu menerima %1$d gambar. Gambar PERTAMA menampilkan seluruh formulir dan memberimu tata letaknya. %2$d gambar berikutnya adalah potongan horizontal dari formulir yang sama, dari atas ke bawah dan sedikit bertumpang tindih — potongan itu menampilkan isi yang sama dengan tajam. Baca setiap nilai dari potongan dan pakai gambaran umum hanya untuk melihat baris dan kolom mana yang memuatnya. Laporkan setiap baris SATU kali, bahkan jika dua potongan bertumpang tindih.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3174,152 +3189,160 @@ Do these four things:
 4. Correct only what the image clearly shows differently.
 
 Keep every number, name, date and amount exactly as it is. Invent nothing, add nothing, leave nothing out. Answer with the text only – no explanation, no introduction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamu menyusun kembali teks yang dibaca dari gambar oleh OCR. Kamu menerima gambar dan teks yang dikenali.
+
+Lakukan empat hal ini:
+1. Gabungkan kata yang terpotong di pergantian baris (&quot;Fach-&quot; + &quot;semester&quot; menjadi &quot;Fachsemester&quot;).
+2. Susun teks dalam urutan baca: judul dan nilai yang menjadi miliknya tetap bersama.
+3. Ubah tabel menjadi tabel Markdown – satu baris per rekaman, judul kolom di baris pertama.
+4. Perbaiki hanya apa yang jelas terlihat berbeda di gambar.
+
+Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Jangan mengarang, jangan menambah, jangan menghilangkan apa pun. Jawab hanya dengan teksnya – tanpa penjelasan, tanpa pengantar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>You read the text of an image. Give back exactly the text that is in the picture – tables as Markdown, in reading order. Invent nothing; if a passage is unreadable, write [unreadable]. Answer with the text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamu membaca teks dari sebuah gambar. Kembalikan persis teks yang ada di gambar – tabel sebagai Markdown, dalam urutan baca. Jangan mengarang; jika suatu bagian tidak terbaca, tulis [tidak terbaca]. Jawab hanya dengan teksnya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>otomatis</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <source>check</source>
-        <translation type="unfinished"></translation>
+        <translation>periksa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>hari</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>hari</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>perangkat tidak memenuhi syarat</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>mis. Faktur</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>end token</source>
-        <translation type="unfinished"></translation>
+        <translation>token akhir</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
-        <translation type="unfinished"></translation>
+        <translation>semua tentang satu kendaraan – faktur bengkel, laporan inspeksi, registrasi, asuransi, jual beli, bahan bakar, dan parkir</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>untuk setiap berkas</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>forms: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>formulir: pas-pasan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>good for forms</source>
-        <translation type="unfinished"></translation>
+        <translation>bagus untuk formulir</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
-        <translation type="unfinished"></translation>
+        <translation>catatan kesehatan satu orang – surat dokter, hasil pemeriksaan, laporan laboratorium, resep, faktur dokter, rumah sakit, dan apotek</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>loaded as %@</source>
-        <translation type="unfinished"></translation>
+        <translation>dimuat sebagai %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>bulan</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>bulan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>bukan untuk menulis</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>only if enabled in LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>hanya jika diaktifkan di LM Studio</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
-        <translation type="unfinished"></translation>
+        <translation>kuitansi dan faktur sebuah usaha atau rumah tangga – pembelian, jasa, langganan, biaya</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
-        <translation type="unfinished"></translation>
+        <translation>perulangan berulang</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>token limit</source>
-        <translation type="unfinished"></translation>
+        <translation>batas token</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>minggu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldExtractor.cpp"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>minggu</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
-        <translation type="unfinished"></translation>
+        <translation>menulis: pas-pasan</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1$@” dimuat TANPA dukungan gambar, padahal tercantum sebagai model visi: %2$@ – teks dipakai sendiri. Model visi lain di Pengaturan akan mengatasinya.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%@” did not take the image: its input processor dropped it, so only the text was used. Please choose another model with image support (vision) in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” tidak menerima gambar: pemroses masukannya membuang gambar itu, sehingga hanya teks yang dipakai. Harap pilih model lain dengan dukungan gambar (visi) di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” does not appear in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” tidak muncul di teks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/Entwurfspruefung.cpp"/>
         <source>“%@” found in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” ditemukan di teks</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>✅ Connection successful. Response: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Sambungan berhasil. Respons: %@</translation>
     </message>
 </context>
 </TS>
