@@ -7,6 +7,7 @@
 #include "knowledge/KBDocTemplate.h"
 #include "knowledge/KBDraft.h"
 #include "knowledge/KBRetrievedChunk.h"
+#include "knowledge/KnowledgeBaseStore.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -211,6 +212,12 @@ using FactSearch = std::function<QList<KBRetrievedChunk>(const QString& question
 // model's error unchanged, and CancelledError when cancelled.
 QList<FactSuggestion> suggestFacts(const QList<KBDraftField>& fields, const QString& projectId, const QString& kind, AppLanguage language,
                                    const FactSearch& search, const CancellationToken& cancel = CancellationToken::none());
+// The same with each fact searched in the store as the answering engine searches a question
+// (the project and its parents, three hits, no overrides; on keywords alone while no embedding
+// hook is set).
+QList<FactSuggestion> suggestFacts(const QList<KBDraftField>& fields, const QString& projectId, const QString& kind, AppLanguage language,
+                                   const CancellationToken& cancel = CancellationToken::none(),
+                                   KnowledgeBaseStore& store = KnowledgeBaseStore::shared());
 
 // Tokens left for excerpts in a context window: max(0, window − 3124).
 int excerptBudget(int contextWindow);
