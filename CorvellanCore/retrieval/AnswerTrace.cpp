@@ -5,6 +5,7 @@
 #include "retrieval/JsonFields.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <cmath>
@@ -50,7 +51,8 @@ QString AnswerTrace::isoDate(Date date)
 {
     // Whole seconds: the fraction is cut, towards the earlier second.
     const double seconds = std::floor(date.timeIntervalSince1970());
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds), QTimeZone::utc()).toString(Qt::ISODate);
+    // Qt's ISO form writes a UTC offset as "+00:00"; the trace's form ends in "Z".
+    return QLocale::c().toString(QDateTime::fromSecsSinceEpoch(qint64(seconds), QTimeZone::utc()), u"yyyy-MM-dd'T'HH:mm:ss'Z'");
 }
 
 std::optional<Date> AnswerTrace::dateFromIso(QStringView text)

@@ -44,6 +44,15 @@ inline constexpr qint64 answerReserveTokens = 1024;                    // kept f
 
 // One earlier turn of a conversation.
 struct HistoryTurn {
+    HistoryTurn() = default;
+    HistoryTurn(ChatRole role, QString text, bool pinned = false, std::optional<QString> kind = std::nullopt,
+                std::optional<QString> date = std::nullopt, std::optional<QString> channel = std::nullopt,
+                std::optional<QString> subject = std::nullopt)
+        : role(role), text(std::move(text)), pinned(pinned), kind(std::move(kind)), date(std::move(date)), channel(std::move(channel)),
+          subject(std::move(subject))
+    {
+    }
+
     ChatRole role = ChatRole::user;
     QString text;
     bool pinned = false;                  // always sent when a token budget applies

@@ -13,6 +13,12 @@
 // payloads: the keys are the field names, "document" and "docId" always present, the optional
 // fields written only when present (never as null), "page" a JSON integer.
 struct RAGSource {
+    RAGSource() = default;
+    RAGSource(QString document, std::optional<qint64> page, QString docId)
+        : document(std::move(document)), page(page), docId(std::move(docId))
+    {
+    }
+
     QString document;                  // the document's file name as shown
     std::optional<qint64> page;
     QString docId;

@@ -125,7 +125,14 @@ struct ScriptedModel::State {
     std::deque<std::unique_ptr<Rule>> rules;
     QList<Call> calls;
     QList<std::pair<int, int>> batches;
+    QList<HookCall> hookCalls;
     int inFlight = 0;
+
+    void record(HookCall call)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        hookCalls.append(std::move(call));
+    }
 
     // What one matched rule does, copied out under the lock so it runs without it.
     struct Plan {
@@ -314,17 +321,27 @@ void ScriptedModel::setModelDisplayName(const QString& name)
 
 void ScriptedModel::setTokenCounter(std::function<std::optional<int>(const QString&)> counter)
 {
-    CoreServices::tokenCounter.set([counter = std::move(counter)](const QString& text, const CancellationToken&) { return counter(text); });
+    std::shared_ptr<State> state = m_state;
+    CoreServices::tokenCounter.set([state, counter = std::move(counter)](const QString& text, const CancellationToken&) {
+        state->record({ QStringLiteral("countTokens"), { text }, std::nullopt, std::nullopt });
+        return counter(text);
+    });
 }
 
 void ScriptedModel::setContextWindow(std::optional<CoreServices::ContextWindow> window)
 {
-    CoreServices::contextWindow.set([window](const CancellationToken&) { return window; });
+    std::shared_ptr<State> state = m_state;
+    CoreServices::contextWindow.set([state, window](const CancellationToken&) {
+        state->record({ QStringLiteral("contextWindow"), {}, std::nullopt, std::nullopt });
+        return window;
+    });
 }
 
 void ScriptedModel::setImageText(std::function<std::optional<QString>(const QByteArray&)> recognizer)
 {
-    CoreServices::imageTextHandler.set([recognizer = std::move(recognizer)](const QByteArray& image, const CancellationToken&) {
+    std::shared_ptr<State> state = m_state;
+    CoreServices::imageTextHandler.set([state, recognizer = std::move(recognizer)](const QByteArray& image, const CancellationToken&) {
+        state->record({ QStringLiteral("imageText"), { QString::number(image.size()) }, std::nullopt, std::nullopt });
         return recognizer(image);
     });
 }
@@ -332,11 +349,28 @@ void ScriptedModel::setImageText(std::function<std::optional<QString>(const QByt
 void ScriptedModel::setEmbedder(std::function<QList<CoreServices::Embedding>(const QStringList&, KBEmbeddingKind)> embedder,
                                 const QString& modelId)
 {
-    CoreServices::embedHandler.set([embedder = std::move(embedder)](const QStringList& texts, KBEmbeddingKind kind,
-                                                                    const std::optional<QString>&, const CancellationToken&) {
+    std::shared_ptr<State> state = m_state;
+    CoreServices::embedHandler.set([state, embedder = std::move(embedder)](const QStringList& texts, KBEmbeddingKind kind,
+                                                                           const std::optional<QString>& instruction,
+                                                                           const CancellationToken&) {
+        state->record({ QStringLiteral("embed"), texts, kind, instruction });
         return embedder(texts, kind);
     });
     CoreServices::embeddingModelId.set([modelId] { return modelId; });
+}
+
+QList<ScriptedModel::HookCall> ScriptedModel::hookCalls() const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->hookCalls;
+}
+
+QStringList ScriptedModel::hookNames() const
+{
+    QStringList names;
+    for (const HookCall& call : hookCalls())
+        names.append(call.hook);
+    return names;
 }
 
 void ScriptedModel::setAnswerSettings(const CoreAnswerSettings& settings)

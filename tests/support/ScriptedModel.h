@@ -127,12 +127,24 @@ public:
     // A table of answers by exact system message.
     ScriptedModel& answers(std::initializer_list<std::pair<QString, QString>> bySystemMessage);
 
+    // A call of one of the other hooks: "embed" (texts, kind, instruction), "countTokens" and
+    // "imageText" (the text; an image as its byte count), "contextWindow".
+    struct HookCall {
+        QString hook;
+        QStringList texts;
+        std::optional<KBEmbeddingKind> kind;
+        std::optional<QString> instruction;
+        bool operator==(const HookCall&) const = default;
+    };
+    QList<HookCall> hookCalls() const;
+    QStringList hookNames() const;   // the hook of each call, in order
+
     QList<Call> calls() const;
     int callCount() const;
     Call lastCall() const;        // a default Call when there was none
     int inFlight() const;         // calls that have started and not yet returned
 
-    // The other hooks, each filled on first use and emptied with the model.
+    // The other hooks, each filled on first use, recorded and emptied with the model.
     void setModelSupportsImages(bool supports);
     void setModelDisplayName(const QString& name);
     void setTokenCounter(std::function<std::optional<int>(const QString&)> counter);
