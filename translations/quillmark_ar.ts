@@ -1601,6 +1601,11 @@
         <translation>لم يُتعرَّف على تاريخ المستند – أُنشئ اسم الملف دون تاريخ.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>لم يطابق أي مقتطف السؤال بدرجة كافية – قد لا تتناول المستندات هذا الموضوع. إذا كانت المطابقات تُصفّى بصرامة زائدة، فخفّض الحد الأدنى للتشابه في الإعدادات ← البحث.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>لا توجد ملفات موجودة للمعالجة</translation>
@@ -2123,6 +2128,11 @@
         <translation>الاستئناف – الملفات المتبقية: %d.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>سؤال البحث بعد إعادة صياغته</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>عنوان URL المضبوط للخادم غير صالح. يُرجى مراجعة الإعدادات.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>فُهرس مخزن المستندات باستخدام نموذج تضمين مختلف. يُرجى إعادة الفهرسة من الإعدادات.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>نص المستند أعلاه مرتَّب حسب الموضع: سطر واحد من الاستمارة في كل سطر، والخلايا مفصولة بـ &quot; | &quot;، وخلف كل خلية موضعها الأفقي على الورقة بالنسبة المئوية. الخلايا ذات المواضع المتقاربة تنتمي إلى العمود نفسه، حتى عبر الأسطر. هذا الترتيب مأخوذ من إحداثيات مقيسة، لا من تفسير — فثق به فيما يتعلق بما ينتمي بعضه إلى بعض. الخلية الغائبة عن سطر لم تكن مقروءة: قيمة ذلك الحقل null، ولا يجوز لك إزاحة الخلايا الباقية لسد الفراغ.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>تعذّرت إزالة النموذج المنزَّل «%@» بالكامل.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>لم يُرجع نموذج التضمين أي متجه للنص، لذا تعذّر البحث في المستندات.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>انتهت مهلة الطلب.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>لا يستطيع نموذج الذكاء الاصطناعي المحدد معالجة الصور. اختر من الإعدادات نموذجًا محليًا يدعم التعرف على الصور أو نموذجًا سحابيًا.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>تقرأ هذه القائمة بنية JSON في الموجّه. إعادة التسمية، أو تغيير النوع، أو إضافة حقل أو نقله أو إزالته، تعيد كتابة تلك البنية فقط – وتبقى الملاحظات المحيطة بها كما هي. يصبح كل اسم مفتاحًا في النتيجة وعمودًا في قائمة الملفات؛ ويُكتب التلميح كعنصر نائب لحقل نصي ويتبعه النموذج.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>مخزن المستندات في هذا المشروع فارغ. أضف مستندات إلى المشروع أولًا.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

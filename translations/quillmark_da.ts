@@ -1601,6 +1601,11 @@
         <translation>Ingen dokumentdato genkendt – filnavnet er oprettet uden dato.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Intet uddrag passede godt nok til spørgsmålet – dokumenterne dækker det måske ikke. Hvis match filtreres for strengt, så sænk den mindste lighed under Indstillinger → Søgning.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Ingen eksisterende filer at behandle</translation>
@@ -2123,6 +2128,11 @@
         <translation>Genoptager – %d fil(er) tilbage.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Omformuleret søgespørgsmål</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Den indstillede servers URL er ugyldig. Tjek indstillingerne.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Dokumentarkivet blev indekseret med en anden embedding-model. Indekser igen under Indstillinger.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Dokumentteksten ovenfor er ordnet EFTER POSITION: én linje i formularen pr. linje, celler adskilt af &quot; | &quot;, og efter hver celle dens vandrette position på arket i procent. Celler med lignende position hører til samme kolonne, også på tværs af linjer. Ordningen stammer fra målte koordinater, ikke fra en fortolkning — stol på den, når det gælder, hvad der hører sammen. En celle, der mangler på en linje, kunne ikke læses: det felt er null, og du må ikke flytte de øvrige celler for at udfylde hullet.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Den hentede model »%@« kunne ikke fjernes helt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Embedding-modellen returnerede ingen vektor for teksten, så dokumenterne kunne ikke gennemsøges.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Anmodningen fik timeout.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Den valgte AI-model kan ikke behandle fotos. Vælg en lokal model med billedgenkendelse eller en cloudmodel under Indstillinger.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Læs hver værdi. Beregn ingenting. En værdi, du ikke kan læse sikkert, er nul
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Denne liste læser JSON-strukturen i prompten. At omdøbe, ændre en type, tilføje, flytte eller fjerne et felt omskriver kun den struktur – noterne omkring den forbliver, som de er. Hvert navn bliver en nøgle i resultatet og en kolonne i fillisten; et tip skrives som pladsholder i et tekstfelt, og modellen følger det.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Projektets dokumentarkiv er tomt. Tilføj først dokumenter til projektet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>Kein Dokumentdatum erkannt – Dateiname ohne Datum erstellt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Kein Auszug passte gut genug zur Frage – die Dokumente decken sie womöglich nicht ab. Werden Treffer zu streng gefiltert, senken Sie die Mindestähnlichkeit unter Einstellungen → Suche.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Keine vorhandenen Dateien zu verarbeiten</translation>
@@ -2123,6 +2128,11 @@
         <translation>Es geht weiter – %d Datei(en) übrig.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Umformulierte Suchfrage</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Die eingestellte Server-URL ist ungültig. Bitte die Einstellungen prüfen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Die Dokumentablage wurde mit einem anderen Embedding-Modell indexiert. Bitte indexieren Sie sie in den Einstellungen neu.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Der Dokumenttext oben ist NACH POSITION angeordnet: eine Zeile des Formulars pro Zeile, Zellen getrennt durch &quot; | &quot;, und hinter jeder Zelle ihre waagrechte Position auf dem Blatt in Prozent. Zellen mit ähnlicher Position gehören zur selben Spalte, auch über Zeilen hinweg. Diese Anordnung stammt aus gemessenen Koordinaten, nicht aus einer Deutung — vertrau ihr bei dem, was zusammengehört. Eine Zelle, die in einer Zeile fehlt, war nicht lesbar: Dieses Feld ist null, und du darfst die übrigen Zellen nicht verschieben, um die Lücke zu füllen.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Das heruntergeladene Modell „%@“ konnte nicht vollständig entfernt werden.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Das Embedding-Modell hat für den Text keinen Vektor geliefert, daher konnten die Dokumente nicht durchsucht werden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Die Anfrage hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Das gewählte KI-Modell kann keine Fotos verarbeiten. Wählen Sie in den Einstellungen ein lokales Modell mit Bilderkennung oder ein Cloud-Modell.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Diese Liste liest die JSON-Struktur im Prompt. Umbenennen, einen Typ ändern, ein Feld hinzufügen, verschieben oder entfernen schreibt nur diese Struktur neu – die Anmerkungen drumherum bleiben, wie sie sind. Jeder Name wird ein Schlüssel im Ergebnis und eine Spalte in der Dateiliste; ein Hinweis wird als Platzhalter eines Textfelds geschrieben, und das Modell folgt ihm.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Die Dokumentablage dieses Projekts ist leer. Fügen Sie dem Projekt zuerst Dokumente hinzu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

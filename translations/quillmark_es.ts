@@ -1601,6 +1601,11 @@
         <translation>No se reconoció la fecha del documento; nombre de archivo creado sin fecha.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Ningún fragmento coincidió lo bastante con la pregunta – puede que los documentos no la traten. Si las coincidencias se filtran con demasiado rigor, reduce la similitud mínima en Ajustes → Búsqueda.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>No hay archivos existentes que procesar</translation>
@@ -2123,6 +2128,11 @@
         <translation>Reanudando: quedan %d archivo(s).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Pregunta de búsqueda reformulada</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>La URL del servidor configurada no es válida. Revisa los ajustes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>El archivo de documentos se indexó con otro modelo de embeddings. Vuelve a indexarlo en Ajustes.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>El texto del documento de arriba está ordenado POR POSICIÓN: una línea del formulario por línea, las celdas separadas por &quot; | &quot; y, tras cada celda, su posición horizontal en la hoja en porcentaje. Las celdas con una posición parecida pertenecen a la misma columna, incluso entre líneas distintas. Esta disposición procede de coordenadas medidas, no de una interpretación: fíate de ella para saber qué va junto. Una celda que falta en una línea no era legible: ese campo es null, y no debes desplazar las demás celdas para llenar el hueco.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>No se pudo eliminar por completo el modelo descargado «%@».</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>El modelo de embeddings no devolvió ningún vector para el texto, por lo que no se pudieron buscar los documentos.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>El modelo de IA seleccionado no puede procesar fotos. Elige en Ajustes un modelo local con reconocimiento de imágenes o un modelo en la nube.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Esta lista lee la estructura JSON del prompt. Renombrar, cambiar un tipo, añadir, mover o quitar un campo reescribe solo esa estructura; las notas que la rodean se quedan como están. Cada nombre pasa a ser una clave del resultado y una columna de la lista de archivos; una indicación se escribe como marcador de posición de un campo de texto y el modelo la sigue.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>El archivo de documentos de este proyecto está vacío. Añade primero documentos al proyecto.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>Asiakirjan päivämäärää ei tunnistettu – tiedostonimi luotiin ilman päivämäärää.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Mikään ote ei vastannut kysymystä tarpeeksi hyvin – asiakirjat eivät ehkä käsittele sitä. Jos osumat suodatetaan liian tiukasti, laske vähimmäissamankaltaisuutta kohdassa Asetukset → Haku.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Ei käsiteltäviä olemassa olevia tiedostoja</translation>
@@ -2123,6 +2128,11 @@
         <translation>Jatketaan – %d tiedosto(a) jäljellä.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Uudelleen muotoiltu hakukysymys</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Määritetty palvelimen URL ei kelpaa. Tarkista asetukset.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Asiakirjavarasto indeksoitiin eri upotusmallilla. Indeksoi se uudelleen Asetuksissa.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Yllä oleva asiakirjan teksti on järjestetty SIJAINNIN MUKAAN: lomakkeen yksi rivi riviä kohden, solut eroteltu merkillä &quot; | &quot;, ja jokaisen solun perässä sen vaakasijainti arkilla prosentteina. Samankaltaisessa sijainnissa olevat solut kuuluvat samaan sarakkeeseen myös eri riveillä. Järjestys perustuu mitattuihin koordinaatteihin, ei tulkintaan — luota siihen siinä, mitkä kuuluvat yhteen. Rivistä puuttuva solu ei ollut luettavissa: se kenttä on null, etkä saa siirtää muita soluja aukon täyttämiseksi.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Ladattua mallia ”%@” ei voitu poistaa kokonaan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Upotusmalli ei palauttanut tekstille vektoria, joten asiakirjoista ei voitu hakea.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Pyyntö aikakatkaistiin.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Valittu tekoälymalli ei pysty käsittelemään valokuvia. Valitse Asetuksista paikallinen malli, jossa on kuvantunnistus, tai pilvimalli.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Lue jokainen arvo. Älä laske mitään. Arvo, jota et pysty lukemaan varmasti, 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Tämä luettelo lukee kehotteen JSON-rakenteen. Kentän uudelleennimeäminen, tyypin vaihtaminen, lisääminen, siirtäminen tai poistaminen kirjoittaa uudelleen vain sen rakenteen – sen ympärillä olevat huomautukset säilyvät ennallaan. Jokaisesta nimestä tulee tuloksen avain ja sarake tiedostoluettelossa; vihje kirjoitetaan tekstikentän paikkamerkiksi, ja malli noudattaa sitä.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Tämän projektin asiakirjavarasto on tyhjä. Lisää ensin asiakirjoja projektiin.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

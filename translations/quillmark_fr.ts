@@ -1601,6 +1601,11 @@
         <translation>Aucune date de document reconnue – nom de fichier créé sans date.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Aucun extrait ne correspondait assez à la question – les documents ne la traitent peut-être pas. Si les correspondances sont filtrées trop strictement, baissez la similarité minimale dans Réglages → Recherche.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Aucun fichier existant à traiter</translation>
@@ -2123,6 +2128,11 @@
         <translation>Reprise – %d fichier(s) restant(s).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Question de recherche reformulée</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>L’URL du serveur configurée n’est pas valide. Veuillez vérifier les réglages.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>La base documentaire a été indexée avec un autre modèle d&apos;embeddings. Veuillez la réindexer dans les Réglages.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Le texte du document ci-dessus est disposé PAR POSITION : une ligne du formulaire par ligne, les cellules séparées par &quot; | &quot;, et derrière chaque cellule sa position horizontale sur la feuille en pour cent. Les cellules de position voisine appartiennent à la même colonne, même d’une ligne à l’autre. Cette disposition provient de coordonnées mesurées, pas d’une interprétation — fie-toi à elle pour ce qui va ensemble. Une cellule absente d’une ligne n’était pas lisible : ce champ vaut null, et tu ne dois pas décaler les autres cellules pour combler le vide.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Le modèle téléchargé « %@ » n’a pas pu être entièrement supprimé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Le modèle d&apos;embeddings n&apos;a renvoyé aucun vecteur pour le texte ; les documents n&apos;ont donc pas pu être parcourus.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Le modèle d&apos;IA choisi ne peut pas traiter les photos. Choisissez dans les Réglages un modèle local avec reconnaissance d&apos;images ou un modèle cloud.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Lis chaque valeur. Ne calcule rien. Une valeur que tu ne peux pas lire avec cert
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Cette liste lit la structure JSON du prompt. Renommer, changer un type, ajouter, déplacer ou retirer un champ ne réécrit que cette structure – les notes qui l’entourent restent telles quelles. Chaque nom devient une clé du résultat et une colonne de la liste des fichiers ; une indication est écrite comme texte indicatif d’un champ texte, et le modèle la suit.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>La base documentaire de ce projet est vide. Ajoutez d&apos;abord des documents au projet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

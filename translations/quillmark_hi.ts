@@ -1601,6 +1601,11 @@
         <translation>दस्तावेज़ की तारीख नहीं पहचानी गई – बिना तारीख के फ़ाइल नाम बनाया गया।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>कोई भी अंश प्रश्न से पर्याप्त रूप से मेल नहीं खाया – हो सकता है कि दस्तावेज़ इस विषय को शामिल न करते हों। यदि मिलान बहुत सख़्ती से छाँटे जा रहे हैं, तो सेटिंग्स → खोज में न्यूनतम समानता घटाएँ।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>प्रोसेस करने के लिए कोई मौजूदा फ़ाइल नहीं</translation>
@@ -2119,6 +2124,11 @@
         <translation>फिर शुरू हो रहा है – %d फ़ाइलें बाकी।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>दोबारा लिखा गया खोज प्रश्न</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2504,6 +2514,11 @@
         <translation>कॉन्फ़िगर किया गया सर्वर URL अमान्य है। कृपया सेटिंग्स जाँचें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>दस्तावेज़ संग्रह को किसी दूसरे एम्बेडिंग मॉडल से इंडेक्स किया गया था। कृपया सेटिंग्स में फिर से इंडेक्स करें।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>ऊपर का दस्तावेज़ टेक्स्ट स्थिति के अनुसार व्यवस्थित है: फ़ॉर्म की एक पंक्ति प्रति पंक्ति, सेल &quot; | &quot; से अलग, और हर सेल के बाद शीट पर उसकी क्षैतिज स्थिति प्रतिशत में। मिलती-जुलती स्थिति वाले सेल एक ही कॉलम के होते हैं, पंक्तियाँ अलग होने पर भी। यह व्यवस्था मापे गए निर्देशांकों से आई है, किसी व्याख्या से नहीं — क्या साथ है, इस पर इसी पर भरोसा करें। किसी पंक्ति में जो सेल गायब है, वह पढ़ा नहीं जा सका: वह फ़ील्ड null है, और खाली जगह भरने के लिए आपको बाकी सेल खिसकाने नहीं चाहिए।</translation>
@@ -2527,6 +2542,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>डाउनलोड किया गया मॉडल “%@” पूरी तरह हटाया नहीं जा सका।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>एम्बेडिंग मॉडल ने पाठ के लिए कोई वेक्टर नहीं लौटाया, इसलिए दस्तावेज़ों में खोज नहीं हो सकी।</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2677,6 +2697,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>चुना गया AI मॉडल फ़ोटो संसाधित नहीं कर सकता। सेटिंग्स में छवि पहचान वाला कोई स्थानीय मॉडल या क्लाउड मॉडल चुनें।</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2898,6 +2923,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>यह सूची प्रॉम्प्ट की JSON संरचना पढ़ती है। किसी फ़ील्ड का नाम बदलना, प्रकार बदलना, जोड़ना, खिसकाना या हटाना केवल उसी संरचना को फिर से लिखता है – आसपास की टिप्पणियाँ जस की तस रहती हैं। हर नाम परिणाम में एक कुंजी और फ़ाइल सूची में एक कॉलम बनता है; संकेत किसी टेक्स्ट फ़ील्ड के प्लेसहोल्डर के रूप में लिखा जाता है और मॉडल उसका पालन करता है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>इस प्रोजेक्ट का दस्तावेज़ संग्रह खाली है। पहले प्रोजेक्ट में दस्तावेज़ जोड़ें।</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

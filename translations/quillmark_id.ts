@@ -1601,6 +1601,11 @@
         <translation>Tanggal dokumen tidak dikenali – nama berkas dibuat tanpa tanggal.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Tidak ada kutipan yang cukup cocok dengan pertanyaan – dokumen mungkin tidak membahasnya. Jika kecocokan disaring terlalu ketat, turunkan kemiripan minimum di Pengaturan → Pencarian.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Tidak ada berkas yang ada untuk diproses</translation>
@@ -2119,6 +2124,11 @@
         <translation>Melanjutkan – tersisa %d berkas.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Pertanyaan pencarian yang ditulis ulang</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2504,6 +2514,11 @@
         <translation>URL server yang dikonfigurasi tidak valid. Harap periksa Pengaturan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Penyimpanan dokumen diindeks dengan model embedding yang berbeda. Silakan indeks ulang di Pengaturan.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Teks dokumen di atas disusun MENURUT POSISI: satu baris formulir per baris, sel dipisahkan oleh &quot; | &quot;, dan di belakang setiap sel ada posisi horizontalnya pada lembar dalam persen. Sel dengan posisi serupa termasuk kolom yang sama, bahkan lintas baris. Susunan ini berasal dari koordinat yang diukur, bukan dari tafsiran — percayai susunan ini untuk menentukan apa yang saling berkaitan. Sel yang tidak ada pada suatu baris berarti tidak terbaca: bidang itu bernilai null, dan jangan menggeser sel lainnya untuk mengisi celah.</translation>
@@ -2527,6 +2542,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Model yang telah diunduh “%@” tidak dapat dihapus sepenuhnya.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Model embedding tidak mengembalikan vektor untuk teks tersebut, sehingga dokumen tidak dapat dicari.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2677,6 +2697,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Waktu permintaan habis.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Model AI yang dipilih tidak dapat memproses foto. Pilih model lokal dengan pengenalan gambar atau model cloud di Pengaturan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2898,6 +2923,11 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Daftar ini membaca struktur JSON di dalam prompt. Mengganti nama, mengubah tipe, menambah, memindah, atau menghapus bidang hanya menulis ulang struktur itu – catatan di sekitarnya tetap seperti semula. Setiap nama menjadi kunci dalam hasil dan kolom dalam daftar berkas; petunjuk ditulis sebagai placeholder bidang teks dan diikuti oleh model.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Penyimpanan dokumen proyek ini kosong. Tambahkan dokumen ke proyek terlebih dahulu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

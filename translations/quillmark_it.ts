@@ -1601,6 +1601,11 @@
         <translation>Nessuna data del documento riconosciuta – nome file creato senza data.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Nessun estratto corrispondeva abbastanza alla domanda – i documenti potrebbero non trattarla. Se le corrispondenze vengono filtrate in modo troppo rigido, riduci la somiglianza minima in Impostazioni → Ricerca.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Nessun file esistente da elaborare</translation>
@@ -2123,6 +2128,11 @@
         <translation>Ripresa – %d file rimanenti.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Domanda di ricerca riformulata</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>L’URL del server configurato non è valido. Controlla le Impostazioni.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>L&apos;archivio documenti è stato indicizzato con un altro modello di embedding. Reindicizzalo nelle Impostazioni.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Il testo del documento qui sopra è disposto PER POSIZIONE: una riga del modulo per riga, le celle separate da &quot; | &quot; e, dietro ogni cella, la sua posizione orizzontale sul foglio in percentuale. Le celle con posizione simile appartengono alla stessa colonna, anche tra righe diverse. Questa disposizione deriva da coordinate misurate, non da un’interpretazione — fidati di essa per capire che cosa va insieme. Una cella che manca in una riga non era leggibile: quel campo è null, e non devi spostare le celle restanti per colmare il vuoto.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Impossibile rimuovere completamente il modello scaricato «%@».</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Il modello di embedding non ha restituito alcun vettore per il testo, quindi non è stato possibile cercare nei documenti.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>La richiesta è scaduta.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Il modello di IA selezionato non può elaborare foto. Scegli nelle Impostazioni un modello locale con riconoscimento delle immagini o un modello cloud.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Questo elenco legge la struttura JSON nel prompt. Rinominare, cambiare un tipo, aggiungere, spostare o rimuovere un campo riscrive solo quella struttura – le note intorno restano come sono. Ogni nome diventa una chiave nel risultato e una colonna nell’elenco dei file; un suggerimento viene scritto come segnaposto di un campo di testo e il modello lo segue.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>L&apos;archivio documenti di questo progetto è vuoto. Aggiungi prima dei documenti al progetto.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>書類の日付が認識されませんでした – 日付なしでファイル名を作成しました。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>質問に十分一致する抜粋がありませんでした – 文書がこの内容を扱っていない可能性があります。一致が厳しく絞り込まれすぎている場合は、設定 → 検索で最小類似度を下げてください。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>処理する既存のファイルはありません</translation>
@@ -2123,6 +2128,11 @@
         <translation>再開します – 残り %d 件のファイル。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>書き直した検索質問</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>設定されたサーバー URL が無効です。設定を確認してください。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>文書ストアは別の埋め込みモデルでインデックス化されています。設定で再インデックスしてください。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>上の書類テキストは位置に基づいて並べられています。フォームの 1 行が 1 行に対応し、セルは &quot; | &quot; で区切られ、各セルの後ろに用紙上の横方向の位置がパーセントで付いています。位置が近いセルは、行が違っても同じ列に属します。この配置は解釈ではなく測定した座標に基づくものです — 何がまとまりかについては、これを信頼してください。ある行に欠けているセルは読み取れなかったものです。その項目は null とし、空きを埋めるために残りのセルをずらしてはいけません。</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>ダウンロードしたモデル「%@」を完全には削除できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>埋め込みモデルがテキストのベクトルを返さなかったため、文書を検索できませんでした。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>選択した AI モデルは写真を処理できません。設定で画像認識に対応したローカルモデルまたはクラウドモデルを選んでください。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>このリストはプロンプト内の JSON 構造を読み取ります。名前の変更、種類の変更、項目の追加・移動・削除は、その構造だけを書き換えます – 周りの注記はそのまま残ります。各名前は結果のキーとなり、ファイル一覧の列になります。ヒントはテキスト項目のプレースホルダとして書き込まれ、モデルはそれに従います。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>このプロジェクトの文書ストアは空です。まずプロジェクトに文書を追加してください。</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>문서 날짜를 인식하지 못함 – 날짜 없이 파일 이름을 만들었습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>질문과 충분히 일치하는 발췌문이 없습니다 – 문서에서 이 내용을 다루지 않을 수 있습니다. 일치 항목이 너무 엄격하게 걸러진다면 설정 → 검색에서 최소 유사도를 낮추세요.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>처리할 기존 파일이 없습니다</translation>
@@ -2119,6 +2124,11 @@
         <translation>다시 시작 – 파일 %d개 남음.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>다시 작성한 검색 질문</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2504,6 +2514,11 @@
         <translation>설정된 서버 URL이 올바르지 않습니다. 설정을 확인하세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>문서 저장소가 다른 임베딩 모델로 색인되었습니다. 설정에서 다시 색인하세요.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>위의 문서 텍스트는 위치에 따라 배열되어 있습니다: 양식의 한 줄이 한 줄에 해당하고, 셀은 &quot; | &quot;로 구분되며, 각 셀 뒤에는 용지 위의 가로 위치가 백분율로 붙어 있습니다. 위치가 비슷한 셀은 줄이 달라도 같은 열에 속합니다. 이 배열은 해석이 아니라 측정한 좌표에서 나온 것이니 — 무엇이 함께 속하는지는 이를 믿으세요. 어떤 줄에 빠진 셀은 읽을 수 없었던 것입니다: 그 필드는 null이며, 빈자리를 채우려고 나머지 셀을 옮겨서는 안 됩니다.</translation>
@@ -2527,6 +2542,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>다운로드한 모델 “%@”을(를) 완전히 제거할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>임베딩 모델이 텍스트에 대한 벡터를 반환하지 않아 문서를 검색할 수 없었습니다.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2677,6 +2697,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>요청 시간이 초과되었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>선택한 AI 모델은 사진을 처리할 수 없습니다. 설정에서 이미지 인식을 지원하는 로컬 모델이나 클라우드 모델을 선택하세요.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2898,6 +2923,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>이 목록은 프롬프트 안의 JSON 구조를 읽습니다. 필드의 이름 변경, 유형 변경, 추가, 이동, 제거는 그 구조만 다시 씁니다 – 주변의 설명은 그대로 남습니다. 각 이름은 결과의 키이자 파일 목록의 열이 되며, 힌트는 텍스트 필드의 자리표시자로 기록되고 모델은 이를 따릅니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>이 프로젝트의 문서 저장소가 비어 있습니다. 먼저 프로젝트에 문서를 추가하세요.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>Tiada tarikh dokumen dikenal pasti – nama fail dicipta tanpa tarikh.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Tiada petikan yang cukup sepadan dengan soalan – dokumen mungkin tidak merangkumnya. Jika padanan ditapis terlalu ketat, rendahkan keserupaan minimum dalam Tetapan → Carian.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Tiada fail sedia ada untuk diproses</translation>
@@ -2119,6 +2124,11 @@
         <translation>Menyambung – %d fail lagi.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Soalan carian yang ditulis semula</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2504,6 +2514,11 @@
         <translation>URL pelayan yang dikonfigurasi tidak sah. Sila semak Tetapan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Stor dokumen telah diindeks dengan model pembenaman yang berbeza. Sila indeks semula dalam Tetapan.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Teks dokumen di atas disusun MENGIKUT KEDUDUKAN: satu baris borang bagi setiap baris, sel dipisahkan oleh &quot; | &quot;, dan di belakang setiap sel kedudukan mendatarnya pada helaian dalam peratus. Sel dengan kedudukan yang serupa tergolong dalam lajur yang sama, walaupun merentas baris. Susunan ini datang daripada koordinat yang diukur, bukan daripada tafsiran — percayainya untuk menentukan apa yang tergolong bersama. Sel yang tiada pada sesuatu baris tidak dapat dibaca: medan itu ialah null, dan anda tidak boleh mengalihkan sel lain untuk mengisi ruang kosong.</translation>
@@ -2527,6 +2542,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Model yang dimuat turun “%@” tidak dapat dialih keluar sepenuhnya.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Model pembenaman tidak mengembalikan vektor untuk teks itu, jadi dokumen tidak dapat dicari.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2677,6 +2697,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Permintaan tamat masa.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Model AI yang dipilih tidak dapat memproses foto. Pilih model setempat dengan pengecaman imej atau model awan dalam Tetapan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2898,6 +2923,11 @@ Baca setiap nilai. Jangan kira apa-apa. Nilai yang tidak dapat anda baca dengan 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Senarai ini membaca struktur JSON dalam gesaan. Menamakan semula, menukar jenis, menambah, memindahkan atau mengalih keluar medan hanya menulis semula struktur itu – nota di sekelilingnya kekal seperti asal. Setiap nama menjadi kunci dalam hasil dan lajur dalam senarai fail; petunjuk ditulis sebagai pemegang tempat medan teks dan model mengikutinya.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Stor dokumen projek ini kosong. Tambah dokumen ke projek dahulu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

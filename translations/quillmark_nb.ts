@@ -1601,6 +1601,11 @@
         <translation>Ingen dokumentdato gjenkjent – filnavnet er laget uten dato.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Ingen utdrag samsvarte godt nok med spørsmålet – dokumentene dekker det kanskje ikke. Hvis treff filtreres for strengt, senk minste likhet under Innstillinger → Søk.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Ingen eksisterende filer å behandle</translation>
@@ -2123,6 +2128,11 @@
         <translation>Fortsetter – %d fil(er) igjen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Omformulert søkespørsmål</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Den innstilte serverens URL er ugyldig. Sjekk innstillingene.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Dokumentarkivet ble indeksert med en annen innbyggingsmodell. Indekser på nytt i Innstillinger.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Dokumentteksten over er ordnet ETTER POSISJON: én linje i skjemaet per linje, celler skilt med &quot; | &quot;, og etter hver celle dens vannrette posisjon på arket i prosent. Celler med lignende posisjon hører til samme kolonne, også på tvers av linjer. Ordningen kommer fra målte koordinater, ikke fra en tolkning — stol på den når det gjelder hva som hører sammen. En celle som mangler på en linje, kunne ikke leses: det feltet er null, og du må ikke flytte de andre cellene for å fylle hullet.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Den nedlastede modellen «%@» kunne ikke fjernes helt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Innbyggingsmodellen returnerte ingen vektor for teksten, så dokumentene kunne ikke søkes gjennom.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Forespørselen fikk tidsavbrudd.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Den valgte KI-modellen kan ikke behandle bilder. Velg en lokal modell med bildegjenkjenning eller en skymodell i Innstillinger.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Les hver verdi. Regn ikke ut noe. En verdi du ikke kan lese sikkert, er null –
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Denne listen leser JSON-strukturen i prompten. Å gi nytt navn, endre en type, legge til, flytte eller fjerne et felt skriver bare om den strukturen – notatene rundt blir som de er. Hvert navn blir en nøkkel i resultatet og en kolonne i fillisten; et tips skrives som plassholder i et tekstfelt, og modellen følger det.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Dokumentarkivet til dette prosjektet er tomt. Legg først til dokumenter i prosjektet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>Geen documentdatum herkend – bestandsnaam zonder datum gemaakt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Geen fragment kwam goed genoeg overeen met de vraag – de documenten behandelen die mogelijk niet. Worden overeenkomsten te streng gefilterd, verlaag dan de minimale overeenkomst in Instellingen → Zoeken.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Geen bestaande bestanden om te verwerken</translation>
@@ -2123,6 +2128,11 @@
         <translation>Hervatten – nog %d bestand(en).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Herschreven zoekvraag</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>De ingestelde server-URL is ongeldig. Controleer de instellingen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>De documentopslag is geïndexeerd met een ander embeddingmodel. Indexeer opnieuw in Instellingen.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>De documenttekst hierboven is geordend OP POSITIE: één regel van het formulier per regel, cellen gescheiden door &quot; | &quot;, en achter elke cel haar horizontale positie op het blad in procenten. Cellen met een vergelijkbare positie horen bij dezelfde kolom, ook over regels heen. Deze indeling komt uit gemeten coördinaten, niet uit een interpretatie — vertrouw erop voor wat bij elkaar hoort. Een cel die in een regel ontbreekt, was niet leesbaar: dat veld is null, en je mag de overige cellen niet verschuiven om het gat te vullen.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Het gedownloade model ‘%@’ kon niet volledig worden verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Het embeddingmodel gaf geen vector voor de tekst terug, dus de documenten konden niet worden doorzocht.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Er is een time-out opgetreden voor het verzoek.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Het gekozen AI-model kan geen foto&apos;s verwerken. Kies in Instellingen een lokaal model met beeldherkenning of een cloudmodel.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Deze lijst leest de JSON-structuur in de prompt. Hernoemen, een type wijzigen, een veld toevoegen, verplaatsen of verwijderen herschrijft alleen die structuur – de aantekeningen eromheen blijven zoals ze zijn. Elke naam wordt een sleutel in het resultaat en een kolom in de bestandslijst; een hint wordt als plaatsaanduiding van een tekstveld geschreven en het model volgt hem.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>De documentopslag van dit project is leeg. Voeg eerst documenten aan het project toe.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

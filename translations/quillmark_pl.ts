@@ -1601,6 +1601,11 @@
         <translation>Nie rozpoznano daty dokumentu – nazwę pliku utworzono bez daty.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Żaden fragment nie pasował wystarczająco do pytania – dokumenty mogą go nie obejmować. Jeśli dopasowania są filtrowane zbyt rygorystycznie, obniż minimalne podobieństwo w Ustawienia → Wyszukiwanie.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Brak istniejących plików do przetworzenia</translation>
@@ -2123,6 +2128,11 @@
         <translation>Wznawianie – pozostałe pliki: %d.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Przeformułowane pytanie wyszukiwania</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Skonfigurowany adres URL serwera jest nieprawidłowy. Sprawdź ustawienia.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Magazyn dokumentów został zindeksowany innym modelem osadzeń. Zindeksuj go ponownie w Ustawieniach.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Tekst dokumentu powyżej jest ułożony WEDŁUG POŁOŻENIA: jeden wiersz formularza na wiersz, komórki oddzielone &quot; | &quot;, a za każdą komórką jej położenie w poziomie na arkuszu w procentach. Komórki o podobnym położeniu należą do tej samej kolumny, także w różnych wierszach. Ten układ pochodzi ze zmierzonych współrzędnych, a nie z interpretacji — ufaj mu w kwestii tego, co do siebie należy. Komórka, której brakuje w wierszu, była nieczytelna: to pole ma wartość null i nie wolno ci przesuwać pozostałych komórek, aby wypełnić lukę.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Nie udało się całkowicie usunąć pobranego modelu „%@”.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Model osadzeń nie zwrócił wektora dla tekstu, więc nie można było przeszukać dokumentów.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Przekroczono limit czasu żądania.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Wybrany model AI nie obsługuje zdjęć. Wybierz w Ustawieniach model lokalny z rozpoznawaniem obrazu lub model w chmurze.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Ta lista odczytuje strukturę JSON w prompcie. Zmiana nazwy, zmiana typu, dodanie, przeniesienie lub usunięcie pola przepisuje tylko tę strukturę – uwagi wokół niej pozostają bez zmian. Każda nazwa staje się kluczem w wyniku i kolumną na liście plików; wskazówka jest zapisywana jako symbol zastępczy pola tekstowego, a model się do niej stosuje.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Magazyn dokumentów tego projektu jest pusty. Najpierw dodaj dokumenty do projektu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>Nenhuma data de documento reconhecida – nome de ficheiro criado sem data.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Nenhum excerto correspondeu suficientemente à pergunta – os documentos podem não a abordar. Se as correspondências forem filtradas com demasiado rigor, reduza a semelhança mínima em Definições → Pesquisa.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Não há ficheiros existentes a processar</translation>
@@ -2123,6 +2128,11 @@
         <translation>A retomar – %d ficheiro(s) em falta.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Pergunta de pesquisa reformulada</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>O URL do servidor configurado não é válido. Verifique as definições.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>O arquivo de documentos foi indexado com outro modelo de embeddings. Volte a indexá-lo nas Definições.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>O texto do documento acima está disposto POR POSIÇÃO: uma linha do formulário por linha, as células separadas por &quot; | &quot; e, depois de cada célula, a sua posição horizontal na folha em percentagem. As células com posição semelhante pertencem à mesma coluna, mesmo entre linhas diferentes. Esta disposição vem de coordenadas medidas, não de uma interpretação — confia nela quanto ao que pertence ao mesmo conjunto. Uma célula que falta numa linha não estava legível: esse campo é null, e não deves deslocar as restantes células para preencher o espaço.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Não foi possível remover por completo o modelo transferido «%@».</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>O modelo de embeddings não devolveu nenhum vetor para o texto, por isso não foi possível pesquisar os documentos.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>O pedido excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>O modelo de IA selecionado não consegue processar fotografias. Escolha nas Definições um modelo local com reconhecimento de imagem ou um modelo na nuvem.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Lê todos os valores. Não calcules nada. Um valor que não consigas ler com seg
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Esta lista lê a estrutura JSON no prompt. Mudar o nome, mudar um tipo, adicionar, mover ou remover um campo reescreve apenas essa estrutura – as notas à volta ficam como estão. Cada nome passa a ser uma chave no resultado e uma coluna na lista de ficheiros; uma indicação é escrita como marcador de posição de um campo de texto, e o modelo segue-a.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>O arquivo de documentos deste projeto está vazio. Adicione primeiro documentos ao projeto.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>Inget dokumentdatum hittades – filnamnet skapades utan datum.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Inget utdrag matchade frågan tillräckligt väl – dokumenten kanske inte täcker den. Om träffar filtreras för strikt, sänk minsta likhet under Inställningar → Sök.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Inga befintliga filer att behandla</translation>
@@ -2123,6 +2128,11 @@
         <translation>Återupptar – %d fil(er) kvar.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Omformulerad sökfråga</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Den inställda serverns URL är ogiltig. Kontrollera inställningarna.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Dokumentarkivet indexerades med en annan inbäddningsmodell. Indexera om i Inställningar.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Dokumenttexten ovan är ordnad EFTER POSITION: en rad i formuläret per rad, celler åtskilda med &quot; | &quot;, och efter varje cell dess vågräta position på bladet i procent. Celler med liknande position hör till samma kolumn, även över flera rader. Ordningen kommer från uppmätta koordinater, inte från en tolkning — lita på den när det gäller vad som hör ihop. En cell som saknas på en rad gick inte att läsa: det fältet är null, och du får inte flytta de övriga cellerna för att fylla luckan.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Den nedladdade modellen ”%@” kunde inte tas bort helt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Inbäddningsmodellen returnerade ingen vektor för texten, så dokumenten kunde inte genomsökas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Tidsgränsen för begäran överskreds.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Den valda AI-modellen kan inte bearbeta foton. Välj en lokal modell med bildigenkänning eller en molnmodell i Inställningar.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Läs varje värde. Räkna inte ut något. Ett värde som du inte kan läsa säke
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Den här listan läser JSON-strukturen i prompten. Att byta namn, ändra en typ, lägga till, flytta eller ta bort ett fält skriver bara om den strukturen – anteckningarna runt omkring förblir som de är. Varje namn blir en nyckel i resultatet och en kolumn i fillistan; ett tips skrivs som platshållare i ett textfält, och modellen följer det.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Projektets dokumentarkiv är tomt. Lägg först till dokument i projektet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

@@ -1601,6 +1601,11 @@
         <translation>ไม่พบวันที่ของเอกสาร – สร้างชื่อไฟล์โดยไม่มีวันที่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>ไม่มีข้อความตัดตอนใดตรงกับคำถามมากพอ – เอกสารอาจไม่ได้ครอบคลุมเรื่องนี้ หากการกรองผลลัพธ์เข้มงวดเกินไป ให้ลดค่าความคล้ายคลึงขั้นต่ำใน การตั้งค่า → การค้นหา</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>ไม่มีไฟล์ที่มีอยู่ให้ประมวลผล</translation>
@@ -2123,6 +2128,11 @@
         <translation>กำลังทำต่อ – เหลือ %d ไฟล์</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>คำถามค้นหาที่เขียนใหม่</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>URL ของเซิร์ฟเวอร์ที่ตั้งค่าไว้ไม่ถูกต้อง โปรดตรวจสอบการตั้งค่า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>คลังเอกสารถูกจัดทำดัชนีด้วยโมเดลเอ็มเบดดิงอื่น โปรดจัดทำดัชนีใหม่ในการตั้งค่า</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>ข้อความเอกสารด้านบนจัดเรียงตามตำแหน่ง: หนึ่งบรรทัดของแบบฟอร์มต่อหนึ่งบรรทัด เซลล์คั่นด้วย &quot; | &quot; และหลังแต่ละเซลล์คือตำแหน่งแนวนอนบนแผ่นงานเป็นเปอร์เซ็นต์ เซลล์ที่อยู่ในตำแหน่งใกล้กันเป็นคอลัมน์เดียวกัน แม้จะอยู่คนละบรรทัด การจัดเรียงนี้มาจากพิกัดที่วัดได้ ไม่ใช่จากการตีความ — จงเชื่อถือการจัดเรียงนี้ในเรื่องว่าอะไรอยู่ด้วยกัน เซลล์ที่หายไปจากบรรทัดคือเซลล์ที่อ่านไม่ได้: ฟิลด์นั้นเป็น null และห้ามเลื่อนเซลล์ที่เหลือเพื่อเติมช่องว่าง</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>ไม่สามารถลบโมเดลที่ดาวน์โหลดแล้ว “%@” ได้ทั้งหมด</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>โมเดลเอ็มเบดดิงไม่ได้ส่งเวกเตอร์ของข้อความกลับมา จึงค้นหาเอกสารไม่ได้</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>คำขอหมดเวลา</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>โมเดล AI ที่เลือกประมวลผลรูปภาพไม่ได้ เลือกโมเดลในเครื่องที่รู้จำภาพได้หรือโมเดลบนคลาวด์ในการตั้งค่า</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>รายการนี้อ่านโครงสร้าง JSON ในพรอมต์ การเปลี่ยนชื่อ เปลี่ยนชนิด เพิ่ม ย้าย หรือเอาฟิลด์ออก จะเขียนใหม่เฉพาะโครงสร้างนั้น – หมายเหตุรอบ ๆ ยังคงเดิม แต่ละชื่อจะกลายเป็นคีย์ในผลลัพธ์และเป็นคอลัมน์ในรายการไฟล์ คำแนะนำจะถูกเขียนเป็นตัวยึดตำแหน่งของฟิลด์ข้อความ และโมเดลจะทำตาม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>คลังเอกสารของโปรเจกต์นี้ว่างเปล่า โปรดเพิ่มเอกสารลงในโปรเจกต์ก่อน</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

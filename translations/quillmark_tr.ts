@@ -1601,6 +1601,11 @@
         <translation>Belge tarihi tanınmadı – dosya adı tarihsiz oluşturuldu.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Hiçbir alıntı soruyla yeterince eşleşmedi – belgeler bu konuyu kapsamıyor olabilir. Eşleşmeler çok sıkı filtreleniyorsa Ayarlar → Arama bölümünde en düşük benzerliği azaltın.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>İşlenecek mevcut dosya yok</translation>
@@ -2123,6 +2128,11 @@
         <translation>Sürdürülüyor – %d dosya kaldı.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Yeniden yazılan arama sorusu</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2516,6 +2526,11 @@
         <translation>Yapılandırılan sunucu URL’si geçersiz. Lütfen Ayarlar’ı kontrol edin.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Belge deposu farklı bir embedding modeliyle dizinlendi. Lütfen Ayarlar&apos;da yeniden dizinleyin.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Yukarıdaki belge metni KONUMA GÖRE düzenlenmiştir: formun her satırı bir satırda, hücreler &quot; | &quot; ile ayrılmış ve her hücrenin ardında sayfadaki yatay konumu yüzde olarak verilmiştir. Konumu benzer olan hücreler, satırlar arasında bile aynı sütuna aittir. Bu düzen bir yorumdan değil, ölçülmüş koordinatlardan gelir — neyin birbirine ait olduğu konusunda ona güven. Bir satırda eksik olan hücre okunamamıştır: o alan null’dur ve boşluğu doldurmak için kalan hücreleri kaydırmamalısın.</translation>
@@ -2539,6 +2554,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>İndirilen “%@” modeli tamamen kaldırılamadı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Embedding modeli metin için vektör döndürmedi; bu nedenle belgelerde arama yapılamadı.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2689,6 +2709,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>İstek zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Seçilen yapay zekâ modeli fotoğrafları işleyemiyor. Ayarlar&apos;da görüntü tanıma özellikli yerel bir model veya bir bulut modeli seçin.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2910,6 +2935,11 @@ Her değeri oku. Hiçbir şey hesaplama. Emin olarak okuyamadığın bir değer 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Bu liste istemdeki JSON yapısını okur. Bir alanı yeniden adlandırmak, türünü değiştirmek, eklemek, taşımak veya kaldırmak yalnızca bu yapıyı yeniden yazar – çevresindeki notlar olduğu gibi kalır. Her ad sonuçta bir anahtar ve dosya listesinde bir sütun olur; ipucu bir metin alanının yer tutucusu olarak yazılır ve model ona uyar.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Bu projenin belge deposu boş. Önce projeye belge ekleyin.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

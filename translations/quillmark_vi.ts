@@ -1601,6 +1601,11 @@
         <translation>Không nhận diện được ngày của tài liệu – tên tệp được tạo không có ngày.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>Không có đoạn trích nào khớp đủ với câu hỏi – có thể tài liệu không đề cập đến nội dung này. Nếu kết quả bị lọc quá chặt, hãy giảm độ tương đồng tối thiểu trong Cài đặt → Tìm kiếm.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>Không có tệp hiện có nào để xử lý</translation>
@@ -2119,6 +2124,11 @@
         <translation>Đang tiếp tục – còn %d tệp.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>Câu hỏi tìm kiếm đã được viết lại</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2504,6 +2514,11 @@
         <translation>URL máy chủ đã cấu hình không hợp lệ. Vui lòng kiểm tra Cài đặt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>Kho tài liệu đã được lập chỉ mục bằng một mô hình nhúng khác. Vui lòng lập chỉ mục lại trong Cài đặt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>Văn bản tài liệu ở trên được sắp xếp THEO VỊ TRÍ: mỗi dòng của biểu mẫu là một dòng, các ô phân tách bằng &quot; | &quot;, và sau mỗi ô là vị trí ngang của nó trên trang tính bằng phần trăm. Các ô có vị trí gần nhau thuộc cùng một cột, kể cả qua các dòng. Cách sắp xếp này đến từ tọa độ đo được, không phải từ diễn giải — hãy tin vào nó để biết cái gì thuộc về nhau. Một ô thiếu trên một dòng là ô không đọc được: trường đó là null, và không được dịch các ô còn lại để lấp chỗ trống.</translation>
@@ -2527,6 +2542,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Không thể xóa hoàn toàn mô hình đã tải “%@”.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>Mô hình nhúng không trả về vectơ nào cho văn bản, vì vậy không thể tìm kiếm tài liệu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2677,6 +2697,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>Yêu cầu đã hết thời gian chờ.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>Mô hình AI đã chọn không thể xử lý ảnh. Hãy chọn trong Cài đặt một mô hình cục bộ có nhận dạng hình ảnh hoặc một mô hình đám mây.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2898,6 +2923,11 @@ Hãy đọc mọi giá trị. Không tính toán gì. Một giá trị bạn kh�
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>Danh sách này đọc cấu trúc JSON trong lời nhắc. Đổi tên, đổi kiểu, thêm, di chuyển hoặc gỡ bỏ một trường chỉ viết lại cấu trúc đó – các ghi chú xung quanh được giữ nguyên. Mỗi tên trở thành một khóa trong kết quả và một cột trong danh sách tệp; gợi ý được ghi làm văn bản gợi ý của trường văn bản và mô hình làm theo nó.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>Kho tài liệu của dự án này đang trống. Hãy thêm tài liệu vào dự án trước.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

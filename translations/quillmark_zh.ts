@@ -1601,6 +1601,11 @@
         <translation>未识别到文档日期——已创建不含日期的文件名。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>No excerpt matched the question closely enough – the documents may not cover it. If matches are filtered too strictly, lower the minimum similarity in Settings → Search.</source>
+        <translation>没有摘录与问题足够匹配 – 文档可能未涉及此内容。如果匹配过滤过严，请在“设置 → 搜索”中降低最低相似度。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>No existing files to process</source>
         <translation>没有要处理的现有文件</translation>
@@ -2119,6 +2124,11 @@
         <translation>继续处理——剩余 %d 个文件。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/AnswerResult.cpp"/>
+        <source>Rewritten search question</source>
+        <translation>改写后的搜索问题</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2504,6 +2514,11 @@
         <translation>配置的服务器 URL 无效。请检查设置。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
+        <translation>文档库是用另一个嵌入模型编制索引的。请在“设置”中重新编制索引。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/DocumentExtractor.cpp"/>
         <source>The document text above is arranged BY POSITION: one line of the form per line, cells separated by &quot; | &quot;, and behind each cell its horizontal position on the sheet in percent. Cells with a similar position belong to the same column, even across lines. This arrangement comes from measured coordinates, not from an interpretation — trust it for what belongs together. A cell that is missing from a line was not readable: that field is null, and you must not shift the remaining cells to fill the gap.</source>
         <translation>上面的文档文本是按位置排列的：表单的一行对应一行，单元格之间用 &quot; | &quot; 分隔，每个单元格后面是它在纸面上的水平位置（百分比）。位置相近的单元格属于同一列，即使跨行也是如此。这种排列来自测量得到的坐标，而不是推测——判断哪些内容属于一起时请以它为准。某一行中缺失的单元格是无法读取的：该字段为 null，不要为了填补空缺而挪动其余的单元格。</translation>
@@ -2527,6 +2542,11 @@
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>无法完全移除已下载的模型“%@”。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The embedding model returned no vector for the text, so the documents could not be searched.</source>
+        <translation>嵌入模型没有为该文本返回向量，因此无法搜索文档。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
@@ -2677,6 +2697,11 @@
         <location filename="../platform/HttpClient.cpp"/>
         <source>The request timed out.</source>
         <translation>请求超时。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
+        <translation>所选的 AI 模型无法处理照片。请在“设置”中选择具有图像识别功能的本地模型或云端模型。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftEngine.cpp"/>
@@ -2898,6 +2923,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>This list reads the JSON structure in the prompt. Renaming, changing a type, adding, moving or removing a field rewrites only that structure – the notes around it stay as they are. Each name becomes a key in the result and a column in the file list; a hint is written as the placeholder of a text field and the model follows it.</source>
         <translation>此列表读取提示词中的 JSON 结构。重命名、更改类型、添加、移动或移除字段只会改写该结构——周围的说明保持原样。每个名称都会成为结果中的一个键和文件列表中的一列；提示会写成文本字段的占位内容，模型会遵循它。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
+        <source>This project&apos;s document store is empty. Add documents to the project first.</source>
+        <translation>此项目的文档库为空。请先向项目添加文档。</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>

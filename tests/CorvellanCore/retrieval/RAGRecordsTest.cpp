@@ -1,6 +1,8 @@
 // The records, errors and settings functions the answering operations share.
 #include "CorvellanCore/retrieval/AnsweringTestSupport.h"
 
+#include "content/StringCatalogue.h"
+
 #include <QJsonDocument>
 
 using namespace Answering;
@@ -184,4 +186,11 @@ TEST(RAGRecords, OverridesAndErrorsCompareByValue)
     EXPECT_EQ(RAGError::emptyKnowledgeBase().description(),
               QStringLiteral("This project's document store is empty. Add documents to the project first."));
     AppLanguage::setPreferredLocalizationsOverride(std::nullopt);
+
+    // The messages come from the string catalogue of the interface language.
+    ASSERT_TRUE(StringCatalogue::install(AppLanguage::de));
+    EXPECT_EQ(RAGError::emptyKnowledgeBase().description(),
+              QStringLiteral("Die Dokumentablage dieses Projekts ist leer. Fügen Sie dem Projekt zuerst Dokumente hinzu."));
+    EXPECT_TRUE(EmbeddingMissingError().description().startsWith(QStringLiteral("Das Embedding-Modell")));
+    StringCatalogue::install(AppLanguage::en);
 }
