@@ -1063,12 +1063,12 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags could not be set: %@</source>
-        <translation>Tags kunne ikke angives: %@</translation>
+        <translation>Mærkerne kunne ikke sættes: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags set (%1$@): %2$@</source>
-        <translation>Tags angivet (%1$@): %2$@</translation>
+        <translation>Mærker sat (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>

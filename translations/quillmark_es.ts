@@ -1063,12 +1063,12 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags could not be set: %@</source>
-        <translation>No se pudieron asignar las etiquetas: %@</translation>
+        <translation>No se pudieron aplicar las etiquetas: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags set (%1$@): %2$@</source>
-        <translation>Etiquetas asignadas (%1$@): %2$@</translation>
+        <translation>Etiquetas aplicadas (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>

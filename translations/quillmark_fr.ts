@@ -1063,12 +1063,12 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags could not be set: %@</source>
-        <translation>Impossible d’attribuer les étiquettes : %@</translation>
+        <translation>Les étiquettes n’ont pas pu être appliquées : %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags set (%1$@): %2$@</source>
-        <translation>Étiquettes attribuées (%1$@) : %2$@</translation>
+        <translation>Étiquettes appliquées (%1$@) : %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>

@@ -1063,12 +1063,12 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags could not be set: %@</source>
-        <translation>Tagger kunne ikke angis: %@</translation>
+        <translation>Etikettene kunne ikke settes: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags set (%1$@): %2$@</source>
-        <translation>Tagger angitt (%1$@): %2$@</translation>
+        <translation>Etiketter satt (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>

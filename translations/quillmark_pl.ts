@@ -1063,12 +1063,12 @@
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags could not be set: %@</source>
-        <translation>Nie udało się ustawić tagów: %@</translation>
+        <translation>Nie udało się nadać tagów: %@</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
         <source>Finder tags set (%1$@): %2$@</source>
-        <translation>Ustawiono tagi (%1$@): %2$@</translation>
+        <translation>Nadano tagi (%1$@): %2$@</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
