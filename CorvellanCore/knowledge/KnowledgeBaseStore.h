@@ -38,6 +38,13 @@
 
 struct sqlite3;
 struct SmartQueryNode;
+// Drafting records (knowledge/KBDraft.h, knowledge/KBDocTemplate.h).
+struct KBDraft;
+struct KBDraftSection;
+struct KBDraftTurn;
+struct KBDraftField;
+struct KBDocTemplate;
+struct KBChecklistResult;
 struct SmartScopeHit;
 
 // The knowledge base: one plain main database ("KnowledgeBase.sqlite") and, for every project
@@ -396,6 +403,36 @@ public:
     void upsertTodo(const KBTodo& task);
     void deleteTodo(const QString& id);
 
+    // ---- Drafts and document templates -----------------------------------------------------------
+    // Drafts, templates and checklist results go by their project (a locked vault reads as empty
+    // and refuses writes); sections, turns and fields go where their draft's row is, the main
+    // database when no open database holds it. A part of a draft that no open database holds is
+    // refused with "This vault is locked." while a vault is locked: the draft may be in that vault,
+    // and its text must not land in the clear in the main database. Upserts keep a stored row's
+    // owner and creation time; the deletions of several statements are all-or-nothing.
+    QList<KBDraft> listDrafts(const QString& projectId);               // newest modification first
+    void upsertDraft(const KBDraft& draft);
+    void deleteDraft(const QString& id);                               // with its sections, turns and fields
+    QList<KBDraftSection> listDraftSections(const QString& draftId);   // by their order
+    void upsertDraftSection(const KBDraftSection& section);
+    void deleteDraftSection(const QString& id);
+    QList<KBDraftTurn> listDraftTurns(const QString& draftId);
+    void upsertDraftTurn(const KBDraftTurn& turn);
+    void clearDraftTurns(const QString& draftId);
+    QList<KBDraftField> listDraftFields(const QString& draftId);
+    // The value of the project's most recently modified draft that has a confirmed, non-blank
+    // field of exactly this name; main database only.
+    std::optional<QString> lastDraftFieldValue(const QString& name, const QString& projectId);
+    void upsertDraftField(const KBDraftField& field);
+    void deleteDraftField(const QString& id);
+    QList<KBDocTemplate> listDocTemplates(const QString& projectId);   // by position, then name
+    void upsertDocTemplate(const KBDocTemplate& docTemplate);
+    // Detaches the drafts started from the template, then deletes it.
+    void deleteDocTemplate(const QString& id);
+    QList<KBChecklistResult> checklistResults(const QString& draftId, const QString& projectId);
+    // Replaces the draft's stored results; its modification time stays.
+    void setChecklistResults(const QList<KBChecklistResult>& results, const QString& draftId, const QString& projectId);
+
     // ---- Chat sessions and the request log -------------------------------------------------------
     static constexpr qint64 apiRequestAborted = 1;
     QList<ChatSession> listSessions(const std::optional<QString>& projectId);
@@ -678,6 +715,18 @@ private:
     // Compares a vault's record of the model its vectors come from with the main database's; a
     // vault of another model is set aside (active connection: the vault).
     void checkVaultEmbeddingModel(const QString& projectId);
+
+    // ---- Drafts ----
+    // The connection holding the draft's row, the main database when none does.
+    Connection draftHolder(const QString& draftId);
+    // The same for writing one of its parts; throws "This vault is locked." when no open database
+    // holds the draft while a vault is locked.
+    Connection draftHolderForWriting(const QString& draftId);
+    // The rows of one draft's part table (the draft id bound as ?1), read on the draft's connection.
+    template <typename Record>
+    QList<Record> listDraftParts(const QString& draftId, const char* sql, Record (*read)(const KBStatement&, const QString&));
+    // Deletes the row of that id on the connection that holds it.
+    void deleteDraftPart(const char* table, const QString& id);
 
     // ---- Record readers ----
     QList<KBProject> listProjectsOnMain();
