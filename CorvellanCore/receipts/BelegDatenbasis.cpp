@@ -296,6 +296,34 @@ BelegDatenbasis BelegDatenbasis::aus(const QList<BelegBlatt::Zeile>& zeilen, con
     return basis;
 }
 
+std::optional<BelegDimension> BelegDatenbasis::vorgabeDimension() const
+{
+    auto monat = [](const BelegDimension& d) { return d.koernung && *d.koernung == BelegKoernung::monat; };
+    for (const BelegDimension& d : dimensionen)
+        if (monat(d) && (d.spalte == u"invoiceDate" || d.spalte == u"_date"))
+            return d;
+    for (const BelegDimension& d : dimensionen)
+        if (monat(d))
+            return d;
+    for (const BelegDimension& d : dimensionen)
+        if (d.haeufig)
+            return d;
+    if (!dimensionen.isEmpty())
+        return dimensionen.first();
+    return std::nullopt;
+}
+
+QString BelegDatenbasis::vorgabeWertSpalte() const
+{
+    for (const BelegBlatt::Spalte& s : zahlenSpalten)
+        if (s.id == u"grossAmount")
+            return s.id;
+    for (const BelegBlatt::Spalte& s : zahlenSpalten)
+        if (!selten.contains(s.id))
+            return s.id;
+    return zahlenSpalten.isEmpty() ? QString() : zahlenSpalten.first().id;
+}
+
 QList<double> BelegDatenbasis::zahlen(const QList<BelegBlatt::Werte>& zeilen, const QString& spalte)
 {
     QList<double> out;

@@ -112,6 +112,13 @@ struct BelegDatenbasis {
     static BelegDatenbasis aus(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::Spalte>& spalten,
                                const QSet<QString>& immerHaeufig = {});
 
+    // What the views group by and aggregate first: the invoice date (or the document's date)
+    // by month, else any date by month, else the first frequently filled dimension, else the
+    // first of all; the gross amount, else the first frequently filled number column, else the
+    // first of all (empty without number columns).
+    std::optional<BelegDimension> vorgabeDimension() const;
+    QString vorgabeWertSpalte() const;
+
     // The numbers the rows hold under the column (Belegfelder::zahl), in row order; rows without
     // one add nothing.
     static QList<double> zahlen(const QList<BelegBlatt::Werte>& zeilen, const QString& spalte);
