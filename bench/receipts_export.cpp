@@ -15,6 +15,8 @@
 #include "fields/Belegfelder.h"
 #include "receipts/BelegdatenIndex.h"
 
+#include "BelegBenchBlatt.h"
+
 #include "fields/FieldFormat.h"
 #include "foundation/JsonWriter.h"
 
@@ -33,74 +35,7 @@
 
 namespace {
 
-constexpr int anzahl = 100000;
-
-QString tag(int n)
-{
-    return QDate(2023, 1, 1).addDays(n % 700).toString(Qt::ISODate);
-}
-
-const QList<KBDocument>& dokumente()
-{
-    static const QList<KBDocument> docs = [] {
-        static const char* const aussteller[] = { "ACME GmbH", "Stadtwerke Nord", "Büro & Co. KG", "Müller \"Druck\"", "Telekom" };
-        QList<KBDocument> list;
-        list.reserve(anzahl);
-        for (int i = 0; i < anzahl; ++i) {
-            const QString issuer = QString::fromUtf8(aussteller[i % 5]);
-            const double net = double((i * 7919) % 100000) / 100.0 + 1.0;
-            const double vat = std::round(net * 19.0) / 100.0;
-            QJsonObject fields {
-                { "invoiceDate", tag(i) },
-                { "issuer", QJsonObject { { "name", issuer }, { "country", i % 3 ? "DE" : "AT" } } },
-                { "documentType", "Rechnung" },
-                { "invoiceNumber", QStringLiteral("RE-2024-%1").arg(i, 6, 10, QLatin1Char('0')) },
-                { "currency", "EUR" },
-                { "netAmount", net },
-                { "vatAmount", vat },
-                { "grossAmount", net + vat },
-                { "paymentDueDate", tag(i + 30) },
-                { "customerNumber", QStringLiteral("K-%1").arg(i % 977) },
-                { "orderNumber", QStringLiteral("B-%1").arg(i * 31 % 100003) },
-                { "senderVatId", "DE123456789" },
-                { "recipient", QJsonObject { { "name", i % 2 ? "Erika Mustermann" : "Max Mustermann, Haus 2" } } },
-            };
-            Belegdatensatz satz(QStringLiteral("doc-%1").arg(i), QStringLiteral("p"), QStringLiteral("hash-%1").arg(i),
-                                QStringLiteral("%1 - Rechnung - %2.pdf").arg(tag(i), issuer), QStringLiteral("Rechnung"), tag(i),
-                                QStringLiteral("%1 Nr. %2").arg(issuer).arg(i), QString::fromUtf8(JsonWriter::compact(fields)),
-                                Date(7.3e8), QStringLiteral("bench"), std::nullopt, std::nullopt);
-            KBDocument doc;
-            doc.id = satz.docId;
-            doc.projectId = satz.projectId;
-            doc.filename = satz.filename;
-            doc.contentHash = satz.contentHash;
-            doc.belegJSON = satz.json();
-            list.append(doc);
-        }
-        return list;
-    }();
-    return docs;
-}
-
-struct Blatt {
-    QList<BelegBlatt::Zeile> zeilen;
-    QList<BelegBlatt::Spalte> spalten;
-};
-
-const Blatt& blatt()
-{
-    static const Blatt sheet = [] {
-        BelegdatenIndex index;
-        index.laden(dokumente());
-        Blatt b;
-        b.spalten = index.spalten();
-        b.zeilen.reserve(anzahl);
-        for (const KBDocument& doc : dokumente())
-            b.zeilen.append(index.zeile(doc));
-        return b;
-    }();
-    return sheet;
-}
+using namespace BelegBenchBlatt;
 
 qint64 statusKiB(const char* feld)
 {

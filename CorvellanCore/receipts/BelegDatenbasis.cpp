@@ -4,6 +4,7 @@
 #include "fields/FieldFormat.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
+#include "receipts/BelegGruppen.h"
 
 #include <QHash>
 
@@ -132,16 +133,21 @@ const QString& BelegDimension::ohneAngabe()
 QString BelegDimension::schluessel(const BelegBlatt::Werte& zeile) const
 {
     const auto it = zeile.constFind(spalte);
+    return schluesselVon(it == zeile.cend() ? QJsonValue(QJsonValue::Undefined) : *it);
+}
+
+QString BelegDimension::schluesselVon(const QJsonValue& wert) const
+{
     if (!koernung) {
         QString text;
-        if (it != zeile.cend())
-            text = Belegfelder::einfachText(*it).value_or(QString());
+        if (!wert.isUndefined())
+            text = Belegfelder::einfachText(wert).value_or(QString());
         text = Unicode::trimmedWhitespace(text); // Unicode space separators and tabs; line breaks stay
         return text.isEmpty() ? ohneAngabe() : text;
     }
-    if (it == zeile.cend() || !it->isString())
+    if (!wert.isString())
         return ohneDatum();
-    const auto tag = tagDesDatums(it->toString());
+    const auto tag = tagDesDatums(wert.toString());
     if (!tag)
         return ohneDatum();
     QString key;
@@ -231,14 +237,17 @@ std::optional<double> BelegAggregat::wert(const QList<double>& zahlen, qint64 an
         return m_fall == summe ? s : s / double(zahlen.size());
     }
     case median: {
-        QList<double> sortiert = zahlen;
-        // NaN cannot be ordered; it never comes from a field value, and keeping it out of the
-        // comparison keeps the sort well defined should one be passed in.
-        std::sort(sortiert.begin(), sortiert.end(), [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
-        const qsizetype n = sortiert.size();
+        // The middle entries of the ascending order, found by selection rather than a full sort.
+        // NaN cannot be ordered; it never comes from a field value, and counting it above every
+        // number keeps the order well defined should one be passed in.
+        QList<double> werte = zahlen;
+        const auto vor = [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); };
+        const qsizetype n = werte.size();
+        const auto mitte = werte.begin() + n / 2;
+        std::nth_element(werte.begin(), mitte, werte.end(), vor);
         if (n % 2)
-            return sortiert[n / 2];
-        const double a = sortiert[n / 2 - 1], b = sortiert[n / 2];
+            return *mitte;
+        const double a = *std::max_element(werte.begin(), mitte, vor), b = *mitte;
         // Halving the sum is exact; only where the sum itself leaves the double range are the
         // halves added instead, so two huge middle entries give their mean, not infinity.
         const double summe = a + b;
@@ -270,16 +279,45 @@ BelegDatenbasis BelegDatenbasis::aus(const QList<BelegBlatt::Zeile>& zeilen, con
                                      const QSet<QString>& immerHaeufig)
 {
     BelegDatenbasis basis;
-    basis.zeilen.reserve(zeilen.size());
-    QHash<QString, qsizetype> gefuellt;
-    for (const BelegBlatt::Zeile& zeile : zeilen) {
-        basis.zeilen.append(zeile.werte);
-        for (auto it = zeile.werte.keyBegin(); it != zeile.werte.keyEnd(); ++it)
-            ++gefuellt[*it];
-    }
-    const double grenze = double(std::max<qsizetype>(zeilen.size(), 1)) * haeufigAb;
+    const qsizetype n = zeilen.size();
+
+    // The fill counts, in parts of consecutive rows on several threads for large sheets (a row's
+    // map is read key by key, and every map lies apart in memory). The rows of an index share
+    // their key texts, so a key is found by where its text lies before it is hashed; the rows
+    // stay alive through the walk, so no text moves.
+    QHash<QString, qsizetype> spalteZu;
+    for (const BelegBlatt::Spalte& s : spalten)
+        if (!spalteZu.contains(s.id))
+            spalteZu.insert(s.id, spalteZu.size());
+    constexpr qsizetype teilGroesse = 4096;
+    const qsizetype teile = (n + teilGroesse - 1) / teilGroesse;
+    QList<QList<qsizetype>> gefuelltJeTeil(teile, QList<qsizetype>(spalteZu.size(), 0));
+    basis.zeilen.resize(n);
+    BelegBlatt::Werte* ziel = basis.zeilen.data();
+    BelegGruppen::inTeilen(teile, [&](qsizetype t) {
+        QHash<std::pair<const QChar*, qsizetype>, qsizetype> bekannt;
+        QList<qsizetype>& gefuellt = gefuelltJeTeil[t];
+        for (qsizetype z = t * teilGroesse; z < std::min(n, (t + 1) * teilGroesse); ++z) {
+            const BelegBlatt::Werte& w = zeilen[z].werte;
+            ziel[z] = w;
+            for (auto it = w.keyBegin(); it != w.keyEnd(); ++it) {
+                const auto ort = std::make_pair(it->constData(), it->size());
+                auto b = bekannt.constFind(ort);
+                if (b == bekannt.cend())
+                    b = bekannt.insert(ort, spalteZu.value(*it, -1));
+                if (*b >= 0)
+                    ++gefuellt[*b];
+            }
+        }
+    });
+    QList<qsizetype> gefuellt(spalteZu.size(), 0);
+    for (const QList<qsizetype>& teil : std::as_const(gefuelltJeTeil))
+        for (qsizetype i = 0; i < teil.size(); ++i)
+            gefuellt[i] += teil[i];
+
+    const double grenze = double(std::max<qsizetype>(n, 1)) * haeufigAb;
     for (const BelegBlatt::Spalte& spalte : spalten) {
-        if (!spalte.id.startsWith(u'_') && !immerHaeufig.contains(spalte.id) && double(gefuellt.value(spalte.id)) < grenze)
+        if (!spalte.id.startsWith(u'_') && !immerHaeufig.contains(spalte.id) && double(gefuellt[spalteZu.value(spalte.id)]) < grenze)
             basis.selten.insert(spalte.id);
     }
     for (const BelegBlatt::Spalte& spalte : spalten) {

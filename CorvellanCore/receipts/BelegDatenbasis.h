@@ -2,6 +2,7 @@
 
 #include "receipts/BelegBlatt.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -60,6 +61,8 @@ struct BelegDimension {
     // period of the date a text value reads as ("2024-03-07", "2024-03", "2024 Q1", "2024"), or
     // ohneDatum() when the value is missing, no text or no date.
     QString schluessel(const BelegBlatt::Werte& zeile) const;
+    // The same for the value a row holds under spalte; an undefined value stands for none.
+    QString schluesselVon(const QJsonValue& wert) const;
 
     // The keys of rows without a usable date and without a value: "no date" and "not stated" in
     // the language of their first use, then kept for the process.

@@ -1,6 +1,7 @@
 #include "receipts/BelegDiagramm.h"
 
 #include "fields/Belegfelder.h"
+#include "receipts/BelegGruppen.h"
 #include "foundation/Text.h"
 
 #include <QHash>
@@ -30,42 +31,40 @@ QList<Punkt> punkte(const BelegDatenbasis& basis, const std::optional<BelegDimen
     if (!xDim)
         return {};
     const bool mehrere = yWerte.size() >= 2;
-    const QString einzigeSpalte = yWerte.value(0);
 
-    QHash<QString, qsizetype> xIndex;
-    QStringList xSchluessel;
-    QHash<std::pair<qsizetype, QString>, qsizetype> gruppenIndex;
+    // Groups by (X key, series): the series is the key of reihenDim (none: one series) while at
+    // most one value column is chosen, else each value column in turn.
+    const bool mitReihe = !mehrere && reihenDim;
+    QList<BelegDimension> dims { *xDim };
+    if (mitReihe)
+        dims.append(*reihenDim);
+    const QStringList spalten = mehrere ? yWerte : QStringList { yWerte.value(0) };
+    const QList<BelegGruppen::Teil> teile = BelegGruppen::lesen(basis, dims, spalten);
+    BelegGruppen::Nummern nummern(dims.size());
+    QHash<quint64, qsizetype> gruppenIndex;
     QList<Gruppe> gruppen;
-    auto gruppe = [&](qsizetype x, const QString& reihe) -> Gruppe& {
-        const auto key = std::make_pair(x, reihe);
-        auto it = gruppenIndex.constFind(key);
-        if (it == gruppenIndex.cend()) {
-            it = gruppenIndex.insert(key, gruppen.size());
-            gruppen.append({ x, reihe, {}, 0 });
-        }
-        return gruppen[*it];
-    };
-    auto hinzu = [](Gruppe& g, const BelegBlatt::Werte& zeile, const QString& spalte) {
-        ++g.anzahl;
-        const auto it = zeile.constFind(spalte);
-        if (it == zeile.cend())
-            return;
-        if (const auto z = Belegfelder::zahl(*it))
-            g.zahlen.append(*z);
-    };
-
-    for (const BelegBlatt::Werte& zeile : basis.zeilen) {
-        const QString xKey = xDim->schluessel(zeile);
-        auto xi = xIndex.constFind(xKey);
-        if (xi == xIndex.cend()) {
-            xi = xIndex.insert(xKey, xSchluessel.size());
-            xSchluessel.append(xKey);
-        }
-        if (mehrere) {
-            for (const QString& id : yWerte)
-                hinzu(gruppe(*xi, id), zeile, id);
-        } else {
-            hinzu(gruppe(*xi, reihenDim ? reihenDim->schluessel(zeile) : QString()), zeile, einzigeSpalte);
+    QStringList xSchluessel;
+    for (const BelegGruppen::Teil& teil : teile) {
+        nummern.teil(teil);
+        for (qsizetype r = 0; r < teil.bis - teil.von; ++r) {
+            const qint32 xi = nummern.nummer(0, teil.schluessel[0][r]);
+            if (xi == xSchluessel.size())
+                xSchluessel.append(nummern.text(0, xi));
+            const qint32 ri = mitReihe ? nummern.nummer(1, teil.schluessel[1][r]) : 0;
+            for (qsizetype w = 0; w < spalten.size(); ++w) {
+                // A value column chosen twice is one group that takes each row twice.
+                const qint32 reihe = mehrere ? qint32(yWerte.indexOf(yWerte[w])) : ri;
+                const quint64 key = (quint64(quint32(xi)) << 32) | quint32(reihe);
+                auto it = gruppenIndex.constFind(key);
+                if (it == gruppenIndex.cend()) {
+                    it = gruppenIndex.insert(key, gruppen.size());
+                    gruppen.append({ xi, mehrere ? yWerte[w] : mitReihe ? nummern.text(1, ri) : QString(), {}, 0 });
+                }
+                Gruppe& g = gruppen[*it];
+                ++g.anzahl;
+                if (teil.hatZahl[w][r])
+                    g.zahlen.append(teil.zahlen[w][r]);
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #include "receipts/BelegPivot.h"
 
 #include "fields/Belegfelder.h"
+#include "receipts/BelegGruppen.h"
 
 #include <QHash>
 
@@ -23,35 +24,6 @@ std::optional<double> endlich(std::optional<double> wert)
     return wert;
 }
 
-// The groups met in one pass, in the order they were first met, with their ordering weights.
-struct Gruppen {
-    QHash<QStringList, qsizetype> index;
-    QList<QStringList> schluessel;
-    QList<double> summen;
-
-    qsizetype finde(const QStringList& key)
-    {
-        const auto it = index.constFind(key);
-        if (it != index.cend())
-            return *it;
-        const qsizetype i = schluessel.size();
-        index.insert(key, i);
-        schluessel.append(key);
-        summen.append(0.0);
-        return i;
-    }
-
-    // Positions in display order.
-    QList<qsizetype> ordnung(bool zeitlich) const
-    {
-        QStringList texte;
-        texte.reserve(schluessel.size());
-        for (const QStringList& k : schluessel)
-            texte.append(text(k));
-        return BelegOrdnung::reihenfolge(texte, zeitlich, summen);
-    }
-};
-
 } // namespace
 
 QStringList schluessel(const BelegBlatt::Werte& zeile, const QList<BelegDimension>& dimensionen)
@@ -71,45 +43,75 @@ QString text(const QStringList& schluessel)
 BelegPivotErgebnis berechnen(const BelegDatenbasis& basis, const QList<BelegDimension>& zeilenDims,
                              const QList<BelegDimension>& spaltenDims, const QString& wertSpalte, BelegAggregat aggregat)
 {
-    Gruppen zeilen, spalten;
+    const qsizetype zd = zeilenDims.size(), sd = spaltenDims.size();
+    const QList<BelegGruppen::Teil> teile = BelegGruppen::lesen(basis, zeilenDims + spaltenDims, { wertSpalte });
+    BelegGruppen::Nummern nummern(zd + sd);
+    BelegGruppen::Tupel zeilen(zd), spalten(sd);
+    QList<qint32> zeilenTeile(zd), spaltenTeile(sd);
+    QList<double> zeilenSummen, spaltenSummen;
     QList<Zelle> zellen;
     QHash<quint64, qsizetype> zellenIndex;
     // The cells of each row and of each column, as (position of the other group, cell).
     QList<QList<std::pair<qsizetype, qsizetype>>> zellenDerZeile, zellenDerSpalte;
     const bool zaehlen = aggregat == BelegAggregat::anzahl;
 
-    for (const BelegBlatt::Werte& zeile : basis.zeilen) {
-        const qsizetype z = zeilen.finde(schluessel(zeile, zeilenDims));
-        const qsizetype s = spalten.finde(spaltenDims.isEmpty() ? QStringList() : schluessel(zeile, spaltenDims));
-        if (z == zellenDerZeile.size())
-            zellenDerZeile.append(QList<std::pair<qsizetype, qsizetype>>());
-        if (s == zellenDerSpalte.size())
-            zellenDerSpalte.append(QList<std::pair<qsizetype, qsizetype>>());
-        const quint64 ort = (quint64(z) << 32) | quint64(s);
-        auto it = zellenIndex.find(ort);
-        if (it == zellenIndex.end()) {
-            it = zellenIndex.insert(ort, zellen.size());
-            zellenDerZeile[z].append({ s, zellen.size() });
-            zellenDerSpalte[s].append({ z, zellen.size() });
-            zellen.append(Zelle());
+    for (const BelegGruppen::Teil& teil : teile) {
+        nummern.teil(teil);
+        for (qsizetype r = 0; r < teil.bis - teil.von; ++r) {
+            for (qsizetype d = 0; d < zd; ++d)
+                zeilenTeile[d] = nummern.nummer(d, teil.schluessel[d][r]);
+            for (qsizetype d = 0; d < sd; ++d)
+                spaltenTeile[d] = nummern.nummer(zd + d, teil.schluessel[zd + d][r]);
+            const qint32 z = zeilen.nummer(zeilenTeile);
+            const qint32 s = spalten.nummer(spaltenTeile);
+            if (z == zellenDerZeile.size()) {
+                zellenDerZeile.append(QList<std::pair<qsizetype, qsizetype>>());
+                zeilenSummen.append(0.0);
+            }
+            if (s == zellenDerSpalte.size()) {
+                zellenDerSpalte.append(QList<std::pair<qsizetype, qsizetype>>());
+                spaltenSummen.append(0.0);
+            }
+            const quint64 ort = (quint64(quint32(z)) << 32) | quint32(s);
+            auto it = zellenIndex.find(ort);
+            if (it == zellenIndex.end()) {
+                it = zellenIndex.insert(ort, zellen.size());
+                zellenDerZeile[z].append({ s, zellen.size() });
+                zellenDerSpalte[s].append({ z, zellen.size() });
+                zellen.append(Zelle());
+            }
+            Zelle& zelle = zellen[*it];
+            ++zelle.anzahl;
+            const bool hat = teil.hatZahl[0][r];
+            if (hat)
+                zelle.zahlen.append(teil.zahlen[0][r]);
+            const double gewicht = zaehlen ? 1.0 : hat ? teil.zahlen[0][r] : 0.0;
+            zeilenSummen[z] += gewicht;
+            spaltenSummen[s] += gewicht;
         }
-        Zelle& zelle = zellen[*it];
-        ++zelle.anzahl;
-        std::optional<double> zahl;
-        const auto wert = zeile.constFind(wertSpalte);
-        if (wert != zeile.cend())
-            zahl = Belegfelder::zahl(*wert);
-        if (zahl)
-            zelle.zahlen.append(*zahl);
-        const double gewicht = zaehlen ? 1.0 : zahl.value_or(0.0);
-        zeilen.summen[z] += gewicht;
-        spalten.summen[s] += gewicht;
     }
+    auto keysVon = [&](const BelegGruppen::Tupel& tupel, qint32 nummer, qsizetype versatz) {
+        QStringList keys;
+        const QList<qint32> t = tupel.teile(nummer);
+        for (qsizetype d = 0; d < t.size(); ++d)
+            keys.append(nummern.text(versatz + d, t[d]));
+        return keys;
+    };
 
+    // Positions in display order, by sortiert() over the keys' texts.
+    auto ordnung = [&](const BelegGruppen::Tupel& g, qsizetype versatz, const QList<double>& summen, bool zeitlich, QList<QStringList>& keys) {
+        QStringList texte;
+        for (qint32 n = 0; n < qint32(g.anzahl()); ++n) {
+            keys.append(keysVon(g, n, versatz));
+            texte.append(text(keys.last()));
+        }
+        return BelegOrdnung::reihenfolge(texte, zeitlich, summen);
+    };
+    QList<QStringList> zeilenKeys, spaltenKeys;
     const bool zeilenZeitlich = !zeilenDims.isEmpty() && zeilenDims.first().zeitlich();
     const bool spaltenZeitlich = !spaltenDims.isEmpty() && spaltenDims.first().zeitlich();
-    const QList<qsizetype> zeilenFolge = zeilen.ordnung(zeilenZeitlich);
-    const QList<qsizetype> spaltenFolge = spalten.ordnung(spaltenZeitlich);
+    const QList<qsizetype> zeilenFolge = ordnung(zeilen, 0, zeilenSummen, zeilenZeitlich, zeilenKeys);
+    const QList<qsizetype> spaltenFolge = ordnung(spalten, zd, spaltenSummen, spaltenZeitlich, spaltenKeys);
     QList<qsizetype> zeilenPlatz(zeilenFolge.size()), spaltenPlatz(spaltenFolge.size());
     for (qsizetype i = 0; i < zeilenFolge.size(); ++i)
         zeilenPlatz[zeilenFolge[i]] = i;
@@ -118,12 +120,12 @@ BelegPivotErgebnis berechnen(const BelegDatenbasis& basis, const QList<BelegDime
 
     BelegPivotErgebnis e;
     for (qsizetype z : zeilenFolge) {
-        e.zeilenSchluessel.append(zeilen.schluessel[z]);
-        e.zeilenTexte.append(text(zeilen.schluessel[z]));
+        e.zeilenSchluessel.append(zeilenKeys[z]);
+        e.zeilenTexte.append(text(zeilenKeys[z]));
     }
     for (qsizetype s : spaltenFolge) {
-        e.spaltenSchluessel.append(spalten.schluessel[s]);
-        e.spaltenTexte.append(text(spalten.schluessel[s]));
+        e.spaltenSchluessel.append(spaltenKeys[s]);
+        e.spaltenTexte.append(text(spaltenKeys[s]));
     }
 
     // The aggregate over cells given in display order: their numbers one after another, their

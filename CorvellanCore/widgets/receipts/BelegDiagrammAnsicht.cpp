@@ -145,15 +145,30 @@ void BelegDiagrammFlaeche::malen(QPainter& p) const
     if (!l.linien().isEmpty()) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing, true);
+        const double d = BelegDiagrammLayout::punktDurchmesser;
+        const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
         for (const auto& linie : l.linien()) {
             const QColor farbe = l.farbe(linie.reihe);
-            p.setPen(QPen(farbe, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(linie.punkte.constData(), int(linie.punkte.size()));
-            p.setPen(Qt::NoPen);
-            p.setBrush(farbe);
-            const double r = BelegDiagrammLayout::punktDurchmesser / 2;
+            // Segment by segment: the painter strokes a short line far faster than one long
+            // polyline that crosses the whole plot. Every joint lies under a point's dot, which
+            // is wider than the line, so plain ends need no caps.
+            p.setPen(QPen(farbe, 2, Qt::SolidLine, Qt::FlatCap));
+            for (qsizetype i = 1; i < linie.punkte.size(); ++i)
+                p.drawLine(linie.punkte[i - 1], linie.punkte[i]);
+            // Every point of a series is the same dot: drawn once, then copied.
+            QPixmap punkt(QSize(int(std::ceil(d * dpr)) + 2, int(std::ceil(d * dpr)) + 2));
+            punkt.setDevicePixelRatio(dpr);
+            punkt.fill(Qt::transparent);
+            {
+                QPainter maler(&punkt);
+                maler.setRenderHint(QPainter::Antialiasing, true);
+                maler.setPen(Qt::NoPen);
+                maler.setBrush(farbe);
+                maler.drawEllipse(QPointF(punkt.width() / dpr / 2, punkt.height() / dpr / 2), d / 2, d / 2);
+            }
+            const QPointF mitte(punkt.width() / dpr / 2, punkt.height() / dpr / 2);
             for (const QPointF& pt : linie.punkte)
-                p.drawEllipse(pt, r, r);
+                p.drawPixmap(pt - mitte, punkt);
         }
         p.restore();
     }

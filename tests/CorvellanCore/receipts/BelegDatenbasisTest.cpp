@@ -270,3 +270,35 @@ TEST(BelegDatenbasis, OrderOfGroupKeys)
     for (const Case& c : cases)
         EXPECT_EQ(sortiert(c.keys, c.zeitlich, summe), c.erwartet) << c.name;
 }
+
+TEST(BelegDatenbasis, PresetDimensionAndValueColumn)
+{
+    const BelegBlatt::Spalte typ { "_type", "Type", false, false }, datum { "_date", "Date", false, true },
+        rechnung { "invoiceDate", "Invoice Date", false, true }, bestellt { "orderDate", "Order Date", false, true },
+        issuer { "issuer", "Issuer", false, false }, selten { "note", "Note", false, false };
+    const BelegBlatt::Spalte brutto { "grossAmount", "Gross", true, false }, netto { "netAmount", "Net", true, false },
+        tip { "tip", "Tip", true, false };
+    // Every row holds issuer, net and gross; note and tip are held by none, so they are rare.
+    const QList<BelegBlatt::Zeile> zeilen { zeile("a", { { "issuer", "A" }, { "netAmount", 1 }, { "grossAmount", 2 } }) };
+    struct Case {
+        const char* name;
+        QList<BelegBlatt::Spalte> spalten;
+        QString dimension;  // empty: none
+        QString wert;
+    };
+    const Case cases[] {
+        { "the document's date comes first", { datum, rechnung, brutto }, "_date›monat", "grossAmount" },
+        { "the invoice date comes first", { rechnung, datum, netto, brutto }, "invoiceDate›monat", "grossAmount" },
+        { "another date by month", { issuer, bestellt, netto }, "orderDate›monat", "netAmount" },
+        { "the first frequent dimension", { selten, issuer, tip, netto }, "issuer", "netAmount" },
+        { "all rare: the first", { selten, tip }, "note", "tip" },
+        { "pseudo columns are never rare", { selten, typ }, "_type", "" },
+        { "no dimension, no number", { brutto }, "", "grossAmount" },
+    };
+    for (const Case& c : cases) {
+        const auto basis = BelegDatenbasis::aus(zeilen, c.spalten);
+        const auto d = basis.vorgabeDimension();
+        EXPECT_EQ(d ? d->id() : QString(), c.dimension) << c.name;
+        EXPECT_EQ(basis.vorgabeWertSpalte(), c.wert) << c.name;
+    }
+}

@@ -204,10 +204,11 @@ TEST(BelegPivot, EveryCellAndTotalMatchesPandas)
                     return;
                 for (qsizetype i = 1; i < keys.size(); ++i) {
                     if (dims.first().zeitlich()) {
-                        if (texte[i - 1] == BelegDimension::ohneDatum())
+                        if (texte[i - 1] == BelegDimension::ohneDatum()) {
                             ADD_FAILURE() << "no date is not last";
-                        else if (texte[i] != BelegDimension::ohneDatum())
+                        } else if (texte[i] != BelegDimension::ohneDatum()) {
                             EXPECT_TRUE(BelegOrdnung::textVor(texte[i - 1], texte[i])) << texte[i - 1].toStdString() << " / " << texte[i].toStdString();
+                        }
                     } else {
                         const Schluesselwerte& w = aggregat == BelegAggregat::anzahl ? zahlen : summen;
                         EXPECT_GE(w.value(keys[i - 1]) + 1e-6, w.value(keys[i])) << texte[i - 1].toStdString() << " / " << texte[i].toStdString();

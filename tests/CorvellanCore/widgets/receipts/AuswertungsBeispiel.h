@@ -3,6 +3,7 @@
 #include "receipts/BelegDatenbasis.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <cmath>
 
@@ -10,6 +11,18 @@
 // in two currencies, net and gross amounts (a few unreadable), a rarely filled order number and
 // tip, and a few rows without a date or an issuer.
 namespace AuswertungsBeispiel {
+
+// Numbers on screen in the English form for the scope's life ("1,234.50").
+class EnglischeZahlen {
+public:
+    EnglischeZahlen() : m_alt(QLocale()) { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglischeZahlen() { QLocale::setDefault(m_alt); }
+    EnglischeZahlen(const EnglischeZahlen&) = delete;
+    EnglischeZahlen& operator=(const EnglischeZahlen&) = delete;
+
+private:
+    QLocale m_alt;
+};
 
 inline const QList<BelegBlatt::Spalte>& spalten()
 {

@@ -77,7 +77,7 @@ TEST(BelegAuswertungScreenshotChild, EveryViewChartKindAndPicker)
 {
     if (qEnvironmentVariable("QM_AUSWERTUNG_CHILD") != QLatin1String("shots"))
         GTEST_SKIP() << "runs under Xvfb as a child of BelegAuswertungScreenshots.UnderXvfb";
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const AuswertungsBeispiel::EnglischeZahlen zahlen;
     QStringList geschrieben;
     const BelegDatenbasis basis = AuswertungsBeispiel::basis();
     auto dim = [&](const char* id) { return AuswertungsBeispiel::dimension(basis, QString::fromUtf8(id)); };
