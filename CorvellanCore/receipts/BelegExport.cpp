@@ -5,16 +5,14 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
 #include "fields/Belegfelder.h"
+#include "receipts/Teilarbeit.h"
 
 #include <QDate>
 #include <QHash>
 #include <QLocale>
-#include <QThread>
-#include <QThreadPool>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -327,24 +325,10 @@ QString csvText(const QList<BelegBlatt::Zeile>& zeilen, const QList<BelegBlatt::
             csv.ende();
         }
     };
-    std::atomic<qsizetype> naechster { 0 };
     // Each worker keeps its own reader, with the dates it has read so far.
-    const auto arbeite = [&] {
-        Leser leser(spalten);
-        for (qsizetype t = naechster++; t < teile.size(); t = naechster++)
-            schreibe(teile[t], leser);
-    };
-    const int helfer = n < 10 * teilGroesse ? 0 : std::clamp(QThread::idealThreadCount(), 1, 8) - 1;
-    if (helfer == 0) {
-        arbeite();
-    } else {
-        QThreadPool pool;
-        pool.setMaxThreadCount(helfer);
-        for (int i = 0; i < helfer; ++i)
-            pool.start(arbeite);
-        arbeite();
-        pool.waitForDone();
-    }
+    Teilarbeit::verteilen(teile.size(), n >= 10 * teilGroesse, [&] {
+        return [&, leser = Leser(spalten)](qsizetype t) mutable { schreibe(teile[t], leser); };
+    });
 
     QString out;
     qsizetype laenge = 0;

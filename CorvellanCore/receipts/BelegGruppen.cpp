@@ -1,11 +1,7 @@
 #include "receipts/BelegGruppen.h"
 
 #include "fields/Belegfelder.h"
-
-#include <QThread>
-#include <QThreadPool>
-
-#include <atomic>
+#include "receipts/Teilarbeit.h"
 
 namespace BelegGruppen {
 
@@ -82,22 +78,7 @@ void teilLesen(const BelegDatenbasis& basis, const QList<BelegDimension>& dimens
 
 void inTeilen(qsizetype teile, const std::function<void(qsizetype)>& arbeit)
 {
-    std::atomic<qsizetype> naechster { 0 };
-    const auto arbeite = [&] {
-        for (qsizetype i = naechster++; i < teile; i = naechster++)
-            arbeit(i);
-    };
-    const int helfer = teile < 4 ? 0 : int(std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, 8), teile)) - 1;
-    if (helfer == 0) {
-        arbeite();
-        return;
-    }
-    QThreadPool pool;
-    pool.setMaxThreadCount(helfer);
-    for (int i = 0; i < helfer; ++i)
-        pool.start(arbeite);
-    arbeite();
-    pool.waitForDone();
+    Teilarbeit::verteilen(teile, teile >= 4, [&] { return [&](qsizetype t) { arbeit(t); }; });
 }
 
 QList<Teil> lesen(const BelegDatenbasis& basis, const QList<BelegDimension>& dimensionen, const QStringList& wertSpalten)

@@ -27,9 +27,8 @@ struct Teil {
     QList<QList<bool>> hatZahl;             // per value column, per row
 };
 
-// Runs arbeit(0) … arbeit(teile - 1), on up to eight workers (the caller among them) when there
-// are four parts or more, each worker taking the next part as it finishes one; returns when all
-// are done.
+// Runs arbeit(0) … arbeit(teile - 1), shared by up to eight workers (Teilarbeit) when there are
+// four parts or more; returns when all are done.
 void inTeilen(qsizetype teile, const std::function<void(qsizetype)>& arbeit);
 
 // The basis's rows read under the dimensions and the value columns, in parts in row order.

@@ -1,6 +1,8 @@
 #include "receipts/BelegDiagramm.h"
 
 #include "BelegTesting.h"
+#include "BelegZufall.h"
+#include "receipts/BelegPivot.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +113,49 @@ TEST(BelegDiagramm, SeriesNamesAreOrderedAsPlainTextAndPointsThatAreNotFiniteAre
     // x's "big" and all of y overflow; y has no point left and no place.
     EXPECT_EQ(p, (QList<Punkt> { { "x", "B", 1 }, { "x", "b", 1 }, { "x", QStringLiteral("\uFF21"), 1 }, { "x", QStringLiteral("\U0001F600"), 1 } }));
     EXPECT_EQ(p.first().id(), QStringLiteral("x|B"));
+}
+
+// On a sheet large enough to be read in parts by several workers, the points are the pivot's cells
+// (which are compared with pandas) and the X keys the pivot's rows: the same grouping, numbers and
+// order, whichever part a key is first met in.
+TEST(BelegDiagramm, PointsOfALargeSheetAreThePivotsCells)
+{
+    const Umgebung umgebung("UTC");
+    const BelegDatenbasis b = BelegDatenbasis::aus(BelegZufall::zeilen(20000), BelegZufall::spalten());
+    auto dim = [&](const QString& id) {
+        for (const BelegDimension& d : b.dimensionen)
+            if (d.id() == id)
+                return d;
+        return BelegDimension();
+    };
+    for (const char* x : { "invoiceDate›monat", "issuer.name" }) {
+        SCOPED_TRACE(x);
+        const BelegDimension xd = dim(QString::fromUtf8(x)), reihe = dim("currency");
+        for (BelegAggregat a : { BelegAggregat(BelegAggregat::summe), BelegAggregat(BelegAggregat::median), BelegAggregat(BelegAggregat::anzahl) }) {
+            const auto punkte = BelegDiagramm::punkte(b, xd, reihe, { "grossAmount" }, a);
+            const BelegPivotErgebnis e = BelegPivot::berechnen(b, { xd }, { reihe }, "grossAmount", a);
+            QList<Punkt> erwartet;
+            for (qsizetype i = 0; i < e.zeilenTexte.size(); ++i) {
+                QList<Punkt> zeile;
+                for (qsizetype j = 0; j < e.spaltenTexte.size(); ++j)
+                    if (const auto v = e.zelle(i, j))
+                        zeile.append({ e.zeilenTexte[i], e.spaltenTexte[j], *v });
+                std::stable_sort(zeile.begin(), zeile.end(), [](const Punkt& p, const Punkt& q) { return BelegOrdnung::textVor(p.reihe, q.reihe); });
+                erwartet += zeile;
+            }
+            // The X order by totals is the pivot's only for a date dimension or under Count, where
+            // both sum the same numbers; otherwise compare the points as a set.
+            if (xd.zeitlich() || a == BelegAggregat::anzahl) {
+                EXPECT_EQ(punkte, erwartet) << a.rohwert().toStdString();
+            } else {
+                auto id = [](const Punkt& p) { return p.id(); };
+                QHash<QString, double> ist, soll;
+                for (const Punkt& p : punkte)
+                    ist.insert(id(p), p.y);
+                for (const Punkt& p : erwartet)
+                    soll.insert(id(p), p.y);
+                EXPECT_EQ(ist, soll) << a.rohwert().toStdString();
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "receipts/BelegPivot.h"
 
 #include "BelegTesting.h"
+#include "BelegZufall.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -11,63 +12,8 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 
 namespace {
-
-const QList<BelegBlatt::Spalte>& spalten()
-{
-    static const QList<BelegBlatt::Spalte> s {
-        { "invoiceDate", "Invoice Date", false, true },
-        { "issuer.name", "Issuer", false, false },
-        { "currency", "Currency", false, false },
-        { "grossAmount", "Gross", true, false },
-    };
-    return s;
-}
-
-// Rows with gaps and unreadable values in every column: dates in the three patterns and as
-// numbers, impossible days, words; issuers with spaces around them, only spaces, a line break, a
-// number and the joining dot inside; amounts as numbers, as number texts and as words.
-QList<BelegBlatt::Zeile> zufallsZeilen(int anzahl)
-{
-    std::mt19937 zufall(38);
-    auto wahl = [&](int n) { return int(zufall() % unsigned(n)); };
-    static const char* const issuer[] { "ACME", " ACME ", "Büro & Co", "Stadtwerke\n", "Ölwerk", "A · B", "B", "\t", "Zeta GmbH", "e\u0301cole" };
-    static const char* const currency[] { "EUR", "USD", "CHF", " EUR" };
-    QList<BelegBlatt::Zeile> out;
-    for (int i = 0; i < anzahl; ++i) {
-        BelegBlatt::Werte w;
-        const QDate tag = QDate(2023, 1, 1).addDays(wahl(730));
-        const QTime zeit(wahl(24), wahl(60), wahl(60));
-        switch (wahl(20)) {
-        case 0: case 1: break;
-        case 2: w.insert("invoiceDate", "soon"); break;
-        case 3: w.insert("invoiceDate", 20240305); break;
-        case 4: w.insert("invoiceDate", "2023-02-29"); break;
-        case 5: case 6: case 7: w.insert("invoiceDate", tag.toString("dd.MM.yyyy")); break;
-        case 8: case 9: w.insert("invoiceDate", tag.toString(Qt::ISODate) + u'T' + zeit.toString("HH:mm:ss")); break;
-        default: w.insert("invoiceDate", tag.toString(Qt::ISODate)); break;
-        }
-        switch (const int k = wahl(12)) {
-        case 10: break;
-        case 11: w.insert("issuer.name", 42); break;
-        default: w.insert("issuer.name", QString::fromUtf8(issuer[k])); break;
-        }
-        if (const int k = wahl(5); k < 4)
-            w.insert("currency", QString::fromUtf8(currency[k]));
-        switch (wahl(10)) {
-        case 0: break;
-        case 1: w.insert("grossAmount", "n/a"); break;
-        case 2: w.insert("grossAmount", ""); break;
-        case 3: w.insert("grossAmount", "2024-01-01"); break;
-        case 4: w.insert("grossAmount", QString::number(double(wahl(100000)) / 100.0 - 200.0, 'f', 2)); break;
-        default: w.insert("grossAmount", double(wahl(1000000)) / 100.0 - 1000.0); break;
-        }
-        out.append(zeile(QStringLiteral("d%1").arg(i), w));
-    }
-    return out;
-}
 
 BelegDimension dim(const BelegDatenbasis& basis, const QString& id)
 {
@@ -118,26 +64,16 @@ std::optional<double> suche(const Schluesselwerte& werte, const QStringList& key
     return it == werte.cend() ? std::nullopt : std::optional<double>(*it);
 }
 
-} // namespace
+struct Kombination {
+    QStringList zeilen, spalten;
+};
 
-// 2,000 random rows pivoted four ways under all six aggregates, every cell and total compared
-// with pandas; the order of rows and columns checked against pandas' sums of the numbers.
-TEST(BelegPivot, EveryCellAndTotalMatchesPandas)
+// The rows pivoted each way under all six aggregates, every cell and total compared with pandas;
+// the order of rows and columns checked against pandas' sums of the numbers.
+void mitPandasVergleichen(const QList<BelegBlatt::Zeile>& zeilen, const QList<Kombination>& kombinationen)
 {
-    QM_REQUIRE_PYTHON_MODULE("pandas");
-    const Umgebung umgebung("UTC");
-    const QList<BelegBlatt::Zeile> zeilen = zufallsZeilen(2000);
-    const BelegDatenbasis basis = BelegDatenbasis::aus(zeilen, spalten());
+    const BelegDatenbasis basis = BelegDatenbasis::aus(zeilen, BelegZufall::spalten());
 
-    struct Kombination {
-        QStringList zeilen, spalten;
-    };
-    const QList<Kombination> kombinationen {
-        { { "invoiceDate›monat" }, {} },
-        { { "issuer.name" }, { "currency" } },
-        { { "issuer.name", "invoiceDate›jahr" }, { "currency", "invoiceDate›quartal" } },
-        { { "invoiceDate›tag", "currency", "issuer.name" }, { "invoiceDate›jahr" } },
-    };
     QJsonArray rows, combos;
     for (const BelegBlatt::Zeile& z : zeilen) {
         QJsonObject o;
@@ -220,6 +156,32 @@ TEST(BelegPivot, EveryCellAndTotalMatchesPandas)
                           werteVon(erwartet["anzahl"].toObject()["cols"].toArray()));
         }
     }
+}
+
+} // namespace
+
+TEST(BelegPivot, EveryCellAndTotalMatchesPandas)
+{
+    QM_REQUIRE_PYTHON_MODULE("pandas");
+    const Umgebung umgebung("UTC");
+    mitPandasVergleichen(BelegZufall::zeilen(2000), {
+                                                 { { "invoiceDate›monat" }, {} },
+                                                 { { "issuer.name" }, { "currency" } },
+                                                 { { "issuer.name", "invoiceDate›jahr" }, { "currency", "invoiceDate›quartal" } },
+                                                 { { "invoiceDate›tag", "currency", "issuer.name" }, { "invoiceDate›jahr" } },
+                                             });
+}
+
+// Enough rows to be read in parts by several workers: keys first met in later parts, and numbers
+// added across part boundaries in row order.
+TEST(BelegPivot, ALargeSheetReadInPartsMatchesPandas)
+{
+    QM_REQUIRE_PYTHON_MODULE("pandas");
+    const Umgebung umgebung("UTC");
+    mitPandasVergleichen(BelegZufall::zeilen(20000), {
+                                                  { { "issuer.name", "invoiceDate›monat" }, { "currency" } },
+                                                  { { "invoiceDate›tag" }, {} },
+                                              });
 }
 
 TEST(BelegPivot, GroupsAreTheTuplesOfKeysNotTheirJoinedText)
