@@ -291,6 +291,12 @@
         <translation>تحليل متقدم للصور والمستندات</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Aggregate</source>
+        <translation>التجميع</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
         <translation>جميع أنواع المستندات في الملف مطابقة لما لديك – لا شيء للاستيراد.</translation>
@@ -374,9 +380,19 @@
         <translation>اسأل مستنداتك: قاعدة معرفة مع دردشة وإجابات مع مصادرها – على حاسوبك.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Average</source>
+        <translation>المتوسط</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Bars</source>
+        <translation>أعمدة</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -418,6 +434,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
         <translation>الفئة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Chart</source>
+        <translation>المخطط</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -477,6 +498,16 @@
         <translation>اختيار المجلد الهدف…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Choose an X axis and at least one value for the Y axis.</source>
+        <translation>اختر محورًا سينيًا وقيمة واحدة على الأقل للمحور الصادي.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Choose at least one row dimension.</source>
+        <translation>اختر بُعدًا واحدًا على الأقل للصفوف.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
         <translation>اختر المجلد الذي يحتوي على ملفات نموذج MLX (config.json، والأوزان، والمُرمِّز).</translation>
@@ -510,6 +541,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
         <translation>سحابي، يتطلب مفتاح API</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Columns</source>
+        <translation>الأعمدة</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -612,6 +648,11 @@
         <translation>تعذّر طلب إذن الإشعارات: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Count</source>
+        <translation>العدد</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>البلد</translation>
@@ -660,6 +701,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Day</source>
+        <translation>اليوم</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -1352,6 +1398,11 @@
         <translation>الترخيص: GPL-3.0-or-later</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Lines</source>
+        <translation>خطوط</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
         <translation>قائمة مجموعات</translation>
@@ -1418,6 +1469,16 @@
         <translation>السجل</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Maximum</source>
+        <translation>الحد الأقصى</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Median</source>
+        <translation>الوسيط</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
         <translation>الأدوية</translation>
@@ -1426,6 +1487,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
         <translation>عداد المسافة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Minimum</source>
+        <translation>الحد الأدنى</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1462,6 +1528,11 @@
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
         <translation>تعذّر جلب النماذج: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Month</source>
+        <translation>الشهر</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
@@ -1611,6 +1682,12 @@
         <translation>لا توجد ملفات موجودة للمعالجة</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>No fields read yet – click “Read Fields” first.</source>
+        <translation>لم تُقرأ أي حقول بعد – انقر أولًا على «قراءة الحقول».</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
@@ -1625,6 +1702,11 @@
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation>لا تطابق</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>No matching field.</source>
+        <translation>لا يوجد حقل مطابق.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1682,6 +1764,10 @@
         <translation>لم تتبقَّ عناصر نائبة غير مُعبّأة</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/DimensionenWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/EinzelWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WerteWahl.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>بلا</translation>
@@ -1920,6 +2006,11 @@
         <translation>المزوّدون (فقط)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Quarter</source>
+        <translation>الربع</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
@@ -1980,6 +2071,11 @@
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
         <translation>الإنهاء مع نموذج محلي محمَّل – يُتخطّى تفكيك النموذج.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Rarely used fields (%d)</source>
+        <translation>حقول نادرة الاستخدام (%d)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2133,6 +2229,11 @@
         <translation>سؤال البحث بعد إعادة صياغته</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Rows</source>
+        <translation>الصفوف</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2147,6 +2248,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
         <translation>يحفظ ملفًا مرافقًا صغيرًا بجوار كل مستند عولج بالسحب والإفلات – بالاسم نفسه وامتداد مختلف (مثل &quot;Invoice.pdf&quot; ← &quot;Invoice.json&quot;). يحتوي على كل ما استخرجه الذكاء الاصطناعي: نوع المستند، والوسوم، والرموز الشريطية، وحقول الاستخراج، والنص المتعرَّف عليه. يبقى المستند نفسه دون مساس، ولا يُستبدل أي ملف موجود أبدًا.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Search fields</source>
+        <translation>البحث في الحقول</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
@@ -2208,6 +2314,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
         <translation>يُرسَل مع كل طلب:</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Series</source>
+        <translation>السلسلة</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -2342,6 +2453,11 @@
         <translation>التخصص</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Stacked Bars</source>
+        <translation>أعمدة مكدسة</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
@@ -2376,6 +2492,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>الموضوع</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Sum</source>
+        <translation>المجموع</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
@@ -2948,6 +3069,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
+        <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreDrafts.cpp"/>
         <source>This vault is locked.</source>
         <translation>هذه الخزنة مقفلة.</translation>
     </message>
@@ -2965,6 +3087,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>المستوى الأعلى</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -3053,6 +3180,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>صالح حتى</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Value</source>
+        <translation>القيمة</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3196,6 +3328,21 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>كتابة سجل التصحيح (كل طلبات النموذج اللغوي واستجاباته)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>X axis</source>
+        <translation>المحور السيني</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Y axis</source>
+        <translation>المحور الصادي</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
@@ -3322,9 +3469,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>أشهر</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>no date</source>
+        <translation>بلا تاريخ</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
         <translation>ليس للكتابة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>not stated</source>
+        <translation>غير مذكور</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>

@@ -291,6 +291,12 @@
         <translation>Fortgeschrittene Bild- und Dokumentanalyse</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Aggregate</source>
+        <translation>Aggregation</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
         <translation>Alle Dokumenttypen in der Datei stimmen mit Ihren überein – nichts zu importieren.</translation>
@@ -374,9 +380,19 @@
         <translation>Fragen Sie Ihre Dokumente: eine Wissensbasis mit Chat und Antworten mit Quellen – auf Ihrem Computer.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Bars</source>
+        <translation>Balken</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -418,6 +434,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
         <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -477,6 +498,16 @@
         <translation>Zielordner auswählen …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Choose an X axis and at least one value for the Y axis.</source>
+        <translation>Wählen Sie eine X-Achse und mindestens einen Wert für die Y-Achse.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Choose at least one row dimension.</source>
+        <translation>Wählen Sie mindestens eine Zeilendimension.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
         <translation>Wählen Sie den Ordner mit den Dateien des MLX-Modells (config.json, Gewichte, Tokenizer).</translation>
@@ -510,6 +541,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
         <translation>In der Cloud, braucht einen API-Schlüssel</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -612,6 +648,11 @@
         <translation>Die Erlaubnis für Mitteilungen konnte nicht angefragt werden: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Land</translation>
@@ -660,6 +701,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Day</source>
+        <translation>Tag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -1352,6 +1398,11 @@
         <translation>Lizenz: GPL-3.0-or-later</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
         <translation>Liste von Gruppen</translation>
@@ -1418,6 +1469,16 @@
         <translation>Protokoll</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
         <translation>Medikation</translation>
@@ -1426,6 +1487,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
         <translation>Kilometerstand</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1462,6 +1528,11 @@
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
         <translation>Modelle konnten nicht abgerufen werden: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Month</source>
+        <translation>Monat</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
@@ -1611,6 +1682,12 @@
         <translation>Keine vorhandenen Dateien zu verarbeiten</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>No fields read yet – click “Read Fields” first.</source>
+        <translation>Noch keine Felder gelesen – klicken Sie zuerst auf „Felder lesen“.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
@@ -1625,6 +1702,11 @@
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation>Keine Übereinstimmung</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>No matching field.</source>
+        <translation>Kein passendes Feld.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1682,6 +1764,10 @@
         <translation>Keine offenen Platzhalter mehr</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/DimensionenWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/EinzelWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WerteWahl.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -1920,6 +2006,11 @@
         <translation>Anbieter (nur diese)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
@@ -1980,6 +2071,11 @@
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
         <translation>Beenden mit geladenem lokalem Modell – das Abbauen des Modells wird übersprungen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Rarely used fields (%d)</source>
+        <translation>Selten genutzte Felder (%d)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2133,6 +2229,11 @@
         <translation>Umformulierte Suchfrage</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2147,6 +2248,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
         <translation>Legt neben jedem per Drag-and-drop verarbeiteten Dokument eine kleine Begleitdatei an – gleicher Name, andere Endung (z. B. „Rechnung.pdf“ → „Rechnung.json“). Sie enthält alles, was die KI ausgelesen hat: Dokumenttyp, Tags, Barcodes, Auslesefelder und den erkannten Text. Das Dokument selbst bleibt unberührt, und vorhandene Dateien werden nie überschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Search fields</source>
+        <translation>Felder durchsuchen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
@@ -2208,6 +2314,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
         <translation>Wird mit jeder Anfrage gesendet:</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Series</source>
+        <translation>Reihe</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -2342,6 +2453,11 @@
         <translation>Fachrichtung</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Stacked Bars</source>
+        <translation>Gestapelte Balken</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
@@ -2376,6 +2492,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Betreff</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Sum</source>
+        <translation>Summe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
@@ -2948,6 +3069,7 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
+        <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreDrafts.cpp"/>
         <source>This vault is locked.</source>
         <translation>Dieser Tresor ist gesperrt.</translation>
     </message>
@@ -2965,6 +3087,11 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>Oberste Ebene</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -3053,6 +3180,11 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Gültig bis</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3196,6 +3328,21 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <translation>Debug-Protokoll schreiben (alle Anfragen an das Sprachmodell und seine Antworten)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>X axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Y axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
@@ -3322,9 +3469,19 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>Monate</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
         <translation>nicht zum Schreiben</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>not stated</source>
+        <translation>keine Angabe</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>

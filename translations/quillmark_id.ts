@@ -291,6 +291,12 @@
         <translation>Analisis gambar &amp; dokumen tingkat lanjut</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Aggregate</source>
+        <translation>Agregasi</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
         <translation>Semua jenis dokumen dalam berkas sama dengan milik Anda – tidak ada yang perlu diimpor.</translation>
@@ -374,9 +380,19 @@
         <translation>Tanyai dokumen Anda: basis pengetahuan dengan obrolan dan jawaban beserta sumbernya – di komputer Anda.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Average</source>
+        <translation>Rata-rata</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
         <translation>Kembali</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Bars</source>
+        <translation>Batang</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -418,6 +434,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
         <translation>Kategori</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Chart</source>
+        <translation>Diagram</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -477,6 +498,16 @@
         <translation>Pilih Folder Tujuan…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Choose an X axis and at least one value for the Y axis.</source>
+        <translation>Pilih sumbu X dan setidaknya satu nilai untuk sumbu Y.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Choose at least one row dimension.</source>
+        <translation>Pilih setidaknya satu dimensi baris.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
         <translation>Pilih folder yang berisi berkas model MLX (config.json, bobot, tokenizer).</translation>
@@ -510,6 +541,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
         <translation>Berbasis cloud, memerlukan kunci API</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Columns</source>
+        <translation>Kolom</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -612,6 +648,11 @@
         <translation>Tidak dapat meminta izin notifikasi: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Count</source>
+        <translation>Jumlah data</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Negara</translation>
@@ -660,6 +701,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>Tanggal</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Day</source>
+        <translation>Hari</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -1352,6 +1398,11 @@
         <translation>Lisensi: GPL-3.0-or-later</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Lines</source>
+        <translation>Garis</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
         <translation>Daftar grup</translation>
@@ -1418,6 +1469,16 @@
         <translation>Log</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
         <translation>Obat-obatan</translation>
@@ -1426,6 +1487,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
         <translation>Jarak tempuh</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1462,6 +1528,11 @@
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
         <translation>Model tidak dapat diambil: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Month</source>
+        <translation>Bulan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
@@ -1611,6 +1682,12 @@
         <translation>Tidak ada berkas yang ada untuk diproses</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>No fields read yet – click “Read Fields” first.</source>
+        <translation>Belum ada kolom yang dibaca – klik “Baca Kolom” terlebih dahulu.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
@@ -1625,6 +1702,11 @@
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation>Tidak cocok</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>No matching field.</source>
+        <translation>Tidak ada kolom yang cocok.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1678,6 +1760,10 @@
         <translation>Tidak ada lagi placeholder yang belum diisi</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/DimensionenWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/EinzelWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WerteWahl.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Tidak ada</translation>
@@ -1916,6 +2002,11 @@
         <translation>Penyedia (saja)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Quarter</source>
+        <translation>Kuartal</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
@@ -1976,6 +2067,11 @@
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
         <translation>Keluar dengan model lokal yang dimuat – pembongkaran model dilewati.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Rarely used fields (%d)</source>
+        <translation>Kolom yang jarang dipakai (%d)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2129,6 +2225,11 @@
         <translation>Pertanyaan pencarian yang ditulis ulang</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Rows</source>
+        <translation>Baris</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2143,6 +2244,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
         <translation>Menyimpan berkas pendamping kecil di sebelah setiap dokumen yang diproses lewat seret &amp; letakkan – nama sama, ekstensi berbeda (mis. “Faktur.pdf” → “Faktur.json”). Isinya semua yang diekstrak AI: jenis dokumen, tag, kode batang, bidang ekstraksi, dan teks yang dikenali. Dokumennya sendiri tidak disentuh, dan berkas yang sudah ada tidak pernah ditimpa.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Search fields</source>
+        <translation>Cari kolom</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
@@ -2204,6 +2310,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
         <translation>Dikirim bersama setiap permintaan:</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Series</source>
+        <translation>Seri</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -2338,6 +2449,11 @@
         <translation>Spesialisasi</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Stacked Bars</source>
+        <translation>Batang bertumpuk</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
@@ -2372,6 +2488,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Perihal</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Sum</source>
+        <translation>Jumlah</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
@@ -2936,6 +3057,7 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
+        <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreDrafts.cpp"/>
         <source>This vault is locked.</source>
         <translation>Brankas ini terkunci.</translation>
     </message>
@@ -2953,6 +3075,11 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>Tingkat teratas</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -3041,6 +3168,11 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Berlaku hingga</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Value</source>
+        <translation>Nilai</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3184,6 +3316,21 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <translation>Tulis log debug (semua permintaan dan respons model bahasa)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>X axis</source>
+        <translation>Sumbu X</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Y axis</source>
+        <translation>Sumbu Y</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Year</source>
+        <translation>Tahun</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
@@ -3310,9 +3457,19 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>bulan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>no date</source>
+        <translation>tanpa tanggal</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
         <translation>bukan untuk menulis</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>not stated</source>
+        <translation>tidak disebutkan</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>

@@ -291,6 +291,12 @@
         <translation>高度な画像・書類の分析</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Aggregate</source>
+        <translation>集計方法</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
         <translation>ファイル内の書類の種類はすべてお使いのものと一致しています – 読み込むものはありません。</translation>
@@ -374,9 +380,19 @@
         <translation>書類に質問：チャットと出典付き回答のナレッジベースを、お使いのコンピュータで。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
         <translation>戻る</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Bars</source>
+        <translation>棒</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -418,6 +434,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Chart</source>
+        <translation>グラフ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -477,6 +498,16 @@
         <translation>移動先フォルダを選択…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Choose an X axis and at least one value for the Y axis.</source>
+        <translation>X 軸と、Y 軸の値を少なくとも 1 つ選択してください。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Choose at least one row dimension.</source>
+        <translation>行の次元を少なくとも 1 つ選択してください。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
         <translation>MLX モデルのファイル（config.json、重み、トークナイザ）が入ったフォルダを選択してください。</translation>
@@ -510,6 +541,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
         <translation>クラウド型、API キーが必要</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Columns</source>
+        <translation>列</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -612,6 +648,11 @@
         <translation>通知の許可を求められませんでした: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>国</translation>
@@ -660,6 +701,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>日付</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Day</source>
+        <translation>日</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -1352,6 +1398,11 @@
         <translation>ライセンス: GPL-3.0-or-later</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Lines</source>
+        <translation>折れ線</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
         <translation>グループのリスト</translation>
@@ -1418,6 +1469,16 @@
         <translation>ログ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Maximum</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Median</source>
+        <translation>中央値</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
         <translation>薬</translation>
@@ -1426,6 +1487,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
         <translation>走行距離</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Minimum</source>
+        <translation>最小</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1462,6 +1528,11 @@
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
         <translation>モデルを取得できませんでした: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Month</source>
+        <translation>月</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
@@ -1611,6 +1682,12 @@
         <translation>処理する既存のファイルはありません</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>No fields read yet – click “Read Fields” first.</source>
+        <translation>まだフィールドが読み取られていません。まず「フィールドを読み取る」をクリックしてください。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
@@ -1625,6 +1702,11 @@
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation>一致なし</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>No matching field.</source>
+        <translation>一致するフィールドがありません。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1682,6 +1764,10 @@
         <translation>未記入のプレースホルダは残っていません</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/DimensionenWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/EinzelWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WerteWahl.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>なし</translation>
@@ -1920,6 +2006,11 @@
         <translation>プロバイダ（のみ）</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Quarter</source>
+        <translation>四半期</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
@@ -1980,6 +2071,11 @@
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
         <translation>ローカルモデルを読み込んだまま終了します – モデルの解放処理は省略します。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Rarely used fields (%d)</source>
+        <translation>あまり使われないフィールド（%d）</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2133,6 +2229,11 @@
         <translation>書き直した検索質問</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2147,6 +2248,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
         <translation>ドラッグ＆ドロップで処理したすべての書類の隣に、小さな付随ファイルを保存します – 名前は同じで拡張子が異なります（例: &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;）。AI が抽出したすべての内容、つまり書類の種類、タグ、バーコード、抽出項目、認識したテキストが含まれます。書類そのものには手を加えず、既存のファイルを上書きすることもありません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Search fields</source>
+        <translation>フィールドを検索</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
@@ -2208,6 +2314,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
         <translation>すべてのリクエストと一緒に送信:</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Series</source>
+        <translation>系列</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -2342,6 +2453,11 @@
         <translation>診療科</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Stacked Bars</source>
+        <translation>積み上げ棒</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
@@ -2376,6 +2492,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>件名</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Sum</source>
+        <translation>合計</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
@@ -2948,6 +3069,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
+        <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreDrafts.cpp"/>
         <source>This vault is locked.</source>
         <translation>このボールトはロックされています。</translation>
     </message>
@@ -2965,6 +3087,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>最上位</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
+        <source>Total</source>
+        <translation>総計</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -3053,6 +3180,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>有効期限</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Value</source>
+        <translation>値</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3196,6 +3328,21 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>デバッグログを書き込む（言語モデルへのすべてのリクエストと応答）</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>X axis</source>
+        <translation>X 軸</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Y axis</source>
+        <translation>Y 軸</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
@@ -3322,9 +3469,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>か月</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>no date</source>
+        <translation>日付なし</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
         <translation>執筆に不向き</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>not stated</source>
+        <translation>記載なし</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>

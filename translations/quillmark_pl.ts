@@ -291,6 +291,12 @@
         <translation>Zaawansowana analiza obrazów i dokumentów</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Aggregate</source>
+        <translation>Agregacja</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>All document types in the file match yours – nothing to import.</source>
         <translation>Wszystkie typy dokumentów w pliku zgadzają się z Twoimi – nie ma nic do zaimportowania.</translation>
@@ -374,9 +380,19 @@
         <translation>Pytaj swoje dokumenty: baza wiedzy z czatem i odpowiedziami ze źródłami – na Twoim komputerze.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Back</source>
         <translation>Wstecz</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Bars</source>
+        <translation>Słupki</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -418,6 +434,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Category</source>
         <translation>Kategoria</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Chart</source>
+        <translation>Wykres</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -477,6 +498,16 @@
         <translation>Wybierz folder docelowy…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Choose an X axis and at least one value for the Y axis.</source>
+        <translation>Wybierz oś X i co najmniej jedną wartość dla osi Y.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Choose at least one row dimension.</source>
+        <translation>Wybierz co najmniej jeden wymiar wierszy.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose the folder containing the MLX model files (config.json, weights, tokenizer).</source>
         <translation>Wybierz folder z plikami modelu MLX (config.json, wagi, tokenizer).</translation>
@@ -510,6 +541,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Cloud-based, requires an API key</source>
         <translation>W chmurze, wymaga klucza API</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -612,6 +648,11 @@
         <translation>Nie udało się poprosić o zgodę na powiadomienia: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Kraj</translation>
@@ -660,6 +701,11 @@
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Date</source>
         <translation>Data</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Day</source>
+        <translation>Dzień</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
@@ -1352,6 +1398,11 @@
         <translation>Licencja: GPL-3.0-or-later</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Lines</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>List of groups</source>
         <translation>Lista grup</translation>
@@ -1418,6 +1469,16 @@
         <translation>Dziennik</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Medication</source>
         <translation>Leki</translation>
@@ -1426,6 +1487,11 @@
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Mileage</source>
         <translation>Przebieg</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1462,6 +1528,11 @@
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
         <source>Models could not be fetched: %@</source>
         <translation>Nie udało się pobrać listy modeli: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Month</source>
+        <translation>Miesiąc</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsWindow.cpp"/>
@@ -1611,6 +1682,12 @@
         <translation>Brak istniejących plików do przetworzenia</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>No fields read yet – click “Read Fields” first.</source>
+        <translation>Nie odczytano jeszcze pól – najpierw kliknij „Odczytaj pola”.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>No folder selected</source>
@@ -1625,6 +1702,11 @@
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>No match</source>
         <translation>Brak dopasowania</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>No matching field.</source>
+        <translation>Brak pasującego pola.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -1682,6 +1764,10 @@
         <translation>Nie zostały żadne niewypełnione symbole zastępcze</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/DimensionenWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/EinzelWahl.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <location filename="../CorvellanCore/widgets/receipts/WerteWahl.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>None</source>
         <translation>Brak</translation>
@@ -1920,6 +2006,11 @@
         <translation>Dostawcy (tylko)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Quarter</source>
+        <translation>Kwartał</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
@@ -1980,6 +2071,11 @@
         <location filename="../Quillmark/shell/QuillmarkApp.cpp"/>
         <source>Quitting with a loaded local model – skipping the model&apos;s teardown.</source>
         <translation>Zamykanie z wczytanym modelem lokalnym – pominięto zamykanie modelu.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Rarely used fields (%d)</source>
+        <translation>Rzadko używane pola (%d)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -2133,6 +2229,11 @@
         <translation>Przeformułowane pytanie wyszukiwania</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Rows</source>
+        <translation>Wiersze</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Same model, same document types, nothing to set up twice.</source>
@@ -2147,6 +2248,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Saves a small companion file next to every document processed via drag &amp; drop – same name, different extension (e.g. &quot;Invoice.pdf&quot; → &quot;Invoice.json&quot;). It contains everything the AI extracted: document type, tags, barcodes, extraction fields and the recognized text. The document itself remains untouched, and existing files are never overwritten.</source>
         <translation>Zapisuje mały plik towarzyszący obok każdego dokumentu przetworzonego przez przeciągnięcie i upuszczenie – ta sama nazwa, inne rozszerzenie (np. „Faktura.pdf” → „Faktura.json”). Zawiera wszystko, co wyodrębniła SI: typ dokumentu, tagi, kody kreskowe, pola wyodrębniania i rozpoznany tekst. Sam dokument pozostaje nietknięty, a istniejące pliki nigdy nie są nadpisywane.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
+        <source>Search fields</source>
+        <translation>Szukaj pól</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ModelPickerSheet.cpp"/>
@@ -2208,6 +2314,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Sent with every request:</source>
         <translation>Wysyłane z każdym żądaniem:</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Series</source>
+        <translation>Seria</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -2342,6 +2453,11 @@
         <translation>Specjalizacja</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
+        <source>Stacked Bars</source>
+        <translation>Słupki skumulowane</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Start</source>
@@ -2376,6 +2492,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Temat</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Sum</source>
+        <translation>Suma</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
@@ -2948,6 +3069,7 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
     </message>
     <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStore.h"/>
+        <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreDrafts.cpp"/>
         <source>This vault is locked.</source>
         <translation>Ten sejf jest zablokowany.</translation>
     </message>
@@ -2965,6 +3087,11 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Top level</source>
         <translation>Najwyższy poziom</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
+        <source>Total</source>
+        <translation>Razem</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegExport.cpp"/>
@@ -3053,6 +3180,11 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Ważne do</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
+        <source>Value</source>
+        <translation>Wartość</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3196,6 +3328,21 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <translation>Zapisuj dziennik debugowania (wszystkie żądania do modelu językowego i jego odpowiedzi)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>X axis</source>
+        <translation>Oś X</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
+        <source>Y axis</source>
+        <translation>Oś Y</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
         <source>Yes/No</source>
@@ -3322,9 +3469,19 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>miesiące</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>no date</source>
+        <translation>brak daty</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>not for writing</source>
         <translation>nie do pisania</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
+        <source>not stated</source>
+        <translation>nie podano</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
