@@ -814,6 +814,11 @@
         <translation>दस्तावेज़</translation>
     </message>
     <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Document Namer</source>
+        <translation>दस्तावेज़ नामकरण</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -1600,6 +1605,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
         <translation>नाम</translation>
+    </message>
+    <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Names, tags and files documents with a language model</source>
+        <translation>भाषा मॉडल से दस्तावेज़ों को नाम देता है, टैग लगाता है और व्यवस्थित करता है</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>

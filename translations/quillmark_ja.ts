@@ -814,6 +814,11 @@
         <translation>書類</translation>
     </message>
     <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Document Namer</source>
+        <translation>書類の命名</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -1600,6 +1605,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
         <translation>名前</translation>
+    </message>
+    <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Names, tags and files documents with a language model</source>
+        <translation>言語モデルで書類に名前とタグを付けて整理します</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>

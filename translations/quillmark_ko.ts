@@ -814,6 +814,11 @@
         <translation>문서</translation>
     </message>
     <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Document Namer</source>
+        <translation>문서 이름 지정</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -1600,6 +1605,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
         <translation>이름</translation>
+    </message>
+    <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Names, tags and files documents with a language model</source>
+        <translation>언어 모델로 문서에 이름을 붙이고, 태그를 지정하고, 정리합니다</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>

@@ -814,6 +814,11 @@
         <translation>Documento</translation>
     </message>
     <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Document Namer</source>
+        <translation>Nomeação de documentos</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -1600,6 +1605,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
         <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Names, tags and files documents with a language model</source>
+        <translation>Dá nome, etiqueta e arquiva documentos com um modelo de linguagem</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>

@@ -814,6 +814,11 @@
         <translation>Dokument</translation>
     </message>
     <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Document Namer</source>
+        <translation>Namngivning av dokument</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
@@ -1600,6 +1605,11 @@
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Name</source>
         <translation>Namn</translation>
+    </message>
+    <message>
+        <location filename="../data/com.veltane.quillmark.desktop"/>
+        <source>Names, tags and files documents with a language model</source>
+        <translation>Namnger, taggar och arkiverar dokument med en språkmodell</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>

@@ -1,5 +1,6 @@
-// The string catalogue against the code: every key lupdate finds in the code is in the file of
-// every complete language (translations/languages.txt), translated, with its placeholders kept.
+// The string catalogue against the code: every key lupdate finds in the code (and the desktop
+// entry's texts) is in the file of every complete language (translations/languages.txt),
+// translated, with its placeholders kept; the desktop entry carries those translations.
 #include "translations/tool/Catalogue.h"
 
 #include "content/AppLanguage.h"
@@ -37,6 +38,11 @@ TEST(StringCatalogue, EveryKeyOfTheCodeIsTranslatedInEveryCompleteLanguage)
         ASSERT_TRUE(file) << error.toStdString();
         problems += Catalogue::check(*file, Catalogue::fileName(language), scan.keys, identical);
     }
+    // The desktop entry's texts are keys too, and the entry carries their translations.
+    ASSERT_TRUE(std::any_of(scan.keys.begin(), scan.keys.end(), [](const Catalogue::Message& m) {
+        return m.files.contains(u"../data/com.veltane.quillmark.desktop");
+    }));
+    problems += Catalogue::checkDesktopEntry(TestEnvironment::sourceDir(), translationsDir());
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problem(s) in the string catalogue:\n"
                                     << Catalogue::report(problems).toStdString();
 }

@@ -251,3 +251,67 @@ QString text() { return QCoreApplication::translate("OwnContext", "Own context")
     EXPECT_TRUE(problems.filter(QStringLiteral("platform/Other.cpp Own context")).filter(QStringLiteral("\"OwnContext\"")).size() == 1)
         << problems.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST(CatalogueTool, DesktopEntryCarriesTheFinishedTranslationsOfItsTexts)
+{
+    const QByteArray entry = "[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Quillmark\n"
+                             "GenericName=Document Namer\n"
+                             "GenericName[de]=Stale text from before\n"
+                             "Comment=Names and files documents\n"
+                             "Exec=quillmark %F\n"
+                             "\n"
+                             "[Desktop Action open]\n"
+                             "Name=Open\n"
+                             "Comment=Not a text of the catalogue\n";
+    // The launcher's texts are keys; Name is the product's, and other groups are not read.
+    QStringList keys;
+    for (const Message& key : Catalogue::desktopEntryKeys(entry, QStringLiteral("../data/x.desktop"))) {
+        EXPECT_EQ(key.files, QStringList { QStringLiteral("../data/x.desktop") });
+        keys << key.source;
+    }
+    EXPECT_EQ(keys, (QStringList { QStringLiteral("Document Namer"), QStringLiteral("Names and files documents") }));
+
+    Catalogue::TsFile de;
+    de.language = QStringLiteral("de");
+    de.messages = { message("Document Namer", "Dokumente benennen"), message("Names and files documents", "Benennt und legt ab \\ Ablage") };
+    Catalogue::TsFile ar;
+    ar.language = QStringLiteral("ar");
+    ar.messages = { message("Document Namer", "مسمّي المستندات"), message("Names and files documents", "", Message::State::unfinished) };
+
+    const QByteArray localized = Catalogue::localizedDesktopEntry(entry, { ar, de });
+    EXPECT_EQ(localized, QByteArray("[Desktop Entry]\n"
+                                    "Type=Application\n"
+                                    "Name=Quillmark\n"
+                                    "GenericName=Document Namer\n"
+                                    "GenericName[ar]=مسمّي المستندات\n"
+                                    "GenericName[de]=Dokumente benennen\n"
+                                    "Comment=Names and files documents\n"
+                                    "Comment[de]=Benennt und legt ab \\\\ Ablage\n"
+                                    "Exec=quillmark %F\n"
+                                    "\n"
+                                    "[Desktop Action open]\n"
+                                    "Name=Open\n"
+                                    "Comment=Not a text of the catalogue\n"))
+        << localized.constData();
+    EXPECT_EQ(Catalogue::localizedDesktopEntry(localized, { ar, de }), localized);
+    // Without languages the entry is English only.
+    EXPECT_FALSE(Catalogue::localizedDesktopEntry(entry, {}).contains("[de]"));
+
+    // GLib, which the desktops read entries with, finds each language's text (escapes undone).
+    QM_REQUIRE_PYTHON_MODULE("gi");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.desktop"));
+    ASSERT_TRUE(TestEnvironment::writeFile(path, localized));
+    const auto read = TestEnvironment::runPython(QStringLiteral(
+        "import sys\nfrom gi.repository import GLib\nk = GLib.KeyFile()\nk.load_from_file(sys.argv[1], GLib.KeyFileFlags.KEEP_TRANSLATIONS)\n"
+        "for l in ('de', 'ar', 'de_AT', 'fr'):\n"
+        "    print(k.get_locale_string('Desktop Entry', 'GenericName', l) + '|' + k.get_locale_string('Desktop Entry', 'Comment', l))\n"),
+        { path });
+    ASSERT_TRUE(read.ok()) << read.standardError.constData();
+    EXPECT_EQ(read.standardOutput.toStdString(), QStringLiteral("Dokumente benennen|Benennt und legt ab \\ Ablage\n"
+                                                                     "مسمّي المستندات|Names and files documents\n"
+                                                                     "Dokumente benennen|Benennt und legt ab \\ Ablage\n"
+                                                                     "Document Namer|Names and files documents\n").toStdString());
+}

@@ -469,6 +469,14 @@ Scan scan(const QString& lupdate, const QString& sourceRoot, const QString& tran
         for (const QString& name : message.files)
             key.files.append(to.relativeFilePath(QDir::cleanPath(from.absoluteFilePath(name))));
     }
+    if (QFile entry(desktopEntryPath(sourceRoot)); entry.open(QIODevice::ReadOnly)) {
+        for (const Message& message : desktopEntryKeys(entry.readAll(), to.relativeFilePath(entry.fileName()))) {
+            Message& key = folded[message.source];
+            key.context = message.context;
+            key.source = message.source;
+            key.files += message.files;
+        }
+    }
     for (Message& key : folded) {
         key.files.sort();
         key.files.removeDuplicates();
@@ -733,6 +741,120 @@ QString unescaped(const QString& text)
         }
     }
     return out;
+}
+
+QString desktopEntryPath(const QString& sourceRoot)
+{
+    return QDir(sourceRoot).filePath(QStringLiteral("data/com.veltane.quillmark.desktop"));
+}
+
+namespace {
+
+// The keys of the entry that the launcher shows as text; Name is the product's and stays.
+const QStringList& desktopTextKeys()
+{
+    static const QStringList keys { QStringLiteral("GenericName"), QStringLiteral("Comment") };
+    return keys;
+}
+
+struct DesktopLine {
+    QString group;   // the group the line is in ("Desktop Entry"), empty before the first
+    QString key;     // the key without its locale, empty for comments, blank lines and headers
+    QString locale;  // the locale of a key "Comment[de]", empty without
+    QString value;   // the raw value, escapes as written
+};
+
+QList<DesktopLine> desktopLines(const QList<QByteArray>& lines)
+{
+    static const QRegularExpression keyLine(QStringLiteral("^([A-Za-z0-9-]+)(?:\\[([^\\]]+)\\])?\\s*=\\s*(.*)$"));
+    QList<DesktopLine> result;
+    QString group;
+    for (const QByteArray& raw : lines) {
+        const QString line = QString::fromUtf8(raw);
+        DesktopLine parsed;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2);
+        } else if (const QRegularExpressionMatch match = keyLine.match(line); match.hasMatch()) {
+            parsed.key = match.captured(1);
+            parsed.locale = match.captured(2);
+            parsed.value = match.captured(3);
+        }
+        parsed.group = group;
+        result.append(parsed);
+    }
+    return result;
+}
+
+} // namespace
+
+QList<Message> desktopEntryKeys(const QByteArray& entry, const QString& fileName)
+{
+    QList<Message> keys;
+    for (const DesktopLine& line : desktopLines(entry.split('\n'))) {
+        if (line.group != u"Desktop Entry" || !line.locale.isEmpty() || !desktopTextKeys().contains(line.key) || line.value.isEmpty())
+            continue;
+        Message key;
+        key.context = QLatin1String(contextName);
+        key.source = unescaped(line.value);
+        key.files = { fileName };
+        keys.append(key);
+    }
+    return keys;
+}
+
+QByteArray localizedDesktopEntry(const QByteArray& entry, const QList<TsFile>& languages)
+{
+    const QList<QByteArray> lines = entry.split('\n');
+    const QList<DesktopLine> parsed = desktopLines(lines);
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const DesktopLine& line = parsed[i];
+        const bool text = line.group == u"Desktop Entry" && desktopTextKeys().contains(line.key);
+        if (text && !line.locale.isEmpty())
+            continue;   // written again below from the catalogue
+        out.append(lines[i]);
+        if (!text)
+            continue;
+        const QString source = unescaped(line.value);
+        for (const TsFile& language : languages) {
+            const auto message = std::find_if(language.messages.begin(), language.messages.end(), [&](const Message& m) {
+                return m.source == source && m.state == Message::State::finished && !m.translation.isEmpty();
+            });
+            if (message != language.messages.end())
+                out.append((line.key + QLatin1Char('[') + language.language + QStringLiteral("]=") + escaped(message->translation)).toUtf8());
+        }
+    }
+    return out.join('\n');
+}
+
+QList<TsFile> completeFiles(const QString& translationsDir, QList<Problem>* problems)
+{
+    QList<TsFile> files;
+    QStringList languages = completeLanguages(translationsDir);
+    languages.sort();
+    for (const QString& language : languages) {
+        QString error;
+        if (auto file = readTs(QDir(translationsDir).filePath(fileName(language)), &error))
+            files.append(*file);
+        else if (problems)
+            problems->append({ QStringLiteral("translations/") + fileName(language), QString(), QStringLiteral("the file cannot be read: %1").arg(error) });
+    }
+    return files;
+}
+
+QList<Problem> checkDesktopEntry(const QString& sourceRoot, const QString& translationsDir)
+{
+    QList<Problem> problems;
+    const QString path = desktopEntryPath(sourceRoot);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { { QDir(sourceRoot).relativeFilePath(path), QString(), QStringLiteral("cannot be read: %1").arg(file.errorString()) } };
+    const QByteArray entry = file.readAll();
+    if (localizedDesktopEntry(entry, completeFiles(translationsDir, &problems)) != entry)
+        problems.append({ QDir(sourceRoot).relativeFilePath(path), QString(),
+                          QStringLiteral("does not carry the catalogue's translations of GenericName and Comment: run "
+                                         "scripts/update-translations, which writes them") });
+    return problems;
 }
 
 } // namespace Catalogue

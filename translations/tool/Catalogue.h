@@ -89,6 +89,23 @@ QString fileName(const QString& language);                // "quillmark_de.ts"
 QStringList completeLanguages(const QString& translationsDir);
 QStringList allLanguages();                               // the content languages beside English
 
+// The desktop entry (data/com.veltane.quillmark.desktop) holds texts the launcher shows:
+// GenericName and Comment are keys of the catalogue like the code's, and the entry carries
+// their translations as GenericName[<code>]= and Comment[<code>]= lines, written from the
+// catalogue's files so the two never drift apart.
+QString desktopEntryPath(const QString& sourceRoot);
+// The entry's keys (GenericName and Comment of its [Desktop Entry] group), located in `fileName`.
+QList<Message> desktopEntryKeys(const QByteArray& entry, const QString& fileName);
+// The entry with its translated lines replaced by the finished translations of `languages`,
+// each after its English line, in the order of the languages; other groups stay as they are.
+QByteArray localizedDesktopEntry(const QByteArray& entry, const QList<TsFile>& languages);
+// The complete languages' files of `translationsDir`, by language code; what cannot be read
+// goes to `problems`.
+QList<TsFile> completeFiles(const QString& translationsDir, QList<Problem>* problems);
+// A problem when the entry of `sourceRoot` does not carry the translations of the complete
+// languages, with how to mend it.
+QList<Problem> checkDesktopEntry(const QString& sourceRoot, const QString& translationsDir);
+
 // The escape form of the tool's line-based listing: backslash, tab and line break as \\, \t, \n.
 QString escaped(const QString& text);
 QString unescaped(const QString& text);

@@ -1,6 +1,7 @@
 // quillmark-catalogue: keeps the string catalogue's Qt Linguist files in step with the code.
 //
 //   quillmark-catalogue update             scan the code with lupdate, bring every language's file up to date
+//                                          and write the translations of the desktop entry
 //   quillmark-catalogue check [code …]     the catalogue check (default: the complete languages)
 //   quillmark-catalogue todo <code>        list the unfinished entries of a language, numbered
 //   quillmark-catalogue fill <code> <file> write translations given as lines "<number><tab><text>"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -77,7 +79,23 @@ int update(const Options& options)
             unfinished += message.state == Catalogue::Message::State::unfinished;
         out() << Catalogue::fileName(language) << ": " << added << " new, " << unfinished << " unfinished" << Qt::endl;
     }
-    err() << Catalogue::report(scan.problems);
+    // The desktop entry carries the complete languages' translations of its texts.
+    QList<Catalogue::Problem> problems = scan.problems;
+    QFile entry(Catalogue::desktopEntryPath(options.root));
+    if (entry.open(QIODevice::ReadOnly)) {
+        const QByteArray current = entry.readAll();
+        entry.close();
+        const QByteArray localized = Catalogue::localizedDesktopEntry(current, Catalogue::completeFiles(options.translations(), &problems));
+        if (localized != current) {
+            QSaveFile save(entry.fileName());
+            if (!save.open(QIODevice::WriteOnly) || save.write(localized) != localized.size() || !save.commit()) {
+                err() << entry.fileName() << ": " << save.errorString() << Qt::endl;
+                return 2;
+            }
+            out() << QDir(options.root).relativeFilePath(entry.fileName()) << ": translations written" << Qt::endl;
+        }
+    }
+    err() << Catalogue::report(problems);
     return 0;
 }
 
@@ -101,6 +119,7 @@ int check(const Options& options)
         problems += Catalogue::check(*file, Catalogue::fileName(language), scan.keys, identical);
     }
     problems += scan.problems;
+    problems += Catalogue::checkDesktopEntry(options.root, options.translations());
     out() << Catalogue::report(problems);
     out() << scan.keys.size() << " keys, " << languages.size() << " languages checked, " << problems.size() << " problems" << Qt::endl;
     return problems.isEmpty() ? 0 : 1;
