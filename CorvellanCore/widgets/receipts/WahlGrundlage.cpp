@@ -8,6 +8,7 @@
 #include "widgets/UiText.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
@@ -207,6 +208,11 @@ public:
             p->restore();
             return;
         }
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QColor hinterlegt = pal.color(QPalette::Highlight);
+            hinterlegt.setAlphaF(0.18f);
+            p->fillRect(option.rect, hinterlegt);
+        }
         const bool markiert = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         int x = r.left();
         if (m_kreuzchen) {
@@ -282,7 +288,10 @@ void WahlGrundlage::popoverBauen()
     m_liste->setObjectName(QStringLiteral("wahl-liste"));
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setSelectionMode(QAbstractItemView::NoSelection);
-    m_liste->setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches the rows too: Down from the search field, then the arrows, and Space
+    // or Return on a row does what a click does.
+    m_liste->setFocusPolicy(Qt::StrongFocus);
+    m_liste->installEventFilter(this);
     m_liste->setUniformItemSizes(true);
     m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -300,6 +309,7 @@ void WahlGrundlage::popoverBauen()
         neuAufbauen();
     });
     connect(m_liste, &QListView::clicked, this, &WahlGrundlage::zeileGeklickt);
+    m_suchfeld->installEventFilter(this);
     neuAufbauen();
 }
 
@@ -408,6 +418,30 @@ void WahlGrundlage::neuAufbauen()
         });
         m_liste->setIndexWidget(m_modell->index(row), pfeil);
     }
+}
+
+bool WahlGrundlage::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objekt, event);
+    const int taste = static_cast<QKeyEvent*>(event)->key();
+    if (objekt == m_suchfeld && taste == Qt::Key_Down) {
+        for (int row = 0; row < m_modell->rowCount(); ++row) {
+            const QModelIndex i = m_modell->index(row);
+            const ZeilenArt art = m_modell->zeilen()[row].art;
+            if ((art == eintragZeile || art == keineZeile) && i.flags().testFlag(Qt::ItemIsEnabled)) {
+                m_liste->setCurrentIndex(i);
+                m_liste->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (objekt == m_liste && (taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter)) {
+        zeileGeklickt(m_liste->currentIndex());
+        return true;
+    }
+    return QWidget::eventFilter(objekt, event);
 }
 
 void WahlGrundlage::zeileGeklickt(const QModelIndex& index)

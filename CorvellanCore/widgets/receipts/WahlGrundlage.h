@@ -96,6 +96,8 @@ public slots:
 protected:
     WahlGrundlage(const QString& titel, Art art, QWidget* parent);
 
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
     // New entries: the list is built again.
     void setEintraege(const QList<Eintrag>& eintraege);
     const QList<Eintrag>& eintraege() const { return m_eintraege; }

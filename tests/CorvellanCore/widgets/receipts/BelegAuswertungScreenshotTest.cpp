@@ -20,11 +20,18 @@
 
 namespace {
 
+// The window once the layouts have followed the latest choice (a caption that grew asks its
+// row for room, which takes a few rounds of the event loop).
+QString bild(QWidget* fenster, const QString& name)
+{
+    QTest::qWait(60);
+    return Screenshot::save(fenster, name);
+}
+
 // The view with the picker's open pop-over drawn where it stands on screen.
 QString mitPopover(QWidget* fenster, WahlGrundlage* wahl, const QString& name)
 {
-    QApplication::processEvents();
-    QTest::qWait(50);
+    QTest::qWait(60);
     QWidget* pop = wahl->popover();
     const QRect f(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
     const QRect p(pop->mapToGlobal(QPoint(0, 0)), pop->size());
@@ -85,17 +92,17 @@ TEST(BelegAuswertungScreenshotChild, EveryViewChartKindAndPicker)
     {
         Fenster<BelegPivotAnsicht> f(basis, { 900, 560 });
         BelegPivotAnsicht& pivot = *f.ansicht;
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("pivot-preset"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("pivot-preset"));
         pivot.setZeilenDims({ dim("issuer.name"), dim("invoiceDate›quartal") });
         pivot.setSpaltenDims({ dim("currency") });
         pivot.setAggregat(BelegAggregat::median);
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("pivot-two-rows-by-currency-median"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("pivot-two-rows-by-currency-median"));
         pivot.setZeilenDims({ dim("issuer.name") });
         pivot.setSpaltenDims({ dim("invoiceDate›quartal"), dim("currency") });
         pivot.setAggregat(BelegAggregat::anzahl);
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("pivot-count-two-column-dimensions"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("pivot-count-two-column-dimensions"));
         pivot.setZeilenDims({});
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("pivot-no-row-dimension"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("pivot-no-row-dimension"));
         pivot.setZeilenDims({ dim("issuer.name") });
         pivot.zeilenWahl()->oeffnen();
         geschrieben << mitPopover(&f.rahmen, pivot.zeilenWahl(), QStringLiteral("pivot-rows-picker-open"));
@@ -112,37 +119,37 @@ TEST(BelegAuswertungScreenshotChild, EveryViewChartKindAndPicker)
     }
     {
         Fenster<BelegPivotAnsicht> f(BelegDatenbasis::aus({}, AuswertungsBeispiel::spalten()), { 900, 360 });
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("pivot-no-rows"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("pivot-no-rows"));
     }
     {
         Fenster<BelegDiagrammAnsicht> f(basis, { 1000, 560 });
         BelegDiagrammAnsicht& chart = *f.ansicht;
         chart.setReihenDim(dim("currency"));
         schwebe(chart, QStringLiteral("2024-05"));
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-stacked-legend-hover"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-stacked-legend-hover"));
         chart.setArt(BelegDiagrammArt::balken);
         chart.setReihenDim(dim("issuer.name"));
         schwebe(chart, QStringLiteral("2024-11"));
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-bars-grouped-hover"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-bars-grouped-hover"));
         chart.setArt(BelegDiagrammArt::linien);
         chart.setYWerte({ "netAmount", "grossAmount" });
         schwebe(chart, QStringLiteral("2024-12"));
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-lines-two-values-hover-right-edge"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-lines-two-values-hover-right-edge"));
         chart.setYWerte({ "grossAmount" });
         chart.setReihenDim(std::nullopt);
         schwebe(chart, QStringLiteral("2024-03"));
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-lines-single-series-hover"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-lines-single-series-hover"));
         chart.setArt(BelegDiagrammArt::gestapelt);
         chart.setXDim(dim("invoiceDate›quartal"));
         schwebe(chart, QStringLiteral("2024 Q2"));
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-single-series-accent-hover"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-single-series-accent-hover"));
         chart.setXDim(dim("invoiceDate›tag"));
         chart.setAggregat(BelegAggregat::anzahl);
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-many-days-turned-labels"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-many-days-turned-labels"));
         chart.setXDim(dim("invoiceDate›monat"));
         chart.setAggregat(BelegAggregat::summe);
         chart.setYWerte({});
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-no-value"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-no-value"));
         chart.setYWerte({ "grossAmount" });
         chart.xWahl()->oeffnen();
         geschrieben << mitPopover(&f.rahmen, chart.xWahl(), QStringLiteral("chart-x-picker-open"));
@@ -156,7 +163,7 @@ TEST(BelegAuswertungScreenshotChild, EveryViewChartKindAndPicker)
     }
     {
         Fenster<BelegDiagrammAnsicht> f(BelegDatenbasis::aus({}, AuswertungsBeispiel::spalten()), { 1000, 360 });
-        geschrieben << Screenshot::save(&f.rahmen, QStringLiteral("chart-no-rows"));
+        geschrieben << bild(&f.rahmen, QStringLiteral("chart-no-rows"));
     }
     for (const QString& datei : std::as_const(geschrieben))
         EXPECT_GT(QFileInfo(datei).size(), 2000) << datei.toStdString();

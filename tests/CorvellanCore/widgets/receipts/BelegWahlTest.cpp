@@ -269,3 +269,35 @@ TEST(BelegWahl, ValueIdsThatNoColumnHasStayInTheCaption)
     wahl.setGewaehlt({});
     EXPECT_EQ(wahl.beschriftung(), QStringLiteral("None"));
 }
+
+TEST(BelegWahl, TheKeyboardChoosesToo)
+{
+    EinzelWahl wahl(QStringLiteral("X axis"), false);
+    wahl.setAlle({ { "a", "Alpha", true }, { "b", "Beta", true } });
+    QSignalSpy geaendert(&wahl, &EinzelWahl::gewaehltGeaendert);
+    wahl.show();
+    wahl.oeffnen();
+    ASSERT_TRUE(wahl.offen());
+    QTest::keyClicks(wahl.suchfeld(), QStringLiteral("b"));
+    // Return in the search field does nothing; Down goes to the first row, Return chooses it.
+    QTest::keyClick(wahl.suchfeld(), Qt::Key_Return);
+    EXPECT_EQ(geaendert.count(), 0);
+    QTest::keyClick(wahl.suchfeld(), Qt::Key_Down);
+    ASSERT_TRUE(wahl.liste()->hasFocus());
+    QTest::keyClick(wahl.liste(), Qt::Key_Return);
+    ASSERT_EQ(geaendert.count(), 1);
+    EXPECT_EQ(geaendert[0][0].value<qsizetype>(), 1);
+    EXPECT_FALSE(wahl.offen());
+
+    // Space toggles a checkbox row.
+    WerteWahl werte(QStringLiteral("Y axis"));
+    werte.setAlle({ { "a", "Alpha", true, false }, { "b", "Beta", true, false } }, {});
+    werte.show();
+    werte.oeffnen();
+    QTest::keyClick(werte.suchfeld(), Qt::Key_Down);
+    QTest::keyClick(werte.liste(), Qt::Key_Down);
+    QTest::keyClick(werte.liste(), Qt::Key_Space);
+    EXPECT_EQ(werte.gewaehlt(), (QStringList { "b" }));
+    QTest::keyClick(werte.liste(), Qt::Key_Space);
+    EXPECT_TRUE(werte.gewaehlt().isEmpty());
+}
