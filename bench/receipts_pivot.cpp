@@ -8,7 +8,8 @@
 // before the benchmarks; its wall and CPU seconds are reported beside ours as pandas_s and
 // pandas_cpu_s, and speedup is the pandas wall time over ours. Goals: the pivot at least 5×
 // faster than pandas; an aggregate change in the view at most 1.5× the pure pivot pass
-// (view_over_pass); a repaint of 60 × 8 under 16 ms.
+// (view_over_pass); a repaint of 60 × 8 under 16 ms. The pivot reads its rows on up to eight
+// workers; pinned to one core (taskset -c 0) it shows what a single thread does.
 #include "receipts/BelegDatenbasis.h"
 #include "receipts/BelegDiagramm.h"
 #include "receipts/BelegPivot.h"
