@@ -83,10 +83,10 @@ void mitPandasVergleichen(const QList<BelegBlatt::Zeile>& zeilen, const QList<Ko
     }
     for (const Kombination& k : kombinationen)
         combos.append(QJsonObject { { "rows", QJsonArray::fromStringList(k.zeilen) }, { "cols", QJsonArray::fromStringList(k.spalten) } });
-    const QJsonObject spec { { "rows", rows }, { "combos", combos }, { "ohneDatum", BelegDimension::ohneDatum() },
+    const QJsonObject auftrag { { "rows", rows }, { "combos", combos }, { "ohneDatum", BelegDimension::ohneDatum() },
                              { "ohneAngabe", BelegDimension::ohneAngabe() } };
     const auto py = TestEnvironment::run(TestEnvironment::pythonProgram(), { QStringLiteral(QM_TEST_DIR "/pandas_pivot.py") },
-                                         QJsonDocument(spec).toJson(QJsonDocument::Compact), 120000);
+                                         QJsonDocument(auftrag).toJson(QJsonDocument::Compact), 120000);
     ASSERT_TRUE(py.ok()) << py.standardError.constData();
     const QJsonArray antwort = QJsonDocument::fromJson(py.standardOutput).array();
     ASSERT_EQ(antwort.size(), kombinationen.size());

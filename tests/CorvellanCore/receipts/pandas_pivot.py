@@ -12,9 +12,9 @@ import sys
 
 import pandas as pd
 
-spec = json.load(sys.stdin)
-rows = spec["rows"]
-ohne_datum, ohne_angabe = spec["ohneDatum"], spec["ohneAngabe"]
+auftrag = json.load(sys.stdin)
+rows = auftrag["rows"]
+ohne_datum, ohne_angabe = auftrag["ohneDatum"], auftrag["ohneAngabe"]
 MARGE = "\u27c2margins"
 
 raw = pd.DataFrame({
@@ -96,7 +96,7 @@ def groessen(keys, n_zeilen):
 
 antwort = []
 funktionen = {"summe": "sum", "durchschnitt": "mean", "median": "median", "minimum": "min", "maximum": "max"}
-for combo in spec["combos"]:
+for combo in auftrag["combos"]:
     idx, cols = combo["rows"], combo["cols"]
     ergebnis = {}
     for name, f in funktionen.items():
