@@ -248,12 +248,23 @@ Answer answer(const QString& questionText, const QString& projectId, const Answe
     }
     cancel.throwIfCancelled();
 
-    // 12. The passages the user marked.
+    // 12. The passages the user marked (annotation chunks, seq -3, of the scope's documents). The
+    // set is only ever asked about the fetched hits, and a retrieval hit carries its seq and its
+    // project: the set is read off the hits. Hits without them (a whole document) ask the store,
+    // whose query reads every chunk of the database.
     QSet<qint64> annotations;
     if (!freeChat) {
-        try {
-            annotations = store.annotationChunkIds(scopeProject);
-        } catch (const KBStoreError&) {
+        const bool described = std::all_of(run.fetchedHits.begin(), run.fetchedHits.end(),
+                                           [](const KBRetrievedChunk& hit) { return hit.ranking && hit.projectId; });
+        if (described) {
+            for (const KBRetrievedChunk& hit : run.fetchedHits)
+                if (hit.ranking->seq == -3 && (!scopeProject || *hit.projectId == *scopeProject))
+                    annotations.insert(hit.chunkId);
+        } else {
+            try {
+                annotations = store.annotationChunkIds(scopeProject);
+            } catch (const KBStoreError&) {
+            }
         }
     }
 

@@ -92,27 +92,21 @@ QString collapseRepeatedLines(const QString& text)
     return taken.join(QLatin1Char('\n'));
 }
 
-Window focusedWindow(const QStringList& characters, qsizetype cap, const QStringList& terms)
+namespace {
+
+// The window search over a text whose character boundaries are given (UTF-16 offsets, the text's
+// start and end included), so that no list of characters is built.
+Window focusedWindowIn(QStringView text, const QList<qsizetype>& bounds, qsizetype cap, const QStringList& terms)
 {
-    const qsizetype length = characters.size();
+    const qsizetype length = bounds.size() - 1;
     if (cap < 1 || cap >= length)
         return Window { 0, length };
-    // The characters joined once; a window is a slice of that text.
-    QString joined;
-    QList<qsizetype> offsets;
-    offsets.reserve(length + 1);
-    for (const QString& c : characters) {
-        offsets.append(joined.size());
-        joined += c;
-    }
-    offsets.append(joined.size());
-
     const qsizetype step = std::max<qsizetype>(200, cap) / 4;
     qsizetype bestStart = 0;
     qsizetype bestScore = -1;
     for (qsizetype s = 0; s < length; s += step) {
         const qsizetype end = std::min(length, s + cap);
-        const QString window = Unicode::lowercased(QStringView(joined).mid(offsets[s], offsets[end] - offsets[s]));
+        const QString window = Unicode::lowercased(text.mid(bounds[s], bounds[end] - bounds[s]));
         qsizetype score = 0;
         for (const QString& term : terms)
             if (window.contains(term))
@@ -125,6 +119,21 @@ Window focusedWindow(const QStringList& characters, qsizetype cap, const QString
             break;
     }
     return Window { bestStart, std::min(length, bestStart + cap) };
+}
+
+} // namespace
+
+Window focusedWindow(const QStringList& characters, qsizetype cap, const QStringList& terms)
+{
+    QString joined;
+    QList<qsizetype> bounds;
+    bounds.reserve(characters.size() + 1);
+    for (const QString& c : characters) {
+        bounds.append(joined.size());
+        joined += c;
+    }
+    bounds.append(joined.size());
+    return focusedWindowIn(joined, bounds, cap, terms);
 }
 
 ExcerptBlock excerptsBlockDetailed(const QList<KBRetrievedChunk>& chunks, const LocalizedDefaultsTable& strings, qint64 contextBudget,
@@ -154,13 +163,12 @@ ExcerptBlock excerptsBlockDetailed(const QList<KBRetrievedChunk>& chunks, const 
         info.originalChars = originalChars;
         QString excerpt;
         if (originalChars > allowance) {
-            const QStringList characters = Unicode::graphemes(text);
-            const Window window = focusedWindow(characters, qsizetype(allowance), queryTerms);
+            const QList<qsizetype> bounds = Unicode::graphemeBoundaries(text);
+            const Window window = focusedWindowIn(text, bounds, qsizetype(allowance), queryTerms);
             if (window.start > 0)
                 excerpt += QStringLiteral("…");
-            for (qsizetype c = window.start; c < window.end; ++c)
-                excerpt += characters[c];
-            if (window.end < characters.size())
+            excerpt += QStringView(text).mid(bounds[window.start], bounds[window.end] - bounds[window.start]);
+            if (window.end < originalChars)
                 excerpt += QStringLiteral("…");
             info.trimmed = true;
             info.windowStart = window.start;

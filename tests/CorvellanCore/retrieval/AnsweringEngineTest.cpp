@@ -794,3 +794,33 @@ TEST_F(AnsweringEngine, BadInputStaysBounded)
             EXPECT_EQ(c.cited, shape.contains(QStringLiteral("[%1]").arg(c.number))) << shape.toStdString();
     }
 }
+
+TEST_F(AnsweringEngine, MarkedPassagesOfTheSearchedProjectOnly)
+{
+    // Marked passages in P and in its parent Q: asked in P, only P's counts as marked; asked in Q,
+    // Q's does. A whole document shows its marks as well.
+    s.add(QStringLiteral("P"), QStringLiteral("pmark"), QStringLiteral("pmark.pdf"),
+          { { QStringLiteral("Boiler service is booked."), 0, 1 }, { QStringLiteral("Boiler warranty ends in June."), -3 } }, false);
+    s.add(QStringLiteral("Q"), QStringLiteral("qmark"), QStringLiteral("qmark.pdf"), { { QStringLiteral("Boiler rules of the house."), -3 } }, false);
+    ScriptedModel model;
+    model.setAnswerSettings({ CoreLLMProvider::openai, false, false });
+    model.onAny().reply(QStringLiteral("June [1]."));
+    auto marked = [&](const QString& project, const AnswerOptions& o = {}) {
+        log.lines.clear();
+        ask(QStringLiteral("boiler"), project, o);
+        QStringList names;
+        for (const QString& line : lines(QStringLiteral("RAG HITS")).value(0).split(u'\n'))
+            if (line.contains(QStringLiteral(" mark  ")))
+                names.append(line.mid(line.indexOf(QStringLiteral(" mark  ")) + 7).section(u' ', 0, 0));
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(marked(QStringLiteral("P")), QStringList { "pmark.pdf" });
+    EXPECT_EQ(marked(QStringLiteral("Q")), QStringList { "qmark.pdf" });
+    EXPECT_EQ(marked(RAGEngine::allProjectsID), (QStringList { "pmark.pdf", "qmark.pdf" }));
+    AnswerOptions whole;
+    whole.docFilterIds = QSet<QString> { QStringLiteral("pmark") };
+    EXPECT_EQ(marked(QStringLiteral("P"), whole), QStringList { "pmark.pdf" });
+    EXPECT_EQ(lines(QStringLiteral("RAG FOCUS")).size(), 1);
+    EXPECT_TRUE(answerCalls(model).last().user.contains(QStringLiteral("pmark.pdf – marked by you\nBoiler warranty ends in June.")));
+}
