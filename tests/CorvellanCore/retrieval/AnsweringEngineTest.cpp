@@ -824,3 +824,29 @@ TEST_F(AnsweringEngine, MarkedPassagesOfTheSearchedProjectOnly)
     EXPECT_EQ(lines(QStringLiteral("RAG FOCUS")).size(), 1);
     EXPECT_TRUE(answerCalls(model).last().user.contains(QStringLiteral("pmark.pdf – marked by you\nBoiler warranty ends in June.")));
 }
+
+TEST_F(AnsweringEngine, CancellationReachesEveryHook)
+{
+    ScriptedModel model;
+    model.setEmbedder(TrigramEmbedder::hook(), TrigramEmbedder::modelId);
+    CancellationToken token;
+    model.onSystem(en().chatRewriteSystemMessage).reply(QStringLiteral("What is the monthly rent?"));
+    model.onAny().reply(QStringLiteral("950 [1]."));
+    AnswerOptions o;
+    o.history = { { ChatRole::user, QStringLiteral("Hi") } };
+    RAGEngine::answer(rentQuestion, QStringLiteral("P"), o, s.store, token);
+    ASSERT_EQ(model.callCount(), 2);
+    for (const ScriptedModel::Call& call : model.calls())
+        EXPECT_EQ(call.cancel, token);
+    RAGEngine::draftReplies(QStringLiteral("monthly rent?"), QStringLiteral("P"), {}, 1, std::nullopt, std::nullopt, std::nullopt, s.store, token);
+    EXPECT_EQ(model.lastCall().cancel, token);
+
+    // Cancelled during the rewrite: the run stops there, the answer is never asked for.
+    CancellationToken cancelled;
+    ScriptedModel other;   // takes over the chat hooks; the embedder stays
+    other.onSystem(en().chatRewriteSystemMessage).during([&](const ScriptedModel::Call&) { cancelled.cancel(); }).reply(QStringLiteral("x"));
+    other.onAny().reply(QStringLiteral("never"));
+    EXPECT_THROW(RAGEngine::answer(rentQuestion, QStringLiteral("P"), o, s.store, cancelled), CancelledError);
+    EXPECT_EQ(other.callCount(), 1);
+    EXPECT_THROW(RAGEngine::retrieve(rentQuestion, QStringLiteral("P"), 3, std::nullopt, s.store, cancelled), CancelledError);
+}
