@@ -250,33 +250,6 @@ TEST(DesktopSearchSwitch, OnlyAStoredFalseFlagSwitchesIndexingOff)
 
 // ---- The provider on the bus ------------------------------------------------------------------
 
-// Runs a program to its end while this thread keeps serving the bus.
-TestEnvironment::ProcessResult runServing(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-                                          int timeoutMs = 20000)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    TestEnvironment::ProcessResult result;
-    if (!process.waitForStarted(5000))
-        return result;
-    QDeadlineTimer deadline(timeoutMs);
-    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        process.waitForFinished(5);
-    }
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(2000);
-        result.timedOut = true;
-    }
-    result.exitCode = process.exitCode();
-    result.crashed = process.exitStatus() == QProcess::CrashExit;
-    result.standardOutput = process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
-    return result;
-}
-
 // GLib's own reading of gdbus's printed answer, as JSON.
 QJsonValue parseGVariant(const QByteArray& text, const QString& type)
 {
@@ -316,13 +289,12 @@ protected:
         provider = std::make_unique<DesktopSearchProvider>(indexPath, defaults, launcher);
         QString error;
         ASSERT_TRUE(provider->registerOn(bus.connect(QStringLiteral("provider")), &error)) << error.toStdString();
-        env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     }
 
     TestEnvironment::ProcessResult call(const QString& method, const QStringList& arguments)
     {
-        return runServing(QStringLiteral("gdbus"),
+        return TestEnvironment::runServing(QStringLiteral("gdbus"),
                           QStringList { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
                                         DesktopSearchProvider::serviceName, QStringLiteral("--object-path"),
                                         DesktopSearchProvider::objectPath, QStringLiteral("--method"), method }
@@ -354,7 +326,7 @@ TEST_F(DesktopSearchProviderTest, IntrospectionMatchesGnomeShellsInterfaceDescri
     const QString reference = QStringLiteral("/usr/share/dbus-1/interfaces/org.gnome.ShellSearchProvider2.xml");
     if (!QFileInfo::exists(reference))
         GTEST_SKIP() << "gnome-shell-common is not installed";
-    const auto result = runServing(QStringLiteral("gdbus"),
+    const auto result = TestEnvironment::runServing(QStringLiteral("gdbus"),
                                    { QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"),
                                      DesktopSearchProvider::serviceName, QStringLiteral("--object-path"),
                                      DesktopSearchProvider::objectPath, QStringLiteral("--xml") },

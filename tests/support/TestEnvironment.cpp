@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,13 +104,14 @@ bool hasPythonModule(const QString& module)
     return run(python3(), { QStringLiteral("-c"), QStringLiteral("import ") + module }, {}, 60000).ok();
 }
 
-ProcessResult run(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs,
-                  const QString& workingDirectory)
+namespace {
+
+// Starts the program and waits for its end; `serving` keeps this thread's event loop running
+// meanwhile.
+ProcessResult runProcess(QProcess& process, const QString& program, const QStringList& arguments, const QByteArray& input,
+                         int timeoutMs, bool serving)
 {
     ProcessResult result;
-    QProcess process;
-    if (!workingDirectory.isEmpty())
-        process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         result.standardError = process.errorString().toUtf8();
@@ -117,7 +120,16 @@ ProcessResult run(const QString& program, const QStringList& arguments, const QB
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
+    if (serving) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            process.waitForFinished(5);
+        }
+    } else {
+        process.waitForFinished(timeoutMs);
+    }
+    if (process.state() != QProcess::NotRunning) {
         result.timedOut = true;
         process.kill();
         process.waitForFinished(5000);
@@ -127,6 +139,26 @@ ProcessResult run(const QString& program, const QStringList& arguments, const QB
     result.crashed = process.exitStatus() == QProcess::CrashExit && !result.timedOut;
     result.exitCode = process.exitCode();
     return result;
+}
+
+} // namespace
+
+ProcessResult run(const QString& program, const QStringList& arguments, const QByteArray& input, int timeoutMs,
+                  const QString& workingDirectory)
+{
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    return runProcess(process, program, arguments, input, timeoutMs, false);
+}
+
+ProcessResult runServing(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
+    process.setProcessEnvironment(env);
+    return runProcess(process, program, arguments, {}, timeoutMs, true);
 }
 
 ProcessResult runPython(const QString& script, const QStringList& arguments, const QByteArray& input, int timeoutMs)

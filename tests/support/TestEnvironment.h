@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,11 @@ struct ProcessResult {
 // Runs a program to its end (or the time-out) with optional standard input.
 ProcessResult run(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray(),
                   int timeoutMs = 60000, const QString& workingDirectory = QString());
+// The same while this thread goes on running its event loop, for a child that calls back into the
+// test process (a D-Bus call to an object of the test, a read of its clipboard). The environment
+// is the process's own with `extra` added.
+ProcessResult runServing(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra = {},
+                         int timeoutMs = 30000);
 // Runs a Python 3 script given as text.
 ProcessResult runPython(const QString& script, const QStringList& arguments = {}, const QByteArray& input = QByteArray(),
                         int timeoutMs = 60000);
