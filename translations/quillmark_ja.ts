@@ -2021,6 +2021,11 @@
         <translation>四半期</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
+        <source>Question &amp; answer</source>
+        <translation>質問と回答</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>

@@ -2017,6 +2017,11 @@
         <translation>분기</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
+        <source>Question &amp; answer</source>
+        <translation>질문과 답변</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>

@@ -2021,6 +2021,11 @@
         <translation>Kvartal</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
+        <source>Question &amp; answer</source>
+        <translation>Spørsmål og svar</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>

@@ -2017,6 +2017,11 @@
         <translation>Quý</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
+        <source>Question &amp; answer</source>
+        <translation>Hỏi &amp; đáp</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Quillmark</source>
