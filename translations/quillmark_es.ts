@@ -9,6 +9,230 @@
         <translation>«%@» es ahora el tipo de respaldo y perderá esa función.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## Destinatario
+Tutor o tutora y clase.
+## Ausencia
+Quién, qué día o qué días, y el motivo en una frase corta.
+Sin detalles médicos – el colegio no los necesita.
+## Tareas pendientes
+Una frase diciendo que se recuperarán.
+## Cierre
+Despedida con el nombre del padre o la madre.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## Titular
+Concreto, sin gancho vacío.
+## Entradilla
+Dos o tres frases: qué obtiene el lector.
+## Cuerpo
+De dos a cuatro apartados con sus propios subtítulos.
+## Ejemplo
+Un ejemplo real – vale más que tres explicaciones.
+## Cierre
+Qué hacer ahora con ello.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## Referencia
+Qué factura, qué fecha, qué importe.
+## Situación
+Qué vencía y cuándo, y que sigue pendiente.
+## Solicitud
+Nuevo plazo, cuenta, qué ocurre cuando venza.
+## Cierre
+Amable, sin amenazas – y la nota por si el pago se ha cruzado con este escrito.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## Emisor y destinatario
+Quién factura a quién, con dirección.
+## Número y fecha de factura
+Número, fecha de factura, periodo de servicio.
+## Conceptos
+Una línea por concepto: descripción, cantidad, precio unitario, total.
+## Total
+Base imponible, IVA, total.
+## Pago
+Plazo de pago, cuenta, referencia.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## Asunto
+Una línea que diga de qué se trata.
+## Introducción
+Saludo y motivo del escrito.
+## Cuerpo
+El asunto en sí, una idea por párrafo.
+## Petición
+Qué debe ocurrir, y para cuándo.
+## Cierre
+Despedida y anexos.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## Asunto
+Qué se solicita, con número de referencia si lo hay.
+## Solicitud
+Una frase: qué se solicita, a partir de cuándo.
+## Motivo
+Por qué – los hechos que cuentan para la decisión.
+## Anexos
+Qué se adjunta como prueba.
+## Cierre
+Despedida y petición de una respuesta por escrito.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## Asunto
+Qué se da de baja, con número de contrato o de cliente.
+## Baja
+Una frase: el contrato se da de baja, con qué fecha.
+## Fecha
+La fecha en que debe terminar – y, en su defecto, &quot;en la próxima fecha posible&quot;.
+## Confirmación
+Pedir confirmación por escrito con la fecha de finalización.
+## Cierre
+Despedida, y qué pasa con las domiciliaciones.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## Asunto
+Qué se ofrece, en una frase.
+## Alcance
+Qué incluye – y qué no.
+## Precio
+Conceptos con precios, sin y con IVA.
+## Calendario
+Cuándo empieza, cuánto dura.
+## Validez
+Cuánto tiempo es válido el presupuesto, qué sigue.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## Asunto
+Qué resolución o factura, con su referencia y fecha.
+## Reclamación
+Una frase: se presenta reclamación, dentro de plazo.
+## Motivos
+Qué está mal, punto por punto – hechos, no enfado.
+## Petición
+Qué debe ocurrir en su lugar.
+## Cierre
+Pedir acuse de recibo; mencionar los anexos.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## Asunto
+Qué vivienda, qué desperfecto.
+## El desperfecto
+Qué exactamente, en qué habitación, desde cuándo – y qué impide.
+## Petición
+Reparación, con una fecha para la que debe estar hecha.
+## Acceso
+Cuándo puede entrar alguien.
+## Cierre
+Despedida; mencionar las fotos como anexos.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%1$@ de %2$@</translation>
@@ -236,6 +460,11 @@
         <translation>Acerca de Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>¿Aproximadamente cuántas palabras?</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>No se pudo activar el acceso a «%@».</translation>
@@ -291,6 +520,11 @@
         <translation>Análisis avanzado de imágenes y documentos</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>Contra qué</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>Responder preguntas</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>Se aplica cuando no coincide la palabra clave de ningún otro tipo de documento. Desactivado en todos por defecto.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>Se solicita</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>¿Constan base imponible, IVA y total, y cuadran las cuentas?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>¿Hay saludo y despedida?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>¿Constan el nombre del niño o la niña y la clase?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>Según la configuración, no se crean [archivos complementarios](quillmark:sidecar).</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>¿Con qué fecha debe terminar?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>Pedir detalles</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>Pregunta a tus documentos: una base de conocimiento con chat y respuestas con fuentes, en tu ordenador.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>Público</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>La mejor calidad de texto sin imágenes: una opción sólida para PDF y escaneos</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>Entrada de blog</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>¿Para cuándo debe presentarse la reclamación?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>¿Para cuándo debe estar arreglado?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>Cancelar antes de</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>Baja</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>Comprobación: el modelo no devolvió JSON legible.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>Niño o niña</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>Elegir</translation>
@@ -528,6 +828,11 @@
         <translation>Elige tu IA</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>Borrar</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>Configurada</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>Acusar recibo brevemente</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>Acusa recibo en dos o tres frases y anuncia en breve una respuesta de fondo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>Continuar con los archivos que seguían pendientes</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>Contrato</translation>
@@ -608,6 +924,7 @@
         <translation>Fin del contrato</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>Número de contrato</translation>
@@ -683,6 +1000,11 @@
         <translation>Personalizado</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>N.º de cliente</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>Fecha</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>Plazo</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>Plazo fijado</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>Rechazar con cortesía</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>Rechaza la petición con cortesía, da un motivo breve y, si es posible, ofrece una alternativa.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>Predeterminado: disponible al instante, en el dispositivo, sin descargas. Optimizado para documentos de texto y PDF.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>Desperfecto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>Aviso de desperfecto</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>Descartar mis cambios</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>No te comprometas todavía – haz preguntas precisas sobre los detalles que aún faltan.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>Tipos de documento: la lista guardada ilegible se guardó como %@ antes de reemplazarla.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>¿Dice qué debe ocurrir en su lugar?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>¿Dice qué debe pasar con la domiciliación?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>¿Dice cuándo se puede dejar entrar a alguien?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>¿Es breve y sin detalles médicos?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>¿Dice el final qué debe hacer o llevarse el lector?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>¿Lleva número la factura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>¿Dice el comienzo de qué trata el texto, en las tres primeras frases?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>¿Mantiene un tono objetivo, sin amenazas?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>¿Mantiene un tono objetivo?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>Fecha de vencimiento</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>Vencido desde</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>Vence hoy</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>Editar tipo de documento</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>Anexo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>Fecha de finalización</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>Terminar y abrir Ajustes…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>Vivienda</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>Se denegó o canceló el acceso a la carpeta «%@».</translation>
@@ -1152,6 +1567,16 @@
         <translation>Formulario dividido en %1$d franjas (%2$d × %3$d píxeles).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>A partir de cuándo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>¿A partir de cuándo debe aplicarse?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>Plantilla genérica</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>Motivos</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>Si Quillmark falla o se bloquea, en el siguiente inicio se envía un informe técnico (pilas de llamadas e información del sistema, nunca contenido de documentos). Puedes cambiarlo en cualquier momento en Ajustes › Avanzado.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>Si se menciona un anexo, ¿se nombra?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>Clave de API no válida (HTTP 401).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>Fecha de factura</translation>
@@ -1312,14 +1752,160 @@
         <translation>N.º de factura</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>Fecha de factura</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>N.º de factura</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>Número de factura</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>¿Se indica una cuenta bancaria o forma de pago?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>¿Se indica una fecha para la reparación?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>¿Se indica una fecha de entrega o de inicio?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>¿Se indica un nuevo plazo como fecha concreta?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>¿Se indica un plazo de pago – una fecha o un número de días?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>¿Se indica un número de referencia, si lo hay?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>¿Se indica una fecha de validez?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>¿Se pide una confirmación por escrito?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>¿Se indica una fecha de finalización – o «en la próxima fecha posible»?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>¿Se nombra cada anexo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>¿Es cada motivo un hecho comprobable y no una opinión?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>¿Se indica cada día de ausencia?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>¿Se dice a partir de cuándo debe aplicarse?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>¿Se dice desde cuándo existe el desperfecto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>¿Se ve qué NO está incluido?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>¿Consta el número de contrato o de cliente?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>¿Se indica el plazo, y se cumple todavía?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>¿Se identifica la resolución por su referencia y fecha?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>¿Se cita la factura original con número y fecha?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>¿Se indica el importe pendiente?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>¿Se indica claramente el precio, y se ve si es con o sin IVA?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>¿Cabe la solicitud en una frase clara?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>¿Se formula la petición o la pregunta con claridad, en una frase?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>¿Se indica la habitación o la parte de la vivienda?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>¿Se indica el periodo de servicio?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>¿Está el texto dividido por subtítulos?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>¿Hay un titular?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>¿Hay una línea de asunto?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>Mantener este ordenador despierto mientras Quillmark se ejecuta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>Déjalo vacío para detectarla automáticamente: se pregunta al proveedor cuando es posible; si no, se usa una tabla de modelos conocidos; si no, 8192.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>Asunto tratado</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>Nuevo conjunto de campos</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>Nuevo plazo</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>Próxima cita</translation>
@@ -1803,6 +2409,11 @@
         <translation>No es JSON válido.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>Justificante para el colegio</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark no descarga ni instala nada: consigue la nueva versión en su página.</translation>
@@ -1868,6 +2479,16 @@
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>Reclamación</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>Organismo</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>Las copias de seguridad antiguas de la carpeta Backups aún contienen estos datos sin cifrar. Elimínalas si los datos solo deben existir en la bóveda.</translation>
@@ -1881,6 +2502,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama o LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>¿Qué día o qué días?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1906,6 +2532,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>Abrir Quillmark</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>Importe pendiente</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1954,12 +2585,18 @@
         <translation>Pausar la vigilancia de carpetas</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>Recordatorio de pago</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>Plazo de pago</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>Precio</translation>
@@ -2006,6 +2643,12 @@
         <translation>Prompt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>Proponer una reunión</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>Proveedor</translation>
@@ -2088,6 +2731,11 @@
         <translation>Saliendo con un modelo local cargado: se omite su cierre ordenado.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>Campos poco usados (%d)</translation>
@@ -2123,6 +2771,7 @@
         <translation>Listo: se ejecuta por completo en este ordenador, sin descargas.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>Motivo</translation>
@@ -2138,6 +2787,7 @@
         <translation>Se recibió una respuesta vacía o inesperada del modelo de lenguaje.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2169,6 +2819,11 @@
         <translation>Anota al pie de la letra en debug.log cada solicitud al modelo de lenguaje y cada respuesta. Puede contener contenido de documentos: actívalo solo para resolver problemas.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>Quitar</translation>
@@ -2194,6 +2849,11 @@
         <translation>No se pudo cambiar el nombre (%@); se solicita acceso a la carpeta…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>Reparación antes del</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>Reemplazar</translation>
@@ -2202,6 +2862,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>¿Reemplazar el prompt de extracción actual por esta plantilla?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>Borrador de respuesta abierto en tu programa de correo – revísalo y envíalo desde allí.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>Responder afirmativamente (formal)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>Responder afirmativamente (informal)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>Responde afirmativamente y acepta la petición. Trato de usted, amable y completo.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>Responde afirmativamente y acepta la petición. Trato de tú, cercano, amable y completo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2357,6 +3042,7 @@
         <translation>Error del servidor (HTTP %1$d): %2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>Servicio</translation>
@@ -2438,6 +3124,16 @@
         <translation>Archivo complementario guardado: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>Desde cuándo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>¿Desde cuándo está así?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>La prevención de suspensión no está disponible: %@</translation>
@@ -2507,6 +3203,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Asunto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>Propón una llamada o reunión breve para tratar el asunto y ofrece dos franjas horarias.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2762,6 +3463,11 @@
         <translation>El modelo local «%@» aún no está descargado. Descárgalo en Ajustes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>No se pudo crear el borrador de correo: %@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>El modelo añadió números que no están en el texto reconocido: %@; compruébalos.</translation>
@@ -2840,6 +3546,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>La consulta está anidada a demasiada profundidad.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>La respuesta es demasiado larga para pasarla al programa de correo.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3104,6 +3815,11 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <translation>Nivel superior</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>Total</translation>
@@ -3192,6 +3908,7 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Válido hasta</translation>
@@ -3303,14 +4020,84 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <translation>Lo que Quillmark no hace</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>¿Qué importe se factura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>¿Qué importe está pendiente?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>¿Qué solicitas?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>¿Contra qué reclamas?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>¿Qué ofreces?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>¿Qué fecha?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>Qué pasa con los archivos procesados: todo lo que sueltas en la ventana o colocas en la carpeta vigilada se renombra y etiqueta. Aquí decides qué más ocurre: un archivo complementario con los datos extraídos, una notificación, la propia carpeta vigilada y si la app sigue disponible en la bandeja del sistema y tras iniciar sesión.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>¿Qué fecha de factura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>¿Qué se da de baja?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>¿Qué está roto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>¿De qué se trata?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>¿Qué es esto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>¿Qué tiene de incorrecto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>¿Qué precio?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>¿De qué debe tratar la entrada?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>¿Cuál fue el motivo?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3326,6 +4113,56 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>Si el modelo lee un formulario rellenado de forma estructurada: qué casilla contiene qué dato, impreso o manuscrito, para que los valores lleguen como campos y no como un bloque de texto. Es una tarea más difícil que ver una imagen: un modelo puede hacer lo uno y aun así fallar en lo otro, porque aquí cuenta cada dígito.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>¿Qué factura está pendiente?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>¿Qué organismo o empresa?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>¿Para quién escribes?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>¿A quién se le recuerda?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>¿Para quién es la factura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>¿Para quién es la carta?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>¿Quién es la otra parte?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>¿Para quién es el presupuesto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>¿Quién faltó?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>Número de palabras</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3434,9 +4271,64 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>dispositivo no apto</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>p. ej., 1.200 € sin IVA</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>p. ej., 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>p. ej., Factura</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>p. ej., gimnasio, electricidad, seguro</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>p. ej., liquidación de calefacción 2025, solicitud denegada</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>p. ej., la calefacción no calienta en el dormitorio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>p. ej., enfermedad, evento familiar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>p. ej., pago a plazos, tarifa reducida, prórroga</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>p. ej., reclamación de la factura de la luz</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>p. ej., pequeños empresarios sin departamento de informática</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>p. ej., hoy</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>p. ej., relanzamiento de la web, 3 talleres</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3447,6 +4339,11 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>todo sobre un vehículo: facturas del taller, informes de inspección, matriculación, seguro, compra y venta, combustible y aparcamiento</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>número de expediente o de factura</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3467,6 +4364,16 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>historial de salud de una persona: informes médicos, resultados, análisis de laboratorio, recetas, facturas de médicos, hospitales y farmacias</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>en 14 días</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>dejar vacío para «en la próxima fecha posible»</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3504,6 +4411,11 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>solo si está activada en LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>o un intervalo de días</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>recibos y facturas de una empresa o un hogar: compras, servicios, suscripciones, tasas</translation>
@@ -3532,6 +4444,26 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>redacción: justo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>No se encontró xdg-email. Instala xdg-utils.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>No se pudo iniciar xdg-email: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email terminó con el estado %d.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email fue detenido por la señal %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

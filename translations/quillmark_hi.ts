@@ -9,6 +9,230 @@
         <translation>“%@” अभी वैकल्पिक प्रकार है और यह भूमिका खो देगा।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## प्राप्तकर्ता
+कक्षा शिक्षक और कक्षा।
+## अनुपस्थिति
+कौन, किस दिन या किन दिनों, और कारण एक छोटे वाक्य में।
+कोई चिकित्सा विवरण नहीं – स्कूल को इसकी ज़रूरत नहीं है।
+## छूटा हुआ काम
+एक वाक्य कि इसे पूरा कर लिया जाएगा।
+## समापन
+अभिभावक के नाम के साथ अभिवादन।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## शीर्षक
+ठोस, कोई लुभावना चारा नहीं।
+## परिचय
+दो या तीन वाक्य: पाठक को इससे क्या मिलेगा।
+## मुख्य भाग
+अपने उपशीर्षकों के साथ दो से चार खंड।
+## उदाहरण
+एक असली उदाहरण – यह तीन व्याख्याओं से बेहतर है।
+## समापन
+अब इसके साथ क्या करना है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## संदर्भ
+कौन-सा चालान, कौन-सी तारीख़, कितनी राशि।
+## स्थिति
+क्या कब देय था, और कि यह अब भी बकाया है।
+## अनुरोध
+नई समय-सीमा, खाता, उसके बीत जाने पर क्या होगा।
+## समापन
+विनम्र, बिना धमकी के – और यह टिप्पणी कि भुगतान इस पत्र के साथ-साथ हो गया हो तो।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## प्रेषक और प्राप्तकर्ता
+कौन किसे चालान भेज रहा है, पते के साथ।
+## चालान संख्या और तारीख़
+संख्या, चालान की तारीख़, सेवा अवधि।
+## मदें
+हर मद के लिए एक पंक्ति: विवरण, मात्रा, इकाई मूल्य, कुल।
+## कुल
+शुद्ध राशि, कर, सकल राशि।
+## भुगतान
+भुगतान की शर्त, खाता, संदर्भ।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## विषय
+एक पंक्ति जो बताए कि बात किस बारे में है।
+## आरंभ
+संबोधन और पत्र लिखने का कारण।
+## मुख्य भाग
+असली बात, हर अनुच्छेद में एक विचार।
+## अनुरोध
+क्या होना चाहिए, और कब तक।
+## समापन
+अभिवादन और संलग्नक।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## विषय
+किस चीज़ के लिए आवेदन है, संदर्भ संख्या हो तो उसके साथ।
+## आवेदन
+एक वाक्य: किस चीज़ के लिए, कब से।
+## कारण
+क्यों – निर्णय के लिए महत्वपूर्ण तथ्य।
+## संलग्नक
+प्रमाण के रूप में क्या संलग्न है।
+## समापन
+अभिवादन, और लिखित सूचना का अनुरोध।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## विषय
+क्या रद्द किया जा रहा है, अनुबंध या ग्राहक संख्या के साथ।
+## रद्दीकरण
+एक वाक्य: अनुबंध किस तारीख़ से रद्द किया जाता है।
+## तारीख़
+वह तारीख़ जब इसे समाप्त होना चाहिए – और अन्यथा &quot;अगली संभव तारीख़ पर&quot;।
+## पुष्टि
+समाप्ति की तारीख़ बताने वाली लिखित पुष्टि माँगें।
+## समापन
+अभिवादन, और स्वचालित भुगतानों का क्या होगा।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## विषय
+क्या पेश किया जा रहा है, एक वाक्य में।
+## दायरा
+क्या शामिल है – और क्या नहीं।
+## मूल्य
+मूल्यों के साथ मदें, कर सहित और रहित।
+## समय-सारिणी
+कब शुरू होगा, कितना समय लगेगा।
+## वैधता
+कोटेशन कब तक मान्य है, आगे क्या होगा।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## विषय
+कौन-सा निर्णय या बिल, उसके संदर्भ और तारीख़ के साथ।
+## आपत्ति
+एक वाक्य: समय-सीमा के भीतर आपत्ति दर्ज की जाती है।
+## आधार
+क्या ग़लत है, बिंदुवार – तथ्य, झुँझलाहट नहीं।
+## अनुरोध
+इसके बजाय क्या होना चाहिए।
+## समापन
+प्राप्ति की पुष्टि माँगें; संलग्नकों के नाम लिखें।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## विषय
+कौन-सा मकान, कौन-सी ख़राबी।
+## ख़राबी
+ठीक-ठीक क्या, किस कमरे में, कब से – और इससे क्या रुकता है।
+## अनुरोध
+मरम्मत, उस तारीख़ के साथ जब तक यह हो जानी चाहिए।
+## प्रवेश
+कोई कब अंदर आ सकता है।
+## समापन
+अभिवादन; तस्वीरों को संलग्नक के रूप में लिखें।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%2$@ में से %1$@</translation>
@@ -236,6 +460,11 @@
         <translation>Quillmark के बारे में</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>लगभग कितने शब्द?</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>“%@” तक पहुँच सक्रिय नहीं की जा सकी।</translation>
@@ -291,6 +520,11 @@
         <translation>उन्नत चित्र और दस्तावेज़ विश्लेषण</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>किसके विरुद्ध</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>सवालों के जवाब</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>आवेदन</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>तब लागू होता है जब किसी अन्य दस्तावेज़ प्रकार का कीवर्ड मेल नहीं खाता। डिफ़ॉल्ट रूप से हर जगह बंद।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>किसके लिए आवेदन</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>क्या शुद्ध राशि, कर और सकल राशि दी गई है, और हिसाब सही बैठता है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>क्या संबोधन और समापन मौजूद हैं?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>क्या बच्चे का नाम और कक्षा दी गई है?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>सेटिंग के अनुसार कोई [सहायक फ़ाइल](quillmark:sidecar) नहीं बनाई जाती।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>इसे किस तारीख़ से समाप्त होना चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>विवरण पूछें</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>अपने दस्तावेज़ों से पूछें: चैट और स्रोत सहित उत्तर वाला ज्ञान भंडार – आपके कंप्यूटर पर।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>पाठक वर्ग</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>चित्र समर्थन के बिना सबसे अच्छी टेक्स्ट गुणवत्ता – PDF और स्कैन के लिए भरोसेमंद विकल्प</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>ब्लॉग पोस्ट</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>आपत्ति कब तक पहुँच जानी चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>इसे कब तक ठीक हो जाना चाहिए?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>रद्द करने की अंतिम तिथि</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>रद्दीकरण</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>जाँच: मॉडल ने पढ़ने योग्य JSON नहीं लौटाया।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>बच्चा</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>चुनें</translation>
@@ -528,6 +828,11 @@
         <translation>अपना AI चुनें</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>कक्षा</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>साफ़ करें</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>कॉन्फ़िगर किया गया</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>प्राप्ति की संक्षिप्त पुष्टि करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>दो या तीन वाक्यों में प्राप्ति की पुष्टि करें और जल्द ही विस्तृत उत्तर देने की सूचना दें।</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>अभी भी बची फ़ाइलों के साथ जारी रखें</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>अनुबंध</translation>
@@ -608,6 +924,7 @@
         <translation>अनुबंध की समाप्ति</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>अनुबंध संख्या</translation>
@@ -683,6 +1000,11 @@
         <translation>कस्टम</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>ग्राहक सं.</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>तारीख</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>दिन</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>समय-सीमा</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>तय समय-सीमा</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>विनम्रता से मना करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>अनुरोध को विनम्रता से अस्वीकार करें, संक्षेप में कारण बताएँ और जहाँ संभव हो कोई विकल्प सुझाएँ।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>डिफ़ॉल्ट — तुरंत उपलब्ध, डिवाइस पर, कोई डाउनलोड नहीं। टेक्स्ट और PDF दस्तावेज़ों के लिए अनुकूलित।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>ख़राबी</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>ख़राबी की सूचना</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>मेरे बदलाव छोड़ें</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>अभी कोई वादा न करें – जो विवरण अभी भी नहीं हैं, उनके बारे में सटीक सवाल पूछें।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>दस्तावेज़ प्रकार: न पढ़ी जा सकने वाली सहेजी गई सूची को बदलने से पहले %@ के रूप में रखा गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>क्या इसमें लिखा है कि इसके बजाय क्या होना चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>क्या इसमें लिखा है कि स्वचालित भुगतान का क्या होना चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>क्या इसमें लिखा है कि किसी को कब अंदर आने दिया जा सकता है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>क्या यह छोटा है, बिना चिकित्सा विवरण के?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>क्या अंत बताता है कि पाठक को क्या करना या याद रखना चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>क्या चालान पर संख्या है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>क्या शुरुआत पहले तीन वाक्यों में बताती है कि लेख किस बारे में है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>क्या लहजा बिना धमकी के तथ्यपरक बना रहता है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>क्या लहजा तथ्यपरक बना रहता है?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>देय तिथि</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>कब से बकाया</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>आज देय</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>दस्तावेज़ प्रकार संपादित करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>संलग्नक</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>समाप्ति तारीख़</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>समाप्त करें और सेटिंग्स खोलें…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>मकान</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>फ़ोल्डर “%@” तक पहुँच अस्वीकृत या रद्द की गई।</translation>
@@ -1152,6 +1567,16 @@
         <translation>फ़ॉर्म %1$d पट्टियों में बाँटा गया (%2$d × %3$d पिक्सेल)।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>कब से</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>यह कब से लागू होना चाहिए?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>सामान्य टेम्पलेट</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>सकल</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>आधार</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>यदि Quillmark क्रैश हो या अटक जाए, तो अगली बार शुरू होने पर एक तकनीकी रिपोर्ट (कॉल स्टैक और सिस्टम जानकारी – दस्तावेज़ की सामग्री कभी नहीं) भेजी जाती है। आप इसे कभी भी सेटिंग्स › उन्नत में बदल सकते हैं।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>अगर किसी संलग्नक का ज़िक्र है, तो क्या उसका नाम दिया गया है?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>अमान्य API कुंजी (HTTP 401)।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>चालान</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>इनवॉइस तिथि</translation>
@@ -1312,14 +1752,160 @@
         <translation>इनवॉइस सं.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>चालान की तारीख़</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>इनवॉइस सं.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>इनवॉइस संख्या</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>क्या बैंक खाता या भुगतान का तरीका दिया गया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>क्या मरम्मत की कोई तारीख़ दी गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>क्या डिलीवरी या शुरुआत की तारीख़ बताई गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>क्या नई समय-सीमा एक निश्चित तारीख़ के रूप में दी गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>क्या भुगतान की शर्त बताई गई है – कोई तारीख़ या दिनों की संख्या?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>अगर संदर्भ संख्या है, तो क्या वह दी गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>क्या वैधता की तारीख़ दी गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>क्या लिखित पुष्टि माँगी गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>क्या समाप्ति तारीख़ बताई गई है – या “अगली संभव तारीख़ पर”?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>क्या हर संलग्नक का नाम दिया गया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>क्या हर आधार जाँचने योग्य तथ्य है, राय नहीं?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>क्या हर छूटा हुआ दिन बताया गया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>क्या लिखा है कि यह कब से लागू होना चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>क्या लिखा है कि ख़राबी कब से है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>क्या दिखता है कि क्या शामिल नहीं है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>क्या अनुबंध या ग्राहक संख्या दी गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>क्या समय-सीमा बताई गई है, और क्या वह अब भी पूरी हो रही है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>क्या निर्णय की पहचान संदर्भ और तारीख़ से की गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>क्या मूल चालान का उल्लेख संख्या और तारीख़ के साथ है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>क्या बकाया राशि बताई गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>क्या मूल्य स्पष्ट रूप से दिया गया है, और क्या दिखता है कि यह कर सहित है या रहित?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>क्या आवेदन एक स्पष्ट वाक्य में है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>क्या अनुरोध या प्रश्न स्पष्ट रूप से, एक वाक्य में कहा गया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>क्या कमरे या मकान के हिस्से का नाम दिया गया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>क्या सेवा अवधि बताई गई है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>क्या पाठ उपशीर्षकों से बँटा हुआ है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>क्या कोई शीर्षक है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>क्या विषय पंक्ति है?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>Quillmark चलने के दौरान इस कंप्यूटर को जगाए रखें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>कीवर्ड</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>अपने-आप तय करने के लिए खाली छोड़ें: जहाँ संभव हो प्रदाता से पूछा जाता है, अन्यथा ज्ञात मॉडलों की तालिका से, अन्यथा 8192।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>पत्र</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>लॉग</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>मामला</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>नया फ़ील्ड सेट</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>नई समय-सीमा</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>अगली अपॉइंटमेंट</translation>
@@ -1799,6 +2405,11 @@
         <translation>मान्य JSON नहीं।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>स्कूल के लिए अनुपस्थिति पत्र</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark स्वयं कुछ भी डाउनलोड या इंस्टॉल नहीं करता: नया संस्करण उसके पृष्ठ से प्राप्त करें।</translation>
@@ -1864,6 +2475,16 @@
         <translation>ठीक है</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>आपत्ति</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>कार्यालय</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>Backups फ़ोल्डर के पुराने बैकअप में यह डेटा अब भी बिना एन्क्रिप्शन के है। यदि डेटा केवल तिजोरी में होना चाहिए, तो उन्हें हटा दें।</translation>
@@ -1877,6 +2498,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama या LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>किस दिन या किन दिनों?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1902,6 +2528,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>Quillmark खोलें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>बकाया राशि</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1950,12 +2581,18 @@
         <translation>फ़ोल्डर निगरानी रोकें</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>भुगतान अनुस्मारक</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>भुगतान शर्तें</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>मूल्य</translation>
@@ -2002,6 +2639,12 @@
         <translation>प्रॉम्प्ट</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>मुलाक़ात का प्रस्ताव रखें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>सेवा प्रदाता</translation>
@@ -2084,6 +2727,11 @@
         <translation>लोकल मॉडल लोड रहते हुए बंद हो रहा है – मॉडल को हटाने का चरण छोड़ा गया।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>कोटेशन</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>कम उपयोग वाली फ़ील्ड (%d)</translation>
@@ -2119,6 +2767,7 @@
         <translation>तैयार – पूरी तरह इसी कंप्यूटर पर चलता है, डाउनलोड की ज़रूरत नहीं।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>कारण</translation>
@@ -2134,6 +2783,7 @@
         <translation>भाषा मॉडल से खाली या अप्रत्याशित उत्तर मिला।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2165,6 +2815,11 @@
         <translation>भाषा मॉडल को भेजा गया हर अनुरोध और उसका हर उत्तर ज्यों का त्यों debug.log में दर्ज करता है। इसमें दस्तावेज़ की सामग्री हो सकती है – केवल समस्या निवारण के लिए चालू करें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>संदर्भ</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
@@ -2190,6 +2845,11 @@
         <translation>नाम बदलना विफल (%@) – फ़ोल्डर पहुँच माँगी जा रही है …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>मरम्मत की अंतिम तारीख़</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>बदलें</translation>
@@ -2198,6 +2858,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>मौजूदा निष्कर्षण प्रॉम्प्ट को इस टेम्पलेट से बदलें?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>उत्तर का मसौदा आपके ईमेल प्रोग्राम में खोल दिया गया है – वहीं जाँचें और भेजें।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>सकारात्मक उत्तर दें (औपचारिक)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>सकारात्मक उत्तर दें (अनौपचारिक)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>सकारात्मक उत्तर दें और अनुरोध स्वीकार करें। औपचारिक संबोधन, मैत्रीपूर्ण और पूर्ण।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>सकारात्मक उत्तर दें और अनुरोध स्वीकार करें। अनौपचारिक, व्यक्तिगत संबोधन, मैत्रीपूर्ण और पूर्ण।</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2353,6 +3038,7 @@
         <translation>सर्वर त्रुटि (HTTP %1$d): %2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>सेवा</translation>
@@ -2434,6 +3120,16 @@
         <translation>सहायक फ़ाइल सहेजी गई: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>कब से</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>यह कब से ऐसा है?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>स्लीप रोकना उपलब्ध नहीं है: %@</translation>
@@ -2503,6 +3199,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>विषय</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>मामले पर बात करने के लिए एक छोटी कॉल या बैठक का सुझाव दें, दो समय-स्लॉट दें।</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2750,6 +3451,11 @@
         <translation>लोकल मॉडल “%@” अभी डाउनलोड नहीं हुआ है। कृपया इसे सेटिंग्स में डाउनलोड करें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>ईमेल मसौदा नहीं बनाया जा सका: %@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>मॉडल ने ऐसी संख्याएँ जोड़ीं जो पहचाने गए टेक्स्ट में नहीं हैं: %@ – इन्हें जाँचें।</translation>
@@ -2828,6 +3534,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>क्वेरी बहुत गहराई तक नेस्ट की गई है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>उत्तर ईमेल प्रोग्राम को सौंपने के लिए बहुत लंबा है।</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3092,6 +3803,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>शीर्ष स्तर</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>विषयवस्तु</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>कुल</translation>
@@ -3180,6 +3896,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>वैध तिथि तक</translation>
@@ -3291,14 +4008,84 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>Quillmark क्या नहीं करता</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>कितनी राशि का चालान बन रहा है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>कितनी राशि बकाया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>आप किस चीज़ के लिए आवेदन कर रहे हैं?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>आप किस पर आपत्ति कर रहे हैं?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>आप क्या पेश कर रहे हैं?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>कौन-सी तारीख़?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>प्रोसेस की गई फ़ाइलों का क्या होता है: जो कुछ भी आप विंडो पर छोड़ते हैं या निगरानी वाले फ़ोल्डर में रखते हैं, उसका नाम बदला जाता है और टैग लगते हैं। यहाँ आप तय करते हैं कि और क्या होगा – निकाले गए डेटा वाली सहायक फ़ाइल, एक सूचना, निगरानी वाला फ़ोल्डर स्वयं, और क्या ऐप सिस्टम ट्रे में और लॉगिन के बाद उपलब्ध रहेगा।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>चालान की कौन-सी तारीख़?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>क्या रद्द किया जा रहा है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>क्या ख़राब है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>यह किस बारे में है?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>यह क्या है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>इसमें क्या ग़लत है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>कौन-सा मूल्य?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>पोस्ट किस बारे में होनी चाहिए?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>कारण क्या था?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3314,6 +4101,56 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>क्या मॉडल भरे हुए फ़ॉर्म को संरचित ढंग से पढ़ता है: किस खाने में कौन-सी प्रविष्टि है, छपी हुई या हाथ से लिखी, ताकि मान टेक्स्ट के एक खंड की जगह फ़ील्ड के रूप में पहुँचें। यह किसी चित्र को देखने से कठिन काम है – कोई मॉडल एक काम कर सकता है और फिर भी दूसरे में गलती कर सकता है, क्योंकि यहाँ हर अंक मायने रखता है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>कौन-सा चालान बकाया है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>कौन-सा कार्यालय या कंपनी?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>आप किसके लिए लिख रहे हैं?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>किसे याद दिलाया जा रहा है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>चालान किसके लिए है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>पत्र किसके लिए है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>दूसरा पक्ष कौन है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>कोटेशन किसके लिए है?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>कौन अनुपस्थित था?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>शब्द संख्या</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3422,9 +4259,64 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>डिवाइस योग्य नहीं</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>जैसे 1,200 € कर रहित</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>जैसे 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>जैसे इनवॉइस</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>जैसे जिम, बिजली, बीमा</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>जैसे हीटिंग बिल 2025, अस्वीकृत आवेदन</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>जैसे शयनकक्ष में हीटिंग ठंडी रहती है</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>जैसे बीमार, पारिवारिक अवसर</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>जैसे किस्तों में भुगतान, रियायती दर, अवधि विस्तार</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>जैसे बिजली बिल पर आपत्ति</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>जैसे बिना आईटी विभाग वाले छोटे व्यवसायी</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>जैसे आज</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>जैसे वेबसाइट का नया रूप, 3 कार्यशालाएँ</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3435,6 +4327,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>एक वाहन से जुड़ा सब कुछ – वर्कशॉप के बिल, निरीक्षण रिपोर्ट, पंजीकरण, बीमा, खरीद और बिक्री, ईंधन और पार्किंग</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>फ़ाइल या चालान संख्या</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3455,6 +4352,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>एक व्यक्ति के स्वास्थ्य रिकॉर्ड – डॉक्टरों के पत्र, जाँच के निष्कर्ष, लैब रिपोर्ट, पर्चे, डॉक्टरों, अस्पतालों और फ़ार्मेसियों के बिल</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>14 दिन में</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>“अगली संभव तारीख़ पर” के लिए ख़ाली छोड़ें</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3492,6 +4399,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>केवल तभी जब LM Studio में चालू हो</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>या कुछ दिनों की अवधि</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>किसी व्यवसाय या परिवार की रसीदें और इनवॉइस – खरीदारी, सेवाएँ, सदस्यताएँ, शुल्क</translation>
@@ -3520,6 +4432,26 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>लेखन: सीमित</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>xdg-email नहीं मिला। xdg-utils इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>xdg-email शुरू नहीं हो सका: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email स्थिति %d के साथ समाप्त हुआ।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email सिग्नल %d से बंद कर दिया गया।</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -9,6 +9,230 @@
         <translation>«%@» è attualmente il tipo di riserva e perderà questo ruolo.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## Destinatario
+Insegnante di classe e classe.
+## Assenza
+Chi, in quale giorno o giorni, e il motivo in una breve frase.
+Nessun dettaglio medico – alla scuola non serve.
+## Lezioni perse
+Una frase che dice che saranno recuperate.
+## Chiusura
+Saluti con il nome del genitore.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## Titolo
+Concreto, niente esca.
+## Attacco
+Due o tre frasi: che cosa ne ricava il lettore.
+## Corpo
+Da due a quattro sezioni con i propri sottotitoli.
+## Esempio
+Un esempio reale – vale più di tre spiegazioni.
+## Chiusura
+Che cosa farne adesso.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## Riferimento
+Quale fattura, quale data, quale importo.
+## Situazione
+Che cosa era dovuto e quando, e che è ancora aperto.
+## Richiesta
+Nuova scadenza, conto, che cosa succede dopo.
+## Chiusura
+Cortese, senza minacce – e la nota nel caso il pagamento si sia incrociato con questa lettera.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## Mittente e destinatario
+Chi fattura a chi, con indirizzo.
+## Numero e data della fattura
+Numero, data della fattura, periodo della prestazione.
+## Voci
+Una riga per voce: descrizione, quantità, prezzo unitario, totale.
+## Totale
+Imponibile, IVA, totale lordo.
+## Pagamento
+Termine di pagamento, conto, causale.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## Oggetto
+Una riga che dica di che cosa si tratta.
+## Apertura
+Saluto e motivo della lettera.
+## Corpo
+La questione in sé, un pensiero per paragrafo.
+## Richiesta
+Che cosa deve succedere, ed entro quando.
+## Chiusura
+Saluti e allegati.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## Oggetto
+Che cosa si richiede, con numero di riferimento se c’è.
+## Domanda
+Una frase: che cosa si richiede, da quando.
+## Motivazione
+Perché – i fatti che contano per la decisione.
+## Allegati
+Che cosa si allega come prova.
+## Chiusura
+Saluti, e richiesta di una risposta scritta.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## Oggetto
+Che cosa si disdice, con numero di contratto o di cliente.
+## Disdetta
+Una frase: il contratto è disdetto, con quale data.
+## Data
+La data in cui deve terminare – e in subordine &quot;alla prima data utile&quot;.
+## Conferma
+Chiedere una conferma scritta con la data di cessazione.
+## Chiusura
+Saluti, e che cosa succede agli addebiti diretti.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## Oggetto
+Che cosa si offre, in una frase.
+## Ambito
+Che cosa è incluso – e che cosa no.
+## Prezzo
+Voci con prezzi, netto e lordo.
+## Tempi
+Quando inizia, quanto dura.
+## Validità
+Per quanto vale il preventivo, come si procede.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## Oggetto
+Quale provvedimento o fattura, con riferimento e data.
+## Ricorso
+Una frase: si presenta ricorso, entro il termine.
+## Motivi
+Che cosa è sbagliato, punto per punto – fatti, non irritazione.
+## Richiesta
+Che cosa deve succedere invece.
+## Chiusura
+Chiedere conferma di ricezione; indicare gli allegati.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## Oggetto
+Quale appartamento, quale difetto.
+## Il difetto
+Che cosa esattamente, in quale stanza, da quando – e che cosa impedisce.
+## Richiesta
+Riparazione, con una data entro cui va eseguita.
+## Accesso
+Quando qualcuno può entrare.
+## Chiusura
+Saluti; indicare le foto come allegati.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%1$@ di %2$@</translation>
@@ -236,6 +460,11 @@
         <translation>Informazioni su Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>Circa quante parole?</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>Impossibile attivare l’accesso a «%@».</translation>
@@ -291,6 +520,11 @@
         <translation>Analisi avanzata di immagini e documenti</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>Contro che cosa</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>Rispondere alle domande</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>Si applica quando non corrisponde la parola chiave di nessun altro tipo di documento. Disattivato ovunque per impostazione predefinita.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>Oggetto della domanda</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>Sono indicati imponibile, IVA e lordo, e i conti tornano?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>Ci sono saluto iniziale e chiusura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>Sono indicati il nome del bambino e la classe?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>Come configurato, non vengono creati [file complementari](quillmark:sidecar).</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>Da quando deve cessare?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>Chiedere dettagli</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>Fai domande ai tuoi documenti: una base di conoscenza con chat e risposte con le fonti – sul tuo computer.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>Pubblico</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>La migliore qualità del testo senza supporto per le immagini – una scelta solida per PDF e scansioni</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>Articolo del blog</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>Entro quando deve arrivare il ricorso?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>Entro quando va riparato?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>Disdire entro</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>Disdetta</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>Verifica: il modello non ha restituito JSON leggibile.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>Scegli</translation>
@@ -528,6 +828,11 @@
         <translation>Scegli la tua IA</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>Cancella</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>Configurata</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>Confermare brevemente la ricezione</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>Conferma la ricezione in due o tre frasi e annuncia a breve una risposta nel merito.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>Continua con i file ancora in sospeso</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>Contratto</translation>
@@ -608,6 +924,7 @@
         <translation>Fine del contratto</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>Numero di contratto</translation>
@@ -683,6 +1000,11 @@
         <translation>Personalizzato</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>N. cliente</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>Data</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>Giorno</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>Scadenza</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>Scadenza fissata</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>Rifiutare con cortesia</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>Rifiuta la richiesta con cortesia, dai un breve motivo e, se possibile, proponi un’alternativa.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>Predefinito — disponibile subito, sul dispositivo, nessun download. Ottimizzato per documenti di testo e PDF.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>Difetto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>Segnalazione di difetto</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>Scarta le mie modifiche</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>Non impegnarti ancora – fai domande precise sui dettagli che ancora mancano.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>Tipi di documento: l’elenco salvato illeggibile è stato conservato come %@ prima di essere sostituito.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>Dice che cosa deve succedere invece?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>Dice che cosa deve succedere all’addebito diretto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>Dice quando si può far entrare qualcuno?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>Resta breve, senza dettagli medici?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>La fine dice che cosa il lettore deve fare o portarsi via?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>La fattura ha un numero?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>L’inizio dice di che cosa tratta il testo, entro le prime tre frasi?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>Il tono resta oggettivo, senza minacce?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>Il tono resta oggettivo?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>Data di scadenza</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>Scaduto dal</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>Scade oggi</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>Modifica tipo di documento</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>Allegato</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>Data di cessazione</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>Termina e apri le Impostazioni…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>Appartamento</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>L’accesso alla cartella «%@» è stato negato o annullato.</translation>
@@ -1152,6 +1567,16 @@
         <translation>Modulo suddiviso in %1$d fasce (%2$d × %3$d pixel).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>Da quando</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>Da quando deve valere?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>Modello generico</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>Lordo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>Motivi</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>Se Quillmark si arresta o si blocca, al successivo avvio viene inviato un rapporto tecnico (stack di chiamate e informazioni di sistema – mai il contenuto dei documenti). Puoi cambiarlo in qualsiasi momento in Impostazioni › Avanzate.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>Se è citato un allegato, è indicato per nome?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>Chiave API non valida (HTTP 401).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>Fattura</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>Data fattura</translation>
@@ -1312,14 +1752,160 @@
         <translation>N. fattura</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>Data della fattura</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>N. fattura</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>Numero fattura</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>È indicato un conto bancario o un modo di pagamento?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>È indicata una data per la riparazione?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>È indicata una data di consegna o di inizio?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>La nuova scadenza è una data concreta?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>È indicato un termine di pagamento – una data o un numero di giorni?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>È indicato un numero di riferimento, se c’è?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>È indicata una data di validità?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>Si chiede una conferma scritta?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>È indicata una data di cessazione – o «alla prima data utile»?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>Ogni allegato è indicato per nome?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>Ogni motivo è un fatto verificabile, non un’opinione?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>Ogni giorno di assenza è indicato?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>Si dice da quando deve valere?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>Si dice da quando esiste il difetto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>Si capisce che cosa NON è incluso?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>È indicato il numero di contratto o di cliente?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>Il termine è indicato, ed è ancora rispettato?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>Il provvedimento è identificato da riferimento e data?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>La fattura originale è citata con numero e data?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>È indicato l’importo ancora dovuto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>Il prezzo è indicato chiaramente, e si capisce se è netto o lordo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>La domanda sta in una frase chiara?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>La richiesta o la domanda è formulata chiaramente, in una frase?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>È indicata la stanza o la parte dell’appartamento?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>È indicato il periodo della prestazione?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>Il testo è suddiviso da sottotitoli?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>C’è un titolo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>C’è una riga dell’oggetto?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>Tieni sveglio questo computer mentre Quillmark è in esecuzione</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>Parole chiave</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>Lascia vuoto per rilevarla automaticamente: chiesta al fornitore dove possibile, altrimenti da una tabella di modelli noti, altrimenti 8192.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>Lettera</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>Questione</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>Nuovo insieme di campi</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>Nuova scadenza</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>Prossimo appuntamento</translation>
@@ -1803,6 +2409,11 @@
         <translation>JSON non valido.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>Giustificazione per la scuola</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark non scarica né installa nulla: prendi la nuova versione dalla sua pagina.</translation>
@@ -1868,6 +2479,16 @@
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>Ricorso</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>Ufficio</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>I backup più vecchi nella cartella Backups contengono ancora questi dati non cifrati. Eliminali se i dati devono esistere solo nella cassaforte.</translation>
@@ -1881,6 +2502,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama o LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>In quale giorno o giorni?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1906,6 +2532,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>Apri Quillmark</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>Importo dovuto</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1954,12 +2585,18 @@
         <translation>Sospendi il monitoraggio della cartella</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>Sollecito di pagamento</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>Termini di pagamento</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>Prezzo</translation>
@@ -2006,6 +2643,12 @@
         <translation>Prompt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>Proporre un incontro</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>Fornitore</translation>
@@ -2088,6 +2731,11 @@
         <translation>Uscita con un modello locale caricato – lo smontaggio del modello viene saltato.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>Preventivo</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>Campi usati raramente (%d)</translation>
@@ -2123,6 +2771,7 @@
         <translation>Pronto – funziona interamente su questo computer, nessun download necessario.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>Motivo</translation>
@@ -2138,6 +2787,7 @@
         <translation>Ricevuta una risposta vuota o inattesa dal modello linguistico.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2169,6 +2819,11 @@
         <translation>Registra parola per parola in debug.log ogni richiesta al modello linguistico e ogni risposta. Può contenere il contenuto dei documenti – attivalo solo per la risoluzione dei problemi.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
@@ -2194,6 +2849,11 @@
         <translation>Ridenominazione non riuscita (%@) – richiesta di accesso alla cartella…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>Riparazione entro</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>Sostituisci</translation>
@@ -2202,6 +2862,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>Sostituire il prompt di estrazione attuale con questo modello?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>Bozza di risposta aperta nel programma di posta – controllala e inviala da lì.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>Rispondere positivamente (formale)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>Rispondere positivamente (informale)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>Rispondi positivamente e accogli la richiesta. Forma di cortesia, cordiale e completa.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>Rispondi positivamente e accogli la richiesta. Dando del tu, tono personale, cordiale e completa.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2357,6 +3042,7 @@
         <translation>Errore del server (HTTP %1$d): %2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>Prestazione</translation>
@@ -2438,6 +3124,16 @@
         <translation>File complementare salvato: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>Da quando</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>Da quando è così?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>La prevenzione della sospensione non è disponibile: %@</translation>
@@ -2507,6 +3203,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Oggetto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>Proponi una breve telefonata o un incontro per discutere la questione, con due fasce orarie.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2762,6 +3463,11 @@
         <translation>Il modello locale «%@» non è ancora stato scaricato. Scaricalo nelle Impostazioni.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>Impossibile creare la bozza dell’e-mail: %@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>Il modello ha aggiunto numeri che non sono nel testo riconosciuto: %@ – controllali.</translation>
@@ -2840,6 +3546,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>La query è annidata troppo in profondità.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>La risposta è troppo lunga per passarla al programma di posta.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3104,6 +3815,11 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <translation>Livello superiore</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>Argomento</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>Totale</translation>
@@ -3192,6 +3908,7 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Valido fino al</translation>
@@ -3303,14 +4020,84 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <translation>Cosa non fa Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>Quale importo viene fatturato?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>Quale importo è ancora dovuto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>Che cosa stai richiedendo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>A che cosa ti stai opponendo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>Che cosa stai offrendo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>Quale data?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>Cosa succede ai file elaborati: tutto ciò che trascini sulla finestra o metti nella cartella monitorata viene rinominato ed etichettato. Qui imposti cos’altro succede – un file complementare con i dati estratti, una notifica, la cartella monitorata stessa e se l’app resta disponibile nell’area di notifica e dopo l’accesso.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>Quale data della fattura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>Che cosa viene disdetto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>Che cosa è rotto?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>Di che cosa si tratta?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>Che cos’è?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>Che cosa c’è di sbagliato?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>Quale prezzo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>Di che cosa deve parlare l’articolo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>Qual era il motivo?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3326,6 +4113,56 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>Se il modello legge un modulo compilato in modo strutturato: quale casella contiene quale voce, stampata o scritta a mano, così che i valori arrivino come campi e non come un blocco di testo. È un compito più difficile che vedere un’immagine – un modello può saper fare l’uno e sbagliare comunque l’altro, perché qui conta ogni cifra.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>Quale fattura è aperta?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>Quale ufficio o azienda?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>Per chi stai scrivendo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>Chi riceve il sollecito?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>A chi è intestata la fattura?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>A chi è indirizzata la lettera?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>Chi è la controparte?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>Per chi è il preventivo?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>Chi era assente?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>Numero di parole</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3434,9 +4271,64 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>dispositivo non idoneo</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>ad es. 1.200 € netti</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>ad es. 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>ad es. Fattura</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>ad es. palestra, elettricità, assicurazione</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>ad es. conguaglio riscaldamento 2025, domanda respinta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>ad es. il riscaldamento resta freddo in camera da letto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>ad es. malattia, evento familiare</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>ad es. rateizzazione, tariffa ridotta, proroga</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>ad es. ricorso contro la bolletta della luce</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>ad es. piccoli imprenditori senza reparto IT</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>ad es. oggi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>ad es. rifacimento del sito, 3 workshop</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3447,6 +4339,11 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>tutto su un veicolo – fatture dell’officina, verbali di revisione, immatricolazione, assicurazione, acquisto e vendita, carburante e parcheggio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>numero di pratica o di fattura</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3467,6 +4364,16 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>documentazione sanitaria di una persona – lettere dei medici, referti, esami di laboratorio, ricette, fatture di medici, ospedali e farmacie</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>tra 14 giorni</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>lasciare vuoto per «alla prima data utile»</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3504,6 +4411,11 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>solo se attivata in LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>o un intervallo di giorni</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>ricevute e fatture di un’attività o di una famiglia – acquisti, servizi, abbonamenti, tariffe</translation>
@@ -3532,6 +4444,26 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>scrittura: al limite</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>xdg-email non trovato. Installa xdg-utils.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>Impossibile avviare xdg-email: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email è terminato con lo stato %d.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email è stato interrotto dal segnale %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -9,6 +9,230 @@
         <translation>“%@”은(는) 현재 대체 유형이며 이 역할을 잃게 됩니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## 받는 사람
+담임 선생님과 학급.
+## 결석
+누가, 어느 날 또는 며칠 동안, 그리고 이유를 짧은 한 문장으로.
+의료 세부 사항은 쓰지 않기 – 학교에는 필요 없습니다.
+## 밀린 학업
+보충하겠다는 한 문장.
+## 맺음말
+보호자 이름을 넣은 끝인사.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## 제목
+구체적으로, 낚시성 제목 없이.
+## 도입
+두세 문장: 독자가 무엇을 얻는지.
+## 본문
+각자 소제목이 있는 두 개에서 네 개의 단락.
+## 예시
+실제 예 하나 – 설명 세 개보다 낫습니다.
+## 맺음말
+이제 이것으로 무엇을 할지.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## 관련 내용
+어느 청구서, 어느 날짜, 얼마.
+## 현황
+무엇이 언제 만기였는지, 그리고 아직 미납이라는 점.
+## 요청
+새 기한, 계좌, 기한이 지나면 어떻게 되는지.
+## 맺음말
+정중하게, 위협 없이 – 그리고 이미 결제했다면 양해를 구하는 한마디.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## 발행인과 수신인
+누가 누구에게 청구하는지, 주소와 함께.
+## 청구서 번호와 날짜
+번호, 청구일, 서비스 기간.
+## 항목
+항목마다 한 줄: 설명, 수량, 단가, 합계.
+## 합계
+공급가액, 부가세, 총액.
+## 결제
+결제 기한, 계좌, 입금 참조.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## 제목
+무엇에 관한 것인지 한 줄로.
+## 서두
+인사와 편지를 쓰는 이유.
+## 본문
+용건 자체, 한 단락에 한 가지 생각.
+## 요청
+무엇이 언제까지 이루어져야 하는지.
+## 맺음말
+끝인사와 첨부 서류.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## 제목
+무엇을 신청하는지, 접수 번호가 있으면 함께.
+## 신청
+한 문장: 무엇을 언제부터 신청하는지.
+## 사유
+왜인지 – 결정에 중요한 사실.
+## 첨부 서류
+증빙으로 무엇을 첨부하는지.
+## 맺음말
+끝인사와 서면 답변 요청.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## 제목
+무엇을 해지하는지, 계약 번호나 고객 번호와 함께.
+## 해지
+한 문장: 계약을 어느 날짜로 해지하는지.
+## 날짜
+종료되어야 할 날짜 – 없다면 &quot;가능한 가장 빠른 날짜로&quot;.
+## 확인
+종료일이 적힌 서면 확인을 요청합니다.
+## 맺음말
+끝인사와 자동이체 처리 방법.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## 제목
+무엇을 제안하는지 한 문장으로.
+## 범위
+무엇이 포함되고 – 무엇이 포함되지 않는지.
+## 가격
+항목별 가격, 공급가액과 총액.
+## 일정
+언제 시작하고 얼마나 걸리는지.
+## 유효 기간
+견적이 얼마 동안 유효한지, 다음 단계는 무엇인지.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## 제목
+어떤 결정이나 청구서인지, 번호와 날짜와 함께.
+## 이의 신청
+한 문장: 기한 내에 이의를 제기합니다.
+## 근거
+무엇이 잘못되었는지 하나씩 – 짜증이 아니라 사실로.
+## 요청
+대신 어떻게 되어야 하는지.
+## 맺음말
+접수 확인을 요청하고, 첨부 서류를 적습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## 제목
+어느 집, 어떤 하자.
+## 하자
+정확히 무엇이, 어느 방에서, 언제부터 – 그리고 무엇을 못 하게 하는지.
+## 요청
+수리와, 언제까지 끝나야 하는지.
+## 출입
+언제 사람이 들어올 수 있는지.
+## 맺음말
+끝인사; 사진을 첨부 서류로 적습니다.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%1$@ / %2$@</translation>
@@ -236,6 +460,11 @@
         <translation>Quillmark 정보</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>대략 몇 단어인가요?</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>“%@”에 대한 접근을 활성화할 수 없습니다.</translation>
@@ -291,6 +520,11 @@
         <translation>고급 이미지 및 문서 분석</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>이의 대상</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>질문에 답하기</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>신청서</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>다른 문서 유형의 키워드가 하나도 일치하지 않을 때 적용됩니다. 기본적으로 모든 유형에서 꺼져 있습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>신청 내용</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>공급가액, 부가세, 총액이 적혀 있고 계산이 맞나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>인사말과 끝인사가 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>아이의 이름과 학급이 적혀 있나요?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>설정에 따라 [부속 파일](quillmark:sidecar)을 만들지 않습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>언제 자로 종료해야 하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>세부 사항 묻기</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>문서에 질문하세요: 채팅과 출처가 달린 답을 제공하는 지식 베이스 – 내 컴퓨터에서.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>독자층</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>이미지 미지원 모델 중 최고의 텍스트 품질 – PDF와 스캔에 든든한 선택</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>블로그 글</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>이의 신청은 언제까지 도착해야 하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>언제까지 고쳐야 하나요?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>해지 기한</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>해지</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>검사: 모델이 읽을 수 있는 JSON을 반환하지 않았습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>아이</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>선택</translation>
@@ -528,6 +828,11 @@
         <translation>AI 선택</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>학급</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>지우기</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>설정됨</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>수신 간단히 확인</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>두세 문장으로 수신을 확인하고 곧 내용에 대한 답변을 보내겠다고 알리세요.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>아직 남아 있던 파일로 계속</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>계약</translation>
@@ -608,6 +924,7 @@
         <translation>계약 종료</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>계약 번호</translation>
@@ -683,6 +1000,11 @@
         <translation>사용자 지정</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>고객</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>고객 번호</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>날짜</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>일</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>마감일</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>기한 설정</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>정중하게 거절</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>요청을 정중하게 거절하고 짧게 이유를 밝히며, 가능하면 대안을 제시하세요.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>기본값 — 바로 사용 가능, 기기 내 실행, 다운로드 없음. 텍스트와 PDF 문서에 최적화.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>하자</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>하자 통지</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>내 변경 사항 버리기</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>아직 약속하지 마세요 – 아직 빠진 세부 사항에 대해 구체적으로 되물으세요.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>문서 유형: 읽을 수 없는 저장 목록을 교체하기 전에 %@(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>대신 어떻게 되어야 하는지 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>자동이체를 어떻게 할지 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>언제 사람을 들일 수 있는지 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>짧고, 의료 세부 사항이 없나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>마지막 부분이 독자가 무엇을 하거나 기억해야 하는지 알려 주나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>청구서에 번호가 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>첫 세 문장 안에 글이 무엇에 관한 것인지 밝히나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>위협 없이 사실적인 어조를 유지하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>사실적인 어조를 유지하나요?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>만기일</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>만기일</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>오늘 마감</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>문서 유형 편집</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>첨부</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>종료일</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>마치고 설정 열기…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>주택</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>폴더 “%@”에 대한 접근이 거부되었거나 취소되었습니다.</translation>
@@ -1152,6 +1567,16 @@
         <translation>양식을 띠 %1$d개로 나누었습니다(%2$d × %3$d 픽셀).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>시작 시점</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>언제부터 적용되어야 하나요?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>일반 템플릿</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>총액</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>근거</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>Quillmark가 충돌하거나 멈추면 다음 실행 때 기술 보고서(호출 스택과 시스템 정보 – 문서 내용은 절대 포함하지 않음)를 보냅니다. 언제든지 설정 › 고급에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>첨부를 언급했다면 그 이름을 적었나요?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>API 키가 잘못되었습니다(HTTP 401).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>청구서</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>청구 날짜</translation>
@@ -1312,14 +1752,160 @@
         <translation>청구서 번호</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>청구일</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>청구서 번호</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>청구서 번호</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>은행 계좌나 결제 방법이 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>수리 날짜가 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>납품일이나 시작일이 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>새 기한이 구체적인 날짜로 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>결제 기한이 적혀 있나요 – 날짜 또는 일수로?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>접수 번호가 있다면 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>유효 기간이 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>서면 확인을 요청하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>종료일이 적혀 있나요 – 또는 “가능한 가장 빠른 날짜로”?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>모든 첨부의 이름이 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>모든 근거가 의견이 아니라 확인 가능한 사실인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>결석한 날이 모두 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>언제부터 적용되는지 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>하자가 언제부터 있었는지 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>포함되지 않는 것이 보이나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>계약 번호나 고객 번호가 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>기한이 적혀 있고 아직 지켜지고 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>결정이 번호와 날짜로 특정되어 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>원래 청구서가 번호와 날짜로 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>미납 금액이 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>가격이 분명히 적혀 있고, 부가세 포함 여부가 보이나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>신청이 분명한 한 문장으로 되어 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>요청이나 질문이 한 문장으로 분명히 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>방이나 집의 어느 부분인지 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>서비스 기간이 적혀 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>본문이 소제목으로 나뉘어 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>제목이 있나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>제목 줄이 있나요?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>Quillmark가 실행되는 동안 이 컴퓨터를 깨어 있게 유지</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>키워드</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>비워 두면 자동으로 정합니다: 가능하면 제공업체에 묻고, 아니면 알려진 모델 표에서, 그것도 아니면 8192를 씁니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>편지</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>로그</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>용건</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>새 필드 세트</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>새 기한</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>다음 예약</translation>
@@ -1799,6 +2405,11 @@
         <translation>올바른 JSON이 아닙니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>학교 결석계</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark는 아무것도 직접 다운로드하거나 설치하지 않습니다: 새 버전은 해당 페이지에서 받으세요.</translation>
@@ -1864,6 +2475,16 @@
         <translation>확인</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>이의 신청</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>기관</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>Backups 폴더의 이전 백업에는 이 데이터가 아직 암호화되지 않은 채 남아 있습니다. 데이터가 보관함에만 있어야 한다면 백업을 삭제하세요.</translation>
@@ -1877,6 +2498,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama 또는 LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>어느 날인가요?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1902,6 +2528,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>Quillmark 열기</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>미납 금액</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1950,12 +2581,18 @@
         <translation>폴더 감시 일시 중지</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>결제 알림</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>지불 조건</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>가격</translation>
@@ -2002,6 +2639,12 @@
         <translation>프롬프트</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>미팅 제안</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>제공자</translation>
@@ -2084,6 +2727,11 @@
         <translation>로컬 모델을 불러온 상태로 종료 – 모델 해제를 건너뜁니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>견적서</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>드물게 사용하는 필드(%d)</translation>
@@ -2119,6 +2767,7 @@
         <translation>준비됨 – 전적으로 이 컴퓨터에서 실행되며 다운로드가 필요 없습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>사유</translation>
@@ -2134,6 +2783,7 @@
         <translation>언어 모델에서 빈 응답이나 예기치 않은 응답을 받았습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2165,6 +2815,11 @@
         <translation>언어 모델에 보내는 모든 요청과 응답을 그대로 debug.log에 기록합니다. 문서 내용이 포함될 수 있으므로 문제를 해결할 때만 켜세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>참조 번호</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>제거</translation>
@@ -2190,6 +2845,11 @@
         <translation>이름 변경 실패(%@) – 폴더 접근을 요청하는 중 …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>수리 기한</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>바꾸기</translation>
@@ -2198,6 +2858,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>현재 추출 프롬프트를 이 템플릿으로 바꿀까요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>답장 초안을 메일 프로그램에서 열었습니다 – 그곳에서 확인하고 보내세요.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>긍정적으로 답장 (격식)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>긍정적으로 답장 (친근)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>긍정적으로 답하고 요청을 수락하세요. 격식 있는 호칭으로, 친절하고 빠짐없이.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>긍정적으로 답하고 요청을 수락하세요. 친근하고 개인적인 호칭으로, 친절하고 빠짐없이.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2353,6 +3038,7 @@
         <translation>서버 오류(HTTP %1$d): %2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>서비스</translation>
@@ -2434,6 +3120,16 @@
         <translation>부속 파일을 저장했습니다: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>언제부터</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>언제부터 그랬나요?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>절전 방지를 사용할 수 없습니다: %@</translation>
@@ -2503,6 +3199,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>제목</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>이 일을 논의하기 위해 짧은 통화나 미팅을 제안하고, 가능한 시간대를 두 개 제시하세요.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2750,6 +3451,11 @@
         <translation>로컬 모델 “%@”이(가) 아직 다운로드되지 않았습니다. 설정에서 다운로드하세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>메일 초안을 만들 수 없습니다: %@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>모델이 인식된 텍스트에 없는 숫자를 추가했습니다: %@ – 확인하세요.</translation>
@@ -2828,6 +3534,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>쿼리가 너무 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>답장이 너무 길어서 메일 프로그램에 넘길 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3092,6 +3803,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>최상위</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>주제</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>총계</translation>
@@ -3180,6 +3896,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>유효 기한</translation>
@@ -3291,14 +4008,84 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>Quillmark가 하지 않는 일</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>청구 금액은 얼마인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>미납 금액은 얼마인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>무엇을 신청하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>무엇에 이의를 제기하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>무엇을 제안하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>날짜는요?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>처리된 파일에 일어나는 일: 창에 끌어다 놓거나 감시 폴더에 넣은 모든 파일은 이름이 바뀌고 태그가 지정됩니다. 여기서는 그 밖에 일어날 일을 정합니다 – 추출한 데이터가 담긴 부속 파일, 알림, 감시 폴더 자체, 그리고 앱을 시스템 트레이와 로그인 후에도 쓸 수 있게 할지 여부.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>청구일은 언제인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>무엇을 해지하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>무엇이 고장 났나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>무엇에 관한 것인가요?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>이게 뭔가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>무엇이 잘못되었나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>가격은요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>글은 무엇에 관해 써야 하나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>이유는 무엇이었나요?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3314,6 +4101,56 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>모델이 작성된 양식을 구조적으로 읽는지 여부입니다: 어느 칸에 어떤 내용이 인쇄나 손글씨로 적혀 있는지 읽어, 값이 텍스트 덩어리가 아니라 필드로 전달되게 합니다. 그림을 보는 것보다 어려운 일입니다 – 한쪽은 잘해도 다른 쪽은 틀릴 수 있습니다. 여기서는 숫자 하나하나가 중요하기 때문입니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>어느 청구서가 미납인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>어느 기관이나 회사인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>누구를 위해 쓰나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>누구에게 알리나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>청구서는 누구에게 보내나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>편지는 누구에게 보내나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>상대방은 누구인가요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>견적서는 누구에게 보내나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>누가 결석했나요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>단어 수</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3422,9 +4259,64 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>기기가 조건을 충족하지 않음</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>예: 1,200 € 공급가액</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>예: 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>예: 청구서</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>예: 헬스장, 전기, 보험</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>예: 2025년 난방비 정산서, 거절된 신청</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>예: 침실 난방이 계속 차가움</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>예: 아픔, 집안 행사</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>예: 분할 납부, 할인 요금, 연장</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>예: 전기 요금 청구서에 대한 이의</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>예: IT 부서가 없는 소상공인</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>예: 오늘</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>예: 웹사이트 개편, 워크숍 3회</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3435,6 +4327,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>차량 한 대에 관한 모든 것 – 정비소 청구서, 검사 보고서, 등록, 보험, 구매와 판매, 연료와 주차</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>사건 번호 또는 청구서 번호</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3455,6 +4352,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>한 사람의 건강 기록 – 의사 소견서, 검사 결과, 검사실 보고서, 처방전, 의원·병원·약국의 청구서</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>14일 후</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>“가능한 가장 빠른 날짜로”라면 비워 두기</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3492,6 +4399,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>LM Studio에서 켠 경우에만</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>또는 며칠 동안</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>사업체나 가정의 영수증과 청구서 – 구매, 서비스, 구독, 수수료</translation>
@@ -3520,6 +4432,26 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>글쓰기: 빠듯함</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>xdg-email을 찾을 수 없습니다. xdg-utils를 설치하세요.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>xdg-email을 시작할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email이 상태 %d(으)로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email이 신호 %d에 의해 종료되었습니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -9,6 +9,230 @@
         <translation>‘%@’ is nu het terugvaltype en verliest die rol.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## Geadresseerde
+Mentor en klas.
+## Afwezigheid
+Wie, op welke dag of dagen, en de reden in één korte zin.
+Geen medische details – de school heeft ze niet nodig.
+## Gemiste lessen
+Eén zin dat ze worden ingehaald.
+## Afsluiting
+Groet met de naam van de ouder.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## Kop
+Concreet, geen lokkertje.
+## Intro
+Twee of drie zinnen: wat de lezer eraan heeft.
+## Hoofdtekst
+Twee tot vier delen met eigen tussenkoppen.
+## Voorbeeld
+Eén echt voorbeeld – dat werkt beter dan drie uitleggen.
+## Afsluiting
+Wat je er nu mee doet.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## Kenmerk
+Welke factuur, welke datum, welk bedrag.
+## Stand van zaken
+Wat wanneer verschuldigd was, en dat het nog openstaat.
+## Verzoek
+Nieuwe termijn, rekening, wat er gebeurt als die verstrijkt.
+## Afsluiting
+Vriendelijk, geen dreigementen – en de opmerking voor het geval de betaling deze brief heeft gekruist.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## Afzender en ontvanger
+Wie wie factureert, met adres.
+## Factuurnummer en -datum
+Nummer, factuurdatum, leveringsperiode.
+## Posten
+Eén regel per post: omschrijving, aantal, stukprijs, totaal.
+## Totaal
+Exclusief btw, btw, inclusief btw.
+## Betaling
+Betalingstermijn, rekening, kenmerk.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## Onderwerp
+Eén regel die zegt waar het over gaat.
+## Opening
+Aanhef en de aanleiding van de brief.
+## Hoofdtekst
+De zaak zelf, één gedachte per alinea.
+## Verzoek
+Wat er moet gebeuren, en wanneer.
+## Afsluiting
+Groet en bijlagen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## Onderwerp
+Wat er wordt aangevraagd, met een referentienummer als dat er is.
+## Aanvraag
+Eén zin: wat er wordt aangevraagd, vanaf wanneer.
+## Reden
+Waarom – de feiten die voor het besluit tellen.
+## Bijlagen
+Wat als bewijs is bijgevoegd.
+## Afsluiting
+Groet, en vraag om een schriftelijk besluit.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## Onderwerp
+Wat er wordt opgezegd, met contract- of klantnummer.
+## Opzegging
+Eén zin: het contract wordt opgezegd, per welke datum.
+## Datum
+De datum waarop het moet eindigen – en anders &quot;per de eerstvolgende mogelijke datum&quot;.
+## Bevestiging
+Vraag om een schriftelijke bevestiging met de einddatum.
+## Afsluiting
+Groet, en wat er met automatische incasso&apos;s gebeurt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## Onderwerp
+Wat er wordt aangeboden, in één zin.
+## Omvang
+Wat erbij zit – en wat niet.
+## Prijs
+Posten met prijzen, exclusief en inclusief btw.
+## Planning
+Wanneer het begint, hoe lang het duurt.
+## Geldigheid
+Hoe lang de offerte geldt, hoe het verdergaat.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## Onderwerp
+Welk besluit of welke rekening, met kenmerk en datum.
+## Bezwaar
+Eén zin: er wordt bezwaar gemaakt, binnen de termijn.
+## Gronden
+Wat er niet klopt, punt voor punt – feiten, geen ergernis.
+## Verzoek
+Wat er in plaats daarvan moet gebeuren.
+## Afsluiting
+Vraag om een ontvangstbevestiging; noem de bijlagen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## Onderwerp
+Welke woning, welk gebrek.
+## Het gebrek
+Wat precies, in welke ruimte, sinds wanneer – en wat het verhindert.
+## Verzoek
+Reparatie, met een datum waarvoor die klaar moet zijn.
+## Toegang
+Wanneer iemand binnen kan komen.
+## Afsluiting
+Groet; noem foto&apos;s als bijlagen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%1$@ van %2$@</translation>
@@ -236,6 +460,11 @@
         <translation>Over Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>Ongeveer hoeveel woorden?</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>Toegang tot ‘%@’ kon niet worden geactiveerd.</translation>
@@ -291,6 +520,11 @@
         <translation>Geavanceerde beeld- en documentanalyse</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>Waartegen</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>Vragen beantwoorden</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>Aanvraag</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>Geldt wanneer het trefwoord van geen enkel ander documenttype overeenkomt. Standaard overal uit.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>Aangevraagd wordt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>Staan bedrag exclusief btw, btw en inclusief btw erin, en klopt de berekening?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>Zijn aanhef en afsluiting aanwezig?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>Staan de naam van het kind en de klas erin?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>Volgens de instellingen worden er geen [begeleidende bestanden](quillmark:sidecar) aangemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>Per wanneer moet het eindigen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>Om details vragen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>Stel je documenten vragen: een kennisbank met chat en antwoorden met bronnen – op je computer.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>Doelgroep</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>Beste tekstkwaliteit zonder beeldondersteuning – een solide keuze voor pdf’s en scans</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>Blogbericht</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>Wanneer moet het bezwaar binnen zijn?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>Wanneer moet het gerepareerd zijn?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>Opzeggen vóór</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>Opzegging</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>Controle: het model gaf geen leesbare JSON terug.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>Kiezen</translation>
@@ -528,6 +828,11 @@
         <translation>Kies je AI</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>Wissen</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>Ingesteld</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>Ontvangst kort bevestigen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>Bevestig de ontvangst in twee of drie zinnen en kondig binnenkort een inhoudelijk antwoord aan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>Doorgaan met de bestanden die nog openstonden</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>Contract</translation>
@@ -608,6 +924,7 @@
         <translation>Einde contract</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>Contractnummer</translation>
@@ -683,6 +1000,11 @@
         <translation>Aangepast</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>Klant</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>Klantnr.</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>Datum</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>Dag</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>Deadline</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>Termijn gesteld</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>Beleefd afwijzen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>Wijs het verzoek beleefd af, geef kort een reden en bied waar mogelijk een alternatief aan.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>Standaard — direct beschikbaar, op het apparaat, geen download. Geoptimaliseerd voor tekst- en pdf-documenten.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>Gebrek</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>Melding van een gebrek</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>Mijn wijzigingen verwerpen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>Leg je nog niet vast – stel gerichte vragen over de details die nog ontbreken.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>Documenttypen: de onleesbare opgeslagen lijst is bewaard als %@ voordat ze werd vervangen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>Staat erin wat er in plaats daarvan moet gebeuren?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>Staat erin wat er met de automatische incasso moet gebeuren?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>Staat erin wanneer iemand binnengelaten kan worden?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>Blijft het kort, zonder medische details?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>Zegt het slot wat de lezer moet doen of onthouden?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>Heeft de factuur een nummer?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>Zegt het begin binnen de eerste drie zinnen waar het stuk over gaat?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>Blijft de toon zakelijk, zonder dreigementen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>Blijft de toon zakelijk?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>Vervaldatum</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>Verschuldigd sinds</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>Vervalt vandaag</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>Documenttype bewerken</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>Bijlage</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>Einddatum</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>Afronden en instellingen openen…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>Woning</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>Toegang tot map ‘%@’ is geweigerd of geannuleerd.</translation>
@@ -1152,6 +1567,16 @@
         <translation>Formulier verdeeld in %1$d stroken (%2$d × %3$d pixels).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>Vanaf wanneer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>Vanaf wanneer moet het gelden?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>Algemeen sjabloon</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>Bruto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>Gronden</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>Als Quillmark crasht of vastloopt, wordt bij de volgende start een technisch rapport verzonden (call stacks en systeeminformatie – nooit documentinhoud). Je kunt dit altijd wijzigen onder Instellingen › Geavanceerd.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>Als er een bijlage wordt genoemd, is die bij naam genoemd?</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>Ongeldige API-sleutel (HTTP 401).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>Factuur</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>Factuurdatum</translation>
@@ -1312,14 +1752,160 @@
         <translation>Factuurnr.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>Factuurdatum</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>Factuurnr.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>Factuurnummer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>Is er een bankrekening of betaalwijze vermeld?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>Is er een datum voor de reparatie vermeld?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>Is er een leverings- of startdatum genoemd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>Is de nieuwe termijn een concrete datum?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>Is er een betalingstermijn genoemd – een datum of een aantal dagen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>Is er een referentienummer vermeld, als dat er is?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>Is er een geldigheidsdatum vermeld?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>Wordt er om een schriftelijke bevestiging gevraagd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>Is er een einddatum genoemd – of „per de eerstvolgende mogelijke datum”?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>Is elke bijlage bij naam genoemd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>Is elke grond een controleerbaar feit, geen mening?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>Is elke gemiste dag genoemd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>Staat erin vanaf wanneer het moet gelden?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>Staat erin sinds wanneer het gebrek bestaat?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>Is te zien wat er NIET bij zit?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>Staat het contract- of klantnummer erin?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>Is de termijn genoemd, en wordt die nog gehaald?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>Is het besluit aangeduid met kenmerk en datum?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>Is de oorspronkelijke factuur genoemd met nummer en datum?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>Is het openstaande bedrag vermeld?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>Is de prijs duidelijk vermeld, en is te zien of die exclusief of inclusief btw is?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>Staat de aanvraag in één duidelijke zin?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>Is het verzoek of de vraag duidelijk geformuleerd, in één zin?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>Is de ruimte of het deel van de woning genoemd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>Is de leveringsperiode genoemd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>Is de tekst opgedeeld met tussenkoppen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>Is er een kop?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>Is er een onderwerpregel?</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>Deze computer wakker houden zolang Quillmark draait</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>Laat leeg om het automatisch te bepalen: waar mogelijk bij de aanbieder opgevraagd, anders uit een tabel met bekende modellen, anders 8192.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>Brief</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>Logboek</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>Kwestie</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>Nieuwe veldenset</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>Nieuwe termijn</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>Volgende afspraak</translation>
@@ -1803,6 +2409,11 @@
         <translation>Geen geldige JSON.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>Afwezigheidsbriefje voor school</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark downloadt of installeert zelf niets: haal de nieuwe versie op van de bijbehorende pagina.</translation>
@@ -1868,6 +2479,16 @@
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>Bezwaar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>Instantie</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>Oudere back-ups in de map Backups bevatten deze gegevens nog onversleuteld. Verwijder ze als de gegevens alleen in de kluis mogen staan.</translation>
@@ -1881,6 +2502,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama of LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>Op welke dag of dagen?</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1906,6 +2532,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>Quillmark openen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>Openstaand bedrag</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1954,12 +2585,18 @@
         <translation>Mapbewaking pauzeren</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>Betalingsherinnering</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>Betalingstermijn</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>Prijs</translation>
@@ -2006,6 +2643,12 @@
         <translation>Prompt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>Een afspraak voorstellen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>Aanbieder</translation>
@@ -2088,6 +2731,11 @@
         <translation>Afsluiten met een geladen lokaal model – het afbouwen van het model wordt overgeslagen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>Offerte</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>Zelden gebruikte velden (%d)</translation>
@@ -2123,6 +2771,7 @@
         <translation>Gereed – draait volledig op deze computer, geen download nodig.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>Reden</translation>
@@ -2138,6 +2787,7 @@
         <translation>Leeg of onverwacht antwoord van het taalmodel ontvangen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2169,6 +2819,11 @@
         <translation>Legt elk verzoek aan en antwoord van het taalmodel letterlijk vast in debug.log. Kan documentinhoud bevatten – alleen inschakelen voor probleemoplossing.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>Kenmerk</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
@@ -2194,6 +2849,11 @@
         <translation>Hernoemen mislukt (%@) – maptoegang wordt aangevraagd …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>Reparatie vóór</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
@@ -2202,6 +2862,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>De huidige extractieprompt door dit sjabloon vervangen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>Antwoordconcept geopend in je e-mailprogramma – controleer het en verstuur het daar.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>Positief antwoorden (formeel)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>Positief antwoorden (informeel)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>Antwoord positief en stem in met het verzoek. Formele aanspreekvorm, vriendelijk en volledig.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>Antwoord positief en stem in met het verzoek. Informele, persoonlijke aanspreekvorm, vriendelijk en volledig.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2357,6 +3042,7 @@
         <translation>Serverfout (HTTP %1$d): %2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>Dienst</translation>
@@ -2438,6 +3124,16 @@
         <translation>Begeleidend bestand opgeslagen: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>Sinds wanneer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>Sinds wanneer is het zo?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>Slaapstandpreventie is niet beschikbaar: %@</translation>
@@ -2507,6 +3203,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Onderwerp</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>Stel een kort telefoongesprek of overleg voor om de zaak te bespreken en bied twee tijdvakken aan.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2762,6 +3463,11 @@
         <translation>Het lokale model ‘%@’ is nog niet gedownload. Download het in de instellingen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>Het e-mailconcept kon niet worden gemaakt: %@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>Het model heeft getallen toegevoegd die niet in de herkende tekst staan: %@ – controleer ze.</translation>
@@ -2840,6 +3546,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>De zoekopdracht is te diep genest.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>Het antwoord is te lang om aan het e-mailprogramma door te geven.</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3104,6 +3815,11 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <translation>Hoogste niveau</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>Totaal</translation>
@@ -3192,6 +3908,7 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>Geldig tot</translation>
@@ -3303,14 +4020,84 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <translation>Wat Quillmark niet doet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>Welk bedrag wordt gefactureerd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>Welk bedrag staat open?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>Wat vraag je aan?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>Waartegen maak je bezwaar?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>Wat bied je aan?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>Welke datum?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>Wat er met verwerkte bestanden gebeurt: alles wat je op het venster sleept of in de bewaakte map zet, wordt hernoemd en getagd. Hier stel je in wat er verder gebeurt – een begeleidend bestand met de uitgelezen gegevens, een melding, de bewaakte map zelf, en of de app in het systeemvak en na het inloggen beschikbaar blijft.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>Welke factuurdatum?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>Wat wordt er opgezegd?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>Wat is er kapot?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>Waar gaat het over?</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>Wat is dit?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>Wat klopt er niet aan?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>Welke prijs?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>Waar moet het bericht over gaan?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>Wat was de reden?</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3326,6 +4113,56 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>Of het model een ingevuld formulier gestructureerd leest: welk vakje welke invoer bevat, gedrukt of handgeschreven, zodat de waarden als velden aankomen in plaats van als tekstblok. Dat is een zwaardere taak dan een plaatje zien – een model kan het ene en toch het andere fout doen, want hier telt elk cijfer.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>Welke factuur staat open?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>Welke instantie of welk bedrijf?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>Voor wie schrijf je?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>Wie krijgt de herinnering?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>Voor wie is de factuur?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>Voor wie is de brief?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>Wie is de andere partij?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>Voor wie is de offerte?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>Wie was er afwezig?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>Aantal woorden</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3434,9 +4271,64 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>apparaat niet geschikt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>bijv. € 1.200 excl. btw</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>bijv. 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>bijv. Factuur</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>bijv. sportschool, stroom, verzekering</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>bijv. stookkostenafrekening 2025, afgewezen aanvraag</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>bijv. verwarming blijft koud in de slaapkamer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>bijv. ziek, familieomstandigheid</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>bijv. betalingsregeling, verlaagd tarief, verlenging</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>bijv. bezwaar tegen de energierekening</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>bijv. kleine ondernemers zonder IT-afdeling</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>bijv. vandaag</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>bijv. vernieuwing van de website, 3 workshops</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3447,6 +4339,11 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>alles over één voertuig – garagefacturen, keuringsrapporten, kenteken, verzekering, aan- en verkoop, brandstof en parkeren</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>dossier- of factuurnummer</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3467,6 +4364,16 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>gezondheidsdossier van één persoon – artsenbrieven, bevindingen, labuitslagen, recepten, rekeningen van artsen, ziekenhuizen en apotheken</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>over 14 dagen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>leeg laten voor „per de eerstvolgende mogelijke datum”</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3504,6 +4411,11 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>alleen als ingeschakeld in LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>of een reeks dagen</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>bonnen en facturen van een bedrijf of huishouden – aankopen, diensten, abonnementen, kosten</translation>
@@ -3532,6 +4444,26 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>schrijven: krap</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>xdg-email is niet gevonden. Installeer xdg-utils.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>xdg-email kon niet worden gestart: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email is gestopt met status %d.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email is beëindigd door signaal %d.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

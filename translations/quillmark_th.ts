@@ -9,6 +9,230 @@
         <translation>“%@” เป็นประเภทสำรองอยู่ในขณะนี้และจะไม่ได้ทำหน้าที่นี้อีก</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## ผู้รับ
+ครูประจำชั้นและชั้นเรียน
+## การขาดเรียน
+ใคร ขาดวันไหนหรือวันใดบ้าง และเหตุผลในประโยคสั้น ๆ หนึ่งประโยค
+ไม่ต้องมีรายละเอียดทางการแพทย์ – โรงเรียนไม่จำเป็นต้องรู้
+## งานที่ขาดไป
+หนึ่งประโยคว่าจะตามเรียนให้ทัน
+## ปิดท้าย
+คำลงท้ายพร้อมชื่อผู้ปกครอง</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## พาดหัว
+เป็นรูปธรรม ไม่ล่อให้คลิก
+## ความนำ
+สองหรือสามประโยค: ผู้อ่านจะได้อะไร
+## เนื้อหา
+สองถึงสี่ส่วน แต่ละส่วนมีหัวข้อย่อยของตัวเอง
+## ตัวอย่าง
+ตัวอย่างจริงหนึ่งตัวอย่าง – ดีกว่าคำอธิบายสามข้อ
+## ปิดท้าย
+จะนำไปใช้อย่างไรต่อ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## อ้างถึง
+ใบแจ้งหนี้ใบไหน วันที่เท่าไร จำนวนเงินเท่าไร
+## สถานะ
+อะไรครบกำหนดเมื่อไร และยังค้างชำระอยู่
+## คำขอ
+กำหนดเวลาใหม่ บัญชี และจะเกิดอะไรขึ้นเมื่อพ้นกำหนด
+## ปิดท้าย
+สุภาพ ไม่ข่มขู่ – และหมายเหตุกรณีที่ชำระเงินสวนทางกับจดหมายนี้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## ผู้ส่งและผู้รับ
+ใครออกใบแจ้งหนี้ถึงใคร พร้อมที่อยู่
+## เลขที่และวันที่ใบแจ้งหนี้
+เลขที่ วันที่ออกใบแจ้งหนี้ ช่วงเวลาให้บริการ
+## รายการ
+รายการละหนึ่งบรรทัด: รายละเอียด จำนวน ราคาต่อหน่วย รวม
+## ยอดรวม
+ก่อนภาษี ภาษีมูลค่าเพิ่ม รวมภาษี
+## การชำระเงิน
+กำหนดชำระ บัญชี และข้อมูลอ้างอิง</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## เรื่อง
+หนึ่งบรรทัดบอกว่าเกี่ยวกับอะไร
+## เกริ่นนำ
+คำขึ้นต้นและเหตุผลที่เขียน
+## เนื้อหา
+ตัวเรื่อง ย่อหน้าละหนึ่งความคิด
+## คำขอ
+ต้องการให้เกิดอะไรขึ้น และภายในเมื่อไร
+## ปิดท้าย
+คำลงท้ายและสิ่งที่แนบมา</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## เรื่อง
+ขออะไร พร้อมเลขอ้างอิงถ้ามี
+## คำร้อง
+หนึ่งประโยค: ขออะไร ตั้งแต่เมื่อไร
+## เหตุผล
+ทำไม – ข้อเท็จจริงที่สำคัญต่อการพิจารณา
+## เอกสารแนบ
+แนบอะไรเป็นหลักฐาน
+## ปิดท้าย
+คำลงท้าย และขอคำตอบเป็นลายลักษณ์อักษร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## เรื่อง
+ยกเลิกอะไร พร้อมเลขที่สัญญาหรือหมายเลขลูกค้า
+## การยกเลิก
+หนึ่งประโยค: ยกเลิกสัญญา มีผลวันที่เท่าไร
+## วันที่
+วันที่ต้องการให้สิ้นสุด – หรือมิฉะนั้น &quot;ในวันที่เร็วที่สุดที่ทำได้&quot;
+## การยืนยัน
+ขอคำยืนยันเป็นลายลักษณ์อักษรที่ระบุวันสิ้นสุด
+## ปิดท้าย
+คำลงท้าย และการหักบัญชีอัตโนมัติจะเป็นอย่างไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## เรื่อง
+เสนออะไร ในหนึ่งประโยค
+## ขอบเขต
+อะไรรวมอยู่ – และอะไรไม่รวม
+## ราคา
+รายการพร้อมราคา ก่อนและรวมภาษี
+## กำหนดการ
+เริ่มเมื่อไร ใช้เวลานานเท่าไร
+## ระยะเวลายืนราคา
+ใบเสนอราคามีผลนานเท่าไร ขั้นตอนต่อไปคืออะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## เรื่อง
+คำวินิจฉัยหรือใบเรียกเก็บเงินใด พร้อมเลขอ้างอิงและวันที่
+## การคัดค้าน
+หนึ่งประโยค: ยื่นคัดค้านภายในกำหนดเวลา
+## เหตุผล
+อะไรผิด ทีละข้อ – ข้อเท็จจริง ไม่ใช่ความหงุดหงิด
+## คำขอ
+ควรดำเนินการอย่างไรแทน
+## ปิดท้าย
+ขอหลักฐานการรับเรื่อง และระบุเอกสารแนบ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## เรื่อง
+ห้องชุดไหน ชำรุดอะไร
+## ความชำรุด
+อะไรแน่ ห้องไหน ตั้งแต่เมื่อไร – และทำให้ทำอะไรไม่ได้
+## คำขอ
+ให้ซ่อม พร้อมวันที่ที่ควรซ่อมเสร็จ
+## การเข้าห้อง
+เมื่อไรมีคนเข้าไปได้
+## ปิดท้าย
+คำลงท้าย และระบุรูปถ่ายเป็นเอกสารแนบ</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%1$@ จาก %2$@</translation>
@@ -236,6 +460,11 @@
         <translation>เกี่ยวกับ Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>ประมาณกี่คำ</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>ไม่สามารถเปิดใช้สิทธิ์เข้าถึง “%@” ได้</translation>
@@ -291,6 +520,11 @@
         <translation>การวิเคราะห์รูปภาพและเอกสารขั้นสูง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>คัดค้านเรื่องอะไร</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>ตอบคำถาม</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>คำร้อง</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>ใช้เมื่อไม่มีคำสำคัญของประเภทเอกสารอื่นใดตรงกัน ค่าเริ่มต้นปิดอยู่ทุกที่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>สิ่งที่ขอ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>ระบุยอดก่อนภาษี ภาษีมูลค่าเพิ่ม และยอดรวมภาษี และคำนวณถูกต้องหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>มีคำขึ้นต้นและคำลงท้ายหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>ระบุชื่อเด็กและชั้นเรียนหรือไม่</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>ตามที่ตั้งค่าไว้ จะไม่มีการสร้าง[ไฟล์ประกอบ](quillmark:sidecar)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>ต้องการให้สิ้นสุดเมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>ขอรายละเอียดเพิ่ม</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>ถามเอกสารของคุณ: คลังความรู้พร้อมแชตและคำตอบพร้อมแหล่งที่มา – บนคอมพิวเตอร์ของคุณ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>กลุ่มผู้อ่าน</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>คุณภาพข้อความดีที่สุดเมื่อไม่ต้องใช้รูปภาพ – ตัวเลือกที่มั่นคงสำหรับ PDF และงานสแกน</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>บทความบล็อก</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>ต้องยื่นคัดค้านภายในเมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>ควรซ่อมเสร็จภายในเมื่อไร</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>ยกเลิกภายใน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>การยกเลิก</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>การตรวจสอบ: โมเดลไม่ได้ส่ง JSON ที่อ่านได้กลับมา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>เด็ก</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>เลือก</translation>
@@ -528,6 +828,11 @@
         <translation>เลือก AI ของคุณ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>ชั้นเรียน</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>ล้าง</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>ตั้งค่าแล้ว</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>ยืนยันการรับสั้น ๆ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>ยืนยันว่าได้รับแล้วในสองหรือสามประโยค และแจ้งว่าจะตอบในรายละเอียดเร็ว ๆ นี้</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>ดำเนินการต่อกับไฟล์ที่ยังค้างอยู่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>สัญญา</translation>
@@ -608,6 +924,7 @@
         <translation>วันสิ้นสุดสัญญา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>เลขที่สัญญา</translation>
@@ -683,6 +1000,11 @@
         <translation>กำหนดเอง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>ลูกค้า</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>เลขที่ลูกค้า</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>วันที่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>วัน</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>กำหนดเวลา</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>กำหนดเส้นตาย</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>ปฏิเสธอย่างสุภาพ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>ปฏิเสธคำขออย่างสุภาพ ให้เหตุผลสั้น ๆ และถ้าเป็นไปได้ให้เสนอทางเลือกอื่น</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>ค่าเริ่มต้น — ใช้ได้ทันที บนอุปกรณ์ ไม่ต้องดาวน์โหลด ปรับให้เหมาะกับเอกสารข้อความและ PDF</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>ความชำรุด</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>แจ้งความชำรุด</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>ละทิ้งการเปลี่ยนแปลงของฉัน</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>อย่าเพิ่งรับปาก – ถามคำถามที่ชัดเจนเกี่ยวกับรายละเอียดที่ยังขาดอยู่</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>ประเภทเอกสาร: รายการที่บันทึกไว้ซึ่งอ่านไม่ได้ถูกเก็บไว้เป็น %@ ก่อนจะถูกแทนที่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>ระบุหรือไม่ว่าควรดำเนินการอย่างไรแทน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>ระบุหรือไม่ว่าการหักบัญชีอัตโนมัติควรเป็นอย่างไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>ระบุหรือไม่ว่าจะให้คนเข้ามาได้เมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>สั้นกระชับ ไม่มีรายละเอียดทางการแพทย์หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>ตอนท้ายบอกหรือไม่ว่าผู้อ่านควรทำอะไรหรือจำอะไรไว้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>ใบแจ้งหนี้มีเลขที่หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>ตอนต้นบอกหรือไม่ว่าบทความเกี่ยวกับอะไร ภายในสามประโยคแรก</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>น้ำเสียงยังคงเป็นกลาง ไม่ข่มขู่หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>น้ำเสียงยังคงเป็นกลางหรือไม่</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>วันครบกำหนด</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>ค้างชำระตั้งแต่</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>ครบกำหนดวันนี้</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>แก้ไขประเภทเอกสาร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>สิ่งที่แนบมา</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>วันสิ้นสุด</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>เสร็จสิ้นและเปิดการตั้งค่า…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>ห้องชุด</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>การเข้าถึงโฟลเดอร์ “%@” ถูกปฏิเสธหรือถูกยกเลิก</translation>
@@ -1152,6 +1567,16 @@
         <translation>แบ่งแบบฟอร์มเป็น %1$d แถบ (%2$d × %3$d พิกเซล)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>ตั้งแต่เมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>ควรมีผลตั้งแต่เมื่อไร</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>แม่แบบทั่วไป</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>ยอดรวม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>เหตุผล</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>หาก Quillmark ขัดข้องหรือค้าง จะมีการส่งรายงานทางเทคนิค (ลำดับการเรียกและข้อมูลระบบ – ไม่มีเนื้อหาเอกสารเด็ดขาด) เมื่อเปิดครั้งถัดไป คุณเปลี่ยนได้ทุกเมื่อที่ การตั้งค่า › ขั้นสูง</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>ถ้ากล่าวถึงสิ่งที่แนบมา ได้ระบุชื่อไว้หรือไม่</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>คีย์ API ไม่ถูกต้อง (HTTP 401)</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>ใบแจ้งหนี้</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>วันที่ใบแจ้งหนี้</translation>
@@ -1312,14 +1752,160 @@
         <translation>เลขที่ใบแจ้งหนี้</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>วันที่ออกใบแจ้งหนี้</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>เลขที่ใบแจ้งหนี้</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>เลขที่ใบแจ้งหนี้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>ระบุบัญชีธนาคารหรือช่องทางชำระเงินหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>ระบุวันที่ซ่อมหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>ระบุวันส่งมอบหรือวันเริ่มงานหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>กำหนดเวลาใหม่เป็นวันที่ที่ชัดเจนหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>ระบุกำหนดชำระหรือไม่ – เป็นวันที่หรือจำนวนวัน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>ระบุเลขอ้างอิงหรือไม่ ถ้ามี</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>ระบุวันหมดอายุหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>ขอคำยืนยันเป็นลายลักษณ์อักษรหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>ระบุวันสิ้นสุดหรือไม่ – หรือ “ในวันที่เร็วที่สุดที่ทำได้”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>ระบุชื่อเอกสารแนบทุกรายการหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>เหตุผลทุกข้อเป็นข้อเท็จจริงที่ตรวจสอบได้ ไม่ใช่ความเห็นหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>ระบุทุกวันที่ขาดเรียนหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>ระบุหรือไม่ว่าควรมีผลตั้งแต่เมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>ระบุหรือไม่ว่าความชำรุดมีมาตั้งแต่เมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>เห็นได้หรือไม่ว่าอะไรที่ไม่รวมอยู่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>ระบุเลขที่สัญญาหรือหมายเลขลูกค้าหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>ระบุกำหนดเวลาหรือไม่ และยังอยู่ในกำหนดหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>ระบุคำวินิจฉัยด้วยเลขอ้างอิงและวันที่หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>ระบุใบแจ้งหนี้ต้นฉบับพร้อมเลขที่และวันที่หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>ระบุยอดค้างชำระหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>ระบุราคาชัดเจนหรือไม่ และเห็นได้ไหมว่าก่อนหรือรวมภาษี</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>คำร้องอยู่ในประโยคเดียวที่ชัดเจนหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>คำขอหรือคำถามเขียนไว้ชัดเจนในประโยคเดียวหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>ระบุห้องหรือส่วนของห้องชุดหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>ระบุช่วงเวลาให้บริการหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>ข้อความแบ่งด้วยหัวข้อย่อยหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>มีพาดหัวหรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>มีบรรทัดเรื่องหรือไม่</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>ไม่ให้คอมพิวเตอร์เครื่องนี้เข้าสู่โหมดพักขณะ Quillmark ทำงาน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>คำสำคัญ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>เว้นว่างไว้เพื่อตรวจหาโดยอัตโนมัติ: ถามผู้ให้บริการหากทำได้ มิฉะนั้นใช้ตารางโมเดลที่รู้จัก มิฉะนั้นใช้ 8192</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>จดหมาย</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>บันทึกการทำงาน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>เรื่องที่เกี่ยวข้อง</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>ชุดฟิลด์ใหม่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>กำหนดเวลาใหม่</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>นัดหมายครั้งถัดไป</translation>
@@ -1803,6 +2409,11 @@
         <translation>ไม่ใช่ JSON ที่ถูกต้อง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>ใบลาสำหรับโรงเรียน</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark ไม่ดาวน์โหลดหรือติดตั้งสิ่งใดเอง: รับเวอร์ชันใหม่ได้จากหน้าเว็บของเวอร์ชันนั้น</translation>
@@ -1868,6 +2479,16 @@
         <translation>ตกลง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>การคัดค้าน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>หน่วยงาน</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>ข้อมูลสำรองเก่าในโฟลเดอร์ Backups ยังคงเก็บข้อมูลนี้ไว้โดยไม่เข้ารหัส ให้ลบทิ้งหากข้อมูลต้องอยู่ในตู้นิรภัยเท่านั้น</translation>
@@ -1881,6 +2502,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama หรือ LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>วันไหนหรือวันใดบ้าง</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1906,6 +2532,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>เปิด Quillmark</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>ยอดค้างชำระ</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1954,12 +2585,18 @@
         <translation>หยุดการเฝ้าดูโฟลเดอร์ชั่วคราว</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>แจ้งเตือนการชำระเงิน</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>เงื่อนไขการชำระเงิน</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>ราคา</translation>
@@ -2006,6 +2643,12 @@
         <translation>พรอมต์</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>เสนอนัดประชุม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>ผู้ให้บริการ</translation>
@@ -2088,6 +2731,11 @@
         <translation>ออกโดยยังมีโมเดลในเครื่องโหลดอยู่ – ข้ามการปิดโมเดล</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>ใบเสนอราคา</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>ฟิลด์ที่ใช้ไม่บ่อย (%d)</translation>
@@ -2123,6 +2771,7 @@
         <translation>พร้อม – ทำงานบนคอมพิวเตอร์เครื่องนี้ทั้งหมด ไม่ต้องดาวน์โหลด</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>เหตุผล</translation>
@@ -2138,6 +2787,7 @@
         <translation>ได้รับการตอบกลับที่ว่างเปล่าหรือไม่คาดคิดจากโมเดลภาษา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2169,6 +2819,11 @@
         <translation>บันทึกทุกคำขอไปยังโมเดลภาษาและทุกการตอบกลับแบบคำต่อคำลงใน debug.log อาจมีเนื้อหาเอกสาร – เปิดใช้เฉพาะเพื่อแก้ไขปัญหา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>เลขอ้างอิง</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>เอาออก</translation>
@@ -2194,6 +2849,11 @@
         <translation>เปลี่ยนชื่อไม่สำเร็จ (%@) – กำลังขอสิทธิ์เข้าถึงโฟลเดอร์ …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>ซ่อมภายใน</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>แทนที่</translation>
@@ -2202,6 +2862,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>แทนที่พรอมต์การดึงข้อมูลปัจจุบันด้วยแม่แบบนี้หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>เปิดร่างคำตอบในโปรแกรมอีเมลของคุณแล้ว – ตรวจสอบและส่งจากที่นั่น</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>ตอบรับ (ทางการ)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>ตอบรับ (ไม่เป็นทางการ)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>ตอบในเชิงบวกและตกลงตามคำขอ ใช้ภาษาทางการ เป็นมิตรและครบถ้วน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>ตอบในเชิงบวกและตกลงตามคำขอ ใช้ภาษาไม่เป็นทางการแบบเป็นกันเอง เป็นมิตรและครบถ้วน</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2357,6 +3042,7 @@
         <translation>ข้อผิดพลาดของเซิร์ฟเวอร์ (HTTP %1$d): %2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>บริการ</translation>
@@ -2438,6 +3124,16 @@
         <translation>บันทึกไฟล์ประกอบแล้ว: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>ตั้งแต่เมื่อไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>เป็นแบบนี้มาตั้งแต่เมื่อไร</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>การป้องกันโหมดพักไม่พร้อมใช้งาน: %@</translation>
@@ -2507,6 +3203,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>เรื่อง</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>เสนอให้โทรคุยหรือประชุมสั้น ๆ เพื่อหารือเรื่องนี้ และเสนอช่วงเวลาให้เลือกสองช่วง</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2762,6 +3463,11 @@
         <translation>ยังไม่ได้ดาวน์โหลดโมเดลในเครื่อง “%@” โปรดดาวน์โหลดในการตั้งค่า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>ไม่สามารถสร้างร่างอีเมลได้: %@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>โมเดลเพิ่มตัวเลขที่ไม่มีในข้อความที่รู้จำได้: %@ – โปรดตรวจสอบ</translation>
@@ -2840,6 +3546,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>คิวรีซ้อนกันลึกเกินไป</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>คำตอบยาวเกินกว่าจะส่งต่อให้โปรแกรมอีเมล</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3104,6 +3815,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>ระดับบนสุด</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>หัวข้อ</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>รวมทั้งหมด</translation>
@@ -3192,6 +3908,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>ใช้ได้ถึง</translation>
@@ -3303,14 +4020,84 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>สิ่งที่ Quillmark ไม่ได้ทำ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>เรียกเก็บเงินเท่าไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>ค้างชำระเท่าไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>คุณขออะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>คุณคัดค้านเรื่องอะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>คุณเสนออะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>วันที่เท่าไร</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>สิ่งที่เกิดขึ้นกับไฟล์ที่ประมวลผลแล้ว: ทุกอย่างที่คุณวางบนหน้าต่างหรือใส่ในโฟลเดอร์ที่เฝ้าดูจะถูกเปลี่ยนชื่อและติดแท็ก ที่นี่คุณกำหนดว่าจะเกิดอะไรขึ้นอีก – ไฟล์ประกอบที่มีข้อมูลที่ดึงออกมา การแจ้งเตือน ตัวโฟลเดอร์ที่เฝ้าดู และแอปจะพร้อมใช้งานในถาดระบบและหลังเข้าสู่ระบบหรือไม่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>วันที่ออกใบแจ้งหนี้คือวันไหน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>ยกเลิกอะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>อะไรเสีย</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>เกี่ยวกับอะไร</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>นี่คืออะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>ผิดตรงไหน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>ราคาเท่าไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>บทความควรเกี่ยวกับอะไร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>เหตุผลคืออะไร</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3326,6 +4113,56 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>โมเดลอ่านแบบฟอร์มที่กรอกแล้วอย่างมีโครงสร้างได้หรือไม่: ช่องไหนมีรายการใด ทั้งแบบพิมพ์และลายมือ เพื่อให้ค่ามาถึงเป็นฟิลด์ ไม่ใช่เป็นข้อความก้อนเดียว งานนี้ยากกว่าการมองภาพ – โมเดลอาจทำอย่างหนึ่งได้แต่ยังทำอีกอย่างผิด เพราะที่นี่ทุกตัวเลขมีความสำคัญ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>ใบแจ้งหนี้ใบไหนค้างชำระ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>หน่วยงานหรือบริษัทใด</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>คุณเขียนให้ใครอ่าน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>แจ้งเตือนใคร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>ใบแจ้งหนี้ถึงใคร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>จดหมายถึงใคร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>คู่กรณีคือใคร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>ใบเสนอราคาถึงใคร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>ใครขาดเรียน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>จำนวนคำ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3434,9 +4271,64 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>อุปกรณ์ไม่รองรับ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>เช่น 1,200 € ก่อนภาษี</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>เช่น 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>เช่น ใบแจ้งหนี้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>เช่น ฟิตเนส ค่าไฟ ประกัน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>เช่น ใบแจ้งค่าทำความร้อนปี 2025 คำร้องที่ถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>เช่น เครื่องทำความร้อนในห้องนอนไม่อุ่น</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>เช่น ป่วย ธุระในครอบครัว</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>เช่น ผ่อนชำระ อัตราลดหย่อน ขยายเวลา</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>เช่น คัดค้านใบแจ้งค่าไฟ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>เช่น เจ้าของธุรกิจขนาดเล็กที่ไม่มีแผนกไอที</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>เช่น วันนี้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>เช่น ปรับปรุงเว็บไซต์ใหม่ เวิร์กช็อป 3 ครั้ง</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3447,6 +4339,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>ทุกอย่างเกี่ยวกับยานพาหนะหนึ่งคัน – ใบแจ้งหนี้จากอู่ รายงานการตรวจสภาพ การจดทะเบียน ประกันภัย การซื้อและการขาย น้ำมันและที่จอดรถ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>เลขที่แฟ้มหรือเลขที่ใบแจ้งหนี้</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3467,6 +4364,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>บันทึกสุขภาพของบุคคลหนึ่ง – จดหมายจากแพทย์ ผลการตรวจ รายงานแล็บ ใบสั่งยา ใบแจ้งหนี้จากแพทย์ โรงพยาบาล และร้านขายยา</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>ในอีก 14 วัน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>เว้นว่างไว้หากเป็น “ในวันที่เร็วที่สุดที่ทำได้”</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3504,6 +4411,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>เฉพาะเมื่อเปิดใช้ใน LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>หรือช่วงหลายวัน</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>ใบเสร็จและใบแจ้งหนี้ของธุรกิจหรือครัวเรือน – การซื้อ บริการ การสมัครสมาชิก ค่าธรรมเนียม</translation>
@@ -3532,6 +4444,26 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>การเขียน: พอใช้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>ไม่พบ xdg-email โปรดติดตั้ง xdg-utils</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>ไม่สามารถเริ่ม xdg-email ได้: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email สิ้นสุดด้วยสถานะ %d</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email ถูกหยุดด้วยสัญญาณ %d</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

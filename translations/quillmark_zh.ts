@@ -9,6 +9,230 @@
         <translation>“%@”目前是后备类型，将失去这一角色。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Addressee
+Class teacher and class.
+## Absence
+Who, on which day or days, and the reason in one short sentence.
+No medical detail – the school does not need it.
+## Missed work
+One sentence saying it will be made up.
+## Closing
+Sign-off with the parent&apos;s name.</source>
+        <translation>## 收件人
+班主任和班级。
+## 缺勤
+谁、哪一天或哪几天缺勤，用一句短话说明原因。
+不写病情细节——学校不需要。
+## 落下的功课
+用一句话说明会补上。
+## 结尾
+落款写上家长姓名。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Headline
+Concrete, no teaser.
+## Lead
+Two or three sentences: what the reader gets out of it.
+## Body
+Two to four sections with their own subheadings.
+## Example
+One real example – it beats three explanations.
+## Closing
+What to do with it now.</source>
+        <translation>## 标题
+具体，不做标题党。
+## 导语
+两三句话：读者能从中得到什么。
+## 正文
+两到四个部分，各有小标题。
+## 示例
+一个真实的例子——胜过三段解释。
+## 结尾
+读完之后可以做什么。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Reference
+Which invoice, which date, which amount.
+## Status
+What was due when, and that it is still open.
+## Request
+New deadline, account, what happens after it passes.
+## Closing
+Friendly, no threats – and the note in case payment crossed in the mail.</source>
+        <translation>## 事由
+哪张发票、哪个日期、多少金额。
+## 现状
+什么款项何时到期，至今仍未支付。
+## 要求
+新的期限、账户，以及逾期后会怎样。
+## 结尾
+语气友好，不作威胁——并注明如已付款请忽略本函。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Sender and recipient
+Who is invoicing whom, with address.
+## Invoice number and date
+Number, invoice date, service period.
+## Items
+One line per item: description, quantity, unit price, total.
+## Total
+Net, VAT, gross.
+## Payment
+Payment term, account, reference.</source>
+        <translation>## 开票方和收票方
+谁向谁开票，附地址。
+## 发票号码和日期
+号码、开票日期、服务期间。
+## 明细
+每项一行：说明、数量、单价、合计。
+## 合计
+不含税金额、增值税、含税金额。
+## 付款
+付款期限、账户、付款备注。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+One line saying what this is about.
+## Opening
+Salutation and the reason for writing.
+## Body
+The matter itself, one thought per paragraph.
+## Request
+What should happen, and by when.
+## Closing
+Sign-off and enclosures.</source>
+        <translation>## 主题
+用一行说明所为何事。
+## 开头
+称呼和写信缘由。
+## 正文
+事情本身，每段一个要点。
+## 请求
+希望对方做什么，何时之前完成。
+## 结尾
+落款和附件。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being applied for, with a reference number if there is one.
+## Application
+One sentence: what is applied for, from when.
+## Reason
+Why – the facts that matter for the decision.
+## Enclosures
+What is attached as evidence.
+## Closing
+Sign-off, and ask for written notice.</source>
+        <translation>## 主题
+申请什么，如有案号请注明。
+## 申请
+一句话：申请什么，自何时起。
+## 理由
+为什么——对决定有影响的事实。
+## 附件
+随附哪些证明材料。
+## 结尾
+落款，并请求书面答复。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+What is being cancelled, with contract or customer number.
+## Cancellation
+One sentence: the contract is cancelled, as of which date.
+## Date
+The date it should end – and the fallback &quot;at the next possible date&quot;.
+## Confirmation
+Ask for written confirmation naming the end date.
+## Closing
+Sign-off, and what happens to direct debits.</source>
+        <translation>## 主题
+解除什么，附合同号或客户号。
+## 解约
+一句话：自何日起解除合同。
+## 日期
+希望终止的日期——否则&quot;于最早可行的日期&quot;。
+## 确认
+请求书面确认并写明终止日期。
+## 结尾
+落款，以及自动扣款如何处理。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>## Subject
+What is being offered, in one sentence.
+## Scope
+What is included – and what is not.
+## Price
+Items with prices, net and gross.
+## Schedule
+When it starts, how long it takes.
+## Validity
+How long the quote stands, what happens next.</source>
+        <translation>## 主题
+提供什么，用一句话说明。
+## 范围
+包含哪些——不包含哪些。
+## 价格
+各项价格，不含税和含税。
+## 进度
+何时开始，需要多久。
+## 有效期
+报价有效多久，后续如何进行。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which decision or bill, with its reference and date.
+## Objection
+One sentence: objection is lodged, within the deadline.
+## Grounds
+What is wrong, point by point – facts, not annoyance.
+## Request
+What should happen instead.
+## Closing
+Ask for confirmation of receipt; name enclosures.</source>
+        <translation>## 主题
+哪项决定或账单，附编号和日期。
+## 异议
+一句话：在期限内提出异议。
+## 理由
+哪里有误，逐条列出——讲事实，不发泄。
+## 请求
+希望改为如何处理。
+## 结尾
+请求确认收到；列出附件。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>## Subject
+Which flat, which defect.
+## The defect
+What exactly, in which room, since when – and what it prevents.
+## Request
+Repair, with a date by which it should be done.
+## Access
+When someone can come in.
+## Closing
+Sign-off; name photos as enclosures.</source>
+        <translation>## 主题
+哪套住房，什么缺陷。
+## 缺陷
+具体是什么、在哪个房间、从何时起——以及造成了什么影响。
+## 请求
+维修，并给出完成的期限。
+## 入户
+何时可以有人进门。
+## 结尾
+落款；注明照片作为附件。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>%1$@ of %2$@</source>
         <translation>%1$@ / %2$@</translation>
@@ -236,6 +460,11 @@
         <translation>关于 Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>About how many words?</source>
+        <translation>大约多少字？</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Access to &quot;%@&quot; could not be activated.</source>
         <translation>无法启用对“%@”的访问。</translation>
@@ -291,6 +520,11 @@
         <translation>高级图像与文档分析</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Against what</source>
+        <translation>针对什么</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammAnsicht.cpp"/>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Aggregate</source>
@@ -338,6 +572,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Amount</source>
@@ -359,14 +594,49 @@
         <translation>回答问题</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Application</source>
+        <translation>申请</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Applies when no other document type&apos;s keyword matches. Off everywhere by default.</source>
         <translation>当其他文档类型的关键词都不匹配时适用。默认在所有类型上关闭。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Applying for</source>
+        <translation>申请事项</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are net, VAT and gross given, and does the arithmetic work out?</source>
+        <translation>是否列明不含税金额、增值税和含税金额，计算是否正确？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Are salutation and closing present?</source>
+        <translation>是否有称呼和结尾敬语？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Are the child&apos;s name and the class given?</source>
+        <translation>是否写明孩子的姓名和班级？</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>As configured, no [sidecar](quillmark:sidecar) files are created.</source>
         <translation>按当前设置，不会创建[附属文件](quillmark:sidecar)。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>As of when should it end?</source>
+        <translation>应在何时终止？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Ask for details</source>
+        <translation>询问细节</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -378,6 +648,11 @@
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Ask your documents: a knowledge store with chat and answers with sources – on your computer.</source>
         <translation>向你的文档提问：带对话和附带出处回答的知识库——就在你的电脑上。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Audience</source>
+        <translation>目标读者</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -405,6 +680,21 @@
         <translation>不支持图像时的最佳文本质量——PDF 和扫描件的可靠之选</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Blog post</source>
+        <translation>博客文章</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when must the objection be in?</source>
+        <translation>异议必须在何时之前送达？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>By when should it be fixed?</source>
+        <translation>应在何时之前修好？</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>CSV</source>
         <translation>CSV</translation>
@@ -429,6 +719,11 @@
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Cancel by</source>
         <translation>解约截止</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Cancellation</source>
+        <translation>解约</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -482,6 +777,11 @@
         <translation>检查：模型没有返回可读取的 JSON。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Child</source>
+        <translation>孩子</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>Choose</source>
         <translation>选择</translation>
@@ -528,6 +828,11 @@
         <translation>选择你的 AI</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Clear</source>
         <translation>清除</translation>
@@ -561,6 +866,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Configured</source>
         <translation>已配置</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt briefly</source>
+        <translation>简短确认收到</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
+        <translation>用两三句话确认收到，并说明稍后会作出实质性答复。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -598,6 +913,7 @@
         <translation>继续处理仍未完成的文件</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract</source>
         <translation>合同</translation>
@@ -608,6 +924,7 @@
         <translation>合同结束</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contract number</source>
         <translation>合同编号</translation>
@@ -683,6 +1000,11 @@
         <translation>自定义</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Customer No.</source>
         <translation>客户编号</translation>
@@ -694,6 +1016,7 @@
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -703,12 +1026,14 @@
         <translation>日期</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>Day</source>
         <translation>日</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>Deadline</source>
         <translation>截止日期</translation>
     </message>
@@ -718,9 +1043,29 @@
         <translation>设定期限</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline politely</source>
+        <translation>礼貌拒绝</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Decline the request politely, give a short reason and, where possible, offer an alternative.</source>
+        <translation>礼貌地拒绝请求，简短说明理由，并尽可能提供替代方案。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Default — available instantly, on-device, no download. Optimized for text and PDF documents.</source>
         <translation>默认——立即可用，在设备端运行，无需下载。针对文本和 PDF 文档优化。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect</source>
+        <translation>缺陷</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Defect report</source>
+        <translation>缺陷通知</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -808,6 +1153,11 @@
         <translation>放弃我的更改</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Do not commit yet – ask precise follow-up questions about the details that are still missing.</source>
+        <translation>先不要作出承诺——就仍缺少的细节提出明确的追问。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
         <source>Document</source>
@@ -871,6 +1221,51 @@
         <location filename="../content/TagRulesStore.cpp"/>
         <source>Document types: the unreadable stored list was kept as %@ before it was replaced.</source>
         <translation>文档类型：无法读取的已存列表在被替换前已保存为 %@。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen instead?</source>
+        <translation>是否写明应改为如何处理？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say what should happen to the direct debit?</source>
+        <translation>是否写明自动扣款应如何处理？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it say when someone can be let in?</source>
+        <translation>是否写明何时可以让人进门？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does it stay short, with no medical detail?</source>
+        <translation>是否简短，不含病情细节？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the ending say what the reader should do or take away?</source>
+        <translation>结尾是否说明读者应做什么或记住什么？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the invoice carry a number?</source>
+        <translation>发票是否有编号？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the opening say what the piece is about, within the first three sentences?</source>
+        <translation>开头是否在前三句内说明文章的主题？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Does the tone stay factual, without threats?</source>
+        <translation>语气是否保持客观，不含威胁？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Does the tone stay factual?</source>
+        <translation>语气是否保持客观？</translation>
     </message>
     <message>
         <location filename="../Quillmark/CrashReporter.cpp"/>
@@ -966,6 +1361,11 @@
         <translation>到期日</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Due since</source>
+        <translation>到期日</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/reminders/Erinnerungen.cpp"/>
         <source>Due today</source>
         <translation>今天到期</translation>
@@ -984,6 +1384,16 @@
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Edit document type</source>
         <translation>编辑文档类型</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Enclosure</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>End date</source>
+        <translation>终止日期</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -1127,6 +1537,11 @@
         <translation>完成并打开设置…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Flat</source>
+        <translation>住房</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/SandboxFolderAccess.cpp"/>
         <source>Folder access for &quot;%@&quot; was denied or cancelled.</source>
         <translation>对文件夹“%@”的访问被拒绝或已取消。</translation>
@@ -1152,6 +1567,16 @@
         <translation>表单已分为 %1$d 条（%2$d × %3$d 像素）。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when</source>
+        <translation>自何时起</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>From when should it apply?</source>
+        <translation>应自何时起生效？</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Generic Template</source>
         <translation>通用模板</translation>
@@ -1170,6 +1595,11 @@
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Gross</source>
         <translation>含税金额</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Grounds</source>
+        <translation>理由</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -1220,6 +1650,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>If Quillmark crashes or hangs, a technical report (call stacks and system information – never document contents) is sent on the next launch. You can change this at any time under Settings › Advanced.</source>
         <translation>如果 Quillmark 崩溃或卡死，下次启动时会发送一份技术报告（调用栈和系统信息——绝不包含文档内容）。你可以随时在“设置 › 高级”中更改此项。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>If an enclosure is mentioned, is it named?</source>
+        <translation>如果提到附件，是否写明名称？</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -1302,6 +1737,11 @@
         <translation>API 密钥无效（HTTP 401）。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice</source>
+        <translation>发票</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Invoice Date</source>
         <translation>发票日期</translation>
@@ -1312,14 +1752,160 @@
         <translation>发票号</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Invoice date</source>
+        <translation>开票日期</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/ExtractedField.cpp"/>
         <source>Invoice no.</source>
         <translation>发票号</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Invoice number</source>
         <translation>发票号码</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a bank account or payment route given?</source>
+        <translation>是否写明银行账户或付款方式？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a date for the repair given?</source>
+        <translation>是否给出维修日期？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a delivery or start date named?</source>
+        <translation>是否写明交付或开始日期？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a new deadline given as a concrete date?</source>
+        <translation>新的期限是否为具体日期？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a payment term named – a date or a number of days?</source>
+        <translation>是否写明付款期限——日期或天数？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a reference number given, if there is one?</source>
+        <translation>如有案号，是否写明？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is a validity date given?</source>
+        <translation>是否写明有效日期？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is a written confirmation asked for?</source>
+        <translation>是否要求书面确认？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is an end date named – or “at the next possible date”?</source>
+        <translation>是否写明终止日期——或“于最早可行的日期”？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every enclosure named?</source>
+        <translation>是否写明每个附件的名称？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every ground a checkable fact, not an opinion?</source>
+        <translation>每条理由是否都是可核实的事实而非观点？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is every missed day named?</source>
+        <translation>是否列出每个缺勤的日期？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said from when it should apply?</source>
+        <translation>是否写明自何时起生效？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is it said since when the defect has existed?</source>
+        <translation>是否写明缺陷自何时存在？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is it visible what is NOT included?</source>
+        <translation>是否能看出哪些不包含在内？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the contract or customer number given?</source>
+        <translation>是否写明合同号或客户号？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the deadline named, and is it still met?</source>
+        <translation>是否写明期限，且仍在期限内？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the decision identified by reference and date?</source>
+        <translation>是否以编号和日期标明该决定？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the original invoice named by number and date?</source>
+        <translation>是否写明原发票的编号和日期？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the outstanding amount stated?</source>
+        <translation>是否写明未付金额？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the price clearly stated, and is it visible whether it is net or gross?</source>
+        <translation>价格是否写清楚，能否看出是含税还是不含税？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the request in one clear sentence?</source>
+        <translation>申请是否用一句清楚的话表达？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the request or question stated clearly, in one sentence?</source>
+        <translation>请求或问题是否用一句话清楚表达？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Is the room or part of the flat named?</source>
+        <translation>是否写明房间或住房的部位？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the service period named?</source>
+        <translation>是否写明服务期间？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is the text broken up by subheadings?</source>
+        <translation>文本是否用小标题分段？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a heading?</source>
+        <translation>是否有标题？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Is there a subject line?</source>
+        <translation>是否有主题行？</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
@@ -1355,6 +1941,11 @@
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Keep this computer awake while Quillmark is running</source>
         <translation>Quillmark 运行时让这台电脑保持唤醒</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Keywords</source>
+        <translation>关键词</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -1396,6 +1987,11 @@
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>Leave empty to detect it automatically: asked from the provider where possible, otherwise a table of known models, otherwise 8192.</source>
         <translation>留空则自动确定：尽可能向提供商查询，否则查已知模型表，再不行则用 8192。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Letter</source>
+        <translation>信函</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/AboutPanel.cpp"/>
@@ -1472,6 +2068,11 @@
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>
         <source>Log</source>
         <translation>日志</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Matter</source>
+        <translation>事项</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -1652,6 +2253,11 @@
         <translation>新建字段集</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>New deadline</source>
+        <translation>新期限</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Next Appointment</source>
         <translation>下次预约</translation>
@@ -1799,6 +2405,11 @@
         <translation>不是有效的 JSON。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Note for school</source>
+        <translation>学校请假条</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Nothing is downloaded or installed by Quillmark: get the new version from its page.</source>
         <translation>Quillmark 不会自行下载或安装任何内容：请从新版本的页面获取。</translation>
@@ -1864,6 +2475,16 @@
         <translation>确定</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Objection</source>
+        <translation>异议</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Office</source>
+        <translation>机构</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/knowledge/KnowledgeBaseStoreVaults.cpp"/>
         <source>Older backups in the Backups folder still hold this data unencrypted. Delete them if the data must only exist in the vault.</source>
         <translation>Backups 文件夹中较早的备份仍以未加密形式保存着这些数据。如果数据只能存在于保险库中，请删除它们。</translation>
@@ -1877,6 +2498,11 @@
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Ollama or LM Studio</source>
         <translation>Ollama 或 LM Studio</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>On which day or days?</source>
+        <translation>哪一天或哪几天？</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
@@ -1902,6 +2528,11 @@
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Open Quillmark</source>
         <translation>打开 Quillmark</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Open amount</source>
+        <translation>未付金额</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -1950,12 +2581,18 @@
         <translation>暂停文件夹监视</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Payment reminder</source>
+        <translation>付款提醒</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Payment term</source>
         <translation>付款期限</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Price</source>
         <translation>价格</translation>
@@ -2002,6 +2639,12 @@
         <translation>提示词</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Propose a meeting</source>
+        <translation>提议会面</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Provider</source>
         <translation>提供方</translation>
@@ -2084,6 +2727,11 @@
         <translation>在本地模型已加载的情况下退出——跳过模型的卸载。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Quote</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/WahlGrundlage.cpp"/>
         <source>Rarely used fields (%d)</source>
         <translation>不常用的字段（%d）</translation>
@@ -2119,6 +2767,7 @@
         <translation>就绪——完全在这台电脑上运行，无需下载。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Reason</source>
         <translation>原因</translation>
@@ -2134,6 +2783,7 @@
         <translation>从语言模型收到空的或意外的响应。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Recipient</source>
@@ -2165,6 +2815,11 @@
         <translation>把发给语言模型的每个请求和每个回复逐字记录到 debug.log 中。可能包含文档内容——仅在排查问题时开启。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Reference</source>
+        <translation>编号</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>移除</translation>
@@ -2190,6 +2845,11 @@
         <translation>重命名失败（%@）——正在请求文件夹访问权限…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Repair by</source>
+        <translation>维修期限</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace</source>
         <translation>替换</translation>
@@ -2198,6 +2858,31 @@
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Replace the current extraction prompt with this template?</source>
         <translation>用此模板替换当前的提取提示词吗？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>Reply draft opened in your mail program – review and send it there.</source>
+        <translation>回复草稿已在你的邮件程序中打开——请在那里检查并发送。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (formal)</source>
+        <translation>积极回复（正式）</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively (informal)</source>
+        <translation>积极回复（非正式）</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Formal address, friendly and complete.</source>
+        <translation>积极回复并同意请求。使用正式称呼，友好而完整。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Reply positively and agree to the request. Informal, personal address, friendly and complete.</source>
+        <translation>积极回复并同意请求。使用非正式、亲切的称呼，友好而完整。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
@@ -2353,6 +3038,7 @@
         <translation>服务器错误（HTTP %1$d）：%2$@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Service</source>
         <translation>服务内容</translation>
@@ -2434,6 +3120,16 @@
         <translation>已保存附属文件：%@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when</source>
+        <translation>自何时起</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Since when has it been like that?</source>
+        <translation>从什么时候开始这样的？</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/SleepPreventer.cpp"/>
         <source>Sleep prevention is not available: %@</source>
         <translation>防止休眠不可用：%@</translation>
@@ -2503,6 +3199,11 @@
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>主题</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
+        <source>Suggest a short call or meeting to discuss the matter, offer two time windows.</source>
+        <translation>建议通过简短的电话或会面讨论此事，并提供两个时间段。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
@@ -2750,6 +3451,11 @@
         <translation>本地模型“%@”尚未下载。请在设置中下载。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The mail draft could not be created: %@</source>
+        <translation>无法创建邮件草稿：%@</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>The model added numbers that are not in the recognized text: %@ – check them.</source>
         <translation>模型添加了识别文本中没有的数字：%@——请核对。</translation>
@@ -2828,6 +3534,11 @@
         <location filename="../CorvellanCore/reminders/SmartQueryParser.cpp"/>
         <source>The query is nested too deeply.</source>
         <translation>查询嵌套过深。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>The reply is too long to hand to the mail program.</source>
+        <translation>回复太长，无法交给邮件程序。</translation>
     </message>
     <message>
         <location filename="../platform/HttpClient.cpp"/>
@@ -3092,6 +3803,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>顶层</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Topic</source>
+        <translation>话题</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotModell.cpp"/>
         <source>Total</source>
         <translation>合计</translation>
@@ -3180,6 +3896,7 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Valid until</source>
         <translation>有效期至</translation>
@@ -3291,14 +4008,84 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>Quillmark 不做的事</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is being invoiced?</source>
+        <translation>开票金额是多少？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What amount is open?</source>
+        <translation>未付金额是多少？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you applying for?</source>
+        <translation>你要申请什么？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What are you objecting to?</source>
+        <translation>你对什么提出异议？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What are you offering?</source>
+        <translation>你提供什么？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What date?</source>
+        <translation>什么日期？</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>What happens with processed files: everything you drop onto the window or place in the watched folder is renamed and tagged. Here you set what else happens – a companion file with the extracted data, a notification, the watched folder itself, and whether the app stays available in the system tray and after login.</source>
         <translation>已处理文件的去向：你拖到窗口上或放入监视文件夹的所有内容都会被重命名并添加标签。你可以在这里设置其他处理——包含提取数据的附属文件、通知、监视文件夹本身，以及应用是否在系统托盘中和登录后保持可用。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What invoice date?</source>
+        <translation>开票日期是哪天？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is being cancelled?</source>
+        <translation>要解除什么？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is broken?</source>
+        <translation>什么坏了？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What is it about?</source>
+        <translation>是关于什么的？</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/ui/HilfeKnopf.cpp"/>
         <source>What is this?</source>
         <translation>这是什么？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What is wrong about it?</source>
+        <translation>问题出在哪里？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What price?</source>
+        <translation>什么价格？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>What should the post be about?</source>
+        <translation>文章应该写什么？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>What was the reason?</source>
+        <translation>原因是什么？</translation>
     </message>
     <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
@@ -3314,6 +4101,56 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model reads a filled-in form in a structured way: which box holds which entry, printed or handwritten, so the values arrive as fields rather than as a block of text. That is a harder job than seeing a picture – a model can do the one and still get the other wrong, because here every digit counts.</source>
         <translation>模型能否以结构化方式读取已填写的表单：哪个格子里填了什么，是印刷还是手写，从而让数值以字段而不是一整块文本的形式到达。这比看懂一张图片更难——模型可能做得到前者却仍在后者上出错，因为这里每一个数字都很重要。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Which invoice is open?</source>
+        <translation>哪张发票未付？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Which office or company?</source>
+        <translation>哪个机构或公司？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who are you writing for?</source>
+        <translation>你为谁写作？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is being reminded?</source>
+        <translation>提醒谁？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the invoice for?</source>
+        <translation>发票开给谁？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the letter for?</source>
+        <translation>这封信写给谁？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who is the other party?</source>
+        <translation>对方是谁？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Who is the quote for?</source>
+        <translation>报价给谁？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>Who was absent?</source>
+        <translation>谁缺勤了？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>Word count</source>
+        <translation>字数</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
@@ -3422,9 +4259,64 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>设备不符合条件</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 1,200 € net</source>
+        <translation>例如 1,200 € 不含税</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. 800</source>
+        <translation>例如 800</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>e.g. Invoice</source>
         <translation>例如：发票</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. gym, electricity, insurance</source>
+        <translation>例如 健身房、电费、保险</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating bill 2025, rejected application</source>
+        <translation>例如 2025 年暖气费账单、被拒的申请</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. heating stays cold in the bedroom</source>
+        <translation>例如 卧室的暖气一直不热</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. ill, family occasion</source>
+        <translation>例如 生病、家庭活动</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>e.g. instalment plan, reduced rate, extension</source>
+        <translation>例如 分期付款、优惠费率、延期</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. objection to the electricity bill</source>
+        <translation>例如 对电费账单的异议</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. small business owners without an IT department</source>
+        <translation>例如 没有 IT 部门的小企业主</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. today</source>
+        <translation>例如 今天</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>e.g. website relaunch, 3 workshops</source>
+        <translation>例如 网站改版、3 场研讨会</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3435,6 +4327,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>everything about one vehicle – workshop invoices, inspection reports, registration, insurance, purchase and sale, fuel and parking</source>
         <translation>关于一辆车的所有资料——修理厂发票、检验报告、登记、保险、购买与出售、燃油与停车</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>file or invoice number</source>
+        <translation>档案号或发票号</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorFinishing.cpp"/>
@@ -3455,6 +4352,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>health records of one person – doctor&apos;s letters, findings, lab reports, prescriptions, invoices of doctors, hospitals and pharmacies</source>
         <translation>一个人的健康记录——医生信函、检查结果、化验报告、处方，以及医生、医院和药房的账单</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
+        <source>in 14 days</source>
+        <translation>14 天后</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>leave empty for “at the next possible date”</source>
+        <translation>留空表示“于最早可行的日期”</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3492,6 +4399,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>仅在 LM Studio 中启用时</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
+        <source>or a range of days</source>
+        <translation>或若干天</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>receipts and invoices of a business or household – purchases, services, subscriptions, fees</source>
         <translation>企业或家庭的票据和发票——购物、服务、订阅、费用</translation>
@@ -3520,6 +4432,26 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>writing: tight</source>
         <translation>写作：勉强</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be found. Install xdg-utils.</source>
+        <translation>找不到 xdg-email。请安装 xdg-utils。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email could not be started: %@</source>
+        <translation>无法启动 xdg-email：%@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email ended with status %d.</source>
+        <translation>xdg-email 以状态 %d 结束。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/drafting/MailComposer.cpp"/>
+        <source>xdg-email was ended by signal %d.</source>
+        <translation>xdg-email 被信号 %d 终止。</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

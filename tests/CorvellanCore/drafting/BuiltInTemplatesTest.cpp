@@ -1,5 +1,6 @@
 // The ten built-in templates: one table of what each holds, the exact bytes of their non-ASCII
 // texts, the facts a draft started from them gets, and their way through the store.
+#include "content/StringCatalogue.h"
 #include "drafting/DraftFacts.h"
 #include "drafting/HouseholdTemplates.h"
 #include "drafting/StarterTemplates.h"
@@ -192,4 +193,24 @@ TEST(HouseholdTemplates, AllTenRoundTripThroughTheStore)
     for (const KBDocTemplate& t : catalogue)
         store.upsertDocTemplate(t);
     EXPECT_EQ(store.listDocTemplates(QStringLiteral("P")), catalogue);
+}
+
+TEST(HouseholdTemplates, TextsFollowTheInstalledCatalogueWhileFixedOnesStay)
+{
+    ASSERT_TRUE(StringCatalogue::install(AppLanguage::de));
+    const KBDocTemplate cancellation = HouseholdTemplates::kuendigung(QStringLiteral("P"));
+    const KBDocTemplate blog = StarterTemplates::blogPost(QStringLiteral("P"));
+    const KBDocTemplate reminder = StarterTemplates::reminder(QStringLiteral("P"));
+    StringCatalogue::install(AppLanguage::en);
+    EXPECT_EQ(cancellation.name, QStringLiteral("Kündigung"));
+    EXPECT_EQ(cancellation.kind, cancellation.name);
+    EXPECT_TRUE(cancellation.structure.startsWith(QStringLiteral("## Betreff\n")));
+    EXPECT_EQ(cancellation.fields[0].name, QStringLiteral("Vertrag"));
+    EXPECT_EQ(reminder.fields[4].defaultAnswer, std::optional<QString>(QStringLiteral("in 14 Tagen")));
+    // The blog post's number and heading test are not looked up.
+    EXPECT_EQ(blog.fields[2].defaultAnswer, std::optional<QString>(QStringLiteral("800")));
+    EXPECT_EQ(blog.checklist[0].mustContain, std::optional<QString>(QStringLiteral("##")));
+    EXPECT_EQ(blog.checklist[0].text, QStringLiteral("Gibt es eine Überschrift?"));
+    // Back under English.
+    EXPECT_EQ(HouseholdTemplates::kuendigung(QStringLiteral("P")).name, u"Cancellation");
 }
