@@ -222,6 +222,17 @@ private:
     int m_budget = 0;
 };
 
+// Lines made only of code points below U+0300 contain no combining mark and are in NFC already,
+// which spares the normalizer nearly every line of Latin-script text.
+QString canonicalKey(const QString& line)
+{
+    for (QChar c : line) {
+        if (c.unicode() >= 0x300)
+            return Unicode::nfc(line);
+    }
+    return line;
+}
+
 QList<Line> marked(const QStringList& lines, Kind kind)
 {
     QList<Line> result;
@@ -265,11 +276,12 @@ QList<Line> lines(const QString& before, const QString& after)
 
     // Each distinct line (by its NFC form) becomes one number.
     QHash<QString, int> numbers;
+    numbers.reserve(earlier.size() + later.size());
     const auto number = [&](const QStringList& source) {
         std::vector<int> out;
         out.reserve(std::size_t(source.size()));
         for (const QString& line : source) {
-            const QString key = Unicode::nfc(line);
+            const QString key = canonicalKey(line);
             auto it = numbers.find(key);
             if (it == numbers.end())
                 it = numbers.insert(key, int(numbers.size()));
