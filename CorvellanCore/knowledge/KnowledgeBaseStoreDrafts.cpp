@@ -109,8 +109,11 @@ KBDocTemplate templateRow(const KBStatement& st, const QString& projectId)
     docTemplate.position = st.int64(6);
     docTemplate.createdAt = st.date(7);
     docTemplate.modifiedAt = st.date(8);
-    docTemplate.fields = KnowledgeBaseStore::templateFields(st.text(10), st.text(9));
-    docTemplate.checklist = KBChecklistItem::listFromJson(st.text(11).toUtf8()).value_or(QList<KBChecklistItem>());
+    // The JSON columns reach the parser as the UTF-8 the database holds.
+    const QByteArray fieldsJson = st.blob(10).value_or(QByteArray());
+    const auto fields = fieldsJson.isEmpty() ? std::nullopt : KBTemplateField::listFromJson(fieldsJson);
+    docTemplate.fields = fields && !fields->isEmpty() ? *fields : KnowledgeBaseStore::templateFields(QString(), st.text(9));
+    docTemplate.checklist = KBChecklistItem::listFromJson(st.blob(11).value_or(QByteArray())).value_or(QList<KBChecklistItem>());
     return docTemplate;
 }
 
