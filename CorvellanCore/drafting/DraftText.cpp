@@ -11,16 +11,7 @@ namespace DraftText {
 
 QStringList lines(QStringView text)
 {
-    QStringList out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (Unicode::isNewline(text[i].unicode())) {
-            out.append(text.mid(start, i - start).toString());
-            start = i + 1;
-        }
-    }
-    out.append(text.mid(start).toString());
-    return out;
+    return Unicode::lines(text);
 }
 
 bool isLoneCharacter(QStringView text, qsizetype i)

@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Unicode {
@@ -185,6 +186,44 @@ QString prefixFittingUtf8Bytes(QStringView text, qsizetype maxBytes)
         return true;
     });
     return text.left(end).toString();
+}
+
+QStringList lines(QStringView text)
+{
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isNewline(text[i].unicode())) {
+            out.append(text.mid(start, i - start).toString());
+            start = i + 1;
+        }
+    }
+    out.append(text.mid(start).toString());
+    return out;
+}
+
+namespace {
+// Whether offset is a cluster boundary of the text, judged from a few code units on either side:
+// the rules that join two characters look at the character before and the one after (a
+// surrogate pair, a prepended mark, a combining mark or joiner), not further.
+bool isClusterBoundary(QStringView text, qsizetype offset)
+{
+    if (offset <= 0 || offset >= text.size())
+        return true;
+    const qsizetype from = std::max<qsizetype>(0, offset - 4);
+    const QStringView window = text.mid(from, std::min<qsizetype>(text.size(), offset + 4) - from);
+    return graphemeBoundaryAtOrBefore(window, offset - from) == offset - from;
+}
+} // namespace
+
+bool startsWithCharacters(QStringView text, QStringView prefix)
+{
+    return text.startsWith(prefix) && isClusterBoundary(text, prefix.size());
+}
+
+bool endsWithCharacters(QStringView text, QStringView suffix)
+{
+    return text.endsWith(suffix) && isClusterBoundary(text, text.size() - suffix.size());
 }
 
 bool isNewline(char32_t c)

@@ -30,6 +30,15 @@ bool isWhitespaceOrNewline(char32_t c);
 QString trimmed(QStringView text);          // white space and line breaks at both ends
 QString trimmedWhitespace(QStringView text); // white space only (line breaks stay)
 
+// The lines of a text, cut at each line-break character by itself, so a CR LF pair yields an
+// empty line between its two neighbours; an empty text is one empty line.
+QStringList lines(QStringView text);
+
+// Whether the text begins (ends) with the given characters as whole user-perceived characters:
+// "|" followed by a combining mark is another character, not a "|".
+bool startsWithCharacters(QStringView text, QStringView prefix);
+bool endsWithCharacters(QStringView text, QStringView suffix);
+
 // Case mapping and comparison.
 QString lowercased(QStringView text);   // root locale, full mapping
 QString uppercased(QStringView text);   // root locale, full mapping ("ß" -> "SS")

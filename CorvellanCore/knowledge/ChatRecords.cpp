@@ -20,3 +20,28 @@ QString KBCustomCommand::normalizedName(const QString& name)
     }
     return kept;
 }
+
+std::optional<KBCustomCommand::Resolution> KBCustomCommand::resolve(const QString& text, const QList<KBCustomCommand>& commands)
+{
+    const QString line = Unicode::trimmed(text);
+    if (!line.startsWith(QLatin1Char('/')) || line.size() == 1)
+        return std::nullopt;
+    // The name runs from the first character that is no white space to the next one that is; the
+    // question is everything after that one. Line breaks separate as spaces do (the line was
+    // trimmed, so they can only stand inside it).
+    const QStringView rest = QStringView(line).mid(1);
+    qsizetype begin = 0;
+    while (begin < rest.size() && Unicode::isWhitespaceOrNewline(rest[begin].unicode()))
+        ++begin;
+    if (begin == rest.size())
+        return std::nullopt;
+    qsizetype end = begin;
+    while (end < rest.size() && !Unicode::isWhitespaceOrNewline(rest[end].unicode()))
+        ++end;
+    const QString key = normalizedName(rest.mid(begin, end - begin).toString());
+    for (auto it = commands.crbegin(); it != commands.crend(); ++it) {
+        if (it->name == key)
+            return Resolution { *it, end < rest.size() ? Unicode::trimmed(rest.mid(end + 1)) : QString() };
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -74,6 +75,19 @@ struct KBCustomCommand {
 
     // Trimmed, lower-cased, one leading "/" dropped, then only letters, numbers, "-" and "_" kept.
     static QString normalizedName(const QString& name);
+
+    // The quick command a chat line calls ("/name question"): the last command of the list whose
+    // stored name equals the typed name in normal form (a knowledge store's own commands come
+    // after the global ones, so they win), with the rest of the line trimmed as the question.
+    // Nothing for a line without a leading "/", a lone "/" or a name no command bears.
+    struct Resolution;
+    static std::optional<Resolution> resolve(const QString& text, const QList<KBCustomCommand>& commands);
+};
+
+struct KBCustomCommand::Resolution {
+    KBCustomCommand command;
+    QString question;
+    bool operator==(const Resolution&) const = default;
 };
 
 // One row of a project's request log.

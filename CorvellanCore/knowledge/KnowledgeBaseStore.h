@@ -172,8 +172,41 @@ public:
     QStringList searchScope(const QString& projectId);
 
     // ---- Chat sessions ---------------------------------------------------------------------
+    // Operations named by a project write to its vault when it is one (a locked vault refuses the
+    // write with "This vault is locked." before any statement, and reads as empty); operations
+    // named by a row run on the open connection that holds it, on the main database when none
+    // does (an update or delete then changes nothing).
     void createSession(const QString& id, const QString& projectId, const QString& title,
                        const std::optional<QString>& smartSearchId);
+    // Inserts the session, or updates title, updated_at and smart search of the one with that id
+    // (its project and creation time stay).
+    void upsertSession(const QString& id, const QString& projectId, const QString& title, Date createdAt, Date updatedAt,
+                       const std::optional<QString>& smartSearchId);
+    void renameSession(const QString& id, const QString& title);
+    // Sets updated_at to now.
+    void touchSession(const QString& id);
+    // The session's messages go with it (the foreign key cascades).
+    void deleteSession(const QString& id);
+    std::optional<ChatSession> session(const QString& id);
+
+    // ---- Chat messages ---------------------------------------------------------------------
+    // Oldest first (created_at, then id); empty when no open connection holds the session.
+    QList<ChatMessage> listMessages(const QString& sessionId);
+    // Into the connection of the message's session, then touches the session (also when an
+    // existing message of the id made orIgnore skip the insert).
+    void addMessage(const ChatMessage& message, bool orIgnore);
+    // An absent flag stays as it is.
+    void setMessageContextFlags(const QString& id, std::optional<bool> pinned, std::optional<bool> excluded);
+    void setMessageImage(const QString& id, const QByteArray& imageData);
+
+    // ---- Quick commands --------------------------------------------------------------------
+    // The global commands (main database) by name, then, for a project, its own by name (none
+    // while its vault is locked).
+    QList<KBCustomCommand> listCustomCommands(const std::optional<QString>& projectId);
+    // Inserts the command, or updates name and prompt of the one with that id (its project and
+    // creation time stay). A global command goes to the main database.
+    void saveCustomCommand(const KBCustomCommand& command);
+    void deleteCustomCommand(const QString& id);
 
     // ---- Documents and chunks --------------------------------------------------------------
     // A document is complete once insertChunks() ran for it, also with no chunks. Until then it
@@ -434,10 +467,28 @@ public:
     void setChecklistResults(const QList<KBChecklistResult>& results, const QString& draftId, const QString& projectId);
 
     // ---- Chat sessions and the request log -------------------------------------------------------
+    // A project's log is trimmed to its newest apiRequestKeep rows once it holds more than
+    // apiRequestTrimAbove; a request still at status 0 never completed and is marked aborted.
+    static constexpr qint64 apiRequestKeep = 2000;
+    static constexpr qint64 apiRequestTrimAbove = 2100;
     static constexpr qint64 apiRequestAborted = 1;
+    // With a project its sessions, else those of every open connection; newest updated first.
     QList<ChatSession> listSessions(const std::optional<QString>& projectId);
+    // Inserts the row, or completes the one with that id (project, session, client, endpoint,
+    // question and creation time stay); then trims the project's log.
+    void addAPIRequest(const APIRequestRecord& request);
+    // Newest first, at most limit rows, without their traces.
+    QList<APIRequestRecord> listAPIRequests(const QString& projectId, qint64 limit);
+    // The newest limit requests of the session, oldest of them first, without their traces.
+    QList<APIRequestRecord> listAPIRequests(const QString& projectId, const QString& session, qint64 limit);
+    // The whole row, trace included.
+    std::optional<APIRequestRecord> apiRequest(const QString& id);
+    qint64 countAPIRequests(const QString& projectId);
+    // Rows still at status 0 become apiRequestAborted; the number changed.
+    qint64 markStaleAPIRequestsAborted(const QString& projectId);
     // Deletes the project's log rows older than the date, then all but the newest `keep`; the count.
     qint64 pruneAPIRequests(const QString& projectId, std::optional<Date> olderThan, std::optional<qint64> keep);
+    void deleteAPIRequests(const QString& projectId);
 
     // ---- Keyword tokens and query helpers --------------------------------------------------------
     // The query's keyword tokens in text order, repeats kept.
@@ -701,6 +752,23 @@ private:
     // stably when at least one vault contributed, else left as the database ordered them.
     template <typename T, typename Less>
     void resortMerged(const std::optional<QString>& projectId, QList<T>& list, Less less) const;
+    // Runs body on the project's connection (its vault when it is one); the empty result, without
+    // a statement, while that vault is locked.
+    template <typename Body>
+    auto readOnProject(const QString& projectId, Body&& body) -> std::decay_t<decltype(body())>
+    {
+        if (isLockedVault(projectId))
+            return {};
+        return on(m_vaultProjectIds.contains(projectId) ? Connection::vault(projectId) : Connection::main(), std::forward<Body>(body));
+    }
+    // Runs body on the connection that holds the row, on the main database when none does.
+    template <typename Body>
+    auto onRowOrMain(const char* table, const QString& id, Body&& body) -> decltype(body())
+    {
+        return on(locate(table, "id", id).value_or(Connection::main()), std::forward<Body>(body));
+    }
+    // Trims the project's request log after a write (active connection).
+    void trimAPIRequests(const QString& projectId);
     bool isLockedVault(const QString& projectId) const
     {
         return m_vaultProjectIds.contains(projectId) && !m_vaultHandles.contains(projectId);
