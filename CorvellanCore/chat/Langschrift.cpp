@@ -11,9 +11,7 @@
 
 namespace Langschrift {
 
-namespace {
-
-const QStringList& woerter()
+const QStringList& woerterListe()
 {
     static const QStringList list {
         QStringLiteral("wörter"), QStringLiteral("woerter"), QStringLiteral("worte"), QStringLiteral("words"), QStringLiteral("word"),
@@ -26,7 +24,7 @@ const QStringList& woerter()
     return list;
 }
 
-const QStringList& seiten()
+const QStringList& seitenListe()
 {
     static const QStringList list {
         QStringLiteral("seiten"), QStringLiteral("seite"), QStringLiteral("pages"), QStringLiteral("page"), QStringLiteral("páginas"),
@@ -39,6 +37,8 @@ const QStringList& seiten()
     };
     return list;
 }
+
+namespace {
 
 // A count before the word: a digit, then digits, points and commas, white space, the word, and
 // after a short Latin word no further letter. The match may begin only where a run of digits,
@@ -110,8 +110,8 @@ bool istLeer(QStringView line) { return Unicode::trimmedWhitespace(line).isEmpty
 
 std::optional<qint64> gewuenschteWoerter(const QString& anfrage)
 {
-    static const QList<Suche> nachWoertern = suchen(woerter());
-    static const QList<Suche> nachSeiten = suchen(seiten());
+    static const QList<Suche> nachWoertern = suchen(woerterListe());
+    static const QList<Suche> nachSeiten = suchen(seitenListe());
     const QString text = Unicode::lowercased(anfrage);
     if (const auto words = zahlVor(text, nachWoertern, 1))
         return words;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -22,6 +23,11 @@ struct Abschnitt {
 
 // A written section: its heading and the text the model wrote for it.
 using Geschrieben = std::pair<QString, QString>;
+
+// The listed words for "words" and for "pages" in the content languages, lower case, in the
+// order they are tried.
+const QStringList& woerterListe();
+const QStringList& seitenListe();
 
 // The words a request asks for: a count before one of the listed words for "words" of the
 // content languages, else a count before a word for "pages" times 400; nothing otherwise.

@@ -180,13 +180,95 @@ QString apply(const InlineRule& rule, const QString& text)
     return rule.pattern.replaceAll(text, rule.replacement);
 }
 
+// The steps of the inline rules match on the text, not on the elements earlier steps made, so an
+// element can begin inside another and end outside it ("`*.deb` or `a*`" gives emphasis from
+// inside one code span into the next). Such crossings are mended as a browser reads them: at an
+// end tag the elements opened after its own are closed with it and opened again after it. An
+// end tag whose element was never opened (its start went with an image's dropped address) is
+// left out, and elements still open at the end are closed. Well-nested text stays as it is.
+QString wellNested(const QString& html)
+{
+    if (!html.contains(u'<'))
+        return html;
+    struct Open {
+        QStringView name;
+        QStringView tag;
+        bool written;
+    };
+    QList<Open> open;
+    QString out;
+    out.reserve(html.size() + 16);
+    const auto close = [&](const Open& element) {
+        if (!element.written)
+            return;
+        out += QStringLiteral("</");
+        out += element.name;
+        out += u'>';
+    };
+    const auto writePending = [&] {
+        for (Open& element : open) {
+            if (!element.written) {
+                out += element.tag;
+                element.written = true;
+            }
+        }
+    };
+    const QStringView all(html);
+    qsizetype at = 0;
+    while (at < all.size()) {
+        const qsizetype lt = all.indexOf(u'<', at);
+        const qsizetype textEnd = lt < 0 ? all.size() : lt;
+        if (textEnd > at) {
+            writePending();
+            out += all.mid(at, textEnd - at);
+        }
+        if (lt < 0)
+            break;
+        // Every "<" left after escaping begins a tag of the inline steps, none of which holds a ">".
+        const qsizetype gt = all.indexOf(u'>', lt);
+        if (gt < 0) {
+            writePending();
+            out += all.mid(lt);
+            break;
+        }
+        const QStringView tag = all.mid(lt, gt - lt + 1);
+        at = gt + 1;
+        if (tag.startsWith(u"</")) {
+            const QStringView name = tag.mid(2, tag.size() - 3);
+            qsizetype own = open.size() - 1;
+            while (own >= 0 && open[own].name != name)
+                --own;
+            if (own < 0)
+                continue;
+            const QList<Open> inner = open.mid(own + 1);
+            for (qsizetype k = open.size() - 1; k >= own; --k)
+                close(open[k]);
+            open.resize(own);
+            for (Open element : inner) {
+                element.written = false;
+                open.append(element);
+            }
+        } else {
+            writePending();
+            qsizetype nameEnd = 1;
+            while (nameEnd < tag.size() && tag[nameEnd] != u' ' && tag[nameEnd] != u'>')
+                ++nameEnd;
+            out += tag;
+            open.append({ tag.mid(1, nameEnd - 1), tag, true });
+        }
+    }
+    for (qsizetype k = open.size() - 1; k >= 0; --k)
+        close(open[k]);
+    return out;
+}
+
 QString inlineHTML(QStringView text)
 {
     QString html = apply(codeSpans(), escaped(text));
     html = links(images(html));
     for (const InlineRule& rule : emphasisRules())
         html = apply(rule, html);
-    return html;
+    return wellNested(html);
 }
 
 std::optional<int> headingLevel(QStringView line)

@@ -116,6 +116,36 @@ const QHash<QString, QString>& shapes()
         { QStringLiteral("arrow.triangle.2.circlepath"),
           QStringLiteral(R"(<path d="M13 7a5 5 0 0 0-9.1-1.8M3 9a5 5 0 0 0 9.1 1.8" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
                          R"(<path d="M2.5 3.2l.3 3.4 3.1-1.2zM13.5 12.8l-.3-3.4-3.1 1.2z" fill="C" stroke="C" stroke-width=".5" stroke-linejoin="round"/>)") },
+        // The chat's answer blocks, command bar, context marks and quick-command editor.
+        { QStringLiteral("chevron.right"),
+          QStringLiteral(R"(<path d="M6 3.5l4.5 4.5L6 12.5" fill="none" stroke="C" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("doc.on.doc"),
+          QStringLiteral(R"(<rect x="5.2" y="4.8" width="8" height="9.6" rx="1.5" fill="none" stroke="C" stroke-width="1.2"/>)"
+                         R"(<path d="M3.6 11.2h-.3A1.3 1.3 0 0 1 2 9.9V2.9a1.3 1.3 0 0 1 1.3-1.3h5.4A1.3 1.3 0 0 1 10 2.9v.3" fill="none" stroke="C" stroke-width="1.2" stroke-linecap="round"/>)") },
+        { QStringLiteral("photo.badge.exclamationmark"),
+          QStringLiteral(R"(<path d="M9.4 13.2H2.9a1.3 1.3 0 0 1-1.3-1.3V3.9a1.3 1.3 0 0 1 1.3-1.3h9.2a1.3 1.3 0 0 1 1.3 1.3v3.2" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M2.2 11.4l3.3-3.5 2.4 2.5 1.5-1.4" fill="none" stroke="C" stroke-width="1.1" stroke-linejoin="round"/><circle cx="9.6" cy="5.5" r="1.1" fill="C"/>)"
+                         R"(<circle cx="12.6" cy="12.2" r="3.3" fill="C"/><path d="M12.6 10.2v2.2" stroke="W" stroke-width="1.2" stroke-linecap="round"/><circle cx="12.6" cy="14" r=".65" fill="W"/>)") },
+        { QStringLiteral("arrow.down.right.and.arrow.up.left"),
+          QStringLiteral(R"(<path d="M2.5 2.5l4.2 4.2M13.5 13.5L9.3 9.3" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
+                         R"(<path d="M7 3.2v3.8H3.2M9 12.8V9h3.8" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round"/>)") },
+        { QStringLiteral("pin"),
+          QStringLiteral(R"(<path d="M5.6 1.8h4.8l-.8 1.4v3.1l2.2 2.4v1H4.2v-1l2.2-2.4V3.2z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M8 9.7v4.5" stroke="C" stroke-width="1.2" stroke-linecap="round"/>)") },
+        { QStringLiteral("pin.fill"),
+          QStringLiteral(R"(<path d="M5.6 1.8h4.8l-.8 1.4v3.1l2.2 2.4v1H4.2v-1l2.2-2.4V3.2z" fill="C" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M8 9.7v4.5" stroke="C" stroke-width="1.2" stroke-linecap="round"/>)") },
+        { QStringLiteral("pin.slash"),
+          QStringLiteral(R"(<path d="M5.6 1.8h4.8l-.8 1.4v3.1l2.2 2.4v1H4.2v-1l2.2-2.4V3.2z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<path d="M8 9.7v4.5M2 2l12 12" stroke="C" stroke-width="1.2" stroke-linecap="round"/>)") },
+        { QStringLiteral("eye"),
+          QStringLiteral(R"(<path d="M1.3 8C2.8 5.1 5.2 3.6 8 3.6s5.2 1.5 6.7 4.4c-1.5 2.9-3.9 4.4-6.7 4.4S2.8 10.9 1.3 8z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<circle cx="8" cy="8" r="2.1" fill="C"/>)") },
+        { QStringLiteral("eye.slash"),
+          QStringLiteral(R"(<path d="M1.3 8C2.8 5.1 5.2 3.6 8 3.6s5.2 1.5 6.7 4.4c-1.5 2.9-3.9 4.4-6.7 4.4S2.8 10.9 1.3 8z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)"
+                         R"(<circle cx="8" cy="8" r="2.1" fill="C"/><path d="M2.2 2.2l11.6 11.6" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)") },
+        { QStringLiteral("plus"),
+          QStringLiteral(R"(<path d="M8 2.8v10.4M2.8 8h10.4" stroke="C" stroke-width="1.6" stroke-linecap="round"/>)") },
     };
     return all;
 }

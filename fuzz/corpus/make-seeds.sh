@@ -17,8 +17,8 @@ fixtures="$top/tests/fixtures/extraction"
 office() { soffice --headless --norestore --convert-to "$1" --outdir "$work" "$2" >/dev/null 2>&1; }
 prefixed() { { printf "\\x$(printf %02x "$1")"; cat "$2"; } > "$3"; }
 
-rm -rf "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive,smart_query}
-mkdir -p "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive,smart_query}
+rm -rf "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive,smart_query,answer_blocks,markdown_html,outline_sections,requested_words}
+mkdir -p "$here"/{cipher_vfs,office_text,mail,rtf,html,image_metadata,model_answers,pdf,safetensors,tokenizer,chat_template,hub_listing,update_feed,doctype_archive,smart_query,answer_blocks,markdown_html,outline_sections,requested_words}
 
 # ---- Office packages (LibreOffice's own files of the tests) and their XML parts.
 prefixed 0 "$fixtures/office/ledger.xlsx" "$here/office_text/xlsx"
@@ -245,6 +245,45 @@ queries = {
 for name, text in queries.items():
     with open(os.path.join(sys.argv[1], name), "w", encoding="utf-8") as f:
         f.write(text)
+EOF
+
+# ---- Chat texts: sections of cmark-gfm's own specification (CC-BY-SA 4.0, in the cmark-gfm
+# package) as cmark-gfm writes them back; a model answer around Python's json; requests for a
+# length with the counts as Babel formats them in each language.
+"$py" - /usr/share/doc/cmark-gfm/spec.txt.gz "$work" <<'EOF'
+import gzip, re, sys
+text = gzip.open(sys.argv[1], "rt", encoding="utf-8").read()
+wanted = {"## Tables (extension)": "tables", "## ATX headings": "headings", "## Block quotes": "quotes", "## Code spans": "code-spans",
+          "## Links": "links", "## Fenced code blocks": "fences", "## Lists": "lists", "## Strikethrough (extension)": "strike"}
+for part in re.split(r"(?m)^(?=## )", text):
+    head = part.split("\n", 1)[0].strip()
+    if head in wanted:
+        open(sys.argv[2] + "/" + wanted[head] + ".md", "w", encoding="utf-8").write(part[:5000])
+EOF
+for name in tables headings quotes code-spans links fences lists strike; do
+  cmark-gfm -t commonmark -e table -e strikethrough "$work/$name.md" > "$here/markdown_html/$name.md"
+done
+for name in tables fences code-spans; do cp "$here/markdown_html/$name.md" "$here/answer_blocks/$name.md"; done
+for name in headings lists; do cp "$here/markdown_html/$name.md" "$here/outline_sections/$name.md"; done
+"$py" - "$here/answer_blocks/answer.txt" <<'EOF'
+import json, sys
+rows = [{"Datum": "01.03.2024", "Betrag": "1.234,56", "Empfänger": "Stadtwerke | Hamburg"}, {"Datum": "02.03.2024", "Betrag": "-12,50", "Empfänger": ""}]
+table = "\n".join(["| " + " | ".join(rows[0]) + " |", "|:--|--:|---|"] + ["| " + " | ".join(r.values()) + " |" for r in rows])
+open(sys.argv[1], "w", encoding="utf-8").write("Hier die Zahlungen:\r\n\r\n" + table + "\n\n```json\n" + json.dumps(rows, indent=2, ensure_ascii=False) + "\n```\nUnd ohne Ende:\n```")
+EOF
+"$py" - "$here/requested_words" <<'EOF'
+import os, sys
+from babel.numbers import format_decimal
+requests = [("de", "Bitte etwa {} Wörter über den Mietvertrag"), ("en", "Write {} words, or 3 pages"), ("fr", "Écris {} mots"),
+            ("pl", "Napisz {} słów"), ("ja", "{}字で書いてください"), ("ar", "اكتب {} كلمة"), ("hi", "{} शब्द लिखें"),
+            ("th", "เขียน {} คำ"), ("nl", "{} pagina's"), ("ko", "{}페이지"), ("vi", "viết {} từ"), ("ms", "{} muka surat")]
+for language, text in requests:
+    with open(os.path.join(sys.argv[1], language), "w", encoding="utf-8") as f:
+        f.write(text.format(format_decimal(1500.5, locale=language)))
+EOF
+"$py" - "$here/outline_sections/outline.md" <<'EOF'
+import sys
+open(sys.argv[1], "w", encoding="utf-8").write("Vorwort ohne Überschrift\n# Einleitung\nWorum es geht.\n\n   Eingerückt.\r\n## \n#####Ohne Abstand\n1. keine Überschrift\n###\nverloren\n")
 EOF
 
 echo "seeds written to $here"
