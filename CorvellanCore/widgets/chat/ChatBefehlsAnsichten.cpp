@@ -95,7 +95,7 @@ void ChatBefehlsleiste::zeigen(const QList<ChatBefehle::Gruppe>& gruppen, const 
         auto* label = new ChatDarstellung::SymbolLabel(QStringLiteral("photo.badge.exclamationmark"), *hinweis, Darstellung::orange(),
                                                        Darstellung::caption());
         label->textLabel()->setWordWrap(true);
-        zeile->addWidget(label, 1, Qt::AlignLeft);
+        zeile->addWidget(label, 1);
         m_stapel->addWidget(box);
         m_hinweis = box;
     }

@@ -48,7 +48,7 @@ SymbolLabel::SymbolLabel(const QString& symbol, const QString& text, const QColo
     m_text->setTextFormat(Qt::PlainText);
     faerben(m_text, colour);
     row->addWidget(icon, 0, Qt::AlignVCenter);
-    row->addWidget(m_text, 0, Qt::AlignVCenter);
+    row->addWidget(m_text, 1);
 }
 
 } // namespace ChatDarstellung

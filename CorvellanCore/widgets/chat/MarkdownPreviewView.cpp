@@ -3,6 +3,8 @@
 #include "chat/MarkdownHTML.h"
 #include "widgets/Seams.h"
 
+#include <QFontDatabase>
+
 namespace {
 
 const QString darkQuery = QStringLiteral("@media (prefers-color-scheme: dark) {\n");
@@ -37,7 +39,12 @@ QString MarkdownPreviewView::anzeigeSeite(const QString& page, bool dunkel)
     if (end < 0)
         return page;
     const QString rules = page.mid(start + darkQuery.size(), end + 1 - start - darkQuery.size());
-    return page.left(start) + (dunkel ? rules : QString()) + page.mid(end + 3);
+    // What a browser draws by itself and the document does not: struck-through text, and code
+    // in the system's fixed-width font (the document knows no generic "monospace").
+    QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    fixed.remove(u'\'').remove(u'"').remove(u'\\');
+    const QString additions = QStringLiteral("del { text-decoration: line-through; }\npre, code { font-family: '%1', monospace; }\n").arg(fixed);
+    return page.left(start) + (dunkel ? rules : QString()) + additions + page.mid(end + 3);
 }
 
 QVariant MarkdownPreviewView::loadResource(int, const QUrl&)

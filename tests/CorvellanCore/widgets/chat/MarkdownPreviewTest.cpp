@@ -86,10 +86,11 @@ TEST(MarkdownPreview, ThePaletteChoosesTheLightOrTheDarkColoursOfThePage)
     const QString light = MarkdownPreviewView::anzeigeSeite(page, false);
     const QString dark = MarkdownPreviewView::anzeigeSeite(page, true);
     EXPECT_FALSE(light.contains(u"@media") || light.contains(u"#f5f5f7"));
-    EXPECT_TRUE(light.contains(QStringLiteral("hr { border: none; border-top: 1px solid #d2d2d7; }\n</style>")));
+    EXPECT_TRUE(light.contains(QStringLiteral("hr { border: none; border-top: 1px solid #d2d2d7; }\ndel { text-decoration: line-through; }\n")));
     EXPECT_FALSE(dark.contains(u"@media"));
     EXPECT_TRUE(dark.contains(QStringLiteral("hr { border: none; border-top: 1px solid #d2d2d7; }\n  body { color: #f5f5f7; }\n")));
-    EXPECT_TRUE(dark.endsWith(QStringLiteral("  a { color: #4da3ff; }\n</style></head><body><p>Text</p>\n</body></html>")));
+    EXPECT_TRUE(dark.contains(QStringLiteral("  a { color: #4da3ff; }\ndel { text-decoration: line-through; }\n")));
+    EXPECT_TRUE(dark.endsWith(QStringLiteral(", monospace; }\n</style></head><body><p>Text</p>\n</body></html>")));
 
     QPalette bright;
     bright.setColor(QPalette::Window, Qt::white);
