@@ -122,12 +122,15 @@ TEST(ChatKontext, CondensingAsksTheModelOnceAndReturnsAnUnsavedSummary)
     EXPECT_EQ(summary.kind, ChatMessage::compactKind);
     EXPECT_FALSE(QUuid::fromString(summary.id).isNull());
     EXPECT_GE(summary.createdAt.timeIntervalSince(before), 0.0);
-    ChatMessage expected = summary;
-    expected.sourcesJSON = expected.device = expected.attachmentName = expected.contextJSON = expected.attachmentText = std::nullopt;
-    expected.attachmentDocId = expected.attachmentProjectId = expected.traceJSON = std::nullopt;
-    expected.imageData.reset();
-    expected.pinned = expected.excludedFromContext = false;
-    EXPECT_EQ(summary, expected);
+    // Everything else is absent or false.
+    ChatMessage bare;
+    bare.id = summary.id;
+    bare.sessionId = summary.sessionId;
+    bare.role = summary.role;
+    bare.text = summary.text;
+    bare.createdAt = summary.createdAt;
+    bare.kind = summary.kind;
+    EXPECT_EQ(summary, bare);
     }
 
     // The hook's error passes through unchanged; an empty list still asks, with an empty transcript.

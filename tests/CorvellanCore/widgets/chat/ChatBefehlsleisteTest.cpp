@@ -37,10 +37,12 @@ TEST(ChatBefehlsleiste, TheBarShowsTheWarningAndTheGroupsItIsGivenAndHandsOverTh
                               c.hint ? std::optional<QString>(QStringLiteral("Attach an image")) : std::nullopt, wahl);
         EXPECT_EQ(bar.hinweisFeld() != nullptr, c.hint);
         EXPECT_EQ(bar.vorschlagsFeld() != nullptr, c.groups);
-        if (bar.hinweisFeld())
+        if (bar.hinweisFeld()) {
             EXPECT_EQ(bar.hinweisFeld()->objectName(), u"chat-command-hint");
-        if (bar.vorschlagsFeld())
+        }
+        if (bar.vorschlagsFeld()) {
             EXPECT_EQ(bar.vorschlagsFeld()->objectName(), u"chat-command-suggestions");
+        }
     }
 
     ChatBefehlsleiste bar(gruppen, std::nullopt, wahl);
@@ -92,8 +94,9 @@ TEST(ChatBefehlsleiste, MarksNameSummaryPinnedAndExcludedInThatOrder)
         EXPECT_EQ(marks.texte(), c.texts);
         EXPECT_EQ(marks.isHidden(), c.texts.isEmpty());
         EXPECT_EQ(marks.objectName(), u"chat-context-mark");
-        if (!c.texts.isEmpty())
+        if (!c.texts.isEmpty()) {
             EXPECT_EQ(marks.farbe() == QColor(0xFF, 0x95, 0x00), c.orange) << c.texts.join(u'|').toStdString();
+        }
     }
 }
 
