@@ -313,6 +313,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>عدد النماذج التي عُثر عليها: %d.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld سطر</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;مساعدة</translation>
@@ -377,6 +382,16 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>واجهة HTTP محلية لـ FileMaker والبرامج النصية والأتمتة.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>الأمر السريع تعليمة محفوظة. اكتب /الاسم في الدردشة، ويمكن أن يليه سؤال: تذهب التعليمة إلى النموذج جزءًا إضافيًا من الموجّه، والسؤال هو ما يبحث عنه البحث. من دون سؤال تكون التعليمة نفسها هي السؤال.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>الأمر السريع تعليمة محفوظة. اكتب /الاسم في الدردشة، ويمكن أن يليه سؤال: تذهب التعليمة إلى النموذج جزءًا إضافيًا من الموجّه، والسؤال هو ما يبحث عنه البحث. من دون سؤال تكون التعليمة نفسها هي السؤال. الأمر السريع لقاعدة المعرفة يتقدّم على الأمر العام الذي يحمل الاسم نفسه. إجراء مدمج وليس أمرًا سريعًا: /compact يكثّف المحادثة.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>يلزم الوصول إلى المجلد «%@» – يُعرض مربع الاختيار …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>إجراءات</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>إضافة نوع مستند</translation>
@@ -493,6 +518,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>إضافة حقل إلى هذه المجموعة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>إضافة أمر سريع</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>تدوينة</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>مدمجة في التطبيق – متاحة دائمًا، لا حاجة إلى إضافة شيء:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>بحلول متى يجب أن يصل الاعتراض؟</translation>
@@ -848,6 +883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>سحابي، يتطلب مفتاح API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>الشيفرة</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>الأعمدة</translation>
@@ -861,6 +901,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>إنشاء المستندات</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>تكثيف المحادثة حتى الآن (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>تكثيف المحادثة حتى الآن في ملخص واحد</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>يكثّف المحادثة حتى الآن في ملخص واحد، لتبقى المحادثات الطويلة ضمن نافذة السياق. تبقى الرسائل المثبّتة كما هي.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>المقاول</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>نسخ الجدول</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>حذف النموذج المنزَّل «%1» من القرص؟</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>حذف هذا الأمر السريع</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>فشل تنزيل النموذج المحلي: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>اكتب مسودة رسالة بريد إلكتروني للرد بأسلوب مهذب استنادًا إلى الإجابة، بلغة السؤال. قصيرة ورسمية، من دون سطر موضوع.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>اسحب ملفات PDF أو الصور إلى النافذة، أو أفلتها على أيقونة شريط المهام.</translation>
@@ -1409,6 +1489,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>كل ملف في المجلد المراقَب قد عولج بالفعل أو على وشك أن يُعالج.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>أمثلة – أضف بنقرة واحدة:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>إضافة إلى ذلك، تُنشأ [ملفات مرافقة](quillmark:sidecar) بصيغة JSON تحتوي على البيانات المستخرجة.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>تضمين في السياق مجددًا</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>تضمين المجلدات الفرعية</translation>
@@ -1720,6 +1810,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>أدرِج قالبًا، أو اكتب موجّهًا ببنية JSON، أو أنشئ بنية – وستظهر الحقول هنا بعد ذلك.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>تعليمة للنموذج، مثل «أنشئ قائمة مهام من النقاط المفتوحة. أجب بقائمة مرقّمة.»</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>خطوط</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>اذكر كل موعد نهائي ومهلة إشعار وتاريخ استحقاق ورد ذكره، مع المستند الذي جاء منه، مرتبة حسب التاريخ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>لا يملك أي نموذج في هذه القائمة كل الخصائص المحددة. أزِل مرشّحًا – أو ابحث ضمن «مخصص» عن نموذج من Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>لا توجد أوامر سريعة بعد.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>لا توجد مستندات مقروءة لتقديم اقتراح.</translation>
@@ -2394,9 +2499,19 @@ Sign-off; name photos as enclosures.</source>
         <translation>غير موجود – تم تخطيه: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>ليس في السياق</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>لم يُقرأ بعد</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>لم يُحفظ: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>أجل الدفع</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>تثبيت في السياق</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>مثبّت – دائمًا في السياق</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>سؤال وجواب</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>الأوامر السريعة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>الأوامر السريعة (كل قواعد المعرفة)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>الأوامر السريعة لقاعدة المعرفة هذه</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>فشلت إعادة القراءة بالنموذج: %@ – يُستخدم النص المتعرَّف عليه.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>قراءة النموذج المرفق كجدول – مع نوع مستند اختياريًا</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>اقرأ هذه الصورة.</translation>
@@ -2754,6 +2900,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>قراءة الاستمارات</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>يقرأ نموذجًا أو صورة مرفقة كجدول بدلًا من الإجابة عن سؤال. «/extract فاتورة» يقرؤه وفق نوع مستند بهذا الاسم.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>المجموع</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>لخّص المستندات ذات الصلة في خمس نقاط. اذكر المصدر لكل نقطة.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>ملخص المحادثة السابقة – يحلّ محلّ الأدوار الأقدم في الموجّه</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">عُيّنت الوسوم (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>إخراج من السياق</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>انتهت مهلة الطلب.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>مثل «/extract»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>مثل «/extract» – الاسم الثاني موجود لأن واجهة REST API تسمّيه هكذا.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>لا يستطيع نموذج الذكاء الاصطناعي المحدد معالجة الصور. اختر من الإعدادات نموذجًا محليًا يدعم التعرف على الصور أو نموذجًا سحابيًا.</translation>
@@ -3719,6 +3895,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>لا يتضمن هذا الإصدار خلاصة تحديث، لذا لا يمكنه البحث عن تحديثات.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>يقرأ هذا الأمر صورة مرفقة. أرفق صورة أو مسحًا ضوئيًا أولًا – ثم يقرؤها «/extract» كجدول.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>لا يوجد في سطح المكتب هذا علبة نظام، لذا لا يستطيع Quillmark الاستمرار في العمل فيها. إغلاق النافذة يُنهي التطبيق ما لم يكن هناك مجلد مراقَب.</translation>
@@ -3830,6 +4011,16 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>المجاميع</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>ترجمة من دون البحث في قاعدة المعرفة – اختياريًا «/translate الإنجليزية»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>يترجم من دون البحث في قاعدة المعرفة. «/translate» وحده يأخذ آخر إجابة، و«/translate الإنجليزية» يحدد اللغة الهدف، و«/translate الإنجليزية &lt;نص&gt;» يترجم ذلك النص. إذا كان هناك مستند مرفق، يُترجم المستند.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>العلاج</translation>
@@ -3850,6 +4041,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>نوع ملف غير معروف: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>إلغاء التثبيت من السياق</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>ما السبب؟</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>حيث تنطبق، تتقدّم على الأمر السريع الذي يحمل الاسم نفسه.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>هل يستطيع النموذج أن ينظر إلى الصفحة لا أن يقرأها فحسب. ينسخ التعرف على النص الحروف من المستند الممسوح – وهو يعمل جيدًا على الصفحات المطبوعة، لكنه لا يُخرج إلا نصًا. أما التعرف على الصور فيعني أن النموذج يرى الصفحة نفسها: التخطيط، والجدول، والختم، والتوقيع، والصورة التي لا نص فيها على الإطلاق. وبدونه تصل الصورة إلى النموذج كنص متعرَّف عليه فقط، ويضيع كل ما ليس حرفًا.</translation>
@@ -4266,6 +4467,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>أيام</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>المواعيد</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>الجهاز غير مؤهَّل</translation>
@@ -4391,6 +4597,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>أشهر</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>بلا تاريخ</translation>
@@ -4411,6 +4622,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>فقط إذا كان مفعّلًا في LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>فقط مع صورة مرفقة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>فقط مع صورة مرفقة – من دونها، يفعل المرفق المرسل من دون سؤال الشيء نفسه</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>أو عدة أيام</translation>
@@ -4424,6 +4645,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>حلقة تكرار</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>رد</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>ملخص</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>%d model(ler) fundet.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld linjer</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Hjælp</translation>
@@ -377,6 +382,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>En lokal HTTP-grænseflade til FileMaker, scripts og automatiseringer.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>En hurtigkommando er en gemt instruktion. Skriv /navn i chatten, eventuelt efterfulgt af et spørgsmål: instruktionen sendes til modellen som en ekstra del af prompten, spørgsmålet er det, søgningen leder efter. Uden spørgsmål er instruktionen selv spørgsmålet.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>En hurtigkommando er en gemt instruktion. Skriv /navn i chatten, eventuelt efterfulgt af et spørgsmål: instruktionen sendes til modellen som en ekstra del af prompten, spørgsmålet er det, søgningen leder efter. Uden spørgsmål er instruktionen selv spørgsmålet. En vidensbases hurtigkommando med samme navn vinder over en global. Indbygget handling, ikke en hurtigkommando: /compact sammenfatter samtalen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Adgang til mappen »%@« kræves – vælgeren vises …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Handlinger</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Tilføj dokumenttype</translation>
@@ -493,6 +518,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Tilføj et felt til denne gruppe</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Tilføj hurtigkommando</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Blogindlæg</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Indbygget i appen – altid tilgængelige, intet at tilføje:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Hvornår skal klagen være modtaget?</translation>
@@ -848,6 +883,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Skybaseret, kræver en API-nøgle</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Kolonner</translation>
@@ -861,6 +901,21 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Skrive dokumenter</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Sammenfat samtalen indtil nu (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Sammenfat samtalen indtil nu i ét resumé</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Sammenfatter samtalen indtil nu i ét resumé, så lange tråde fortsat kan være i kontekstvinduet. Fastgjorte beskeder forbliver, som de er.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Leverandør</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Kopieret</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Kopiér tabel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Slet den hentede model »%1« fra disken?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Slet denne hurtigkommando</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Hentning af den lokale model mislykkedes: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Skriv en høflig svarmail ud fra svaret, på spørgsmålets sprog. Kort og formel, uden emnelinje.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Træk PDF’er eller billeder hen på vinduet, eller slip dem på ikonet på proceslinjen.</translation>
@@ -1409,6 +1489,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Alle filer i den overvågede mappe er allerede behandlet eller er ved at blive det.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Eksempler – tilføj med ét klik:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Desuden oprettes JSON-[ledsagefiler](quillmark:sidecar) med de udtrukne data.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Medtag i konteksten igen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Medtag undermapper</translation>
@@ -1720,6 +1810,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Indsæt en skabelon, skriv en prompt med en JSON-struktur, eller opret en – så vises felterne her.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instruktion til modellen, f.eks. “Lav en opgaveliste ud fra de åbne punkter. Svar som en nummereret liste.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Linjer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Opregn hver nævnt frist, opsigelsesfrist og forfaldsdato, hver med det dokument, den stammer fra, sorteret efter dato.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Ingen model på listen har alle de valgte egenskaber. Fjern et filter – eller kig under »Tilpasset« efter en model fra Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Ingen hurtigkommandoer endnu.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Ingen læsbare dokumenter til et forslag.</translation>
@@ -2394,9 +2499,19 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Ikke fundet – sprunget over: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Ikke i konteksten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Ikke læst endnu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Ikke gemt: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Betalingsbetingelser</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Fastgør til konteksten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Fastgjort – altid i konteksten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Spørgsmål og svar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Hurtigkommandoer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Hurtigkommandoer (alle vidensbaser)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Hurtigkommandoer for denne vidensbase</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Gennemlæsningen med modellen mislykkedes: %@ – den genkendte tekst bruges.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Læs den vedhæftede formular som en tabel – eventuelt med en dokumenttype</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Læs dette billede.</translation>
@@ -2754,6 +2900,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Læse formularer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Læser en vedhæftet formular eller et foto som en tabel i stedet for at besvare et spørgsmål. “/extract Faktura” læser den ud fra en dokumenttype med det navn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Sum</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Sammenfat de relevante dokumenter i fem punkter. Angiv kilden til hvert punkt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Resumé af den tidligere samtale – træder i stedet for de ældre indlæg i prompten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Hilsen; nævn fotos som bilag.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Mærker sat (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Tag ud af konteksten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Anmodningen fik timeout.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Det samme som “/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Det samme som “/extract” – det andet navn findes, fordi REST-API’et kalder det sådan.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Den valgte AI-model kan ikke behandle fotos. Vælg en lokal model med billedgenkendelse eller en cloudmodel under Indstillinger.</translation>
@@ -3719,6 +3895,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Denne build har intet opdateringsfeed og kan derfor ikke søge efter opdateringer.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Denne kommando læser et vedhæftet billede. Vedhæft først et foto eller en scanning – så læser “/extract” det som en tabel.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Dette skrivebord har ingen systembakke, så Quillmark kan ikke blive ved med at køre dér. Når vinduet lukkes, afsluttes appen, medmindre en mappe overvåges.</translation>
@@ -3830,6 +4011,16 @@ Læs hver værdi. Beregn ingenting. En værdi, du ikke kan læse sikkert, er nul
         <translation>I alt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Oversæt uden at søge i vidensbasen – eventuelt “/translate engelsk”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Oversætter uden at søge i vidensbasen. “/translate” alene tager det seneste svar, “/translate engelsk” angiver målsproget, “/translate engelsk &lt;tekst&gt;” oversætter den tekst. Med et vedhæftet dokument oversættes dokumentet.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Behandling</translation>
@@ -3850,6 +4041,11 @@ Læs hver værdi. Beregn ingenting. En værdi, du ikke kan læse sikkert, er nul
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Ukendt filtype: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Frigør fra konteksten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Læs hver værdi. Beregn ingenting. En værdi, du ikke kan læse sikkert, er nul
         <translation>Hvad var årsagen?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Hvor de gælder, vinder de over en hurtigkommando med samme navn.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Om modellen kan se på en side og ikke bare læse den. Tekstgenkendelse skriver bogstaverne af fra en scanning – det fungerer godt på trykte sider, men giver altid kun tekst. Billedgenkendelse betyder, at modellen ser selve siden: layoutet, en tabel, et stempel, en underskrift, et foto helt uden tekst. Uden den når et foto kun frem til modellen som genkendt tekst, og alt, der ikke er et bogstav, går tabt.</translation>
@@ -4266,6 +4467,11 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <translation>dage</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>frister</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>enheden opfylder ikke kravene</translation>
@@ -4391,6 +4597,11 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <translation>måneder</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>navn</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>ingen dato</translation>
@@ -4411,6 +4622,16 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <translation>kun hvis slået til i LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>kun med et vedhæftet billede</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>kun med et vedhæftet billede – uden et gør en vedhæftning sendt uden spørgsmål det samme</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>eller en række dage</translation>
@@ -4424,6 +4645,16 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>gentagelsesløkke</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>svar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>resumé</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

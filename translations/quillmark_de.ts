@@ -313,6 +313,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>%d Modell(e) gefunden.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld Zeilen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
@@ -377,6 +382,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Eine lokale HTTP-Schnittstelle für FileMaker, Skripte und Automationen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Ein Schnellbefehl ist eine gespeicherte Anweisung. Tippen Sie im Chat /name, wahlweise gefolgt von einer Frage: Die Anweisung geht als zusätzlicher Prompt-Teil an das Modell, nach der Frage wird gesucht. Ohne Frage ist die Anweisung selbst die Frage.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Ein Schnellbefehl ist eine gespeicherte Anweisung. Tippen Sie im Chat /name, wahlweise gefolgt von einer Frage: Die Anweisung geht als zusätzlicher Prompt-Teil an das Modell, nach der Frage wird gesucht. Ohne Frage ist die Anweisung selbst die Frage. Der Schnellbefehl einer Wissensbasis gewinnt gegen einen globalen mit demselben Namen. Eingebaute Aktion, kein Schnellbefehl: /compact verdichtet das Gespräch.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Zugriff auf den Ordner „%@“ nötig – Auswahldialog wird gezeigt …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Dokumenttyp hinzufügen</translation>
@@ -493,6 +518,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Dieser Gruppe ein Feld hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Schnellbefehl hinzufügen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Blogbeitrag</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>In die App eingebaut – immer verfügbar, nichts hinzuzufügen:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Bis wann muss der Widerspruch eingehen?</translation>
@@ -848,6 +883,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>In der Cloud, braucht einen API-Schlüssel</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Spalten</translation>
@@ -861,6 +901,21 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Dokumente verfassen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Bisheriges Gespräch verdichten (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Das bisherige Gespräch zu einer Zusammenfassung verdichten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Verdichtet das bisherige Gespräch zu einer Zusammenfassung, damit lange Verläufe weiter ins Kontextfenster passen. Angeheftete Nachrichten bleiben, wie sie sind.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Auftragnehmer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Tabelle kopieren</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Das heruntergeladene Modell „%1“ von der Festplatte löschen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Diesen Schnellbefehl löschen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Herunterladen des lokalen Modells fehlgeschlagen: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Entwirf auf Grundlage der Antwort eine höfliche Antwort-E-Mail in der Sprache der Frage. Kurz und förmlich, ohne Betreffzeile.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Ziehen Sie PDFs oder Bilder auf das Fenster oder legen Sie sie auf dem Symbol in der Taskleiste ab.</translation>
@@ -1409,6 +1489,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Jede Datei im überwachten Ordner ist schon verarbeitet oder wird es gleich.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Beispiele – mit einem Klick hinzufügen:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Zusätzlich werden JSON-[Begleitdateien](quillmark:sidecar) mit den ausgelesenen Daten angelegt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Wieder in den Kontext aufnehmen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Unterordner einbeziehen</translation>
@@ -1720,6 +1810,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Fügen Sie eine Vorlage ein, schreiben Sie einen Prompt mit einer JSON-Struktur oder legen Sie eine an – die Felder erscheinen dann hier.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Anweisung für das Modell, z. B. „Erstelle eine Aufgabenliste aus den offenen Punkten. Antworte als nummerierte Liste.“</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Linien</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Liste jede genannte Frist, Kündigungsfrist und jedes Fälligkeitsdatum auf, jeweils mit dem Dokument, aus dem es stammt, nach Datum sortiert.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Kein Modell in dieser Liste hat alle gewählten Eigenschaften. Entfernen Sie einen Filter – oder suchen Sie unter „Eigenes“ ein Modell von Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Noch keine Schnellbefehle.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Keine lesbaren Dokumente für einen Vorschlag.</translation>
@@ -2394,9 +2499,19 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Nicht gefunden – übersprungen: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Nicht im Kontext</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Noch nicht gelesen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Nicht gespeichert: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Zahlungsziel</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>An den Kontext anheften</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Angeheftet – immer im Kontext</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Frage &amp; Antwort</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Schnellbefehle</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Schnellbefehle (alle Wissensbasen)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Schnellbefehle dieser Wissensbasis</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Gegenlesen mit dem Modell fehlgeschlagen: %@ – der erkannte Text wird verwendet.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Das angehängte Formular als Tabelle lesen – wahlweise mit einem Dokumenttyp</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Lies dieses Bild.</translation>
@@ -2754,6 +2900,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Formulare lesen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Liest ein angehängtes Formular oder Foto als Tabelle, statt eine Frage zu beantworten. „/extract Rechnung“ liest es anhand eines Dokumenttyps dieses Namens.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Summe</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Fasse die relevanten Dokumente in fünf Stichpunkten zusammen. Nenne zu jedem Punkt die Quelle.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Zusammenfassung des bisherigen Gesprächs – steht im Prompt für die älteren Beiträge</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Tags gesetzt (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Aus dem Kontext nehmen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Die Anfrage hat zu lange gedauert.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Dasselbe wie „/extract“</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Dasselbe wie „/extract“ – den zweiten Namen gibt es, weil die REST-API es so nennt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Das gewählte KI-Modell kann keine Fotos verarbeiten. Wählen Sie in den Einstellungen ein lokales Modell mit Bilderkennung oder ein Cloud-Modell.</translation>
@@ -3719,6 +3895,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Dieser Build hat keinen Update-Feed und kann daher nicht nach Updates suchen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Dieser Befehl liest ein angehängtes Bild. Hängen Sie zuerst ein Foto oder einen Scan an – dann liest „/extract“ es als Tabelle.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Diese Arbeitsumgebung hat keinen Infobereich, daher kann Quillmark dort nicht weiterlaufen. Das Schließen des Fensters beendet die App, außer ein Ordner wird überwacht.</translation>
@@ -3830,6 +4011,16 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <translation>Summen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Übersetzen, ohne in der Wissensbasis zu suchen – wahlweise „/translate Englisch“</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Übersetzt, ohne in der Wissensbasis zu suchen. „/translate“ allein nimmt die letzte Antwort, „/translate Englisch“ legt die Zielsprache fest, „/translate Englisch &lt;Text&gt;“ übersetzt diesen Text. Ist ein Dokument angehängt, wird das Dokument übersetzt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Behandlung</translation>
@@ -3850,6 +4041,11 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Unbekannter Dateityp: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Vom Kontext lösen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Lies jeden Wert. Rechne nichts aus. Ein Wert, den du nicht sicher lesen kannst, 
         <translation>Was war der Grund?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Wo sie greifen, gewinnen sie gegen einen Schnellbefehl mit demselben Namen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Ob das Modell eine Seite ansehen kann, statt sie nur zu lesen. Die Texterkennung schreibt die Buchstaben von einem Scan ab – auf gedruckten Seiten gelingt das gut, aber dabei kommt immer nur Text heraus. Bilderkennung heißt: Das Modell sieht die Seite selbst – das Layout, eine Tabelle, einen Stempel, eine Unterschrift, ein Foto ganz ohne Text. Ohne sie erreicht ein Foto das Modell nur als erkannter Text, und alles, was kein Buchstabe ist, geht verloren.</translation>
@@ -4266,6 +4467,11 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>Tage</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>fristen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>Gerät nicht geeignet</translation>
@@ -4391,6 +4597,11 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>Monate</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>kein Datum</translation>
@@ -4411,6 +4622,16 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>nur wenn in LM Studio eingeschaltet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>nur mit angehängtem Bild</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>nur mit angehängtem Bild – ohne eines tut ein ohne Frage gesendeter Anhang dasselbe</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>oder ein Zeitraum von Tagen</translation>
@@ -4424,6 +4645,16 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>Wiederholungsschleife</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>antwort</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>zusammenfassung</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>%d modelo(s) encontrado(s).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld líneas</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
@@ -377,6 +382,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Una interfaz HTTP local para FileMaker, scripts y automatizaciones.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Un comando rápido es una instrucción guardada. Escribe /nombre en el chat, opcionalmente seguido de una pregunta: la instrucción va al modelo como parte adicional del prompt y la pregunta es lo que busca la búsqueda. Sin pregunta, la propia instrucción es la pregunta.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Un comando rápido es una instrucción guardada. Escribe /nombre en el chat, opcionalmente seguido de una pregunta: la instrucción va al modelo como parte adicional del prompt y la pregunta es lo que busca la búsqueda. Sin pregunta, la propia instrucción es la pregunta. El comando rápido de una base de conocimiento con el mismo nombre prevalece sobre uno global. Acción integrada, no un comando rápido: /compact condensa la conversación.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Se necesita acceso a la carpeta «%@»; se muestra el selector…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Añadir tipo de documento</translation>
@@ -493,6 +518,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Añadir un campo a este grupo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Añadir comando rápido</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Entrada de blog</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Integrados en la app – siempre disponibles, no hay que añadir nada:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>¿Para cuándo debe presentarse la reclamación?</translation>
@@ -848,6 +883,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>En la nube, requiere una clave de API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Columnas</translation>
@@ -861,6 +901,21 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Redactar documentos</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Condensar la conversación hasta ahora (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Condensar la conversación hasta ahora en un solo resumen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Condensa la conversación hasta ahora en un solo resumen para que las conversaciones largas sigan cabiendo en la ventana de contexto. Los mensajes fijados se quedan como están.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Contratista</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Copiar tabla</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>¿Eliminar del disco el modelo descargado «%1»?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Eliminar este comando rápido</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Falló la descarga del modelo local: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Redacta un correo de respuesta cortés basado en la respuesta, en el idioma de la pregunta. Breve y formal, sin línea de asunto.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Arrastra PDF o imágenes a la ventana, o suéltalos sobre el icono de la barra de tareas.</translation>
@@ -1409,6 +1489,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Todos los archivos de la carpeta vigilada ya se han procesado o están a punto de procesarse.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Ejemplos – añadir con un clic:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Además, se crean [archivos complementarios](quillmark:sidecar) JSON con los datos extraídos.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Volver a incluir en el contexto</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Incluir subcarpetas</translation>
@@ -1720,6 +1810,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Inserta una plantilla, escribe un prompt con una estructura JSON o crea una: los campos aparecerán aquí.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instrucción para el modelo, p. ej. «Crea una lista de tareas a partir de los puntos abiertos. Responde con una lista numerada.»</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Líneas</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Enumera cada plazo, plazo de preaviso y fecha de vencimiento mencionados, cada uno con el documento del que procede, ordenados por fecha.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Ningún modelo de esta lista tiene todas las propiedades seleccionadas. Quita un filtro o busca en «Personalizado» un modelo de Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Aún no hay comandos rápidos.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>No hay documentos legibles para una propuesta.</translation>
@@ -2394,9 +2499,19 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>No encontrado – omitido: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Fuera del contexto</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Aún sin leer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>No guardado: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Plazo de pago</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Fijar al contexto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Fijado – siempre en el contexto</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Pregunta y respuesta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Comandos rápidos</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Comandos rápidos (todas las bases de conocimiento)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Comandos rápidos de esta base de conocimiento</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Falló la relectura con el modelo: %@; se usa el texto reconocido.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Leer el formulario adjunto como tabla – opcionalmente con un tipo de documento</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Lee esta imagen.</translation>
@@ -2754,6 +2900,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Leer formularios</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Lee un formulario o una foto adjuntos como tabla en lugar de responder a una pregunta. «/extract Factura» lo lee según un tipo de documento con ese nombre.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Suma</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Resume los documentos relevantes en cinco viñetas. Indica la fuente de cada punto.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Resumen de la conversación anterior – sustituye a los turnos más antiguos en el prompt</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Despedida; mencionar las fotos como anexos.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Etiquetas aplicadas (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Sacar del contexto</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Lo mismo que «/extract»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Lo mismo que «/extract» – el segundo nombre existe porque así lo llama la API REST.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>El modelo de IA seleccionado no puede procesar fotos. Elige en Ajustes un modelo local con reconocimiento de imágenes o un modelo en la nube.</translation>
@@ -3719,6 +3895,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Esta compilación no tiene canal de actualizaciones, así que no puede buscarlas.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Este comando lee una imagen adjunta. Adjunta primero una foto o un escaneo – luego «/extract» la lee como tabla.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Este escritorio no tiene bandeja del sistema, así que Quillmark no puede seguir ejecutándose en ella. Cerrar la ventana sale de la app, salvo que se vigile una carpeta.</translation>
@@ -3830,6 +4011,16 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <translation>Totales</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Traducir sin buscar en la base de conocimiento – opcionalmente «/translate inglés»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Traduce sin buscar en la base de conocimiento. «/translate» solo toma la última respuesta, «/translate inglés» fija el idioma de destino, «/translate inglés &lt;texto&gt;» traduce ese texto. Si hay un documento adjunto, se traduce el documento.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Tratamiento</translation>
@@ -3850,6 +4041,11 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Tipo de archivo desconocido: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Desfijar del contexto</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Lee cada valor. No calcules nada. Un valor que no puedas leer con seguridad es n
         <translation>¿Cuál fue el motivo?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Donde se aplican, prevalecen sobre un comando rápido con el mismo nombre.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Si el modelo puede mirar una página y no solo leerla. El reconocimiento de texto copia las letras de un escaneo: funciona bien con páginas impresas, pero solo produce texto. El reconocimiento de imágenes significa que el modelo ve la propia página: el diseño, una tabla, un sello, una firma, una foto sin nada de texto. Sin él, una foto llega al modelo solo como texto reconocido y se pierde todo lo que no es una letra.</translation>
@@ -4266,6 +4467,11 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>días</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>plazos</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>dispositivo no apto</translation>
@@ -4391,6 +4597,11 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>meses</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>sin fecha</translation>
@@ -4411,6 +4622,16 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>solo si está activada en LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>solo con una imagen adjunta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>solo con una imagen adjunta – sin ella, un adjunto enviado sin pregunta hace lo mismo</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>o un intervalo de días</translation>
@@ -4424,6 +4645,16 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>bucle de repetición</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>resumen</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>%d malli(a) löytyi.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld riviä</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
@@ -377,6 +382,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Paikallinen HTTP-rajapinta FileMakerille, skripteille ja automaatioille.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Pikakomento on tallennettu ohje. Kirjoita chattiin /nimi ja halutessasi kysymys: ohje menee mallille kehotteen lisäosana, kysymystä haku etsii. Ilman kysymystä ohje itse on kysymys.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Pikakomento on tallennettu ohje. Kirjoita chattiin /nimi ja halutessasi kysymys: ohje menee mallille kehotteen lisäosana, kysymystä haku etsii. Ilman kysymystä ohje itse on kysymys. Tietopankin samanniminen pikakomento voittaa yleisen. Sisäänrakennettu toiminto, ei pikakomento: /compact tiivistää keskustelun.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Kansion ”%@” käyttöoikeus tarvitaan – näytetään valintaikkuna …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Toiminnot</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Lisää</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Lisää asiakirjatyyppi</translation>
@@ -493,6 +518,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Lisää kenttä tähän ryhmään</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Lisää pikakomento</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Blogikirjoitus</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Sovellukseen sisäänrakennetut – aina käytettävissä, ei mitään lisättävää:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Mihin mennessä oikaisuvaatimuksen on oltava perillä?</translation>
@@ -848,6 +883,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Pilvipohjainen, vaatii API-avaimen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Koodi</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Sarakkeet</translation>
@@ -861,6 +901,21 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Asiakirjojen laatiminen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Tiivistä tähänastinen keskustelu (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Tiivistä tähänastinen keskustelu yhdeksi yhteenvedoksi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Tiivistää tähänastisen keskustelun yhdeksi yhteenvedoksi, jotta pitkät keskustelut mahtuvat edelleen kontekstiikkunaan. Kiinnitetyt viestit pysyvät ennallaan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Toimeksisaaja</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Kopioitu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Kopioi taulukko</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Poistetaanko ladattu malli ”%1” levyltä?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Poista tämä pikakomento</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Paikallisen mallin lataus epäonnistui: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Laadi vastauksen pohjalta kohtelias vastaussähköposti kysymyksen kielellä. Lyhyt ja muodollinen, ilman aiheriviä.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Vedä PDF-tiedostoja tai kuvia ikkunaan tai pudota ne tehtäväpalkin kuvakkeeseen.</translation>
@@ -1409,6 +1489,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Kaikki valvotun kansion tiedostot on jo käsitelty tai ne käsitellään pian.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Esimerkit – lisää yhdellä napsautuksella:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Lisäksi luodaan JSON-muotoiset [oheistiedostot](quillmark:sidecar), joissa ovat poimitut tiedot.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Ota taas mukaan kontekstiin</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Sisällytä alikansiot</translation>
@@ -1720,6 +1810,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Lisää pohja, kirjoita kehote, jossa on JSON-rakenne, tai luo rakenne – kentät näkyvät sitten tässä.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Ohje mallille, esim. ”Tee avoimista kohdista tehtävälista. Vastaa numeroituna luettelona.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Viivat</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Luettele jokainen mainittu määräaika, irtisanomisaika ja eräpäivä, kukin sen asiakirjan kanssa, josta se on peräisin, päivämäärän mukaan järjestettynä.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Millään tämän luettelon mallilla ei ole kaikkia valittuja ominaisuuksia. Poista jokin suodatin – tai etsi Hugging Facen malli kohdasta ”Mukautettu”.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Ei vielä pikakomentoja.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Ei luettavia asiakirjoja ehdotusta varten.</translation>
@@ -2394,9 +2499,19 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Ei löytynyt – ohitettiin: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Ei kontekstissa</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Ei vielä luettu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Ei tallennettu: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Maksuehto</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Kiinnitä kontekstiin</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Kiinnitetty – aina kontekstissa</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Kysymys ja vastaus</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Pikakomennot</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Pikakomennot (kaikki tietopankit)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Tämän tietopankin pikakomennot</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Uudelleenluku mallilla epäonnistui: %@ – käytetään tunnistettua tekstiä.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Lue liitetty lomake taulukkona – halutessasi asiakirjatyypin kanssa</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Lue tämä kuva.</translation>
@@ -2754,6 +2900,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Lomakkeiden luku</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Lukee liitetyn lomakkeen tai valokuvan taulukkona kysymykseen vastaamisen sijaan. ”/extract Lasku” lukee sen samannimisen asiakirjatyypin mukaan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Summa</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Tiivistä olennaiset asiakirjat viiteen luettelokohtaan. Mainitse jokaisen kohdan lähde.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Yhteenveto aiemmasta keskustelusta – korvaa kehotteessa vanhemmat vuorot</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Tunnisteet asetettu (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Poista kontekstista</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Pyyntö aikakatkaistiin.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Sama kuin ”/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Sama kuin ”/extract” – toinen nimi on olemassa, koska REST-rajapinta kutsuu sitä näin.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Valittu tekoälymalli ei pysty käsittelemään valokuvia. Valitse Asetuksista paikallinen malli, jossa on kuvantunnistus, tai pilvimalli.</translation>
@@ -3719,6 +3895,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Tässä koontiversiossa ei ole päivityssyötettä, joten se ei voi tarkistaa päivityksiä.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Tämä komento lukee liitetyn kuvan. Liitä ensin valokuva tai skannaus – sitten ”/extract” lukee sen taulukkona.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Tässä työpöytäympäristössä ei ole ilmoitusaluetta, joten Quillmark ei voi jatkaa toimintaa siellä. Ikkunan sulkeminen lopettaa sovelluksen, ellei jotakin kansiota valvota.</translation>
@@ -3830,6 +4011,16 @@ Lue jokainen arvo. Älä laske mitään. Arvo, jota et pysty lukemaan varmasti, 
         <translation>Yhteensä</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Käännä hakematta tietopankista – halutessasi ”/translate englanti”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Kääntää hakematta tietopankista. Pelkkä ”/translate” ottaa viimeisimmän vastauksen, ”/translate englanti” asettaa kohdekielen, ”/translate englanti &lt;teksti&gt;” kääntää sen tekstin. Jos asiakirja on liitteenä, käännetään asiakirja.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Hoito</translation>
@@ -3850,6 +4041,11 @@ Lue jokainen arvo. Älä laske mitään. Arvo, jota et pysty lukemaan varmasti, 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Tuntematon tiedostotyyppi: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Irrota kontekstista</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Lue jokainen arvo. Älä laske mitään. Arvo, jota et pysty lukemaan varmasti, 
         <translation>Mikä oli syy?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Siellä missä ne pätevät, ne voittavat samannimisen pikakomennon.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Pystyykö malli katsomaan sivua eikä vain lukemaan sitä. Tekstintunnistus kopioi kirjaimet skannauksesta – se toimii hyvin painetuilla sivuilla, mutta tuottaa aina vain tekstiä. Kuvantunnistus tarkoittaa, että malli näkee itse sivun: asettelun, taulukon, leiman, allekirjoituksen, valokuvan, jossa ei ole lainkaan tekstiä. Ilman sitä valokuva päätyy mallille vain tunnistettuna tekstinä, ja kaikki, mikä ei ole kirjain, katoaa.</translation>
@@ -4266,6 +4467,11 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <translation>päivää</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>määräajat</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>laite ei kelpaa</translation>
@@ -4391,6 +4597,11 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <translation>kuukautta</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nimi</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>ei päivämäärää</translation>
@@ -4411,6 +4622,16 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <translation>vain jos otettu käyttöön LM Studiossa</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>vain liitetyn kuvan kanssa</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>vain liitetyn kuvan kanssa – ilman kuvaa ilman kysymystä lähetetty liite tekee saman</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>tai useampi päivä</translation>
@@ -4424,6 +4645,16 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>toistosilmukka</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>vastaus</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>yhteenveto</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

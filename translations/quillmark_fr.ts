@@ -313,6 +313,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>%d modèle(s) trouvé(s).</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld lignes</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
@@ -377,6 +382,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Une interface HTTP locale pour FileMaker, les scripts et les automatisations.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Une commande rapide est une instruction enregistrée. Tapez /nom dans le chat, éventuellement suivi d’une question : l’instruction est transmise au modèle comme partie supplémentaire du prompt, la question est ce que la recherche cherche. Sans question, l’instruction elle-même est la question.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Une commande rapide est une instruction enregistrée. Tapez /nom dans le chat, éventuellement suivi d’une question : l’instruction est transmise au modèle comme partie supplémentaire du prompt, la question est ce que la recherche cherche. Sans question, l’instruction elle-même est la question. La commande rapide d’une base de connaissances l’emporte sur une commande globale du même nom. Action intégrée, pas une commande rapide : /compact condense la conversation.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Accès au dossier « %@ » requis – affichage du sélecteur…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Ajouter un type de document</translation>
@@ -493,6 +518,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Ajouter un champ à ce groupe</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Ajouter une commande rapide</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Article de blog</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Intégrées à l’app – toujours disponibles, rien à ajouter :</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Pour quand la contestation doit-elle être reçue ?</translation>
@@ -848,6 +883,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Dans le cloud, nécessite une clé d’API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Colonnes</translation>
@@ -861,6 +901,21 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Rédaction de documents</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Condenser la conversation jusqu’ici (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Condenser la conversation jusqu’ici en un seul résumé</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Condense la conversation jusqu’ici en un seul résumé, pour que les longs échanges tiennent encore dans la fenêtre de contexte. Les messages épinglés restent tels quels.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Prestataire</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Copier le tableau</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Supprimer du disque le modèle téléchargé « %1 » ?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Supprimer cette commande rapide</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Échec du téléchargement du modèle local : %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Rédige un e-mail de réponse poli à partir de la réponse, dans la langue de la question. Court et formel, sans ligne d’objet.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Faites glisser des PDF ou des images sur la fenêtre, ou déposez-les sur l’icône de la barre des tâches.</translation>
@@ -1409,6 +1489,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Chaque fichier du dossier surveillé a déjà été traité ou est sur le point de l’être.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Exemples – à ajouter d’un clic :</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>De plus, des [fichiers compagnons](quillmark:sidecar) JSON contenant les données extraites sont créés.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Réintégrer dans le contexte</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Inclure les sous-dossiers</translation>
@@ -1720,6 +1810,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Insérez un modèle, écrivez un prompt avec une structure JSON ou créez-en une – les champs apparaîtront alors ici.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instruction pour le modèle, p. ex. « Crée une liste de tâches à partir des points ouverts. Réponds sous forme de liste numérotée. »</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Courbes</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Liste chaque délai, préavis et date d’échéance mentionné, chacun avec le document dont il provient, trié par date.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Aucun modèle de cette liste n’a toutes les propriétés sélectionnées. Retirez un filtre – ou cherchez sous « Personnalisé » un modèle de Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Pas encore de commandes rapides.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Aucun document lisible pour une proposition.</translation>
@@ -2394,9 +2499,19 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Introuvable – ignoré : %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Hors du contexte</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Pas encore lu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Non enregistré : %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Conditions de paiement</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Épingler au contexte</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Épinglé – toujours dans le contexte</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Question et réponse</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Commandes rapides</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Commandes rapides (toutes les bases de connaissances)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Commandes rapides de cette base de connaissances</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Échec de la relecture par le modèle : %@ – le texte reconnu est utilisé.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Lire le formulaire joint comme tableau – éventuellement avec un type de document</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Lis cette image.</translation>
@@ -2754,6 +2900,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Lecture de formulaires</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Lit un formulaire ou une photo joints comme tableau au lieu de répondre à une question. « /extract Facture » le lit selon un type de document de ce nom.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Somme</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Résume les documents pertinents en cinq points. Indique la source de chaque point.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Résumé de la conversation précédente – remplace les échanges plus anciens dans le prompt</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Étiquettes appliquées (%1$@) : %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Retirer du contexte</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>La requête a expiré.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Identique à « /extract »</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Identique à « /extract » – le second nom existe parce que c’est ainsi que l’API REST l’appelle.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Le modèle d&apos;IA choisi ne peut pas traiter les photos. Choisissez dans les Réglages un modèle local avec reconnaissance d&apos;images ou un modèle cloud.</translation>
@@ -3719,6 +3895,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Cette version n’a pas de flux de mises à jour et ne peut donc pas en rechercher.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Cette commande lit une image jointe. Joignez d’abord une photo ou un scan – ensuite « /extract » la lit comme tableau.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Ce bureau n’a pas de zone de notification, Quillmark ne peut donc pas y rester actif. Fermer la fenêtre quitte l’app, sauf si un dossier est surveillé.</translation>
@@ -3830,6 +4011,16 @@ Lis chaque valeur. Ne calcule rien. Une valeur que tu ne peux pas lire avec cert
         <translation>Totaux</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Traduire sans chercher dans la base de connaissances – éventuellement « /translate anglais »</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Traduit sans chercher dans la base de connaissances. « /translate » seul prend la dernière réponse, « /translate anglais » fixe la langue cible, « /translate anglais &lt;texte&gt; » traduit ce texte. Si un document est joint, c’est le document qui est traduit.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Traitement</translation>
@@ -3850,6 +4041,11 @@ Lis chaque valeur. Ne calcule rien. Une valeur que tu ne peux pas lire avec cert
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Type de fichier inconnu : %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Détacher du contexte</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Lis chaque valeur. Ne calcule rien. Une valeur que tu ne peux pas lire avec cert
         <translation>Quel était le motif ?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Là où elles s’appliquent, elles l’emportent sur une commande rapide du même nom.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Si le modèle peut regarder une page, et pas seulement la lire. La reconnaissance de texte recopie les lettres d’un scan – cela marche bien sur des pages imprimées, mais ne produit jamais que du texte. La reconnaissance d’images signifie que le modèle voit la page elle-même : la mise en page, un tableau, un tampon, une signature, une photo sans aucun texte. Sans elle, une photo n’arrive au modèle que sous forme de texte reconnu, et tout ce qui n’est pas une lettre est perdu.</translation>
@@ -4266,6 +4467,11 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <translation>jours</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>échéances</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>appareil non éligible</translation>
@@ -4391,6 +4597,11 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <translation>mois</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>sans date</translation>
@@ -4411,6 +4622,16 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <translation>seulement si activée dans LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>uniquement avec une image jointe</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>uniquement avec une image jointe – sans image, une pièce jointe envoyée sans question fait de même</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>ou une période de plusieurs jours</translation>
@@ -4424,6 +4645,16 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>boucle de répétition</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>réponse</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>résumé</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>%d मॉडल मिले।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld पंक्तियाँ</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>सहायता(&amp;H)</translation>
@@ -377,6 +382,16 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>FileMaker, स्क्रिप्ट और ऑटोमेशन के लिए एक स्थानीय HTTP इंटरफ़ेस।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>त्वरित कमांड एक सहेजा गया निर्देश है। चैट में /नाम लिखें, चाहें तो उसके बाद एक प्रश्न: निर्देश मॉडल को प्रॉम्प्ट के अतिरिक्त भाग के रूप में जाता है, और प्रश्न वह है जिसे खोज ढूँढती है। प्रश्न न हो तो निर्देश ही प्रश्न होता है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>त्वरित कमांड एक सहेजा गया निर्देश है। चैट में /नाम लिखें, चाहें तो उसके बाद एक प्रश्न: निर्देश मॉडल को प्रॉम्प्ट के अतिरिक्त भाग के रूप में जाता है, और प्रश्न वह है जिसे खोज ढूँढती है। प्रश्न न हो तो निर्देश ही प्रश्न होता है। एक ही नाम होने पर ज्ञान भंडार की त्वरित कमांड वैश्विक कमांड पर भारी पड़ती है। अंतर्निहित क्रिया, त्वरित कमांड नहीं: /compact बातचीत को संक्षिप्त करता है।</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>फ़ोल्डर “%@” तक पहुँच चाहिए – चयन संवाद दिखाया जा रहा है …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>क्रियाएँ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>दस्तावेज़ प्रकार जोड़ें</translation>
@@ -493,6 +518,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>इस समूह में फ़ील्ड जोड़ें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>त्वरित कमांड जोड़ें</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ब्लॉग पोस्ट</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>ऐप में अंतर्निहित – हमेशा उपलब्ध, कुछ जोड़ने की ज़रूरत नहीं:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>आपत्ति कब तक पहुँच जानी चाहिए?</translation>
@@ -848,6 +883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>क्लाउड आधारित, API कुंजी आवश्यक</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>कॉलम</translation>
@@ -861,6 +901,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>दस्तावेज़ लिखना</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>अब तक की बातचीत संक्षिप्त करें (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>अब तक की बातचीत को एक सारांश में संक्षिप्त करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>अब तक की बातचीत को एक सारांश में संक्षिप्त करता है, ताकि लंबी बातचीत संदर्भ विंडो में समाती रहे। पिन किए गए संदेश जैसे हैं वैसे ही रहते हैं।</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>ठेकेदार</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>कॉपी किया गया</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>तालिका कॉपी करें</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>डाउनलोड किया गया मॉडल “%1” डिस्क से हटाएँ?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>यह त्वरित कमांड हटाएँ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>लोकल मॉडल का डाउनलोड विफल: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>उत्तर के आधार पर प्रश्न की भाषा में एक विनम्र जवाबी ईमेल का मसौदा लिखो। छोटा और औपचारिक, विषय पंक्ति के बिना।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>PDF या चित्रों को विंडो पर खींचें, या टास्कबार आइकन पर छोड़ें।</translation>
@@ -1409,6 +1489,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>निगरानी वाले फ़ोल्डर की हर फ़ाइल पहले ही प्रोसेस हो चुकी है या होने वाली है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>उदाहरण – एक क्लिक में जोड़ें:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>इसके अलावा, निकाले गए डेटा वाली JSON [सहायक फ़ाइलें](quillmark:sidecar) बनाई जाती हैं।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>संदर्भ में फिर से शामिल करें</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>सबफ़ोल्डर शामिल करें</translation>
@@ -1720,6 +1810,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>कोई टेम्पलेट डालें, JSON संरचना वाला प्रॉम्प्ट लिखें या एक संरचना बनाएँ – फिर फ़ील्ड यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>मॉडल के लिए निर्देश, जैसे “खुले बिंदुओं से एक कार्य सूची बनाओ। क्रमांकित सूची के रूप में उत्तर दो।”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>रेखाएँ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>उल्लिखित हर समय-सीमा, नोटिस अवधि और देय तिथि को, हर एक के स्रोत दस्तावेज़ के साथ, तिथि के क्रम में सूचीबद्ध करो।</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>इस सूची के किसी भी मॉडल में चुनी गई सभी विशेषताएँ नहीं हैं। कोई फ़िल्टर हटाएँ – या Hugging Face के मॉडल के लिए “कस्टम” में देखें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>अभी कोई त्वरित कमांड नहीं।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>प्रस्ताव के लिए कोई पढ़ने योग्य दस्तावेज़ नहीं।</translation>
@@ -2390,9 +2495,19 @@ Sign-off; name photos as enclosures.</source>
         <translation>नहीं मिला – छोड़ दिया गया: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>संदर्भ में नहीं</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>अभी तक नहीं पढ़ा गया</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>सहेजा नहीं गया: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2591,6 +2706,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>भुगतान शर्तें</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>संदर्भ में पिन करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>पिन किया गया – हमेशा संदर्भ में</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2663,6 +2788,22 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>प्रश्न और उत्तर</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>त्वरित कमांड</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>त्वरित कमांड (सभी ज्ञान भंडार)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>इस ज्ञान भंडार की त्वरित कमांड</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2742,6 +2883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>मॉडल से दोबारा पढ़ना विफल: %@ – पहचाना गया टेक्स्ट उपयोग किया जा रहा है।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>संलग्न फ़ॉर्म को तालिका के रूप में पढ़ें – चाहें तो किसी दस्तावेज़ प्रकार के साथ</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>यह चित्र पढ़ें।</translation>
@@ -2750,6 +2896,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>फ़ॉर्म पढ़ना</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>किसी प्रश्न का उत्तर देने के बजाय संलग्न फ़ॉर्म या फ़ोटो को तालिका के रूप में पढ़ता है। “/extract चालान” उसे उसी नाम के दस्तावेज़ प्रकार के अनुसार पढ़ता है।</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3211,6 +3362,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>योग</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>प्रासंगिक दस्तावेज़ों का पाँच बुलेट बिंदुओं में सारांश दो। हर बिंदु का स्रोत बताओ।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>पिछली बातचीत का सारांश – प्रॉम्प्ट में पुराने संदेशों की जगह लेता है</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3232,6 +3393,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
         <translation>टैग</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>संदर्भ से हटाएँ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3546,6 +3712,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>अनुरोध का समय समाप्त हो गया।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>“/extract” जैसा ही</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>“/extract” जैसा ही – दूसरा नाम इसलिए है क्योंकि REST API इसे यही कहता है।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>चुना गया AI मॉडल फ़ोटो संसाधित नहीं कर सकता। सेटिंग्स में छवि पहचान वाला कोई स्थानीय मॉडल या क्लाउड मॉडल चुनें।</translation>
@@ -3707,6 +3883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>इस बिल्ड में कोई अपडेट फ़ीड नहीं है, इसलिए यह अपडेट नहीं जाँच सकता।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>यह कमांड संलग्न छवि पढ़ता है। पहले एक फ़ोटो या स्कैन संलग्न करें – फिर “/extract” उसे तालिका के रूप में पढ़ेगा।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>इस डेस्कटॉप में सिस्टम ट्रे नहीं है, इसलिए Quillmark उसमें चलता नहीं रह सकता। कोई फ़ोल्डर निगरानी में न हो तो विंडो बंद करने पर ऐप बंद हो जाता है।</translation>
@@ -3818,6 +3999,16 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>कुल योग</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>ज्ञान भंडार में खोजे बिना अनुवाद करें – चाहें तो “/translate अंग्रेज़ी”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>ज्ञान भंडार में खोजे बिना अनुवाद करता है। अकेला “/translate” पिछला उत्तर लेता है, “/translate अंग्रेज़ी” लक्ष्य भाषा तय करता है, “/translate अंग्रेज़ी &lt;पाठ&gt;” उस पाठ का अनुवाद करता है। कोई दस्तावेज़ संलग्न हो तो उस दस्तावेज़ का अनुवाद होता है।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>उपचार</translation>
@@ -3838,6 +4029,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>अज्ञात फ़ाइल प्रकार: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>संदर्भ से पिन हटाएँ</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4088,6 +4284,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>कारण क्या था?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>जहाँ ये लागू होते हैं, वहाँ ये उसी नाम की त्वरित कमांड पर भारी पड़ते हैं।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>क्या मॉडल किसी पृष्ठ को केवल पढ़ने के बजाय देख सकता है। टेक्स्ट पहचान स्कैन से अक्षर उतारती है – छपे पृष्ठों पर यह अच्छी चलती है, पर नतीजा हमेशा केवल टेक्स्ट होता है। चित्र पहचान का मतलब है कि मॉडल पृष्ठ को स्वयं देखता है: लेआउट, तालिका, मुहर, हस्ताक्षर, बिना किसी टेक्स्ट वाली फ़ोटो। इसके बिना फ़ोटो मॉडल तक केवल पहचाने गए टेक्स्ट के रूप में पहुँचती है, और जो अक्षर नहीं है वह सब खो जाता है।</translation>
@@ -4254,6 +4455,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>दिन</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>समयसीमाएँ</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>डिवाइस योग्य नहीं</translation>
@@ -4379,6 +4585,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>महीने</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>कोई तारीख नहीं</translation>
@@ -4399,6 +4610,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>केवल तभी जब LM Studio में चालू हो</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>केवल संलग्न छवि के साथ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>केवल संलग्न छवि के साथ – छवि न हो तो बिना प्रश्न के भेजा गया अनुलग्नक यही करता है</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>या कुछ दिनों की अवधि</translation>
@@ -4412,6 +4633,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>दोहराव चक्र</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>जवाब</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>सारांश</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

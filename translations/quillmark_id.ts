@@ -313,6 +313,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>%d model ditemukan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld baris</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Bantuan</translation>
@@ -377,6 +382,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Antarmuka HTTP lokal untuk FileMaker, skrip, dan otomatisasi.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Perintah cepat adalah instruksi yang disimpan. Ketik /nama di obrolan, bila perlu diikuti pertanyaan: instruksi dikirim ke model sebagai bagian tambahan prompt, pertanyaan adalah yang dicari oleh pencarian. Tanpa pertanyaan, instruksi itu sendiri menjadi pertanyaannya.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Perintah cepat adalah instruksi yang disimpan. Ketik /nama di obrolan, bila perlu diikuti pertanyaan: instruksi dikirim ke model sebagai bagian tambahan prompt, pertanyaan adalah yang dicari oleh pencarian. Tanpa pertanyaan, instruksi itu sendiri menjadi pertanyaannya. Perintah cepat basis pengetahuan dengan nama yang sama mengalahkan perintah global. Tindakan bawaan, bukan perintah cepat: /compact meringkas percakapan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Akses ke folder “%@” diperlukan – menampilkan dialog pemilih …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Tambah Jenis Dokumen</translation>
@@ -493,6 +518,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Tambahkan bidang ke grup ini</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Tambah perintah cepat</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Tulisan blog</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Bawaan aplikasi – selalu tersedia, tidak perlu ditambahkan:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Kapan keberatan harus sudah diterima?</translation>
@@ -848,6 +883,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Berbasis cloud, memerlukan kunci API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Kolom</translation>
@@ -861,6 +901,21 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Menyusun dokumen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Ringkas percakapan sejauh ini (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Ringkas percakapan sejauh ini menjadi satu ringkasan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Meringkas percakapan sejauh ini menjadi satu ringkasan, agar utas panjang tetap muat di jendela konteks. Pesan yang disematkan tetap seperti semula.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Kontraktor</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Salin tabel</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Hapus model “%1” yang telah diunduh dari disk?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Hapus perintah cepat ini</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Gagal mengunduh model lokal: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Buat draf email balasan yang sopan berdasarkan jawaban, dalam bahasa pertanyaan. Singkat dan formal, tanpa baris subjek.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Seret PDF atau gambar ke jendela, atau letakkan di ikon bilah tugas.</translation>
@@ -1409,6 +1489,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Setiap berkas di folder yang diawasi sudah atau akan segera diproses.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Contoh – tambahkan dengan satu klik:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Selain itu, berkas [sidecar](quillmark:sidecar) JSON berisi data yang diekstrak akan dibuat.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Sertakan lagi dalam konteks</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Sertakan subfolder</translation>
@@ -1720,6 +1810,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Sisipkan templat, tulis prompt dengan struktur JSON, atau buat struktur – bidangnya lalu muncul di sini.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instruksi untuk model, mis. “Buat daftar tugas dari poin-poin yang masih terbuka. Jawab sebagai daftar bernomor.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Garis</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Sebutkan setiap tenggat, masa pemberitahuan, dan tanggal jatuh tempo yang disebutkan, masing-masing dengan dokumen asalnya, diurutkan menurut tanggal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Tidak ada model dalam daftar ini yang memiliki semua sifat yang dipilih. Hapus satu filter – atau cari model dari Hugging Face di bawah “Kustom”.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Belum ada perintah cepat.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Tidak ada dokumen yang terbaca untuk usulan.</translation>
@@ -2390,9 +2495,19 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Tidak ditemukan – dilewati: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Tidak dalam konteks</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Belum dibaca</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Tidak tersimpan: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2591,6 +2706,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Syarat pembayaran</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Sematkan ke konteks</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Disematkan – selalu dalam konteks</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2663,6 +2788,22 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Tanya &amp; jawab</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Perintah Cepat</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Perintah cepat (semua basis pengetahuan)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Perintah cepat basis pengetahuan ini</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2742,6 +2883,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Pembacaan ulang dengan model gagal: %@ – teks yang dikenali dipakai.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Baca formulir terlampir sebagai tabel – bila perlu dengan jenis dokumen</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Bacalah gambar ini.</translation>
@@ -2750,6 +2896,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Membaca formulir</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Membaca formulir atau foto terlampir sebagai tabel alih-alih menjawab pertanyaan. “/extract Faktur” membacanya menurut jenis dokumen dengan nama itu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3211,6 +3362,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Jumlah</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Ringkas dokumen yang relevan dalam lima poin. Sebutkan sumber untuk setiap poin.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Ringkasan percakapan sebelumnya – menggantikan giliran yang lebih lama di prompt</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3232,6 +3393,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
         <translation>Tag</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Keluarkan dari konteks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3546,6 +3712,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Waktu permintaan habis.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Sama dengan “/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Sama dengan “/extract” – nama kedua ada karena REST API menyebutnya begitu.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Model AI yang dipilih tidak dapat memproses foto. Pilih model lokal dengan pengenalan gambar atau model cloud di Pengaturan.</translation>
@@ -3707,6 +3883,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Build ini tidak memiliki umpan pembaruan, sehingga tidak dapat mencari pembaruan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Perintah ini membaca gambar terlampir. Lampirkan dulu foto atau pindaian – lalu “/extract” membacanya sebagai tabel.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Desktop ini tidak memiliki baki sistem, sehingga Quillmark tidak dapat tetap berjalan di sana. Menutup jendela akan mengakhiri aplikasi kecuali ada folder yang diawasi.</translation>
@@ -3818,6 +3999,16 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <translation>Jumlah</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Terjemahkan tanpa mencari di basis pengetahuan – bila perlu “/translate Inggris”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Menerjemahkan tanpa mencari di basis pengetahuan. “/translate” saja mengambil jawaban terakhir, “/translate Inggris” menetapkan bahasa sasaran, “/translate Inggris &lt;teks&gt;” menerjemahkan teks itu. Bila ada dokumen terlampir, dokumen itulah yang diterjemahkan.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Perawatan</translation>
@@ -3838,6 +4029,11 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Jenis berkas tidak dikenal: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Lepas sematan dari konteks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4088,6 +4284,11 @@ Baca setiap nilai. Jangan menghitung apa pun. Nilai yang tidak dapat kamu baca d
         <translation>Apa alasannya?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Bila berlaku, perintah ini mengalahkan perintah cepat dengan nama yang sama.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Apakah model dapat melihat halaman, bukan hanya membacanya. Pengenalan teks menyalin huruf dari pindaian – hasilnya bagus pada halaman cetak, tetapi hanya menghasilkan teks. Pengenalan gambar berarti model melihat halamannya sendiri: tata letak, tabel, stempel, tanda tangan, foto tanpa teks sama sekali. Tanpanya, foto sampai ke model hanya sebagai teks yang dikenali, dan semua yang bukan huruf hilang.</translation>
@@ -4254,6 +4455,11 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>hari</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>tenggat</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>perangkat tidak memenuhi syarat</translation>
@@ -4379,6 +4585,11 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>bulan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nama</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>tanpa tanggal</translation>
@@ -4399,6 +4610,16 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>hanya jika diaktifkan di LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>hanya dengan gambar terlampir</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>hanya dengan gambar terlampir – tanpa gambar, lampiran yang dikirim tanpa pertanyaan melakukan hal yang sama</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>atau rentang beberapa hari</translation>
@@ -4412,6 +4633,16 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>perulangan berulang</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>balas</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>ringkasan</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>%d modelli trovati.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld righe</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
@@ -377,6 +382,16 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Un’interfaccia HTTP locale per FileMaker, script e automazioni.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Un comando rapido è un’istruzione salvata. Digita /nome nella chat, eventualmente seguito da una domanda: l’istruzione va al modello come parte aggiuntiva del prompt, la domanda è ciò che la ricerca cerca. Senza domanda, l’istruzione stessa è la domanda.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Un comando rapido è un’istruzione salvata. Digita /nome nella chat, eventualmente seguito da una domanda: l’istruzione va al modello come parte aggiuntiva del prompt, la domanda è ciò che la ricerca cerca. Senza domanda, l’istruzione stessa è la domanda. Il comando rapido di una base di conoscenza con lo stesso nome prevale su uno globale. Azione integrata, non un comando rapido: /compact condensa la conversazione.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Serve l’accesso alla cartella «%@» – viene mostrata la finestra di scelta…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Aggiungi tipo di documento</translation>
@@ -493,6 +518,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Aggiungi un campo a questo gruppo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Aggiungi comando rapido</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Articolo del blog</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Integrati nell’app – sempre disponibili, niente da aggiungere:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Entro quando deve arrivare il ricorso?</translation>
@@ -848,6 +883,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Nel cloud, richiede una chiave API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Colonne</translation>
@@ -861,6 +901,21 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Redigere documenti</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Condensa la conversazione finora (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Condensa la conversazione finora in un unico riassunto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Condensa la conversazione finora in un unico riassunto, così che le conversazioni lunghe continuino a entrare nella finestra di contesto. I messaggi fissati restano come sono.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Appaltatore</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Copia tabella</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Eliminare dal disco il modello scaricato «%1»?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Elimina questo comando rapido</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Download del modello locale non riuscito: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Scrivi una cortese e-mail di risposta basata sulla risposta, nella lingua della domanda. Breve e formale, senza oggetto.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Trascina PDF o immagini sulla finestra, oppure rilasciali sull’icona nella barra delle applicazioni.</translation>
@@ -1409,6 +1489,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Ogni file della cartella monitorata è già stato elaborato o lo sarà a breve.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Esempi – aggiungi con un clic:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Inoltre vengono creati [file complementari](quillmark:sidecar) JSON con i dati estratti.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Includi di nuovo nel contesto</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Includi sottocartelle</translation>
@@ -1720,6 +1810,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Inserisci un modello, scrivi un prompt con una struttura JSON o creane una – i campi compariranno qui.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Istruzione per il modello, ad es. «Crea un elenco di cose da fare dai punti aperti. Rispondi con un elenco numerato.»</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Linee</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Elenca ogni scadenza, termine di preavviso e data di pagamento citati, ciascuno con il documento da cui proviene, in ordine di data.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Nessun modello di questo elenco ha tutte le proprietà selezionate. Rimuovi un filtro – oppure cerca in «Personalizzato» un modello di Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Ancora nessun comando rapido.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Nessun documento leggibile per una proposta.</translation>
@@ -2394,9 +2499,19 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Non trovato – ignorato: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Fuori dal contesto</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Non ancora letto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Non salvato: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Termini di pagamento</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Fissa nel contesto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Fissato – sempre nel contesto</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Domanda e risposta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Comandi rapidi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Comandi rapidi (tutte le basi di conoscenza)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Comandi rapidi di questa base di conoscenza</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Rilettura con il modello non riuscita: %@ – viene usato il testo riconosciuto.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Leggi il modulo allegato come tabella – eventualmente con un tipo di documento</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Leggi questa immagine.</translation>
@@ -2754,6 +2900,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Lettura di moduli</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Legge un modulo o una foto allegati come tabella invece di rispondere a una domanda. «/extract Fattura» lo legge in base a un tipo di documento con quel nome.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Somma</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Riassumi i documenti pertinenti in cinque punti elenco. Indica la fonte di ogni punto.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Riassunto della conversazione precedente – sostituisce i turni più vecchi nel prompt</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Saluti; indicare le foto come allegati.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Tag impostati (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Togli dal contesto</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>La richiesta è scaduta.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Come «/extract»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Come «/extract» – il secondo nome esiste perché è così che lo chiama l’API REST.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Il modello di IA selezionato non può elaborare foto. Scegli nelle Impostazioni un modello locale con riconoscimento delle immagini o un modello cloud.</translation>
@@ -3719,6 +3895,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Questa build non ha un feed degli aggiornamenti, quindi non può cercarli.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Questo comando legge un’immagine allegata. Allega prima una foto o una scansione – poi «/extract» la legge come tabella.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Questo desktop non ha un’area di notifica, quindi Quillmark non può restarvi attivo. Chiudere la finestra chiude l’app, a meno che una cartella sia monitorata.</translation>
@@ -3830,6 +4011,16 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <translation>Totali</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Traduci senza cercare nella base di conoscenza – eventualmente «/translate inglese»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Traduce senza cercare nella base di conoscenza. «/translate» da solo prende l’ultima risposta, «/translate inglese» imposta la lingua di destinazione, «/translate inglese &lt;testo&gt;» traduce quel testo. Se è allegato un documento, viene tradotto il documento.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Terapia</translation>
@@ -3850,6 +4041,11 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Tipo di file sconosciuto: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Sblocca dal contesto</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Leggi ogni valore. Non calcolare nulla. Un valore che non riesci a leggere con s
         <translation>Qual era il motivo?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Dove si applicano, prevalgono su un comando rapido con lo stesso nome.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Se il modello sa guardare una pagina, non solo leggerla. Il riconoscimento del testo copia le lettere da una scansione – funziona bene sulle pagine stampate, ma produce sempre e solo testo. Riconoscimento delle immagini significa che il modello vede la pagina stessa: l’impaginazione, una tabella, un timbro, una firma, una foto senza alcun testo. Senza, una foto arriva al modello solo come testo riconosciuto, e tutto ciò che non è una lettera va perso.</translation>
@@ -4266,6 +4467,11 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>giorni</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>scadenze</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>dispositivo non idoneo</translation>
@@ -4391,6 +4597,11 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>mesi</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>senza data</translation>
@@ -4411,6 +4622,16 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>solo se attivata in LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>solo con un’immagine allegata</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>solo con un’immagine allegata – senza, un allegato inviato senza domanda fa lo stesso</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>o un intervallo di giorni</translation>
@@ -4424,6 +4645,16 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>ciclo di ripetizione</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>risposta</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>riassunto</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

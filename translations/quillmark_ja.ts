@@ -313,6 +313,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>%d 件のモデルが見つかりました。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld 行</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
@@ -377,6 +382,16 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>FileMaker、スクリプト、自動化のためのローカル HTTP インターフェイス。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>クイックコマンドは保存された指示です。チャットで /名前 と入力し、必要なら続けて質問を書きます。指示はプロンプトの追加部分としてモデルに送られ、質問は検索で探す内容になります。質問がなければ、指示そのものが質問になります。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>クイックコマンドは保存された指示です。チャットで /名前 と入力し、必要なら続けて質問を書きます。指示はプロンプトの追加部分としてモデルに送られ、質問は検索で探す内容になります。質問がなければ、指示そのものが質問になります。同じ名前なら、ナレッジベースのクイックコマンドが全体用のものより優先されます。クイックコマンドではない組み込みの操作：/compact は会話を要約します。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>フォルダ「%@」へのアクセスが必要です – 選択ダイアログを表示します…</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>書類の種類を追加</translation>
@@ -493,6 +518,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>このグループに項目を追加</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>クイックコマンドを追加</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ブログ記事</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>アプリに組み込み – いつでも使え、追加は不要です：</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>異議はいつまでに届く必要がありますか？</translation>
@@ -848,6 +883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>クラウド型、API キーが必要</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>列</translation>
@@ -861,6 +901,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>書類の作成</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>これまでの会話を要約（/compact）</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>これまでの会話を1つの要約にまとめる</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>これまでの会話を1つの要約にまとめ、長いスレッドもコンテキストウィンドウに収まるようにします。ピン留めしたメッセージはそのまま残ります。</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>受注者</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>表をコピー</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>ダウンロード済みのモデル「%1」をディスクから削除しますか？</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>このクイックコマンドを削除</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ローカルモデルのダウンロードに失敗しました: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>回答をもとに、質問と同じ言語で丁寧な返信メールの下書きを書いてください。短く改まった文面で、件名は不要です。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>PDF や画像をウインドウにドラッグするか、タスクバーのアイコンにドロップしてください。</translation>
@@ -1409,6 +1489,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>監視フォルダ内のファイルは、すべて処理済みか、これから処理されるところです。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>例 – クリック1回で追加：</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>さらに、抽出したデータを含む JSON の[サイドカーファイル](quillmark:sidecar)が作成されます。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>コンテキストに再び含める</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>サブフォルダを含める</translation>
@@ -1720,6 +1810,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>テンプレートを挿入するか、JSON 構造を含むプロンプトを書くか、構造を作成してください – 項目がここに表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>モデルへの指示。例：「未解決の項目からToDoリストを作成してください。番号付きリストで答えてください。」</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>折れ線</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>言及されているすべての期限、解約予告期間、支払期日を、それぞれの出典文書とともに日付順に一覧にしてください。</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>選択したすべての特性を備えたモデルは、このリストにありません。フィルタを外すか、「カスタム」で Hugging Face のモデルを探してください。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>クイックコマンドはまだありません。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>提案に使える読み取り可能な書類がありません。</translation>
@@ -2394,9 +2499,19 @@ Sign-off; name photos as enclosures.</source>
         <translation>見つかりません – スキップしました: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>コンテキスト外</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>未読み取り</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>保存されていません：%@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>支払条件</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>コンテキストにピン留め</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>ピン留め – 常にコンテキスト内</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>質問と回答</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>クイックコマンド</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>クイックコマンド（すべてのナレッジベース）</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>このナレッジベースのクイックコマンド</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>モデルによる読み直しに失敗しました: %@ – 認識したテキストを使用します。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>添付のフォームを表として読み取る – 書類の種類も指定可能</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>この画像を読み取ってください。</translation>
@@ -2754,6 +2900,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>フォームの読み取り</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>質問に答える代わりに、添付のフォームや写真を表として読み取ります。「/extract 請求書」はその名前の書類の種類に沿って読み取ります。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>合計</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>関連する書類を5つの箇条書きで要約してください。各項目に出典を示してください。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>これまでの会話の要約 – プロンプトでは古いやり取りの代わりになります</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">タグを設定しました（%1$@）: %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>コンテキストから外す</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>リクエストがタイムアウトしました。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>「/extract」と同じ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>「/extract」と同じ – REST API でこの名前が使われているため、2つ目の名前があります。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>選択した AI モデルは写真を処理できません。設定で画像認識に対応したローカルモデルまたはクラウドモデルを選んでください。</translation>
@@ -3719,6 +3895,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>このビルドにはアップデートフィードがないため、アップデートを確認できません。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>このコマンドは添付画像を読み取ります。先に写真かスキャンを添付してください – その後「/extract」が表として読み取ります。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>このデスクトップにはシステムトレイがないため、Quillmark はそこで動作を続けられません。フォルダを監視していない限り、ウインドウを閉じるとアプリは終了します。</translation>
@@ -3830,6 +4011,16 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>合計</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>ナレッジベースを検索せずに翻訳 – 「/translate 英語」も可</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>ナレッジベースを検索せずに翻訳します。「/translate」だけなら直前の回答を、「/translate 英語」は翻訳先の言語を指定し、「/translate 英語 &lt;テキスト&gt;」はそのテキストを翻訳します。書類が添付されている場合は、その書類を翻訳します。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>治療</translation>
@@ -3850,6 +4041,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>不明なファイルの種類: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>コンテキストのピン留めを外す</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>理由は何でしたか？</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>該当する場合は、同じ名前のクイックコマンドより優先されます。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>モデルがページを読むだけでなく、見ることができるかどうか。文字認識はスキャンから文字を写し取ります – 印刷されたページではうまくいきますが、得られるのは常にテキストだけです。画像認識とは、モデルがページそのものを見ることです。レイアウト、表、印鑑、署名、文字のまったくない写真まで。これがないと、写真は認識したテキストとしてしかモデルに届かず、文字以外のものはすべて失われます。</translation>
@@ -4266,6 +4467,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>日</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>期限</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>デバイスが対象外</translation>
@@ -4391,6 +4597,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>か月</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>日付なし</translation>
@@ -4411,6 +4622,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>LM Studio で有効にした場合のみ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>画像が添付されている場合のみ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>画像が添付されている場合のみ – 画像がない場合は、質問なしで送った添付ファイルが同じ働きをします</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>または複数の日</translation>
@@ -4424,6 +4645,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>繰り返しループ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>返信</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>要約</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>모델 %d개를 찾았습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld줄</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
@@ -377,6 +382,16 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>FileMaker, 스크립트, 자동화를 위한 로컬 HTTP 인터페이스.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>빠른 명령은 저장된 지시문입니다. 채팅에 /이름을 입력하고 원하면 질문을 이어서 쓰세요. 지시문은 프롬프트의 추가 부분으로 모델에 전달되고, 질문은 검색이 찾는 내용이 됩니다. 질문이 없으면 지시문 자체가 질문입니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>빠른 명령은 저장된 지시문입니다. 채팅에 /이름을 입력하고 원하면 질문을 이어서 쓰세요. 지시문은 프롬프트의 추가 부분으로 모델에 전달되고, 질문은 검색이 찾는 내용이 됩니다. 질문이 없으면 지시문 자체가 질문입니다. 이름이 같으면 지식 베이스의 빠른 명령이 전역 명령보다 우선합니다. 빠른 명령이 아닌 기본 제공 동작: /compact는 대화를 요약합니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>폴더 “%@”에 대한 접근이 필요합니다 – 선택 창을 표시합니다 …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>문서 유형 추가</translation>
@@ -493,6 +518,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>이 그룹에 필드 추가</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>빠른 명령 추가</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>블로그 글</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>앱에 기본 제공 – 항상 사용 가능하며 추가할 필요가 없습니다:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>이의 신청은 언제까지 도착해야 하나요?</translation>
@@ -848,6 +883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>클라우드 기반, API 키 필요</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>코드</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>열</translation>
@@ -861,6 +901,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>문서 작성</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>지금까지의 대화 요약(/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>지금까지의 대화를 하나의 요약으로 압축</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>지금까지의 대화를 하나의 요약으로 압축해 긴 대화도 계속 컨텍스트 창에 들어가게 합니다. 고정된 메시지는 그대로 유지됩니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>수급자</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>표 복사</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>다운로드한 모델 “%1”을(를) 디스크에서 삭제할까요?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>이 빠른 명령 삭제</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>로컬 모델 다운로드 실패: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>답변을 바탕으로 질문과 같은 언어로 정중한 답장 이메일 초안을 작성하세요. 짧고 격식 있게, 제목 줄은 없이.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>PDF나 이미지를 창으로 끌어오거나 작업 표시줄 아이콘에 놓으세요.</translation>
@@ -1409,6 +1489,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>감시 폴더의 모든 파일이 이미 처리되었거나 곧 처리됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>예시 – 클릭 한 번으로 추가:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>추출된 데이터가 담긴 JSON [부속 파일](quillmark:sidecar)도 만듭니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>다시 컨텍스트에 포함</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>하위 폴더 포함</translation>
@@ -1720,6 +1810,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>템플릿을 삽입하거나, JSON 구조가 있는 프롬프트를 쓰거나, 구조를 만드세요 – 그러면 필드가 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>모델에 줄 지시문, 예: “미결 항목으로 할 일 목록을 만드세요. 번호 목록으로 답하세요.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>선</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>언급된 모든 기한, 해지 통지 기간, 만기일을 각각의 출처 문서와 함께 날짜순으로 나열하세요.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>이 목록에는 선택한 특성을 모두 갖춘 모델이 없습니다. 필터를 하나 빼거나 “사용자 지정”에서 Hugging Face 모델을 찾아보세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>아직 빠른 명령이 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>제안에 쓸 읽을 수 있는 문서가 없습니다.</translation>
@@ -2390,9 +2495,19 @@ Sign-off; name photos as enclosures.</source>
         <translation>찾을 수 없음 – 건너뜀: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>컨텍스트에 없음</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>아직 읽지 않음</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>저장되지 않음: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2591,6 +2706,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>지불 조건</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>컨텍스트에 고정</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>고정됨 – 항상 컨텍스트에 포함</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2663,6 +2788,22 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>질문과 답변</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>빠른 명령</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>빠른 명령(모든 지식 베이스)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>이 지식 베이스의 빠른 명령</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2742,6 +2883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>모델로 다시 읽기 실패: %@ – 인식된 텍스트를 사용합니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>첨부된 양식을 표로 읽기 – 선택적으로 문서 유형 지정</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>이 이미지를 읽으세요.</translation>
@@ -2750,6 +2896,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>양식 읽기</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>질문에 답하는 대신 첨부된 양식이나 사진을 표로 읽습니다. “/extract 청구서”는 그 이름의 문서 유형에 맞춰 읽습니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3211,6 +3362,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>합계</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>관련 문서를 다섯 개의 글머리 기호로 요약하세요. 각 항목의 출처를 밝히세요.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>이전 대화의 요약 – 프롬프트에서 오래된 대화 차례를 대신합니다</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3232,6 +3393,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
         <translation>태그</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>컨텍스트에서 빼기</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3546,6 +3712,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>요청 시간이 초과되었습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>“/extract”와 같음</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>“/extract”와 같음 – REST API에서 이렇게 부르기 때문에 두 번째 이름이 있습니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>선택한 AI 모델은 사진을 처리할 수 없습니다. 설정에서 이미지 인식을 지원하는 로컬 모델이나 클라우드 모델을 선택하세요.</translation>
@@ -3707,6 +3883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>이 빌드에는 업데이트 피드가 없어 업데이트를 확인할 수 없습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>이 명령은 첨부된 이미지를 읽습니다. 먼저 사진이나 스캔을 첨부하세요 – 그러면 “/extract”가 표로 읽습니다.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>이 데스크톱에는 시스템 트레이가 없어 Quillmark가 트레이에서 계속 실행될 수 없습니다. 감시 중인 폴더가 없으면 창을 닫을 때 앱이 종료됩니다.</translation>
@@ -3818,6 +3999,16 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>합계</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>지식 베이스를 검색하지 않고 번역 – 선택적으로 “/translate 영어”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>지식 베이스를 검색하지 않고 번역합니다. “/translate”만 쓰면 마지막 답변을, “/translate 영어”는 대상 언어를 정하고, “/translate 영어 &lt;텍스트&gt;”는 그 텍스트를 번역합니다. 문서가 첨부되어 있으면 그 문서를 번역합니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>치료</translation>
@@ -3838,6 +4029,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>알 수 없는 파일 유형: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>컨텍스트 고정 해제</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4088,6 +4284,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>이유는 무엇이었나요?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>적용되는 경우 같은 이름의 빠른 명령보다 우선합니다.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>모델이 페이지를 읽기만 하는 것이 아니라 볼 수 있는지 여부입니다. 텍스트 인식은 스캔에서 글자를 베껴 옵니다 – 인쇄된 페이지에서는 잘 되지만 결과는 언제나 텍스트뿐입니다. 이미지 인식은 모델이 페이지 자체를 본다는 뜻입니다: 레이아웃, 표, 도장, 서명, 글자가 전혀 없는 사진까지. 이 기능이 없으면 사진은 인식된 텍스트로만 모델에 전달되고, 글자가 아닌 것은 모두 사라집니다.</translation>
@@ -4254,6 +4455,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>일</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>기한</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>기기가 조건을 충족하지 않음</translation>
@@ -4379,6 +4585,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>개월</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>날짜 없음</translation>
@@ -4399,6 +4610,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>LM Studio에서 켠 경우에만</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>이미지가 첨부된 경우에만</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>이미지가 첨부된 경우에만 – 이미지가 없으면 질문 없이 보낸 첨부 파일이 같은 일을 합니다</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>또는 며칠 동안</translation>
@@ -4412,6 +4633,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>반복 루프</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>답장</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>요약</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

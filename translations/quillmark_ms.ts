@@ -313,6 +313,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>%d model ditemui.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld baris</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Bantuan</translation>
@@ -377,6 +382,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Antara muka HTTP setempat untuk FileMaker, skrip dan automasi.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Arahan pantas ialah arahan yang disimpan. Taip /nama dalam sembang, jika mahu diikuti soalan: arahan dihantar kepada model sebagai bahagian tambahan prompt, soalan pula ialah apa yang dicari oleh carian. Tanpa soalan, arahan itu sendiri ialah soalannya.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Arahan pantas ialah arahan yang disimpan. Taip /nama dalam sembang, jika mahu diikuti soalan: arahan dihantar kepada model sebagai bahagian tambahan prompt, soalan pula ialah apa yang dicari oleh carian. Tanpa soalan, arahan itu sendiri ialah soalannya. Arahan pantas stor pengetahuan dengan nama yang sama mengatasi arahan global. Tindakan terbina dalam, bukan arahan pantas: /compact meringkaskan perbualan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Akses ke folder “%@” diperlukan – memaparkan dialog pemilih …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Tambah Jenis Dokumen</translation>
@@ -493,6 +518,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Tambah medan pada kumpulan ini</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Tambah arahan pantas</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Catatan blog</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Terbina dalam apl – sentiasa tersedia, tiada apa-apa perlu ditambah:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Bila bantahan mesti diterima?</translation>
@@ -848,6 +883,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Berasaskan awan, memerlukan kunci API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Lajur</translation>
@@ -861,6 +901,21 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Mengarang dokumen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Ringkaskan perbualan setakat ini (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Ringkaskan perbualan setakat ini menjadi satu ringkasan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Meringkaskan perbualan setakat ini menjadi satu ringkasan, supaya bebenang panjang terus muat dalam tetingkap konteks. Mesej yang disematkan kekal seperti asal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Kontraktor</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Salin jadual</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Padam model “%1” yang dimuat turun daripada cakera?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Padam arahan pantas ini</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Muat turun model setempat gagal: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Draf e-mel balasan yang sopan berdasarkan jawapan, dalam bahasa soalan. Ringkas dan formal, tanpa baris subjek.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Seret PDF atau imej ke tetingkap, atau lepaskannya pada ikon bar tugas.</translation>
@@ -1409,6 +1489,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Setiap fail dalam folder yang dipantau sudah diproses atau akan diproses.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Contoh – tambah dengan satu klik:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Selain itu, fail [sidecar](quillmark:sidecar) JSON dengan data yang diekstrak dicipta.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Masukkan semula ke dalam konteks</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Sertakan subfolder</translation>
@@ -1720,6 +1810,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Sisipkan templat, tulis gesaan dengan struktur JSON atau cipta satu – medan kemudian muncul di sini.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Arahan untuk model, cth. “Buat senarai tugasan daripada perkara yang masih terbuka. Jawab sebagai senarai bernombor.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Garisan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Senaraikan setiap tarikh akhir, tempoh notis dan tarikh matang yang disebut, masing-masing dengan dokumen asalnya, diisih mengikut tarikh.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Tiada model dalam senarai ini yang mempunyai semua sifat yang dipilih. Alih keluar satu penapis – atau cari model daripada Hugging Face di bawah “Tersuai”.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Belum ada arahan pantas.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Tiada dokumen yang boleh dibaca untuk cadangan.</translation>
@@ -2390,9 +2495,19 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Tidak ditemui – dilangkau: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Tiada dalam konteks</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Belum dibaca</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Tidak disimpan: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2591,6 +2706,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Terma pembayaran</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Sematkan pada konteks</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Disematkan – sentiasa dalam konteks</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2663,6 +2788,22 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Soal &amp; jawab</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Arahan Pantas</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Arahan pantas (semua stor pengetahuan)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Arahan pantas stor pengetahuan ini</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2742,6 +2883,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Bacaan semula dengan model gagal: %@ – teks yang dikenal pasti digunakan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Baca borang yang dilampirkan sebagai jadual – jika mahu dengan jenis dokumen</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Baca imej ini.</translation>
@@ -2750,6 +2896,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Membaca borang</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Membaca borang atau foto yang dilampirkan sebagai jadual dan bukannya menjawab soalan. “/extract Invois” membacanya mengikut jenis dokumen dengan nama itu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3211,6 +3362,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Jumlah</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Ringkaskan dokumen yang berkaitan dalam lima titik. Nyatakan sumber bagi setiap titik.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Ringkasan perbualan terdahulu – menggantikan giliran yang lebih lama dalam prompt</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3232,6 +3393,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
         <translation>Teg</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Keluarkan daripada konteks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3546,6 +3712,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Permintaan tamat masa.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Sama seperti “/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Sama seperti “/extract” – nama kedua wujud kerana begitulah REST API memanggilnya.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Model AI yang dipilih tidak dapat memproses foto. Pilih model setempat dengan pengecaman imej atau model awan dalam Tetapan.</translation>
@@ -3707,6 +3883,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Binaan ini tiada suapan kemas kini, jadi ia tidak boleh mencari kemas kini.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Arahan ini membaca imej yang dilampirkan. Lampirkan foto atau imbasan dahulu – kemudian “/extract” membacanya sebagai jadual.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Desktop ini tiada dulang sistem, jadi Quillmark tidak boleh terus berjalan di dalamnya. Menutup tetingkap akan keluar dari aplikasi melainkan ada folder yang dipantau.</translation>
@@ -3818,6 +3999,16 @@ Baca setiap nilai. Jangan kira apa-apa. Nilai yang tidak dapat anda baca dengan 
         <translation>Jumlah</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Terjemah tanpa mencari dalam stor pengetahuan – jika mahu “/translate Inggeris”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Menterjemah tanpa mencari dalam stor pengetahuan. “/translate” sahaja mengambil jawapan terakhir, “/translate Inggeris” menetapkan bahasa sasaran, “/translate Inggeris &lt;teks&gt;” menterjemah teks itu. Jika dokumen dilampirkan, dokumen itulah yang diterjemah.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Rawatan</translation>
@@ -3838,6 +4029,11 @@ Baca setiap nilai. Jangan kira apa-apa. Nilai yang tidak dapat anda baca dengan 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Jenis fail tidak diketahui: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Nyahsemat daripada konteks</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4088,6 +4284,11 @@ Baca setiap nilai. Jangan kira apa-apa. Nilai yang tidak dapat anda baca dengan 
         <translation>Apakah sebabnya?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Jika terpakai, arahan ini mengatasi arahan pantas dengan nama yang sama.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Sama ada model boleh melihat halaman, bukan sekadar membacanya. Pengecaman teks menyalin huruf daripada imbasan – ia berfungsi dengan baik pada halaman bercetak, tetapi hanya menghasilkan teks. Pengecaman imej bermaksud model melihat halaman itu sendiri: susun atur, jadual, cop, tandatangan, foto tanpa sebarang teks. Tanpanya, foto sampai kepada model sebagai teks yang dikenal pasti sahaja, dan semua yang bukan huruf hilang.</translation>
@@ -4254,6 +4455,11 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <translation>hari</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>tarikhakhir</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>peranti tidak layak</translation>
@@ -4379,6 +4585,11 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <translation>bulan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nama</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>tiada tarikh</translation>
@@ -4399,6 +4610,16 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <translation>hanya jika didayakan dalam LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>hanya dengan imej yang dilampirkan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>hanya dengan imej yang dilampirkan – tanpa imej, lampiran yang dihantar tanpa soalan melakukan perkara yang sama</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>atau beberapa hari</translation>
@@ -4412,6 +4633,16 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>gelung ulangan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>balas</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>ringkasan</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>%d modell(er) funnet.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld linjer</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Hjelp</translation>
@@ -377,6 +382,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Et lokalt HTTP-grensesnitt for FileMaker, skript og automatiseringer.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>En hurtigkommando er en lagret instruksjon. Skriv /navn i chatten, eventuelt etterfulgt av et spørsmål: instruksjonen går til modellen som en ekstra del av prompten, spørsmålet er det søket leter etter. Uten spørsmål er instruksjonen selv spørsmålet.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>En hurtigkommando er en lagret instruksjon. Skriv /navn i chatten, eventuelt etterfulgt av et spørsmål: instruksjonen går til modellen som en ekstra del av prompten, spørsmålet er det søket leter etter. Uten spørsmål er instruksjonen selv spørsmålet. En kunnskapsbases hurtigkommando med samme navn vinner over en global. Innebygd handling, ikke en hurtigkommando: /compact oppsummerer samtalen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Tilgang til mappen «%@» kreves – velgeren vises …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Handlinger</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Legg til dokumenttype</translation>
@@ -493,6 +518,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Legg til et felt i denne gruppen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Legg til hurtigkommando</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Blogginnlegg</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Innebygd i appen – alltid tilgjengelige, ingenting å legge til:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Innen når må klagen være kommet inn?</translation>
@@ -848,6 +883,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Skybasert, krever en API-nøkkel</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Kolonner</translation>
@@ -861,6 +901,21 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Skrive dokumenter</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Oppsummer samtalen så langt (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Oppsummer samtalen så langt i ett sammendrag</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Oppsummerer samtalen så langt i ett sammendrag, slik at lange tråder fortsatt får plass i kontekstvinduet. Festede meldinger forblir som de er.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Oppdragstaker</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Kopier tabell</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Slette den nedlastede modellen «%1» fra disken?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Slett denne hurtigkommandoen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Nedlastingen av den lokale modellen mislyktes: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Skriv en høflig svar-e-post basert på svaret, på spørsmålets språk. Kort og formell, uten emnelinje.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Dra PDF-er eller bilder til vinduet, eller slipp dem på ikonet i oppgavelinjen.</translation>
@@ -1409,6 +1489,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Alle filer i den overvåkede mappen er allerede behandlet eller er i ferd med å bli det.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Eksempler – legg til med ett klikk:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>I tillegg lages JSON-[følgefiler](quillmark:sidecar) med de uttrukne dataene.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Ta med i konteksten igjen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Ta med undermapper</translation>
@@ -1720,6 +1810,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Sett inn en mal, skriv en prompt med en JSON-struktur eller lag en – da vises feltene her.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instruksjon til modellen, f.eks. «Lag en gjøremålsliste av de åpne punktene. Svar som en nummerert liste.»</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Linjer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>List opp hver nevnte frist, oppsigelsestid og forfallsdato, hver med dokumentet den kommer fra, sortert etter dato.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Ingen modell i listen har alle de valgte egenskapene. Fjern et filter – eller se under «Egendefinert» etter en modell fra Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Ingen hurtigkommandoer ennå.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Ingen lesbare dokumenter for et forslag.</translation>
@@ -2394,9 +2499,19 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Ikke funnet – hoppet over: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Ikke i konteksten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Ikke lest ennå</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Ikke lagret: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Betalingsbetingelser</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Fest til konteksten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Festet – alltid i konteksten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Spørsmål og svar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Hurtigkommandoer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Hurtigkommandoer (alle kunnskapsbaser)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Hurtigkommandoer for denne kunnskapsbasen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Gjennomlesingen med modellen mislyktes: %@ – den gjenkjente teksten brukes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Les det vedlagte skjemaet som en tabell – eventuelt med en dokumenttype</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Les dette bildet.</translation>
@@ -2754,6 +2900,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Lese skjemaer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Leser et vedlagt skjema eller bilde som en tabell i stedet for å svare på et spørsmål. «/extract Faktura» leser det ut fra en dokumenttype med det navnet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Sum</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Oppsummer de relevante dokumentene i fem kulepunkter. Oppgi kilden for hvert punkt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Sammendrag av den tidligere samtalen – står i stedet for de eldre innleggene i prompten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Etiketter satt (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Ta ut av konteksten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Forespørselen fikk tidsavbrudd.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Det samme som «/extract»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Det samme som «/extract» – det andre navnet finnes fordi REST-API-et kaller det slik.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Den valgte KI-modellen kan ikke behandle bilder. Velg en lokal modell med bildegjenkjenning eller en skymodell i Innstillinger.</translation>
@@ -3719,6 +3895,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Denne versjonen har ingen oppdateringsfeed og kan derfor ikke se etter oppdateringer.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Denne kommandoen leser et vedlagt bilde. Legg først ved et bilde eller en skanning – så leser «/extract» det som en tabell.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Dette skrivebordet har ikke noe systemfelt, så Quillmark kan ikke fortsette å kjøre der. Når vinduet lukkes, avsluttes appen, med mindre en mappe overvåkes.</translation>
@@ -3830,6 +4011,16 @@ Les hver verdi. Regn ikke ut noe. En verdi du ikke kan lese sikkert, er null –
         <translation>Totalt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Oversett uten å søke i kunnskapsbasen – eventuelt «/translate engelsk»</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Oversetter uten å søke i kunnskapsbasen. «/translate» alene tar det siste svaret, «/translate engelsk» angir målspråket, «/translate engelsk &lt;tekst&gt;» oversetter den teksten. Med et vedlagt dokument blir dokumentet oversatt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Behandling</translation>
@@ -3850,6 +4041,11 @@ Les hver verdi. Regn ikke ut noe. En verdi du ikke kan lese sikkert, er null –
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Ukjent filtype: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Løsne fra konteksten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Les hver verdi. Regn ikke ut noe. En verdi du ikke kan lese sikkert, er null –
         <translation>Hva var grunnen?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Der de gjelder, vinner de over en hurtigkommando med samme navn.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Om modellen kan se på en side og ikke bare lese den. Tekstgjenkjenning skriver av bokstavene fra en skanning – det fungerer godt på trykte sider, men gir alltid bare tekst. Bildegjenkjenning betyr at modellen ser selve siden: oppsettet, en tabell, et stempel, en underskrift, et bilde helt uten tekst. Uten den når et bilde modellen bare som gjenkjent tekst, og alt som ikke er en bokstav, går tapt.</translation>
@@ -4266,6 +4467,11 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <translation>dager</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>frister</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>enheten oppfyller ikke kravene</translation>
@@ -4391,6 +4597,11 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <translation>måneder</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>navn</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>ingen dato</translation>
@@ -4411,6 +4622,16 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <translation>bare hvis slått på i LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>bare med et vedlagt bilde</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>bare med et vedlagt bilde – uten et gjør et vedlegg sendt uten spørsmål det samme</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>eller en periode med dager</translation>
@@ -4424,6 +4645,16 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>gjentakelsessløyfe</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>svar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>sammendrag</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

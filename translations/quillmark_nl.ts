@@ -313,6 +313,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>%d model(len) gevonden.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld regels</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
@@ -377,6 +382,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Een lokale HTTP-interface voor FileMaker, scripts en automatiseringen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Een snelcommando is een opgeslagen instructie. Typ /naam in de chat, eventueel gevolgd door een vraag: de instructie gaat als extra promptdeel naar het model, de vraag is waarnaar de zoekopdracht zoekt. Zonder vraag is de instructie zelf de vraag.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Een snelcommando is een opgeslagen instructie. Typ /naam in de chat, eventueel gevolgd door een vraag: de instructie gaat als extra promptdeel naar het model, de vraag is waarnaar de zoekopdracht zoekt. Zonder vraag is de instructie zelf de vraag. Het snelcommando van een kennisbank met dezelfde naam gaat voor een globaal commando. Ingebouwde actie, geen snelcommando: /compact vat het gesprek samen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Toegang tot map ‘%@’ nodig – kiesvenster wordt getoond …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Acties</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Documenttype toevoegen</translation>
@@ -493,6 +518,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Een veld aan deze groep toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Snelcommando toevoegen</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Blogbericht</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Ingebouwd in de app – altijd beschikbaar, niets toe te voegen:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Wanneer moet het bezwaar binnen zijn?</translation>
@@ -848,6 +883,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>In de cloud, vereist een API-sleutel</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Kolommen</translation>
@@ -861,6 +901,21 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Documenten opstellen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Het gesprek tot nu toe samenvatten (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Het gesprek tot nu toe tot één samenvatting verdichten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Verdicht het gesprek tot nu toe tot één samenvatting, zodat lange gesprekken in het contextvenster blijven passen. Vastgezette berichten blijven zoals ze zijn.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Opdrachtnemer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Tabel kopiëren</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Gedownload model ‘%1’ van de schijf verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Dit snelcommando verwijderen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Downloaden van lokaal model mislukt: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Stel op basis van het antwoord een beleefde antwoordmail op, in de taal van de vraag. Kort en formeel, zonder onderwerpregel.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Sleep pdf’s of afbeeldingen naar het venster, of zet ze neer op het pictogram in de taakbalk.</translation>
@@ -1409,6 +1489,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Elk bestand in de bewaakte map is al verwerkt of wordt dat zo.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Voorbeelden – met één klik toevoegen:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Daarnaast worden JSON-[begeleidende bestanden](quillmark:sidecar) met de uitgelezen gegevens aangemaakt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Weer in de context opnemen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Submappen meenemen</translation>
@@ -1720,6 +1810,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Voeg een sjabloon in, schrijf een prompt met een JSON-structuur of maak er een – de velden verschijnen dan hier.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instructie voor het model, bijv. ‘Maak een takenlijst van de openstaande punten. Antwoord als genummerde lijst.’</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Lijnen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Noem elke genoemde termijn, opzegtermijn en vervaldatum, elk met het document waaruit het komt, gesorteerd op datum.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Geen enkel model in deze lijst heeft alle gekozen eigenschappen. Verwijder een filter – of zoek onder ‘Aangepast’ een model van Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Nog geen snelcommando’s.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Geen leesbare documenten voor een voorstel.</translation>
@@ -2394,9 +2499,19 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Niet gevonden – overgeslagen: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Niet in de context</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Nog niet gelezen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Niet opgeslagen: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Betalingstermijn</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Aan de context vastzetten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Vastgezet – altijd in de context</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Vraag en antwoord</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Snelcommando’s</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Snelcommando’s (alle kennisbanken)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Snelcommando’s van deze kennisbank</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Nalezen met het model mislukt: %@ – de herkende tekst wordt gebruikt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Het bijgevoegde formulier als tabel lezen – eventueel met een documenttype</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Lees deze afbeelding.</translation>
@@ -2754,6 +2900,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Formulieren lezen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Leest een bijgevoegd formulier of foto als tabel in plaats van een vraag te beantwoorden. ‘/extract Factuur’ leest het aan de hand van een documenttype met die naam.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Som</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Vat de relevante documenten samen in vijf opsommingstekens. Noem bij elk punt de bron.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Samenvatting van het eerdere gesprek – staat in de prompt voor de oudere beurten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Tags toegevoegd (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Uit de context halen</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Er is een time-out opgetreden voor het verzoek.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Hetzelfde als ‘/extract’</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Hetzelfde als ‘/extract’ – de tweede naam bestaat omdat de REST-API het zo noemt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Het gekozen AI-model kan geen foto&apos;s verwerken. Kies in Instellingen een lokaal model met beeldherkenning of een cloudmodel.</translation>
@@ -3719,6 +3895,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Deze build heeft geen updatefeed en kan dus niet naar updates zoeken.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Dit commando leest een bijgevoegde afbeelding. Voeg eerst een foto of scan toe – dan leest ‘/extract’ die als tabel.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Deze werkomgeving heeft geen systeemvak, dus Quillmark kan daar niet blijven draaien. Het venster sluiten sluit de app af, tenzij er een map wordt bewaakt.</translation>
@@ -3830,6 +4011,16 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <translation>Totalen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Vertalen zonder in de kennisbank te zoeken – eventueel ‘/translate Engels’</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Vertaalt zonder in de kennisbank te zoeken. ‘/translate’ alleen neemt het laatste antwoord, ‘/translate Engels’ stelt de doeltaal in, ‘/translate Engels &lt;tekst&gt;’ vertaalt die tekst. Met een bijgevoegd document wordt het document vertaald.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Behandeling</translation>
@@ -3850,6 +4041,11 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Onbekend bestandstype: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Losmaken van de context</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Lees elke waarde. Reken niets uit. Een waarde die je niet met zekerheid kunt lez
         <translation>Wat was de reden?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Waar ze van toepassing zijn, gaan ze voor een snelcommando met dezelfde naam.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Of het model een pagina kan bekijken in plaats van haar alleen te lezen. Tekstherkenning neemt de letters van een scan over – dat werkt goed bij gedrukte pagina’s, maar levert altijd alleen tekst op. Beeldherkenning betekent dat het model de pagina zelf ziet: de opmaak, een tabel, een stempel, een handtekening, een foto zonder enige tekst. Zonder beeldherkenning bereikt een foto het model alleen als herkende tekst, en gaat alles wat geen letter is verloren.</translation>
@@ -4266,6 +4467,11 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>dagen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>termijnen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>apparaat niet geschikt</translation>
@@ -4391,6 +4597,11 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>maanden</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>geen datum</translation>
@@ -4411,6 +4622,16 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>alleen als ingeschakeld in LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>alleen met een bijgevoegde afbeelding</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>alleen met een bijgevoegde afbeelding – zonder afbeelding doet een bijlage die zonder vraag wordt verstuurd hetzelfde</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>of een reeks dagen</translation>
@@ -4424,6 +4645,16 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>herhalingslus</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>antwoord</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>samenvatting</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

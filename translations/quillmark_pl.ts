@@ -313,6 +313,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Znalezione modele: %d.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld wierszy</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
@@ -377,6 +382,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Lokalny interfejs HTTP dla FileMakera, skryptów i automatyzacji.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Szybkie polecenie to zapisana instrukcja. Wpisz /nazwa w czacie, opcjonalnie z pytaniem: instrukcja trafia do modelu jako dodatkowa część promptu, a pytanie jest tym, czego szuka wyszukiwanie. Bez pytania sama instrukcja jest pytaniem.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Szybkie polecenie to zapisana instrukcja. Wpisz /nazwa w czacie, opcjonalnie z pytaniem: instrukcja trafia do modelu jako dodatkowa część promptu, a pytanie jest tym, czego szuka wyszukiwanie. Bez pytania sama instrukcja jest pytaniem. Szybkie polecenie bazy wiedzy o tej samej nazwie ma pierwszeństwo przed globalnym. Wbudowana akcja, nie szybkie polecenie: /compact streszcza rozmowę.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Wymagany dostęp do folderu „%@” – wyświetlanie okna wyboru …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Akcje</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Dodaj typ dokumentu</translation>
@@ -493,6 +518,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Dodaj pole do tej grupy</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Dodaj szybkie polecenie</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Wpis na blogu</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Wbudowane w aplikację – zawsze dostępne, nie trzeba niczego dodawać:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Do kiedy sprzeciw musi wpłynąć?</translation>
@@ -848,6 +883,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>W chmurze, wymaga klucza API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Kolumny</translation>
@@ -861,6 +901,21 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Pisanie dokumentów</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Streść dotychczasową rozmowę (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Streść dotychczasową rozmowę w jednym podsumowaniu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Streszcza dotychczasową rozmowę w jednym podsumowaniu, aby długie wątki nadal mieściły się w oknie kontekstu. Przypięte wiadomości pozostają bez zmian.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Wykonawca</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Kopiuj tabelę</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Usunąć pobrany model „%1” z dysku?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Usuń to szybkie polecenie</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Pobieranie modelu lokalnego nie powiodło się: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Napisz uprzejmą odpowiedź e-mail na podstawie odpowiedzi, w języku pytania. Krótko i formalnie, bez tematu.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Przeciągnij pliki PDF lub obrazy do okna albo upuść je na ikonę na pasku zadań.</translation>
@@ -1409,6 +1489,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Każdy plik w obserwowanym folderze został już przetworzony albo zaraz zostanie.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Przykłady – dodaj jednym kliknięciem:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Dodatkowo tworzone są [pliki towarzyszące](quillmark:sidecar) JSON z wyodrębnionymi danymi.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Ponownie uwzględnij w kontekście</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Uwzględnij podfoldery</translation>
@@ -1720,6 +1810,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Wstaw szablon, napisz prompt ze strukturą JSON albo ją utwórz – pola pojawią się wtedy tutaj.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instrukcja dla modelu, np. „Utwórz listę zadań z otwartych punktów. Odpowiedz w formie listy numerowanej.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Wypisz każdy wspomniany termin, okres wypowiedzenia i datę płatności, każdy z dokumentem, z którego pochodzi, posortowane według daty.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Żaden model na tej liście nie ma wszystkich wybranych cech. Usuń filtr – albo poszukaj w „Własne” modelu z Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Brak szybkich poleceń.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Brak czytelnych dokumentów do propozycji.</translation>
@@ -2394,9 +2499,19 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Nie znaleziono – pominięto: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Poza kontekstem</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Jeszcze nie odczytano</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Nie zapisano: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Termin płatności</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Przypnij do kontekstu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Przypięte – zawsze w kontekście</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Pytanie i odpowiedź</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Szybkie polecenia</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Szybkie polecenia (wszystkie bazy wiedzy)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Szybkie polecenia tej bazy wiedzy</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Ponowne odczytanie przez model nie powiodło się: %@ – używany jest rozpoznany tekst.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Odczytaj załączony formularz jako tabelę – opcjonalnie z typem dokumentu</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Odczytaj ten obraz.</translation>
@@ -2754,6 +2900,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Czytanie formularzy</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Odczytuje załączony formularz lub zdjęcie jako tabelę zamiast odpowiadać na pytanie. „/extract Faktura” odczytuje go według typu dokumentu o tej nazwie.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Suma</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Streść odpowiednie dokumenty w pięciu punktach. Podaj źródło każdego punktu.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Podsumowanie wcześniejszej rozmowy – zastępuje w prompcie starsze wypowiedzi</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Nadano tagi (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Usuń z kontekstu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Przekroczono limit czasu żądania.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>To samo co „/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>To samo co „/extract” – druga nazwa istnieje, bo tak nazywa to REST API.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Wybrany model AI nie obsługuje zdjęć. Wybierz w Ustawieniach model lokalny z rozpoznawaniem obrazu lub model w chmurze.</translation>
@@ -3719,6 +3895,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Ta kompilacja nie ma kanału aktualizacji, więc nie może ich sprawdzać.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>To polecenie odczytuje załączony obraz. Najpierw załącz zdjęcie lub skan – potem „/extract” odczyta go jako tabelę.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>To środowisko pulpitu nie ma zasobnika systemowego, więc Quillmark nie może w nim działać dalej. Zamknięcie okna kończy aplikację, chyba że obserwowany jest folder.</translation>
@@ -3830,6 +4011,16 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <translation>Sumy</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Tłumacz bez przeszukiwania bazy wiedzy – opcjonalnie „/translate angielski”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Tłumaczy bez przeszukiwania bazy wiedzy. Samo „/translate” bierze ostatnią odpowiedź, „/translate angielski” ustawia język docelowy, „/translate angielski &lt;tekst&gt;” tłumaczy ten tekst. Gdy załączony jest dokument, tłumaczony jest dokument.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Leczenie</translation>
@@ -3850,6 +4041,11 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Nieznany typ pliku: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Odepnij od kontekstu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Odczytaj każdą wartość. Niczego nie obliczaj. Wartość, której nie potrafi
         <translation>Jaki był powód?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Tam, gdzie mają zastosowanie, mają pierwszeństwo przed szybkim poleceniem o tej samej nazwie.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Czy model potrafi spojrzeć na stronę, a nie tylko ją przeczytać. Rozpoznawanie tekstu przepisuje litery ze skanu – dobrze działa na stronach drukowanych, ale zawsze daje tylko tekst. Rozpoznawanie obrazów oznacza, że model widzi samą stronę: układ, tabelę, pieczątkę, podpis, zdjęcie zupełnie bez tekstu. Bez niego zdjęcie trafia do modelu tylko jako rozpoznany tekst, a wszystko, co nie jest literą, przepada.</translation>
@@ -4266,6 +4467,11 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>dni</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>terminy</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>urządzenie nie spełnia wymagań</translation>
@@ -4391,6 +4597,11 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>miesiące</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>brak daty</translation>
@@ -4411,6 +4622,16 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>tylko jeśli włączone w LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>tylko z załączonym obrazem</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>tylko z załączonym obrazem – bez niego to samo robi załącznik wysłany bez pytania</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>lub kilka dni</translation>
@@ -4424,6 +4645,16 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>pętla powtórzeń</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>odpowiedź</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>podsumowanie</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

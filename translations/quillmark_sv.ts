@@ -313,6 +313,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>%d modell(er) hittades.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld rader</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Hjälp</translation>
@@ -377,6 +382,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Ett lokalt HTTP-gränssnitt för FileMaker, skript och automatiseringar.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Ett snabbkommando är en sparad instruktion. Skriv /namn i chatten, eventuellt följt av en fråga: instruktionen går till modellen som en extra del av prompten, frågan är det som sökningen letar efter. Utan fråga är instruktionen själv frågan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Ett snabbkommando är en sparad instruktion. Skriv /namn i chatten, eventuellt följt av en fråga: instruktionen går till modellen som en extra del av prompten, frågan är det som sökningen letar efter. Utan fråga är instruktionen själv frågan. En kunskapsbas eget snabbkommando med samma namn vinner över ett globalt. Inbyggd åtgärd, inte ett snabbkommando: /compact sammanfattar samtalet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Åtkomst till mappen ”%@” krävs – väljaren visas …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Åtgärder</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Lägg till dokumenttyp</translation>
@@ -493,6 +518,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Lägg till ett fält i den här gruppen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Lägg till snabbkommando</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Blogginlägg</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Inbyggda i appen – alltid tillgängliga, inget att lägga till:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Till när måste överklagandet ha kommit in?</translation>
@@ -848,6 +883,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Molnbaserat, kräver en API-nyckel</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Kolumner</translation>
@@ -861,6 +901,21 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Skriva dokument</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Sammanfatta samtalet hittills (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Sammanfatta samtalet hittills i en enda sammanfattning</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Sammanfattar samtalet hittills i en enda sammanfattning, så att långa trådar fortsätter att rymmas i kontextfönstret. Fästa meddelanden förblir som de är.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Utförare</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Kopierat</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Kopiera tabell</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Radera den nedladdade modellen ”%1” från disken?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Ta bort det här snabbkommandot</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Nedladdningen av den lokala modellen misslyckades: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Skriv ett artigt svarsmejl utifrån svaret, på frågans språk. Kort och formellt, utan ämnesrad.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Dra PDF:er eller bilder till fönstret, eller släpp dem på ikonen i aktivitetsfältet.</translation>
@@ -1409,6 +1489,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Varje fil i den bevakade mappen har redan behandlats eller är på väg att behandlas.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Exempel – lägg till med ett klick:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Dessutom skapas JSON-[sidofiler](quillmark:sidecar) med extraherade data.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Ta med i kontexten igen</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Ta med undermappar</translation>
@@ -1720,6 +1810,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Infoga en mall, skriv en prompt med en JSON-struktur eller skapa en – fälten visas sedan här.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Instruktion till modellen, t.ex. ”Gör en att göra-lista av de öppna punkterna. Svara som en numrerad lista.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Linjer</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Lista varje nämnd tidsfrist, uppsägningstid och förfallodag, var och en med dokumentet den kommer från, sorterat efter datum.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Ingen modell i listan har alla valda egenskaper. Ta bort ett filter – eller leta under ”Anpassat” efter en modell från Hugging Face.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Inga snabbkommandon ännu.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Inga läsbara dokument för ett förslag.</translation>
@@ -2394,9 +2499,19 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Hittades inte – hoppades över: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Inte i kontexten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Inte läst ännu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Inte sparat: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Betalningsvillkor</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Fäst i kontexten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Fäst – alltid i kontexten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Fråga och svar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Snabbkommandon</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Snabbkommandon (alla kunskapsbaser)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Snabbkommandon för den här kunskapsbasen</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Omläsningen med modellen misslyckades: %@ – den igenkända texten används.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Läs det bifogade formuläret som en tabell – eventuellt med en dokumenttyp</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Läs den här bilden.</translation>
@@ -2754,6 +2900,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Läsa formulär</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Läser ett bifogat formulär eller foto som en tabell i stället för att besvara en fråga. ”/extract Faktura” läser det mot en dokumenttyp med det namnet.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Summa</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Sammanfatta de relevanta dokumenten i fem punkter. Ange källan för varje punkt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Sammanfattning av det tidigare samtalet – ersätter de äldre inläggen i prompten</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Hälsning; nämn foton som bilagor.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Taggar satta (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Ta ut ur kontexten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Tidsgränsen för begäran överskreds.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Samma som ”/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Samma som ”/extract” – det andra namnet finns eftersom REST-API:t kallar det så.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Den valda AI-modellen kan inte bearbeta foton. Välj en lokal modell med bildigenkänning eller en molnmodell i Inställningar.</translation>
@@ -3719,6 +3895,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Det här bygget har inget uppdateringsflöde och kan därför inte söka efter uppdateringar.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Det här kommandot läser en bifogad bild. Bifoga först ett foto eller en skanning – sedan läser ”/extract” den som en tabell.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Den här skrivbordsmiljön har inget systemfält, så Quillmark kan inte fortsätta köra där. Om du stänger fönstret avslutas appen, såvida ingen mapp bevakas.</translation>
@@ -3830,6 +4011,16 @@ Läs varje värde. Räkna inte ut något. Ett värde som du inte kan läsa säke
         <translation>Summa</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Översätt utan att söka i kunskapsbasen – eventuellt ”/translate engelska”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Översätter utan att söka i kunskapsbasen. ”/translate” ensamt tar det senaste svaret, ”/translate engelska” anger målspråket, ”/translate engelska &lt;text&gt;” översätter den texten. Med ett bifogat dokument översätts dokumentet.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Behandling</translation>
@@ -3850,6 +4041,11 @@ Läs varje värde. Räkna inte ut något. Ett värde som du inte kan läsa säke
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Okänd filtyp: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Lossa från kontexten</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Läs varje värde. Räkna inte ut något. Ett värde som du inte kan läsa säke
         <translation>Vad var orsaken?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Där de gäller vinner de över ett snabbkommando med samma namn.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Om modellen kan titta på en sida och inte bara läsa den. Textigenkänning skriver av bokstäverna från en skanning – det fungerar bra på tryckta sidor, men ger alltid bara text. Bildigenkänning innebär att modellen ser själva sidan: layouten, en tabell, en stämpel, en namnteckning, ett foto helt utan text. Utan den når ett foto modellen bara som igenkänd text, och allt som inte är en bokstav går förlorat.</translation>
@@ -4266,6 +4467,11 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <translation>dagar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>tidsfrister</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>enheten uppfyller inte kraven</translation>
@@ -4391,6 +4597,11 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <translation>månader</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>namn</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>inget datum</translation>
@@ -4411,6 +4622,16 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <translation>bara om det är aktiverat i LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>endast med en bifogad bild</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>endast med en bifogad bild – utan en gör en bilaga som skickas utan fråga samma sak</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>eller ett antal dagar i följd</translation>
@@ -4424,6 +4645,16 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>upprepningsslinga</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>svar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>sammanfattning</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

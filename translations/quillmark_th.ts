@@ -313,6 +313,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>พบโมเดล %d รายการ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld บรรทัด</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>วิธีใช้(&amp;H)</translation>
@@ -377,6 +382,16 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>อินเทอร์เฟซ HTTP ภายในเครื่องสำหรับ FileMaker สคริปต์ และระบบอัตโนมัติ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>คำสั่งด่วนคือคำสั่งที่บันทึกไว้ พิมพ์ /ชื่อ ในแชต แล้วจะตามด้วยคำถามก็ได้: คำสั่งจะส่งไปยังโมเดลเป็นส่วนเพิ่มของพรอมต์ ส่วนคำถามคือสิ่งที่การค้นหาจะหา ถ้าไม่มีคำถาม คำสั่งนั้นเองคือคำถาม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>คำสั่งด่วนคือคำสั่งที่บันทึกไว้ พิมพ์ /ชื่อ ในแชต แล้วจะตามด้วยคำถามก็ได้: คำสั่งจะส่งไปยังโมเดลเป็นส่วนเพิ่มของพรอมต์ ส่วนคำถามคือสิ่งที่การค้นหาจะหา ถ้าไม่มีคำถาม คำสั่งนั้นเองคือคำถาม คำสั่งด่วนของคลังความรู้ที่ชื่อเดียวกันจะมาก่อนคำสั่งส่วนกลาง การทำงานในตัว ไม่ใช่คำสั่งด่วน: /compact ย่อบทสนทนา</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>ต้องการสิทธิ์เข้าถึงโฟลเดอร์ “%@” – กำลังแสดงหน้าต่างเลือก …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>การทำงาน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>เพิ่มประเภทเอกสาร</translation>
@@ -493,6 +518,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>เพิ่มฟิลด์ในกลุ่มนี้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>เพิ่มคำสั่งด่วน</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>บทความบล็อก</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>มีในแอป – ใช้ได้เสมอ ไม่ต้องเพิ่ม:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>ต้องยื่นคัดค้านภายในเมื่อไร</translation>
@@ -848,6 +883,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>บนคลาวด์ ต้องใช้คีย์ API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>โค้ด</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>คอลัมน์</translation>
@@ -861,6 +901,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>การเขียนเอกสาร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>ย่อบทสนทนาจนถึงตอนนี้ (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>ย่อบทสนทนาจนถึงตอนนี้เป็นสรุปเดียว</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>ย่อบทสนทนาจนถึงตอนนี้เป็นสรุปเดียว เพื่อให้บทสนทนายาว ๆ ยังใส่ในหน้าต่างบริบทได้ ข้อความที่ปักหมุดไว้ยังคงเหมือนเดิม</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>ผู้รับจ้าง</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>คัดลอกตาราง</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>ลบโมเดลที่ดาวน์โหลดแล้ว “%1” ออกจากดิสก์หรือไม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>ลบคำสั่งด่วนนี้</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ดาวน์โหลดโมเดลในเครื่องล้มเหลว: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>ร่างอีเมลตอบกลับอย่างสุภาพจากคำตอบ ในภาษาของคำถาม สั้นและเป็นทางการ ไม่มีบรรทัดหัวเรื่อง</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>ลาก PDF หรือรูปภาพมาที่หน้าต่าง หรือวางบนไอคอนในแถบงาน</translation>
@@ -1409,6 +1489,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>ทุกไฟล์ในโฟลเดอร์ที่เฝ้าดูได้รับการประมวลผลแล้ว หรือกำลังจะได้รับการประมวลผล</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>ตัวอย่าง – เพิ่มได้ในคลิกเดียว:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>นอกจากนี้ จะสร้าง[ไฟล์ประกอบ](quillmark:sidecar)แบบ JSON ที่มีข้อมูลที่ดึงออกมา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>นำกลับเข้าบริบท</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>รวมโฟลเดอร์ย่อย</translation>
@@ -1720,6 +1810,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>แทรกแม่แบบ เขียนพรอมต์ที่มีโครงสร้าง JSON หรือสร้างโครงสร้างขึ้นมา – แล้วฟิลด์จะปรากฏที่นี่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>คำสั่งสำหรับโมเดล เช่น “สร้างรายการสิ่งที่ต้องทำจากประเด็นที่ยังค้างอยู่ ตอบเป็นรายการลำดับเลข”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>เส้น</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>แสดงรายการกำหนดเวลา ระยะเวลาแจ้งล่วงหน้า และวันครบกำหนดทุกรายการที่กล่าวถึง พร้อมเอกสารที่มา เรียงตามวันที่</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ไม่มีโมเดลในรายการนี้ที่มีคุณสมบัติครบตามที่เลือก เอาตัวกรองออก – หรือดูใน “กำหนดเอง” เพื่อหาโมเดลจาก Hugging Face</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>ยังไม่มีคำสั่งด่วน</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>ไม่มีเอกสารที่อ่านได้สำหรับการเสนอ</translation>
@@ -2394,9 +2499,19 @@ Sign-off; name photos as enclosures.</source>
         <translation>ไม่พบ – ข้ามไป: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>ไม่อยู่ในบริบท</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>ยังไม่ได้อ่าน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>ยังไม่ได้บันทึก: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>เงื่อนไขการชำระเงิน</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>ปักหมุดไว้ในบริบท</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>ปักหมุดแล้ว – อยู่ในบริบทเสมอ</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>ถามและตอบ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>คำสั่งด่วน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>คำสั่งด่วน (คลังความรู้ทั้งหมด)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>คำสั่งด่วนของคลังความรู้นี้</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>การอ่านซ้ำด้วยโมเดลล้มเหลว: %@ – ใช้ข้อความที่รู้จำได้</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>อ่านแบบฟอร์มที่แนบเป็นตาราง – ระบุประเภทเอกสารได้</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>อ่านรูปภาพนี้</translation>
@@ -2754,6 +2900,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>การอ่านแบบฟอร์ม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>อ่านแบบฟอร์มหรือรูปถ่ายที่แนบเป็นตารางแทนการตอบคำถาม “/extract ใบแจ้งหนี้” จะอ่านตามประเภทเอกสารที่ชื่อนั้น</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>ผลรวม</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>สรุปเอกสารที่เกี่ยวข้องเป็นห้าหัวข้อย่อย ระบุแหล่งที่มาของแต่ละข้อ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>สรุปบทสนทนาก่อนหน้า – ใช้แทนรอบที่เก่ากว่าในพรอมต์</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">ตั้งแท็กแล้ว (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>นำออกจากบริบท</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>คำขอหมดเวลา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>เหมือนกับ “/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>เหมือนกับ “/extract” – มีชื่อที่สองเพราะ REST API เรียกแบบนี้</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>โมเดล AI ที่เลือกประมวลผลรูปภาพไม่ได้ เลือกโมเดลในเครื่องที่รู้จำภาพได้หรือโมเดลบนคลาวด์ในการตั้งค่า</translation>
@@ -3719,6 +3895,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>บิลด์นี้ไม่มีฟีดอัปเดต จึงตรวจหาอัปเดตไม่ได้</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>คำสั่งนี้อ่านรูปภาพที่แนบ แนบรูปถ่ายหรือภาพสแกนก่อน – แล้ว “/extract” จะอ่านเป็นตาราง</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>เดสก์ท็อปนี้ไม่มีถาดระบบ Quillmark จึงทำงานต่อในถาดระบบไม่ได้ การปิดหน้าต่างจะปิดแอป เว้นแต่มีการเฝ้าดูโฟลเดอร์อยู่</translation>
@@ -3830,6 +4011,16 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>ยอดรวม</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>แปลโดยไม่ค้นหาในคลังความรู้ – ระบุได้ เช่น “/translate อังกฤษ”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>แปลโดยไม่ค้นหาในคลังความรู้ “/translate” อย่างเดียวจะใช้คำตอบล่าสุด “/translate อังกฤษ” กำหนดภาษาปลายทาง “/translate อังกฤษ &lt;ข้อความ&gt;” แปลข้อความนั้น ถ้ามีเอกสารแนบ จะแปลเอกสารนั้น</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>การรักษา</translation>
@@ -3850,6 +4041,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>ชนิดไฟล์ที่ไม่รู้จัก: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>เลิกปักหมุดจากบริบท</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Read every value. Calculate nothing. A value you cannot read with confidence is 
         <translation>เหตุผลคืออะไร</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>เมื่อใช้ได้ คำสั่งเหล่านี้จะมาก่อนคำสั่งด่วนที่ชื่อเดียวกัน</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>โมเดลมองหน้ากระดาษได้หรือไม่ ไม่ใช่แค่อ่าน การรู้จำข้อความคัดลอกตัวอักษรจากงานสแกน – ทำได้ดีกับหน้าที่พิมพ์ แต่ให้ผลเป็นข้อความเท่านั้น การรู้จำรูปภาพหมายความว่าโมเดลเห็นหน้ากระดาษจริง: เลย์เอาต์ ตาราง ตราประทับ ลายเซ็น รูปถ่ายที่ไม่มีข้อความเลย หากไม่มีความสามารถนี้ รูปถ่ายจะถึงโมเดลเป็นเพียงข้อความที่รู้จำได้ และทุกสิ่งที่ไม่ใช่ตัวอักษรจะหายไป</translation>
@@ -4266,6 +4467,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>วัน</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>กำหนดเวลา</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>อุปกรณ์ไม่รองรับ</translation>
@@ -4391,6 +4597,11 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>เดือน</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>ไม่มีวันที่</translation>
@@ -4411,6 +4622,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>เฉพาะเมื่อเปิดใช้ใน LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>เฉพาะเมื่อแนบรูปภาพ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>เฉพาะเมื่อแนบรูปภาพ – ถ้าไม่มี ไฟล์แนบที่ส่งโดยไม่มีคำถามก็ทำแบบเดียวกัน</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>หรือช่วงหลายวัน</translation>
@@ -4424,6 +4645,16 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>วนซ้ำ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>ตอบกลับ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>สรุป</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -313,6 +313,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>%d model bulundu.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld satır</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Yardım</translation>
@@ -377,6 +382,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>FileMaker, betikler ve otomasyonlar için yerel bir HTTP arayüzü.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Hızlı komut, kaydedilmiş bir talimattır. Sohbete /ad yazın, isterseniz ardından bir soru ekleyin: talimat modele istemin ek bir parçası olarak gider, soru ise aramanın aradığı şeydir. Soru yoksa talimatın kendisi sorudur.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Hızlı komut, kaydedilmiş bir talimattır. Sohbete /ad yazın, isterseniz ardından bir soru ekleyin: talimat modele istemin ek bir parçası olarak gider, soru ise aramanın aradığı şeydir. Soru yoksa talimatın kendisi sorudur. Bir bilgi tabanının aynı adlı hızlı komutu genel olana üstün gelir. Yerleşik eylem, hızlı komut değil: /compact sohbeti özetler.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>“%@” klasörüne erişim gerekiyor – seçim penceresi gösteriliyor …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Eylemler</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Belge türü ekle</translation>
@@ -493,6 +518,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Bu gruba alan ekle</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Hızlı komut ekle</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Blog yazısı</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Uygulamada yerleşik – her zaman kullanılabilir, eklenecek bir şey yok:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>İtiraz ne zamana kadar ulaşmalı?</translation>
@@ -848,6 +883,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Bulut tabanlı, API anahtarı gerektirir</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Sütunlar</translation>
@@ -861,6 +901,21 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Belge yazma</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Şimdiye kadarki sohbeti özetle (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Şimdiye kadarki sohbeti tek bir özete indir</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Şimdiye kadarki sohbeti tek bir özete indirir; böylece uzun konuşmalar bağlam penceresine sığmaya devam eder. Sabitlenmiş mesajlar olduğu gibi kalır.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Yüklenici</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Tabloyu kopyala</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>İndirilen “%1” modeli diskten silinsin mi?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Bu hızlı komutu sil</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Yerel modelin indirilmesi başarısız oldu: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Yanıta dayanarak, sorunun dilinde kibar bir yanıt e-postası taslağı yaz. Kısa ve resmî, konu satırı olmadan.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>PDF’leri veya görüntüleri pencereye sürükleyin ya da görev çubuğundaki simgeye bırakın.</translation>
@@ -1409,6 +1489,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>İzlenen klasördeki her dosya ya zaten işlendi ya da işlenmek üzere.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Örnekler – tek tıkla ekleyin:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Ayrıca çıkarılan verilerle JSON biçiminde [eşlik eden dosyalar](quillmark:sidecar) oluşturulur.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Yeniden bağlama dahil et</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Alt klasörleri dahil et</translation>
@@ -1720,6 +1810,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Bir şablon ekleyin, JSON yapısı içeren bir istem yazın veya bir yapı oluşturun – alanlar ardından burada görünür.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Model için talimat, ör. “Açık maddelerden bir yapılacaklar listesi oluştur. Numaralı liste olarak yanıtla.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Çizgiler</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Geçen her son tarihi, fesih süresini ve vade tarihini, her birini geldiği belgeyle birlikte, tarihe göre sıralı listele.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Bu listedeki hiçbir model seçilen tüm özelliklere sahip değil. Bir filtreyi kaldırın – ya da Hugging Face’ten bir model için “Özel” bölümüne bakın.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Henüz hızlı komut yok.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Öneri için okunabilir belge yok.</translation>
@@ -2394,9 +2499,19 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Bulunamadı – atlandı: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Bağlamda değil</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Henüz okunmadı</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Kaydedilmedi: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2595,6 +2710,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Ödeme vadesi</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Bağlama sabitle</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Sabitlendi – her zaman bağlamda</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2667,6 +2792,22 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Soru ve cevap</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Hızlı Komutlar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Hızlı komutlar (tüm bilgi tabanları)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Bu bilgi tabanının hızlı komutları</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2746,6 +2887,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Modelle yeniden okuma başarısız oldu: %@ – tanınan metin kullanılıyor.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Ekteki formu tablo olarak oku – isteğe bağlı olarak bir belge türüyle</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Bu görüntüyü oku.</translation>
@@ -2754,6 +2900,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Form okuma</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Ekteki bir formu veya fotoğrafı bir soruyu yanıtlamak yerine tablo olarak okur. “/extract Fatura” onu bu adlı bir belge türüne göre okur.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3215,6 +3366,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Toplam</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>İlgili belgeleri beş madde hâlinde özetle. Her madde için kaynağı belirt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Önceki sohbetin özeti – istemde eski mesajların yerini tutar</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3244,6 +3405,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
     <message>
         <source>Tags set (%1$@): %2$@</source>
         <translation type="vanished">Etiketler ayarlandı (%1$@): %2$@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Bağlamdan çıkar</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3558,6 +3724,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>İstek zaman aşımına uğradı.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>“/extract” ile aynı</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>“/extract” ile aynı – ikinci ad, REST API bunu böyle adlandırdığı için var.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Seçilen yapay zekâ modeli fotoğrafları işleyemiyor. Ayarlar&apos;da görüntü tanıma özellikli yerel bir model veya bir bulut modeli seçin.</translation>
@@ -3719,6 +3895,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Bu derlemenin güncelleme akışı yok, bu yüzden güncellemeleri denetleyemez.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Bu komut ekli bir resmi okur. Önce bir fotoğraf veya tarama ekleyin – ardından “/extract” onu tablo olarak okur.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Bu masaüstünde sistem tepsisi yok, bu yüzden Quillmark orada çalışmaya devam edemez. Bir klasör izlenmiyorsa pencereyi kapatmak uygulamadan çıkar.</translation>
@@ -3830,6 +4011,16 @@ Her değeri oku. Hiçbir şey hesaplama. Emin olarak okuyamadığın bir değer 
         <translation>Toplamlar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Bilgi tabanında aramadan çevir – isteğe bağlı olarak “/translate İngilizce”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Bilgi tabanında aramadan çevirir. Tek başına “/translate” son yanıtı alır, “/translate İngilizce” hedef dili belirler, “/translate İngilizce &lt;metin&gt;” o metni çevirir. Ekli bir belge varsa belge çevrilir.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Tedavi</translation>
@@ -3850,6 +4041,11 @@ Her değeri oku. Hiçbir şey hesaplama. Emin olarak okuyamadığın bir değer 
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Bilinmeyen dosya türü: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Bağlamdan sabitlemeyi kaldır</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4100,6 +4296,11 @@ Her değeri oku. Hiçbir şey hesaplama. Emin olarak okuyamadığın bir değer 
         <translation>Neden neydi?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Geçerli oldukları yerde aynı adlı bir hızlı komuta üstün gelirler.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Modelin bir sayfayı yalnızca okumakla kalmayıp ona bakabilmesi. Metin tanıma bir taramadaki harfleri kopyalar – basılı sayfalarda iyi çalışır ama her zaman yalnızca metin üretir. Görüntü tanıma, modelin sayfanın kendisini görmesi demektir: düzeni, bir tabloyu, bir mührü, bir imzayı, hiç metin içermeyen bir fotoğrafı. Bu olmadan bir fotoğraf modele yalnızca tanınan metin olarak ulaşır ve harf olmayan her şey kaybolur.</translation>
@@ -4266,6 +4467,11 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <translation>gün</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>sontarihler</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>cihaz uygun değil</translation>
@@ -4391,6 +4597,11 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <translation>ay</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>tarih yok</translation>
@@ -4411,6 +4622,16 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <translation>yalnızca LM Studio’da etkinse</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>yalnızca ekli bir resimle</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>yalnızca ekli bir resimle – resim yoksa soru olmadan gönderilen bir ek aynı şeyi yapar</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>veya birkaç gün</translation>
@@ -4424,6 +4645,16 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>tekrar döngüsü</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>yanıt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>özet</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

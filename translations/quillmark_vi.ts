@@ -313,6 +313,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Tìm thấy %d mô hình.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>%lld lines</source>
+        <translation>%lld dòng</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <source>&amp;Help</source>
         <translation>&amp;Trợ giúp</translation>
@@ -377,6 +382,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>A local HTTP interface for FileMaker, scripts and automations.</source>
         <translation>Giao diện HTTP cục bộ cho FileMaker, script và tự động hóa.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question.</source>
+        <translation>Lệnh nhanh là một chỉ dẫn đã lưu. Gõ /tên trong trò chuyện, có thể kèm theo một câu hỏi: chỉ dẫn được gửi đến mô hình như một phần bổ sung của lời nhắc, còn câu hỏi là thứ tìm kiếm sẽ tìm. Không có câu hỏi thì chính chỉ dẫn là câu hỏi.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>A quick command is a saved instruction. Type /name in the chat, optionally followed by a question: the instruction goes to the model as an extra prompt part, the question is what the search looks for. Without a question, the instruction itself is the question. A knowledge store&apos;s quick command with the same name wins over a global one. Built-in action, not a quick command: /compact condenses the conversation.</source>
+        <translation>Lệnh nhanh là một chỉ dẫn đã lưu. Gõ /tên trong trò chuyện, có thể kèm theo một câu hỏi: chỉ dẫn được gửi đến mô hình như một phần bổ sung của lời nhắc, còn câu hỏi là thứ tìm kiếm sẽ tìm. Không có câu hỏi thì chính chỉ dẫn là câu hỏi. Lệnh nhanh của một kho kiến thức được ưu tiên hơn lệnh chung cùng tên. Thao tác tích hợp, không phải lệnh nhanh: /compact tóm gọn cuộc trò chuyện.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -480,6 +495,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Cần quyền truy cập thư mục “%@” – đang hiện hộp thoại chọn …</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Actions</source>
+        <translation>Thao tác</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Add Document Type</source>
         <translation>Thêm loại tài liệu</translation>
@@ -493,6 +518,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Add a field to this group</source>
         <translation>Thêm một trường vào nhóm này</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Add quick command</source>
+        <translation>Thêm lệnh nhanh</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -685,6 +715,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Bài blog</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Built into the app – always available, nothing to add:</source>
+        <translation>Tích hợp sẵn trong ứng dụng – luôn có sẵn, không cần thêm:</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>By when must the objection be in?</source>
         <translation>Khiếu nại phải đến trước ngày nào?</translation>
@@ -848,6 +883,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Trên đám mây, cần khóa API</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Code</source>
+        <translation>Mã</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
         <source>Columns</source>
         <translation>Cột</translation>
@@ -861,6 +901,21 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Composing documents</source>
         <translation>Soạn tài liệu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Condense the conversation so far (/compact)</source>
+        <translation>Tóm gọn cuộc trò chuyện đến giờ (/compact)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Condense the conversation so far into one summary</source>
+        <translation>Tóm gọn cuộc trò chuyện đến giờ thành một bản tóm tắt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Condenses the conversation so far into one summary, so that long threads keep fitting into the context window. Pinned messages stay as they are.</source>
+        <translation>Tóm gọn cuộc trò chuyện đến giờ thành một bản tóm tắt để các chuỗi dài vẫn vừa cửa sổ ngữ cảnh. Các tin nhắn đã ghim vẫn giữ nguyên.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -933,6 +988,21 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Contractor</source>
         <translation>Bên thực hiện</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copied</source>
+        <translation>Đã sao chép</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
+        <source>Copy table</source>
+        <translation>Sao chép bảng</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -1081,6 +1151,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <source>Delete downloaded model &quot;%1&quot; from disk?</source>
         <translation>Xóa mô hình đã tải “%1” khỏi ổ đĩa?</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Delete this quick command</source>
+        <translation>Xóa lệnh nhanh này</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -1329,6 +1404,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Tải mô hình cục bộ thất bại: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Draft a polite reply email based on the answer, in the language of the question. Short and formal, no subject line.</source>
+        <translation>Soạn một email trả lời lịch sự dựa trên câu trả lời, bằng ngôn ngữ của câu hỏi. Ngắn gọn và trang trọng, không có dòng tiêu đề.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>Drag PDFs or images onto the window, or drop them on the taskbar icon.</source>
         <translation>Kéo PDF hoặc hình ảnh vào cửa sổ, hoặc thả chúng lên biểu tượng trên thanh tác vụ.</translation>
@@ -1409,6 +1489,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/settings/ExistingFilesPrompt.cpp"/>
         <source>Every file in the watched folder has already been processed or is about to be.</source>
         <translation>Mọi tệp trong thư mục được theo dõi đều đã được xử lý hoặc sắp được xử lý.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Examples – add with one click:</source>
+        <translation>Ví dụ – thêm bằng một cú nhấp:</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -1707,6 +1792,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Ngoài ra, các [tệp sidecar](quillmark:sidecar) JSON chứa dữ liệu trích xuất sẽ được tạo.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Include in the context again</source>
+        <translation>Đưa lại vào ngữ cảnh</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Include subfolders</source>
         <translation>Bao gồm thư mục con</translation>
@@ -1720,6 +1810,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
         <source>Insert a template, write a prompt with a JSON structure or create one – the fields then appear here.</source>
         <translation>Chèn một mẫu, viết lời nhắc có cấu trúc JSON hoặc tạo một cấu trúc – các trường sẽ hiện ở đây.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Instruction for the model, e.g. “Create a to-do list from the open items. Answer as a numbered list.”</source>
+        <translation>Chỉ dẫn cho mô hình, ví dụ “Lập danh sách việc cần làm từ các mục còn mở. Trả lời bằng danh sách đánh số.”</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
@@ -2002,6 +2097,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../CorvellanCore/widgets/receipts/BelegDiagrammLayout.cpp"/>
         <source>Lines</source>
         <translation>Đường</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>List every deadline, notice period and due date mentioned, each with the document it comes from, sorted by date.</source>
+        <translation>Liệt kê mọi thời hạn, thời hạn báo trước và ngày đến hạn được nhắc đến, mỗi mục kèm tài liệu nguồn, sắp xếp theo ngày.</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/Promptfelder.cpp"/>
@@ -2330,6 +2430,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Không có mô hình nào trong danh sách có đủ mọi thuộc tính đã chọn. Hãy bỏ một bộ lọc – hoặc tìm mô hình từ Hugging Face trong “Tùy chỉnh”.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>No quick commands yet.</source>
+        <translation>Chưa có lệnh nhanh nào.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatzvorschlag.cpp"/>
         <source>No readable documents for a proposal.</source>
         <translation>Không có tài liệu đọc được để đề xuất.</translation>
@@ -2390,9 +2495,19 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Không tìm thấy – đã bỏ qua: %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Not in the context</source>
+        <translation>Không ở trong ngữ cảnh</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/Belegpruefung.cpp"/>
         <source>Not read yet</source>
         <translation>Chưa đọc</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Not saved: %@</source>
+        <translation>Chưa lưu: %@</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
@@ -2591,6 +2706,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Điều khoản thanh toán</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pin to the context</source>
+        <translation>Ghim vào ngữ cảnh</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Pinned – always in the context</source>
+        <translation>Đã ghim – luôn ở trong ngữ cảnh</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/DraftFacts.cpp"/>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -2663,6 +2788,22 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../CorvellanCore/chat/SpotlightIndexer.cpp"/>
         <source>Question &amp; answer</source>
         <translation>Hỏi &amp; đáp</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick Commands</source>
+        <translation>Lệnh nhanh</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands (all knowledge stores)</source>
+        <translation>Lệnh nhanh (mọi kho kiến thức)</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Quick commands of this knowledge store</source>
+        <translation>Lệnh nhanh của kho kiến thức này</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
@@ -2742,6 +2883,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Đọc lại bằng mô hình thất bại: %@ – dùng văn bản đã nhận dạng.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Read the attached form as a table – optionally with a document type</source>
+        <translation>Đọc biểu mẫu đính kèm thành bảng – có thể kèm một loại tài liệu</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Read this image.</source>
         <translation>Hãy đọc hình ảnh này.</translation>
@@ -2750,6 +2896,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Reading forms</source>
         <translation>Đọc biểu mẫu</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Reads an attached form or photo as a table instead of answering a question. “/extract Invoice” reads it against a document type of that name.</source>
+        <translation>Đọc biểu mẫu hoặc ảnh đính kèm thành bảng thay vì trả lời câu hỏi. “/extract Hóa đơn” đọc nó theo loại tài liệu có tên đó.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
@@ -3211,6 +3362,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Tổng</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Summarize the relevant documents in five bullet points. Name the source for each point.</source>
+        <translation>Tóm tắt các tài liệu liên quan thành năm gạch đầu dòng. Nêu nguồn cho mỗi ý.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
+        <translation>Tóm tắt cuộc trò chuyện trước đó – thay cho các lượt cũ hơn trong lời nhắc</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>
         <location filename="../Quillmark/AppSettings.cpp"/>
         <source>System model (on-device)</source>
@@ -3232,6 +3393,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
         <source>Tags</source>
         <translation>Thẻ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Take out of the context</source>
+        <translation>Bỏ khỏi ngữ cảnh</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
@@ -3546,6 +3712,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Yêu cầu đã hết thời gian chờ.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>The same as “/extract”</source>
+        <translation>Giống “/extract”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>The same as “/extract” – the second name exists because it is what the REST API calls this.</source>
+        <translation>Giống “/extract” – tên thứ hai tồn tại vì REST API gọi nó như vậy.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The selected AI model cannot process photos. Choose a local model with image recognition or a cloud model in Settings.</source>
         <translation>Mô hình AI đã chọn không thể xử lý ảnh. Hãy chọn trong Cài đặt một mô hình cục bộ có nhận dạng hình ảnh hoặc một mô hình đám mây.</translation>
@@ -3707,6 +3883,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Bản dựng này không có nguồn cập nhật, nên không thể tìm cập nhật.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>This command reads an attached image. Attach a photo or scan first – then “/extract” reads it as a table.</source>
+        <translation>Lệnh này đọc một ảnh đính kèm. Hãy đính kèm ảnh chụp hoặc bản quét trước – rồi “/extract” sẽ đọc nó thành bảng.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>This desktop has no system tray, so Quillmark can&apos;t keep running in it. Closing the window quits the app unless a folder is watched.</source>
         <translation>Màn hình nền này không có khay hệ thống, nên Quillmark không thể tiếp tục chạy trong đó. Đóng cửa sổ sẽ thoát ứng dụng, trừ khi đang theo dõi một thư mục.</translation>
@@ -3818,6 +3999,16 @@ Hãy đọc mọi giá trị. Không tính toán gì. Một giá trị bạn kh�
         <translation>Tổng cộng</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/chat/ChatBefehle.cpp"/>
+        <source>Translate without searching the knowledge store – optionally “/translate English”</source>
+        <translation>Dịch mà không tìm trong kho kiến thức – có thể “/translate tiếng Anh”</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Translates without searching the knowledge store. “/translate” alone takes the last answer, “/translate English” sets the target language, “/translate English &lt;text&gt;” translates that text. With a document attached, the document is translated.</source>
+        <translation>Dịch mà không tìm trong kho kiến thức. “/translate” một mình lấy câu trả lời gần nhất, “/translate tiếng Anh” đặt ngôn ngữ đích, “/translate tiếng Anh &lt;văn bản&gt;” dịch văn bản đó. Khi có tài liệu đính kèm, tài liệu đó được dịch.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/Feldsatz.cpp"/>
         <source>Treatment</source>
         <translation>Điều trị</translation>
@@ -3838,6 +4029,11 @@ Hãy đọc mọi giá trị. Không tính toán gì. Một giá trị bạn kh�
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>Unknown file type: %@</source>
         <translation>Loại tệp không xác định: %@</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
+        <source>Unpin from the context</source>
+        <translation>Bỏ ghim khỏi ngữ cảnh</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
@@ -4088,6 +4284,11 @@ Hãy đọc mọi giá trị. Không tính toán gì. Một giá trị bạn kh�
         <translation>Lý do là gì?</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>Where they apply, they win over a quick command of the same name.</source>
+        <translation>Khi áp dụng, chúng được ưu tiên hơn lệnh nhanh cùng tên.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/CuratedMLXModel.cpp"/>
         <source>Whether the model can look at a page, not just read it. Text recognition copies the letters off a scan – it works well on printed pages, but it only ever yields text. Image recognition means the model sees the page itself: the layout, a table, a stamp, a signature, a photo with no text at all. Without it, a photo reaches the model as recognized text only, and everything that is not a letter is lost.</source>
         <translation>Mô hình có thể nhìn một trang hay không, chứ không chỉ đọc nó. Nhận dạng ký tự chép lại các chữ từ bản quét – nó làm tốt trên trang in, nhưng chỉ cho ra văn bản. Nhận dạng hình ảnh nghĩa là mô hình thấy chính trang đó: bố cục, một bảng, một con dấu, một chữ ký, một bức ảnh không có chữ nào. Không có nó, một bức ảnh đến mô hình chỉ dưới dạng văn bản đã nhận dạng, và mọi thứ không phải chữ đều bị mất.</translation>
@@ -4254,6 +4455,11 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <translation>ngày</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>deadlines</source>
+        <translation>thờihạn</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/OnboardingView.cpp"/>
         <source>device not eligible</source>
         <translation>thiết bị không đủ điều kiện</translation>
@@ -4379,6 +4585,11 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <translation>tháng</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>name</source>
+        <translation>tên</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/receipts/BelegDatenbasis.cpp"/>
         <source>no date</source>
         <translation>không có ngày</translation>
@@ -4399,6 +4610,16 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <translation>chỉ khi được bật trong LM Studio</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image</source>
+        <translation>chỉ khi có ảnh đính kèm</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>only with an attached image – without one, an attachment sent with no question does the same</source>
+        <translation>chỉ khi có ảnh đính kèm – không có ảnh thì tệp đính kèm gửi không kèm câu hỏi cũng làm như vậy</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
         <source>or a range of days</source>
         <translation>hoặc một khoảng nhiều ngày</translation>
@@ -4412,6 +4633,16 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <location filename="../Quillmark/MLXClient.cpp"/>
         <source>repetition loop</source>
         <translation>vòng lặp lặp lại</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>reply</source>
+        <translation>trảlời</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
+        <source>summary</source>
+        <translation>tómtắt</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
