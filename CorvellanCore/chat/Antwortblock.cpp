@@ -32,9 +32,10 @@ void textAbschliessen(QStringList& pending, QList<Antwortblock>& blocks)
 
 bool Antwortblock::istTabellenzeile(QStringView line)
 {
+    // A pipe that is a whole character at either end leaves the characters between them whole
+    // too, so three or more code units are three or more characters: no count is needed.
     const QString trimmed = Unicode::trimmedWhitespace(line);
-    return Unicode::startsWithCharacters(trimmed, u"|") && Unicode::endsWithCharacters(trimmed, u"|")
-        && (trimmed.size() >= 3 && Unicode::graphemeCount(trimmed) >= 3);
+    return trimmed.size() >= 3 && Unicode::startsWithCharacters(trimmed, u"|") && Unicode::endsWithCharacters(trimmed, u"|");
 }
 
 QStringList Antwortblock::spalten(QStringView line)
