@@ -1,9 +1,10 @@
 #include "chat/Langschrift.h"
 
-#include "foundation/IcuRegex.h"
 #include "foundation/Text.h"
 
 #include <QStringList>
+
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <charconv>
@@ -40,14 +41,16 @@ const QStringList& seitenListe()
 
 namespace {
 
-// A count before the word: a digit, then digits, points and commas, white space, the word, and
-// after a short Latin word no further letter. The match may begin only where a run of digits,
-// points and commas begins (its points and commas before the first digit are skipped), and the
-// runs are taken possessively: the first match and its number are those of the plain pattern,
-// found in linear time also on a long run of digits.
+// A count before the word, as the pattern "(\d[\d.,]*)\s*" + word (+ "(?!\p{L})" after a short
+// Latin word) finds it, read from each place of the word backwards: white space (the pattern's
+// \s), then a run of decimal digits, points and commas, whose first digit begins the count. The
+// first place of the word with such a count is the pattern's first match (the run before a later
+// place cannot reach back past the word's letters at an earlier one). Each character is looked
+// at a bounded number of times, so a text of megabytes of digits or spaces is read in linear time
+// (a backtracking matcher runs out of stack on such runs and finds nothing).
 struct Suche {
     QString wort;
-    IcuRegex muster;
+    bool schutz;   // no letter may follow the word
 };
 
 bool bekommtSchutz(const QString& wort)
@@ -59,12 +62,67 @@ bool bekommtSchutz(const QString& wort)
 QList<Suche> suchen(const QStringList& liste)
 {
     QList<Suche> out;
-    for (const QString& wort : liste) {
-        const QString muster = QStringLiteral("(?<![\\d.,])[.,]*+(\\d[\\d.,]*+)\\s*+") + IcuRegex::escape(wort)
-            + (bekommtSchutz(wort) ? QStringLiteral("(?!\\p{L})") : QString());
-        out.append({ wort, IcuRegex(muster) });
-    }
+    for (const QString& wort : liste)
+        out.append({ wort, bekommtSchutz(wort) });
     return out;
+}
+
+// The code point that ends before `at`, and where it begins.
+std::pair<char32_t, qsizetype> davor(QStringView text, qsizetype at)
+{
+    const QChar low = text[at - 1];
+    if (low.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate())
+        return { QChar::surrogateToUcs4(text[at - 2], low), at - 2 };
+    return { low.unicode(), at - 1 };
+}
+
+char32_t ab(QStringView text, qsizetype at)
+{
+    const QChar high = text[at];
+    if (high.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(high, text[at + 1]);
+    return high.unicode();
+}
+
+// What the pattern's \s matches (ICU): tab, line feed, form feed, carriage return and the
+// separators of category Z.
+bool istMusterLeerraum(char32_t c)
+{
+    static constexpr char32_t steuer[] = { u'\t', u'\n', u'\f', u'\r' };
+    if (std::find(std::begin(steuer), std::end(steuer), c) != std::end(steuer))
+        return true;
+    const int8_t type = u_charType(UChar32(c));
+    return type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+}
+
+bool istZiffer(char32_t c) { return u_charType(UChar32(c)) == U_DECIMAL_DIGIT_NUMBER; }
+
+// The count's text before the first place of the word that has one; none when no place has.
+std::optional<QStringView> zahlText(QStringView text, const Suche& s)
+{
+    for (qsizetype at = text.indexOf(s.wort); at >= 0; at = text.indexOf(s.wort, at + 1)) {
+        const qsizetype nach = at + s.wort.size();
+        if (s.schutz && nach < text.size() && u_isalpha(UChar32(ab(text, nach))))
+            continue;
+        qsizetype ende = at;
+        while (ende > 0) {
+            const auto [c, begin] = davor(text, ende);
+            if (!istMusterLeerraum(c))
+                break;
+            ende = begin;
+        }
+        qsizetype lauf = ende;
+        while (lauf > 0) {
+            const auto [c, begin] = davor(text, lauf);
+            if (c != u'.' && c != u',' && !istZiffer(c))
+                break;
+            lauf = begin;
+        }
+        for (qsizetype k = lauf; k < ende; k += QChar::requiresSurrogates(ab(text, k)) ? 2 : 1)
+            if (istZiffer(ab(text, k)))
+                return text.mid(k, ende - k);
+    }
+    return std::nullopt;
 }
 
 // The number of the capture: its points and commas removed, ASCII digits only, at least 1, and
@@ -92,13 +150,10 @@ std::optional<qint64> zahl(QStringView capture, qint64 faktor)
 std::optional<qint64> zahlVor(const QString& text, const QList<Suche>& liste, qint64 faktor)
 {
     for (const Suche& s : liste) {
-        // A word absent from the text cannot match; most requests name none of the list.
-        if (!s.muster.isValid() || !text.contains(s.wort))
+        const auto capture = zahlText(text, s);
+        if (!capture)
             continue;
-        const auto match = s.muster.firstMatch(text);
-        if (!match)
-            continue;
-        if (const auto value = zahl(match->captured(text, 1), faktor))
+        if (const auto value = zahl(*capture, faktor))
             return value;
     }
     return std::nullopt;

@@ -85,3 +85,25 @@ TEST(Antwortblock, IdsComeFromTheContentAndMayRepeat)
     EXPECT_EQ(code(QStringLiteral("sh"), "ls -la").id(), u"csh6");
     EXPECT_EQ(code(std::nullopt, "e\u0301\U0001F600").id(), u"c2");
 }
+
+// Any answer is cut, in time linear in its length: megabytes of one line, of fences, of table
+// rows and of carriage returns, a NUL and lone surrogates.
+TEST(Antwortblock, AnyTextIsCut)
+{
+    const QString pipes(10'000'000, u'|');
+    EXPECT_EQ(Block::zerlege(pipes), QList<Block>({ Block { Block::Text { pipes } } }));
+
+    const QList<Block> fences = Block::zerlege(QStringLiteral("```\n").repeated(1'000'000));
+    ASSERT_EQ(fences.size(), 500'000);
+    EXPECT_EQ(fences.back(), code(std::nullopt, ""));
+
+    const QList<Block> rows = Block::zerlege(QStringLiteral("| a |\n").repeated(500'000));
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_NE(rows.front().tabelle(), nullptr);
+    EXPECT_EQ(rows.front().tabelle()->kopf, QStringList({ "a" }));
+    EXPECT_EQ(rows.front().tabelle()->zeilen.size(), 499'999);
+
+    EXPECT_EQ(Block::zerlege(QString(1'000'000, u'\r')), QList<Block>());
+    const QString odd = QString(3, QChar(0)) + QChar(0xD800) + QStringLiteral("x") + QChar(0xDC00);
+    EXPECT_EQ(Block::zerlege(odd), QList<Block>({ Block { Block::Text { odd } } }));
+}

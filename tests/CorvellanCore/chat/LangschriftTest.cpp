@@ -92,3 +92,29 @@ TEST(Langschrift, TheRunningSummaryKeepsTheNewestCharactersAndTheTextJoinsUnderH
               u"## Intro\nText\n\n# Teil\n\nx\n\n## Ende\n\n## ende\nklein\n\n## Leer\n\n");
     EXPECT_EQ(Langschrift::zusammenbauen({}), u"");
 }
+
+// Any request and any outline is read, in time linear in its length: megabytes of digits,
+// points, spaces and hashes, a NUL and lone surrogates, carriage returns only.
+TEST(Langschrift, AnyRequestAndOutlineIsRead)
+{
+    const QList<std::pair<QString, std::optional<qint64>>> requests {
+        { QString(10'000'000, u'1'), std::nullopt },
+        { QString(5'000'000, u'1') + QStringLiteral(" words"), std::nullopt },
+        { QStringLiteral("1.").repeated(2'000'000) + QStringLiteral(" pages"), std::nullopt },
+        { QStringLiteral("5") + QString(1'000'000, u' ') + QStringLiteral("x words, 7 words"), 7 },
+        { QStringLiteral("7 ") + QString(1'000'000, u'.') + QStringLiteral(" 3 pages"), 1200 },
+        { QString(QChar(0)) + QChar(0xDC00) + QStringLiteral("12 words") + QChar(0xD800), 12 },
+        { QString(1'000'000, u'\r'), std::nullopt },
+    };
+    for (const auto& [request, words] : requests)
+        EXPECT_EQ(Langschrift::gewuenschteWoerter(request), words) << request.left(20).toStdString();
+
+    EXPECT_EQ(Langschrift::abschnitte(QString(10'000'000, u'#')), QList<Langschrift::Abschnitt>());
+    EXPECT_EQ(Langschrift::abschnitte(QString(1'000'000, u'\r')), QList<Langschrift::Abschnitt>());
+    const QList<Langschrift::Abschnitt> one = Langschrift::abschnitte(QStringLiteral("# A\n") + QStringLiteral("x\n").repeated(1'000'000));
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.front().hinweis.size(), 2 * 1'000'000 - 1);
+    const QString odd = QString(QChar(0)) + QChar(0xD800);
+    EXPECT_EQ(Langschrift::abschnitte(QStringLiteral("# ") + odd + QStringLiteral("\n") + odd),
+              QList<Langschrift::Abschnitt>({ { odd, odd } }));
+}
