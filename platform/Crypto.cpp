@@ -310,29 +310,86 @@ std::optional<SecureBytes> pbkdf2(Digest digest, QByteArrayView password, QByteA
 
 // ---- AES-GCM ---------------------------------------------------------------------------------------
 
-GcmSealed aesGcmEncrypt(QByteArrayView key, QByteArrayView iv, QByteArrayView aad, QByteArrayView plaintext,
-                        std::size_t tagLength)
+namespace {
+
+// EVP's update calls take int lengths: longer inputs go through in parts.
+constexpr qsizetype gcmPart = qsizetype(1) << 30;
+
+// Encrypts into `out` (plaintext.size() bytes) and writes the tag; false on a library failure.
+bool gcmEncryptInto(const EVP_CIPHER* cipher, QByteArrayView key, QByteArrayView iv, QByteArrayView aad, QByteArrayView plaintext,
+                    unsigned char* out, unsigned char* tag, std::size_t tagLength)
+{
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int length = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(iv.size()), nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(iv)) != 1)
+        return false;
+    for (qsizetype at = 0; at < aad.size(); at += gcmPart) {
+        const QByteArrayView part = aad.sliced(at, std::min(gcmPart, aad.size() - at));
+        if (EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytes(part), int(part.size())) != 1)
+            return false;
+    }
+    for (qsizetype at = 0; at < plaintext.size(); at += gcmPart) {
+        const QByteArrayView part = plaintext.sliced(at, std::min(gcmPart, plaintext.size() - at));
+        if (EVP_EncryptUpdate(ctx.get(), out + at, &length, bytes(part), int(part.size())) != 1)
+            return false;
+    }
+    return EVP_EncryptFinal_ex(ctx.get(), out + plaintext.size(), &length) == 1
+        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(tagLength), tag) == 1;
+}
+
+enum class GcmOpened { verified, refused };
+
+// Decrypts into `out` (ciphertext.size() bytes) and verifies the tag. `out` holds unverified
+// bytes when the tag does not verify: the caller wipes or drops them. Throws CryptoError when the
+// library cannot set up the cipher.
+GcmOpened gcmDecryptInto(const EVP_CIPHER* cipher, QByteArrayView key, QByteArrayView iv, QByteArrayView aad,
+                         QByteArrayView ciphertext, QByteArrayView tag, unsigned char* out)
+{
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int length = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(iv.size()), nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(iv)) != 1)
+        throw CryptoError("AES-GCM setup failed");
+    for (qsizetype at = 0; at < aad.size(); at += gcmPart) {
+        const QByteArrayView part = aad.sliced(at, std::min(gcmPart, aad.size() - at));
+        if (EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytes(part), int(part.size())) != 1)
+            return GcmOpened::refused;
+    }
+    for (qsizetype at = 0; at < ciphertext.size(); at += gcmPart) {
+        const QByteArrayView part = ciphertext.sliced(at, std::min(gcmPart, ciphertext.size() - at));
+        if (EVP_DecryptUpdate(ctx.get(), out + at, &length, bytes(part), int(part.size())) != 1)
+            return GcmOpened::refused;
+    }
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, int(tag.size()), const_cast<unsigned char*>(bytes(tag))) != 1)
+        return GcmOpened::refused;
+    unsigned char tail[16];
+    return EVP_DecryptFinal_ex(ctx.get(), tail, &length) == 1 ? GcmOpened::verified : GcmOpened::refused;
+}
+
+const EVP_CIPHER* gcmCipherOrThrow(QByteArrayView key)
 {
     const EVP_CIPHER* cipher = gcmCipher(std::size_t(key.size()));
     if (!cipher)
         throw CryptoError("AES-GCM needs a key of 16, 24 or 32 bytes");
+    return cipher;
+}
+
+} // namespace
+
+GcmSealed aesGcmEncrypt(QByteArrayView key, QByteArrayView iv, QByteArrayView aad, QByteArrayView plaintext,
+                        std::size_t tagLength)
+{
+    const EVP_CIPHER* cipher = gcmCipherOrThrow(key);
     if (iv.isEmpty() || tagLength < 4 || tagLength > 16)
         throw CryptoError("AES-GCM parameters out of range");
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int length = 0;
     GcmSealed sealed;
     sealed.ciphertext.resize(plaintext.size());
     sealed.tag.resize(qsizetype(tagLength));
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(iv.size()), nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(iv)) != 1
-        || (!aad.isEmpty() && EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytes(aad), int(aad.size())) != 1)
-        || (!plaintext.isEmpty()
-            && EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(sealed.ciphertext.data()), &length,
-                                 bytes(plaintext), int(plaintext.size()))
-                != 1)
-        || EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(sealed.ciphertext.data()) + plaintext.size(), &length) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(tagLength), sealed.tag.data()) != 1)
+    if (!gcmEncryptInto(cipher, key, iv, aad, plaintext, reinterpret_cast<unsigned char*>(sealed.ciphertext.data()),
+                        reinterpret_cast<unsigned char*>(sealed.tag.data()), tagLength))
         throw CryptoError("AES-GCM encryption failed");
     return sealed;
 }
@@ -340,36 +397,27 @@ GcmSealed aesGcmEncrypt(QByteArrayView key, QByteArrayView iv, QByteArrayView aa
 std::optional<SecureBytes> aesGcmDecrypt(QByteArrayView key, QByteArrayView iv, QByteArrayView aad, QByteArrayView ciphertext,
                                          QByteArrayView tag)
 {
-    const EVP_CIPHER* cipher = gcmCipher(std::size_t(key.size()));
-    if (!cipher)
-        throw CryptoError("AES-GCM needs a key of 16, 24 or 32 bytes");
+    const EVP_CIPHER* cipher = gcmCipherOrThrow(key);
     if (iv.isEmpty() || tag.size() < 4 || tag.size() > 16)
         return std::nullopt;
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int length = 0;
     SecureBytes plain(std::size_t(ciphertext.size()));
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(iv.size()), nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(iv)) != 1)
-        throw CryptoError("AES-GCM setup failed");
-    if (!aad.isEmpty() && EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytes(aad), int(aad.size())) != 1)
-        return std::nullopt;
-    if (!ciphertext.isEmpty()
-        && EVP_DecryptUpdate(ctx.get(), plain.data(), &length, bytes(ciphertext), int(ciphertext.size())) != 1)
-        return std::nullopt;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, int(tag.size()), const_cast<unsigned char*>(bytes(tag))) != 1)
-        return std::nullopt;
-    unsigned char tail[16];
-    if (EVP_DecryptFinal_ex(ctx.get(), tail, &length) != 1)
+    if (gcmDecryptInto(cipher, key, iv, aad, ciphertext, tag, plain.data()) != GcmOpened::verified)
         return std::nullopt; // plain goes out of scope and is wiped
     return plain;
 }
 
 QByteArray sealCombined(QByteArrayView key, QByteArrayView plaintext)
 {
-    const QByteArray nonce = randomBytes(gcmNonceSize);
-    const GcmSealed sealed = aesGcmEncrypt(key, nonce, {}, plaintext, gcmTagSize);
-    return nonce + sealed.ciphertext + sealed.tag;
+    const EVP_CIPHER* cipher = gcmCipherOrThrow(key);
+    // One buffer in the box's layout: nonce, ciphertext, tag.
+    QByteArray box(plaintext.size() + qsizetype(gcmNonceSize + gcmTagSize), Qt::Uninitialized);
+    unsigned char* out = reinterpret_cast<unsigned char*>(box.data());
+    if (!fillRandom(out, gcmNonceSize))
+        throw CryptoError("the random source failed");
+    const QByteArrayView nonce(box.constData(), qsizetype(gcmNonceSize));
+    if (!gcmEncryptInto(cipher, key, nonce, {}, plaintext, out + gcmNonceSize, out + gcmNonceSize + plaintext.size(), gcmTagSize))
+        throw CryptoError("AES-GCM encryption failed");
+    return box;
 }
 
 std::optional<SecureBytes> openCombined(QByteArrayView key, QByteArrayView box)
@@ -379,6 +427,23 @@ std::optional<SecureBytes> openCombined(QByteArrayView key, QByteArrayView box)
     const qsizetype cipherLength = box.size() - qsizetype(gcmNonceSize + gcmTagSize);
     return aesGcmDecrypt(key, box.first(qsizetype(gcmNonceSize)), {}, box.sliced(qsizetype(gcmNonceSize), cipherLength),
                          box.last(qsizetype(gcmTagSize)));
+}
+
+std::optional<QByteArray> openCombinedData(QByteArrayView key, QByteArrayView box)
+{
+    if (std::size_t(box.size()) < gcmNonceSize + gcmTagSize)
+        return std::nullopt;
+    const EVP_CIPHER* cipher = gcmCipherOrThrow(key);
+    const qsizetype cipherLength = box.size() - qsizetype(gcmNonceSize + gcmTagSize);
+    QByteArray plain(cipherLength, Qt::Uninitialized);
+    if (gcmDecryptInto(cipher, key, box.first(qsizetype(gcmNonceSize)), {}, box.sliced(qsizetype(gcmNonceSize), cipherLength),
+                       box.last(qsizetype(gcmTagSize)), reinterpret_cast<unsigned char*>(plain.data()))
+        != GcmOpened::verified) {
+        // Unverified bytes are no plaintext of anyone's: they leave nothing behind.
+        wipe(plain.data(), std::size_t(plain.size()));
+        return std::nullopt;
+    }
+    return plain;
 }
 
 // ---- AES-CBC ---------------------------------------------------------------------------------------

@@ -122,6 +122,10 @@ constexpr std::size_t gcmTagSize = 16;
 QByteArray sealCombined(QByteArrayView key, QByteArrayView plaintext);
 // nullopt when the bytes are too short to hold nonce and tag or the tag does not verify.
 std::optional<SecureBytes> openCombined(QByteArrayView key, QByteArrayView box);
+// The same for plaintext that is no key material (a record's JSON): the bytes come back in a plain
+// QByteArray, without a second copy into wiped memory. A box that does not verify leaves nothing.
+// Throws CryptoError for a key of another size than 16, 24 or 32 bytes.
+std::optional<QByteArray> openCombinedData(QByteArrayView key, QByteArrayView box);
 
 // ---- Reusable contexts of the page layer ------------------------------------------------------
 // AES-256-CBC without padding under one key; the key schedule is kept, every call takes its IV.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/StrictJson.h"
+
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 
@@ -13,4 +16,10 @@ struct KBDocumentRow {
     std::optional<QString> computedField;
 
     bool operator==(const KBDocumentRow&) const = default;
+
+    // "values" (an object of texts) and "checkFailed" always, "computedField" only when set.
+    QJsonObject toJson() const;
+    // "values" and "checkFailed" are required; "computedField" may be missing or null. Throws
+    // StrictJson::DecodeError.
+    static KBDocumentRow fromJson(const StrictJson::Object& object);
 };

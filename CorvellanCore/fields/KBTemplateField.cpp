@@ -23,45 +23,35 @@ size_t qHash(const KBTemplateField& field, size_t seed)
 
 QJsonObject KBTemplateField::toJson() const
 {
-    QJsonObject o { { QStringLiteral("name"), name }, { QStringLiteral("type"), rawValue(type) } };
-    if (hint)
-        o.insert(QStringLiteral("hint"), *hint);
-    if (question)
-        o.insert(QStringLiteral("question"), *question);
-    if (defaultAnswer)
-        o.insert(QStringLiteral("defaultAnswer"), *defaultAnswer);
-    return o;
+    return StrictJson::Writer()
+        .put("name", name)
+        .put("type", rawValue(type))
+        .put("hint", hint)
+        .put("question", question)
+        .put("defaultAnswer", defaultAnswer)
+        .take();
+}
+
+KBTemplateField KBTemplateField::fromJson(const StrictJson::Object& object)
+{
+    return KBTemplateField {
+        object.read<QString>("name"),
+        object.enumeration("type", kbFieldTypeFromRawValue),
+        object.read<std::optional<QString>>("hint"),
+        object.read<std::optional<QString>>("question"),
+        object.read<std::optional<QString>>("defaultAnswer"),
+    };
 }
 
 std::optional<KBTemplateField> KBTemplateField::fromJson(const QJsonValue& value)
 {
     if (!value.isObject())
         return std::nullopt;
-    const QJsonObject o = value.toObject();
-    const QJsonValue name = o.value(QStringLiteral("name"));
-    const QJsonValue type = o.value(QStringLiteral("type"));
-    if (!name.isString() || !type.isString())
+    try {
+        return fromJson(StrictJson::Object(value.toObject()));
+    } catch (const StrictJson::DecodeError&) {
         return std::nullopt;
-    const auto fieldType = kbFieldTypeFromRawValue(type.toString());
-    if (!fieldType)
-        return std::nullopt;
-    KBTemplateField field { name.toString(), *fieldType, {}, {}, {} };
-    bool ok = true;
-    auto optional = [&](const char* key, std::optional<QString>& into) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (v.isString())
-            into = v.toString();
-        else
-            ok = false;
-    };
-    optional("hint", field.hint);
-    optional("question", field.question);
-    optional("defaultAnswer", field.defaultAnswer);
-    if (!ok)
-        return std::nullopt;
-    return field;
+    }
 }
 
 std::optional<QList<KBTemplateField>> KBTemplateField::listFromJson(const QByteArray& json)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/KBFieldType.h"
+#include "foundation/StrictJson.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -26,8 +27,10 @@ struct KBTemplateField {
 
     // "name" and "type" always; the optional keys only when present.
     QJsonObject toJson() const;
-    // Nothing when "name" or "type" is missing or mistyped, or the type is unknown; the optional
-    // keys may be missing or null.
+    // Reads "name" and "type" (a raw text of KBFieldType; any other text fails) and the optional
+    // keys, which may be missing or null. Throws StrictJson::DecodeError naming the key at fault.
+    static KBTemplateField fromJson(const StrictJson::Object& object);
+    // The same, giving nothing when the value is no object or does not read.
     static std::optional<KBTemplateField> fromJson(const QJsonValue& value);
     // An array of fields, all of which must decode.
     static std::optional<QList<KBTemplateField>> listFromJson(const QByteArray& json);

@@ -123,37 +123,37 @@ bool KBChecklistResult::operator==(const KBChecklistResult& other) const
 
 QJsonObject KBChecklistResult::toJson() const
 {
-    QJsonObject object {
-        { QStringLiteral("id"), id },
-        { QStringLiteral("text"), text },
-        { QStringLiteral("outcome"), rawValue(outcome) },
-        { QStringLiteral("mechanical"), mechanical },
-        { QStringLiteral("checkedAt"), checkedAt.timeIntervalSinceReferenceDate() },
+    return StrictJson::Writer()
+        .put("id", id)
+        .put("text", text)
+        .put("outcome", rawValue(outcome))
+        .put("note", note)
+        .put("mechanical", mechanical)
+        .put("checkedAt", checkedAt)
+        .take();
+}
+
+KBChecklistResult KBChecklistResult::fromJson(const StrictJson::Object& object)
+{
+    return KBChecklistResult {
+        object.read<QString>("id"),
+        object.read<QString>("text"),
+        object.enumeration("outcome", checklistOutcomeFromRawValue),
+        object.read<std::optional<QString>>("note"),
+        object.read<bool>("mechanical"),
+        object.read<Date>("checkedAt"),
     };
-    if (note)
-        object.insert(QStringLiteral("note"), *note);
-    return object;
 }
 
 std::optional<KBChecklistResult> KBChecklistResult::fromJson(const QJsonValue& value)
 {
     if (!value.isObject())
         return std::nullopt;
-    const QJsonObject object = value.toObject();
-    const QJsonValue id = object.value(QLatin1String("id"));
-    const QJsonValue text = object.value(QLatin1String("text"));
-    const QJsonValue outcome = object.value(QLatin1String("outcome"));
-    const QJsonValue mechanical = object.value(QLatin1String("mechanical"));
-    const QJsonValue checkedAt = object.value(QLatin1String("checkedAt"));
-    if (!id.isString() || !text.isString() || !outcome.isString() || !mechanical.isBool() || !checkedAt.isDouble())
+    try {
+        return fromJson(StrictJson::Object(value.toObject()));
+    } catch (const StrictJson::DecodeError&) {
         return std::nullopt;
-    const auto decodedOutcome = checklistOutcomeFromRawValue(outcome.toString());
-    if (!decodedOutcome)
-        return std::nullopt;
-    KBChecklistResult result { id.toString(), text.toString(), *decodedOutcome, std::nullopt, mechanical.toBool(), Date(checkedAt.toDouble()) };
-    if (!readOptionalText(object, QLatin1String("note"), result.note))
-        return std::nullopt;
-    return result;
+    }
 }
 
 std::optional<QList<KBChecklistResult>> KBChecklistResult::listFromJson(const QByteArray& json) { return decodeList<KBChecklistResult>(json); }

@@ -2,6 +2,7 @@
 
 #include "fields/KBTemplateField.h"
 #include "foundation/Date.h"
+#include "foundation/StrictJson.h"
 #include "knowledge/KBDraft.h"
 
 #include <QByteArray>
@@ -55,8 +56,10 @@ struct KBChecklistResult {
 
     // All six keys, "note" only when present; "checkedAt" as seconds since 2001-01-01 UTC.
     QJsonObject toJson() const;
-    // Nothing when a key other than "note" is missing or of the wrong JSON type, or the outcome
-    // is not one of its raw texts.
+    // Every key but "note" is required, "outcome" one of its raw texts. Throws
+    // StrictJson::DecodeError naming the key at fault.
+    static KBChecklistResult fromJson(const StrictJson::Object& object);
+    // The same, giving nothing when the value is no object or does not read.
     static std::optional<KBChecklistResult> fromJson(const QJsonValue& value);
     static std::optional<QList<KBChecklistResult>> listFromJson(const QByteArray& json);
     static QJsonArray listToJson(const QList<KBChecklistResult>& results);

@@ -1,8 +1,6 @@
 #include "knowledge/KBRecurrence.h"
 
-#include "foundation/JsonWriter.h"
-
-#include <QJsonDocument>
+#include "foundation/ValueHash.h"
 
 #include <cmath>
 
@@ -11,18 +9,6 @@ const char16_t* const rhythmNames[] = { u"daily", u"weekly", u"monthly", u"quart
 const double rhythmPerYear[] = { 365.2425, 52.1775, 12, 4, 1 };
 const char16_t* const targetNames[] = { u"anytime", u"monthEnd", u"termEnd" };
 
-// A JSON number that is a whole number within the exactly representable range.
-std::optional<qint64> wholeNumber(const QJsonValue& v)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9007199254740992.0)
-        return std::nullopt;
-    return qint64(d);
-}
-
-bool isAbsent(const QJsonValue& v) { return v.isUndefined() || v.isNull(); }
 } // namespace
 
 QString rawValue(KBRhythm r) { return QString::fromUtf16(rhythmNames[int(r)]); }
@@ -67,104 +53,78 @@ std::optional<double> KBRecurrence::monthlyCost() const
     return paymentsPerYear() * *amount / 12.0;
 }
 
+size_t qHash(const KBRecurrence& r, size_t seed)
+{
+    return ValueHash::combine(seed, int(r.rhythm), r.every, r.startDate, r.endDate, r.autoRenewMonths, r.amount, r.currency,
+                              r.amountSince, r.noticeDays, int(r.noticeTarget));
+}
+
+QJsonObject StrictJson::Codec<KBRecurrence>::encode(const KBRecurrence& r)
+{
+    return StrictJson::Writer()
+        .put("rhythm", rawValue(r.rhythm))
+        .put("every", r.every)
+        .put("startDate", r.startDate)
+        .put("endDate", r.endDate)
+        .put("autoRenewMonths", r.autoRenewMonths)
+        .put("amount", r.amount)
+        .put("currency", r.currency)
+        .put("amountSince", r.amountSince)
+        .put("noticeDays", r.noticeDays)
+        .put("noticeTarget", rawValue(r.noticeTarget))
+        .take();
+}
+
+KBRecurrence StrictJson::Codec<KBRecurrence>::decode(const StrictJson::Object& o)
+{
+    // Decoding stores `every` as written; the arithmetic treats values below 1 as 1.
+    return KBRecurrence {
+        o.enumeration("rhythm", kbRhythmFromRawValue),
+        o.read<qint64>("every"),
+        o.read<Date>("startDate"),
+        o.read<std::optional<Date>>("endDate"),
+        o.read<std::optional<qint64>>("autoRenewMonths"),
+        o.read<std::optional<double>>("amount"),
+        o.read<std::optional<QString>>("currency"),
+        o.read<std::optional<Date>>("amountSince"),
+        o.read<std::optional<qint64>>("noticeDays"),
+        o.enumeration("noticeTarget", kbNoticeTargetFromRawValue),
+    };
+}
+
 std::optional<QJsonObject> KBRecurrence::toJson() const
 {
-    auto finite = [](const std::optional<Date>& d) { return !d || std::isfinite(d->timeIntervalSinceReferenceDate()); };
-    if (!std::isfinite(startDate.timeIntervalSinceReferenceDate()) || !finite(endDate) || !finite(amountSince)
-        || (amount && !std::isfinite(*amount)))
+    QJsonObject object = StrictJson::Codec<KBRecurrence>::encode(*this);
+    if (StrictJson::nonFiniteNumberPath(object))
         return std::nullopt;
-    QJsonObject o;
-    o.insert(QStringLiteral("rhythm"), rawValue(rhythm));
-    o.insert(QStringLiteral("every"), double(every));
-    o.insert(QStringLiteral("startDate"), startDate.timeIntervalSinceReferenceDate());
-    if (endDate)
-        o.insert(QStringLiteral("endDate"), endDate->timeIntervalSinceReferenceDate());
-    if (autoRenewMonths)
-        o.insert(QStringLiteral("autoRenewMonths"), double(*autoRenewMonths));
-    if (amount)
-        o.insert(QStringLiteral("amount"), *amount);
-    if (currency)
-        o.insert(QStringLiteral("currency"), *currency);
-    if (amountSince)
-        o.insert(QStringLiteral("amountSince"), amountSince->timeIntervalSinceReferenceDate());
-    if (noticeDays)
-        o.insert(QStringLiteral("noticeDays"), double(*noticeDays));
-    o.insert(QStringLiteral("noticeTarget"), rawValue(noticeTarget));
-    return o;
+    return object;
 }
 
 std::optional<QByteArray> KBRecurrence::toJsonText() const
 {
-    const auto o = toJson();
-    if (!o)
+    try {
+        return StrictJson::encode(*this);
+    } catch (const StrictJson::EncodeError&) {
         return std::nullopt;
-    return JsonWriter::compact(*o);
+    }
 }
 
-std::optional<KBRecurrence> KBRecurrence::fromJson(const QJsonObject& o)
+std::optional<KBRecurrence> KBRecurrence::fromJson(const QJsonObject& object)
 {
-    const QJsonValue rhythm = o.value(QStringLiteral("rhythm"));
-    const QJsonValue target = o.value(QStringLiteral("noticeTarget"));
-    const QJsonValue start = o.value(QStringLiteral("startDate"));
-    const auto every = wholeNumber(o.value(QStringLiteral("every")));
-    if (!rhythm.isString() || !target.isString() || !start.isDouble() || !every)
+    try {
+        return StrictJson::Codec<KBRecurrence>::decode(StrictJson::Object(object));
+    } catch (const StrictJson::DecodeError&) {
         return std::nullopt;
-    const auto rh = kbRhythmFromRawValue(rhythm.toString());
-    const auto nt = kbNoticeTargetFromRawValue(target.toString());
-    if (!rh || !nt)
-        return std::nullopt;
-    KBRecurrence r;
-    r.rhythm = *rh;
-    r.noticeTarget = *nt;
-    r.every = *every;
-    r.startDate = Date(start.toDouble());
-    bool ok = true;
-    auto date = [&](const char* key, std::optional<Date>& into) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (isAbsent(v))
-            return;
-        if (v.isDouble())
-            into = Date(v.toDouble());
-        else
-            ok = false;
-    };
-    auto whole = [&](const char* key, std::optional<qint64>& into) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (isAbsent(v))
-            return;
-        into = wholeNumber(v);
-        ok = ok && into.has_value();
-    };
-    date("endDate", r.endDate);
-    date("amountSince", r.amountSince);
-    whole("autoRenewMonths", r.autoRenewMonths);
-    whole("noticeDays", r.noticeDays);
-    const QJsonValue amount = o.value(QStringLiteral("amount"));
-    if (!isAbsent(amount)) {
-        if (amount.isDouble())
-            r.amount = amount.toDouble();
-        else
-            ok = false;
     }
-    const QJsonValue currency = o.value(QStringLiteral("currency"));
-    if (!isAbsent(currency)) {
-        if (currency.isString())
-            r.currency = currency.toString();
-        else
-            ok = false;
-    }
-    if (!ok)
-        return std::nullopt;
-    return r;
 }
 
 std::optional<KBRecurrence> KBRecurrence::fromJsonText(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    try {
+        return StrictJson::decode<KBRecurrence>(text.toUtf8());
+    } catch (const StrictJson::DecodeError&) {
         return std::nullopt;
-    return fromJson(document.object());
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Date.h"
+#include "foundation/StrictJson.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -45,12 +46,24 @@ struct KBRecurrence {
 
     bool operator==(const KBRecurrence&) const = default;
 
-    // One object with the field names as keys; unset fields are left out, dates are seconds
-    // since 2001. Nothing when a date or the amount is not finite.
+    // One object with the field names as keys in the strict JSON form (StrictJson): unset fields
+    // are left out, dates are seconds since 2001, integers exact over the whole 64-bit range.
+    // Nothing when a date or the amount is not finite.
     std::optional<QJsonObject> toJson() const;
     std::optional<QByteArray> toJsonText() const;
     // rhythm, every, startDate and noticeTarget are required; a wrong type or unknown value fails.
     static std::optional<KBRecurrence> fromJson(const QJsonObject& object);
     // Empty text or text that does not decode gives nothing.
     static std::optional<KBRecurrence> fromJsonText(const QString& text);
+};
+
+size_t qHash(const KBRecurrence& recurrence, size_t seed = 0);
+
+// The recurrence as a record of other records' JSON (a deadline's, nested): encoding keeps
+// non-finite numbers for StrictJson::write to refuse with their path, decoding throws
+// StrictJson::DecodeError with the path of the fault.
+template <>
+struct StrictJson::Codec<KBRecurrence> {
+    static QJsonObject encode(const KBRecurrence& recurrence);
+    static KBRecurrence decode(const StrictJson::Object& object);
 };

@@ -96,6 +96,15 @@ const char* VaultCryptoError::what() const noexcept
     return "VaultCryptoError";
 }
 
+const char* VaultBoxError::what() const noexcept
+{
+    switch (m_kind) {
+    case Kind::incorrectParameterSize: return "VaultBoxError.incorrectParameterSize";
+    case Kind::authenticationFailure: return "VaultBoxError.authenticationFailure";
+    }
+    return "VaultBoxError";
+}
+
 // ---- Bundle JSON ---------------------------------------------------------------------------------
 
 QByteArray VaultKeyBundle::toJson() const
@@ -365,11 +374,26 @@ QByteArray VaultCrypto::seal(QByteArrayView data, const SecureBytes& key)
 {
     if (key.size() != 16 && key.size() != 24 && key.size() != 32)
         throw Crypto::CryptoError("AES-GCM needs a key of 16, 24 or 32 bytes");
+    QByteArray box;
     try {
-        return Crypto::sealCombined(key.view(), data);
+        box = Crypto::sealCombined(key.view(), data);
     } catch (const Crypto::CryptoError&) {
+        // With an accepted key the only failure of sealing is the random nonce.
         fail(Kind::randomSourceFailed);
     }
+    if (std::size_t(box.size()) != std::size_t(data.size()) + Crypto::gcmNonceSize + Crypto::gcmTagSize)
+        fail(Kind::keyDerivationFailed);
+    return box;
+}
+
+QByteArray VaultCrypto::open(QByteArrayView box, const SecureBytes& key)
+{
+    if (std::size_t(box.size()) < Crypto::gcmNonceSize + Crypto::gcmTagSize)
+        throw VaultBoxError(VaultBoxError::Kind::incorrectParameterSize);
+    std::optional<QByteArray> plain = Crypto::openCombinedData(key.view(), box);
+    if (!plain)
+        throw VaultBoxError(VaultBoxError::Kind::authenticationFailure);
+    return std::move(*plain);
 }
 
 QByteArray VaultCrypto::randomBytes(int count)

@@ -65,6 +65,24 @@ private:
     Kind m_kind;
 };
 
+// Thrown by VaultCrypto::open: the box cannot hold nonce and tag, or its tag does not verify
+// under the key. No text of its own beyond the case's name.
+class VaultBoxError : public std::exception {
+public:
+    enum class Kind {
+        // Shorter than nonce and tag (28 bytes); found before any decryption.
+        incorrectParameterSize,
+        // The tag does not verify: another key, or a changed byte.
+        authenticationFailure,
+    };
+    explicit VaultBoxError(Kind kind) : m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+    const char* what() const noexcept override;
+
+private:
+    Kind m_kind;
+};
+
 // The vault key hierarchy: random data keys, recovery and invite codes, the wraps of the data key
 // under password (PBKDF2-HMAC-SHA256), recovery code and invite codes (HKDF-SHA256), all sealed
 // with AES-256-GCM in the combined form. Stateless; every operation may run on any thread.
@@ -106,7 +124,13 @@ public:
     static Strength strength(const QString& password);
 
     static QByteArray wrap(const SecureBytes& key, const SecureBytes& with);
-    // Seals arbitrary bytes; a key AES-GCM does not accept throws Crypto::CryptoError.
+    // Seals arbitrary bytes into nonce (12 random bytes), ciphertext and tag (16 bytes), without
+    // associated data; a key AES-GCM does not accept throws Crypto::CryptoError.
     static QByteArray seal(QByteArrayView data, const SecureBytes& key);
+    // Opens a box of seal's layout, whoever sealed it: VaultBoxError when it is shorter than 28
+    // bytes or does not verify, and then no byte of it is returned. The plaintext comes back as
+    // plain bytes (data, not key material). A key AES-GCM does not accept throws
+    // Crypto::CryptoError, after the length check.
+    static QByteArray open(QByteArrayView box, const SecureBytes& key);
     static QByteArray randomBytes(int count);
 };

@@ -1,36 +1,38 @@
 #include "retrieval/RAGSource.h"
 
-#include "retrieval/JsonFields.h"
-
-using namespace JsonFields;
-
 QJsonObject RAGSource::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("document"), document);
-    putOptionalInteger(o, "page", page);
-    o.insert(QStringLiteral("docId"), docId);
-    putOptionalString(o, "type", type);
-    putOptionalString(o, "projectName", projectName);
-    putOptionalString(o, "projectId", projectId);
-    putOptionalString(o, "heading", heading);
-    return o;
+    return StrictJson::Writer()
+        .put("document", document)
+        .put("page", page)
+        .put("docId", docId)
+        .put("type", type)
+        .put("projectName", projectName)
+        .put("projectId", projectId)
+        .put("heading", heading)
+        .take();
+}
+
+RAGSource RAGSource::fromJson(const StrictJson::Object& r)
+{
+    RAGSource s;
+    s.document = r.read<QString>("document");
+    s.page = r.read<std::optional<qint64>>("page");
+    s.docId = r.read<QString>("docId");
+    s.type = r.read<std::optional<QString>>("type");
+    s.projectName = r.read<std::optional<QString>>("projectName");
+    s.projectId = r.read<std::optional<QString>>("projectId");
+    s.heading = r.read<std::optional<QString>>("heading");
+    return s;
 }
 
 std::optional<RAGSource> RAGSource::fromJson(const QJsonValue& value, QString* error)
 {
     try {
-        const Reader r = Reader::of(value, "source");
-        RAGSource s;
-        s.document = r.string("document");
-        s.page = r.optionalInteger("page");
-        s.docId = r.string("docId");
-        s.type = r.optionalString("type");
-        s.projectName = r.optionalString("projectName");
-        s.projectId = r.optionalString("projectId");
-        s.heading = r.optionalString("heading");
-        return s;
-    } catch (const JsonFieldError& e) {
+        if (!value.isObject())
+            throw StrictJson::DecodeError(QStringLiteral("source"), QStringLiteral("not an object"));
+        return fromJson(StrictJson::Object(value.toObject()));
+    } catch (const StrictJson::DecodeError& e) {
         if (error)
             *error = e.message();
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/StrictJson.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -30,6 +32,8 @@ struct RAGSource {
     bool operator==(const RAGSource&) const = default;
 
     QJsonObject toJson() const;
+    // Reads the strict JSON form; throws StrictJson::DecodeError naming the key at fault.
+    static RAGSource fromJson(const StrictJson::Object& object);
     // Nothing when "document" or "docId" is missing, null or no string, or a present optional
     // key has the wrong type; unknown keys are ignored. `error` receives the reason.
     static std::optional<RAGSource> fromJson(const QJsonValue& value, QString* error = nullptr);

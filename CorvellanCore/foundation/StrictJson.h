@@ -1,0 +1,277 @@
+#pragma once
+
+#include "foundation/Date.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <concepts>
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+// The strict JSON form of the records the system exchanges with other programs: one object per
+// record, keyed by field names, read by type and written compact.
+//
+// Reading tells a missing key, a null and a value of the wrong JSON type apart; an optional field
+// reads a missing key or a null as empty. Integers are exact in the signed 64-bit range: a JSON
+// number written with a zero fraction or an exponent (5.0, 1e1) reads as that integer, a fraction
+// or a number outside the range fails. Times are any JSON number of seconds since 2001-01-01 UTC.
+// Byte strings are standard Base64 with padding. Keys the record does not know are ignored.
+//
+// Writing leaves empty optionals out (never null), writes integers exactly, times as numbers and
+// bytes as Base64, and refuses a number that is not finite before any text is made: the shared
+// writer would print it as null, which another reader takes for a different record.
+//
+// Errors name where the fault is ("rows[2].checkFailed: missing") and never a value.
+namespace StrictJson {
+
+// Where a value sits in a document. A chain of nodes that live on the stack of the reading
+// calls; the text is formed only when an error is reported.
+class Path {
+public:
+    Path() = default; // the document's root
+    Path member(const char* key) const { return Path(this, key, -1); }
+    Path element(qsizetype index) const { return Path(this, nullptr, index); }
+    // "rows[2].checkFailed"; the root is the empty text.
+    QString toString() const;
+
+private:
+    Path(const Path* parent, const char* key, qsizetype index) : m_parent(parent), m_key(key), m_index(index) {}
+    const Path* m_parent = nullptr;
+    const char* m_key = nullptr;
+    qsizetype m_index = -1;
+};
+
+// A fault of a document or a record, with the path of the value it concerns.
+class Error : public std::exception {
+public:
+    Error(QString path, QString problem);
+    const QString& path() const { return m_path; }
+    const QString& problem() const { return m_problem; }
+    // "path: problem", or the problem alone at the root.
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_path;
+    QString m_problem;
+    QString m_message;
+    QByteArray m_what;
+};
+
+// The text is no JSON, or a record does not read from it.
+class DecodeError : public Error {
+public:
+    using Error::Error;
+};
+
+// A record cannot be written (a number that is not finite).
+class EncodeError : public Error {
+public:
+    using Error::Error;
+};
+
+class Object;
+
+// How a record type is written and read. By default through its members
+// `QJsonObject toJson() const` and `static T fromJson(const StrictJson::Object&)`, which throws
+// DecodeError; a type whose members have other forms specializes Codec.
+template <typename T>
+struct Codec;
+
+template <typename T>
+    requires requires(const T& value, const Object& object) {
+        { value.toJson() } -> std::same_as<QJsonObject>;
+        { T::fromJson(object) } -> std::same_as<T>;
+    }
+struct Codec<T> {
+    static QJsonObject encode(const T& value) { return value.toJson(); }
+    static T decode(const Object& object) { return T::fromJson(object); }
+};
+
+template <typename T>
+concept Record = requires(const T& value, const Object& object) {
+    { Codec<T>::encode(value) } -> std::same_as<QJsonObject>;
+    { Codec<T>::decode(object) } -> std::same_as<T>;
+};
+
+namespace detail {
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<QList<T>> : std::true_type {};
+
+QString text(const QJsonValue& value, const Path& at);
+qint64 integer(const QJsonValue& value, const Path& at);
+double number(const QJsonValue& value, const Path& at);
+bool boolean(const QJsonValue& value, const Path& at);
+QByteArray bytes(const QJsonValue& value, const Path& at);
+QJsonArray array(const QJsonValue& value, const Path& at);
+QJsonObject object(const QJsonValue& value, const Path& at);
+QMap<QString, QString> textMap(const QJsonValue& value, const Path& at);
+[[noreturn]] void fail(const Path& at, const char* problem);
+} // namespace detail
+
+// One JSON object being read as a record, with its place in the document.
+class Object {
+public:
+    explicit Object(QJsonObject object, Path path = {}) : m_object(std::move(object)), m_path(path) {}
+
+    const QJsonObject& json() const { return m_object; }
+    const Path& path() const { return m_path; }
+
+    // The value of a key as T: QString, qint64, double (any number), bool, Date (a number of
+    // seconds), QByteArray (Base64), QMap<QString, QString> (an object of texts), a Record (a
+    // nested object), a QList of any of these (an array), or std::optional of any of these (the
+    // key may be missing or null). A required key that is missing or null fails.
+    template <typename T>
+    T read(const char* key) const
+    {
+        const QJsonValue value = m_object.value(QLatin1StringView(key));
+        const Path at = m_path.member(key);
+        if constexpr (detail::IsOptional<T>::value) {
+            if (value.isUndefined() || value.isNull())
+                return std::nullopt;
+            return convert<typename T::value_type>(value, at);
+        } else {
+            if (value.isUndefined())
+                detail::fail(at, "missing");
+            if (value.isNull())
+                detail::fail(at, "null");
+            return convert<T>(value, at);
+        }
+    }
+
+    // A required text that must be a raw value of an enumeration: `fromRaw` answers the case or
+    // nothing, and nothing fails ("unknown value").
+    template <typename FromRaw>
+    auto enumeration(const char* key, FromRaw fromRaw) const
+    {
+        const QString raw = read<QString>(key);
+        auto value = fromRaw(QStringView(raw));
+        if (!value)
+            detail::fail(m_path.member(key), "unknown value");
+        return *value;
+    }
+
+    [[noreturn]] void fail(const char* key, const char* problem) const { detail::fail(m_path.member(key), problem); }
+
+    template <typename T>
+    static T convert(const QJsonValue& value, const Path& at)
+    {
+        if constexpr (std::is_same_v<T, QString>) {
+            return detail::text(value, at);
+        } else if constexpr (std::is_same_v<T, qint64>) {
+            return detail::integer(value, at);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return detail::number(value, at);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return detail::boolean(value, at);
+        } else if constexpr (std::is_same_v<T, Date>) {
+            return Date(detail::number(value, at));
+        } else if constexpr (std::is_same_v<T, QByteArray>) {
+            return detail::bytes(value, at);
+        } else if constexpr (std::is_same_v<T, QMap<QString, QString>>) {
+            return detail::textMap(value, at);
+        } else if constexpr (detail::IsList<T>::value) {
+            const QJsonArray elements = detail::array(value, at);
+            T list;
+            list.reserve(elements.size());
+            for (qsizetype i = 0; i < elements.size(); ++i)
+                list.append(convert<typename T::value_type>(elements.at(i), at.element(i)));
+            return list;
+        } else {
+            static_assert(Record<T>, "StrictJson reads texts, integers, numbers, truth values, times, bytes, maps of texts, records and lists of them");
+            return Codec<T>::decode(Object(detail::object(value, at), at));
+        }
+    }
+
+private:
+    QJsonObject m_object;
+    Path m_path;
+};
+
+// Builds the object of one record: each put adds one key, an empty optional adds none.
+class Writer {
+public:
+    // The JSON value of a field: a text, an exact integer, a number, a truth value, a time (its
+    // seconds), bytes (standard Base64), a map of texts (an object), a record (its object), or a
+    // list of any of these (an array in list order).
+    static QJsonValue toValue(const QString& value) { return value; }
+    static QJsonValue toValue(qint64 value) { return QJsonValue(value); }
+    static QJsonValue toValue(double value) { return value; }
+    static QJsonValue toValue(bool value) { return value; }
+    static QJsonValue toValue(Date value) { return value.timeIntervalSinceReferenceDate(); }
+    static QJsonValue toValue(const QByteArray& value) { return QString::fromLatin1(value.toBase64()); }
+    static QJsonValue toValue(const QMap<QString, QString>& value);
+    static QJsonValue toValue(const QJsonValue& value) { return value; }
+    // A text literal would otherwise turn into a truth value.
+    static QJsonValue toValue(const char* value) = delete;
+    template <Record T>
+    static QJsonValue toValue(const T& record)
+    {
+        return Codec<T>::encode(record);
+    }
+    template <typename T>
+    static QJsonValue toValue(const QList<T>& values)
+    {
+        QJsonArray array;
+        for (const T& value : values)
+            array.append(toValue(value));
+        return array;
+    }
+
+    template <typename T>
+    Writer& put(const char* key, const T& value)
+    {
+        m_object.insert(QLatin1StringView(key), toValue(value));
+        return *this;
+    }
+    template <typename T>
+    Writer& put(const char* key, const std::optional<T>& value)
+    {
+        if (value)
+            put(key, *value);
+        return *this;
+    }
+
+    QJsonObject take() { return std::move(m_object); }
+
+private:
+    QJsonObject m_object;
+};
+
+// The first number in the value that is not finite: its path, or nothing when there is none.
+std::optional<QString> nonFiniteNumberPath(const QJsonValue& value);
+
+// Compact JSON text of the object (the shared writer's compact form); EncodeError, before any text
+// is made, when a number in it is not finite.
+QByteArray write(const QJsonObject& object);
+// The one object a text holds; DecodeError when the text is no JSON (with the parser's reason and
+// offset) or its top is no object.
+QJsonObject parse(QByteArrayView json);
+
+template <Record T>
+QByteArray encode(const T& record)
+{
+    return write(Codec<T>::encode(record));
+}
+
+template <Record T>
+T decode(QByteArrayView json)
+{
+    return Codec<T>::decode(Object(parse(json)));
+}
+
+} // namespace StrictJson
