@@ -140,6 +140,15 @@ QJsonValue Writer::toValue(const QMap<QString, QString>& value)
 
 namespace {
 
+// Puts a key or an index in front of the path below it: "b" under "[1]" is "[1].b", "[2]" under
+// "a" is "a[2]".
+void prependSegment(QString& path, const QString& segment)
+{
+    if (!path.isEmpty() && !path.startsWith(QLatin1Char('[')))
+        path.prepend(QLatin1Char('.'));
+    path.prepend(segment);
+}
+
 // Walks the value depth first; on the first number that is not finite, `path` receives its place.
 bool findNonFinite(const QJsonValue& value, QString& path)
 {
@@ -150,7 +159,7 @@ bool findNonFinite(const QJsonValue& value, QString& path)
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (findNonFinite(array.at(i), path)) {
-                path.prepend(QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
+                prependSegment(path, QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
                 return true;
             }
         }
@@ -160,9 +169,7 @@ bool findNonFinite(const QJsonValue& value, QString& path)
         const QJsonObject object = value.toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             if (findNonFinite(it.value(), path)) {
-                if (!path.isEmpty() && !path.startsWith(QLatin1Char('[')))
-                    path.prepend(QLatin1Char('.'));
-                path.prepend(it.key());
+                prependSegment(path, it.key());
                 return true;
             }
         }

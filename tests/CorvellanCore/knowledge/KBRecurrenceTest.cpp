@@ -70,3 +70,23 @@ TEST(KBTemplateField, JsonRequiresNameAndKnownType)
     EXPECT_EQ(displayName(KBFieldType::url), u"URL");
     EXPECT_EQ(kbFieldTypeFromRawValue(u"location"), KBFieldType::location);
 }
+
+TEST(KBRecurrence, JsonIntegersAreExactOverSixtyFourBits)
+{
+    // Above 2^53 a double no longer holds every integer; the JSON keeps them exact.
+    KBRecurrence r = KBRecurrence::make(KBRhythm::daily, 9007199254740993LL, Date(0), {}, std::numeric_limits<qint64>::min(), {}, {}, {},
+                                        std::numeric_limits<qint64>::max(), KBNoticeTarget::anytime);
+    const QByteArray text = *r.toJsonText();
+    EXPECT_TRUE(text.contains(R"("every":9007199254740993)")) << text.constData();
+    EXPECT_TRUE(text.contains(R"("autoRenewMonths":-9223372036854775808)")) << text.constData();
+    EXPECT_EQ(KBRecurrence::fromJsonText(QString::fromUtf8(text)), r);
+    EXPECT_EQ(KBRecurrence::fromJsonText(R"({"rhythm":"daily","every":9223372036854775808,"startDate":0,"noticeTarget":"anytime"})"),
+              std::nullopt);
+    EXPECT_EQ(KBRecurrence::fromJsonText(R"({"rhythm":"daily","every":3.0,"startDate":0,"noticeTarget":"anytime"})")->every, 3);
+
+    // Equal records hash alike; the hash sees every field.
+    KBRecurrence other = r;
+    EXPECT_EQ(qHash(other), qHash(r));
+    other.noticeDays.reset();
+    EXPECT_NE(qHash(other), qHash(r));
+}

@@ -370,3 +370,31 @@ TEST(VaultCrypto, AFailingRandomSourceMakesNothing)
 }
 
 } // namespace
+
+TEST(VaultCrypto, OpenTellsAShortBoxFromOneThatDoesNotVerify)
+{
+    const SecureBytes key = Crypto::randomKey(32);
+    const QByteArray box = VaultCrypto::seal("Kontoauszug", key);
+    ASSERT_EQ(box.size(), 11 + 28);
+    EXPECT_EQ(VaultCrypto::open(box, key), QByteArray("Kontoauszug"));
+    EXPECT_EQ(VaultCrypto::open(VaultCrypto::seal("", key), key), QByteArray());
+
+    auto boxErrorOf = [](const std::function<void()>& call) -> std::optional<VaultBoxError::Kind> {
+        try {
+            call();
+        } catch (const VaultBoxError& error) {
+            return error.kind();
+        }
+        return std::nullopt;
+    };
+    QByteArray lastByteChanged = box;
+    lastByteChanged[box.size() - 1] = char(lastByteChanged[box.size() - 1] ^ 0x80);
+    // The length is told before the key is looked at, even a key AES refuses.
+    EXPECT_EQ(boxErrorOf([&] { VaultCrypto::open(box.left(27), key); }), VaultBoxError::Kind::incorrectParameterSize);
+    EXPECT_EQ(boxErrorOf([&] { VaultCrypto::open({}, SecureBytes(QByteArray(31, 'k'))); }), VaultBoxError::Kind::incorrectParameterSize);
+    EXPECT_EQ(boxErrorOf([&] { VaultCrypto::open(box.left(28), key); }), VaultBoxError::Kind::authenticationFailure);
+    EXPECT_EQ(boxErrorOf([&] { VaultCrypto::open(lastByteChanged, key); }), VaultBoxError::Kind::authenticationFailure);
+    EXPECT_EQ(boxErrorOf([&] { VaultCrypto::open(box, Crypto::randomKey(32)); }), VaultBoxError::Kind::authenticationFailure);
+    EXPECT_THROW(VaultCrypto::open(box, SecureBytes(QByteArray(31, 'k'))), Crypto::CryptoError);
+    EXPECT_STREQ(VaultBoxError(VaultBoxError::Kind::authenticationFailure).what(), "VaultBoxError.authenticationFailure");
+}
