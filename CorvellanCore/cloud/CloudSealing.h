@@ -77,7 +77,7 @@ QByteArray seal(const Payload& payload, const SecureBytes& key)
 
 // Reads a payload from its JSON in the clear: decodingFailed naming the key path at fault.
 template <StrictJson::Record Payload>
-Payload decode(QByteArrayView json)
+Payload decode(const QByteArray& json)
 {
     try {
         return StrictJson::decode<Payload>(json);

@@ -48,8 +48,8 @@ std::optional<KBTemplateField> KBTemplateField::fromJson(const QJsonValue& value
     if (!value.isObject())
         return std::nullopt;
     try {
-        return fromJson(StrictJson::Object(value.toObject()));
-    } catch (const StrictJson::DecodeError&) {
+        return StrictJson::decode<KBTemplateField>(value.toObject());
+    } catch (const StrictJson::Error&) {
         return std::nullopt;
     }
 }

@@ -14,8 +14,16 @@ void appendQuoted(QByteArray& out, const QString& text, bool escapeSlashes)
     static const char hex[] = "0123456789abcdef";
     const QByteArray utf8 = text.toUtf8();
     out.append('"');
-    for (const char ch : utf8) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    // Bytes that need no escape are copied in runs: long texts (a document's extracted text)
+    // would otherwise go through one append call per byte.
+    const char* run = utf8.constData();
+    const char* const end = run + utf8.size();
+    for (const char* p = run; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\' && (c != '/' || !escapeSlashes))
+            continue;
+        out.append(run, p - run);
+        run = p + 1;
         switch (c) {
         case '"': out.append("\\\""); break;
         case '\\': out.append("\\\\"); break;
@@ -24,22 +32,14 @@ void appendQuoted(QByteArray& out, const QString& text, bool escapeSlashes)
         case '\n': out.append("\\n"); break;
         case '\r': out.append("\\r"); break;
         case '\t': out.append("\\t"); break;
-        case '/':
-            if (escapeSlashes)
-                out.append("\\/");
-            else
-                out.append('/');
-            break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00");
-                out.append(hex[c >> 4]);
-                out.append(hex[c & 0xF]);
-            } else {
-                out.append(char(c));
-            }
+        case '/': out.append("\\/"); break;
+        default: {
+            const char escaped[] = { '\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF] };
+            out.append(escaped, sizeof escaped);
+        }
         }
     }
+    out.append(run, end - run);
     out.append('"');
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/Date.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -15,15 +14,18 @@
 #include <exception>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 // The strict JSON form of the records the system exchanges with other programs: one object per
 // record, keyed by field names, read by type and written compact.
 //
-// Reading tells a missing key, a null and a value of the wrong JSON type apart; an optional field
-// reads a missing key or a null as empty. Integers are exact in the signed 64-bit range: a JSON
+// Reading takes exactly the JSON grammar in UTF-8 (no NaN, no "1.", no bytes that are no UTF-8),
+// tells a missing key, a null and a value of the wrong JSON type apart, and reads a missing key or
+// a null of an optional field as empty. Integers are exact in the signed 64-bit range: a JSON
 // number written with a zero fraction or an exponent (5.0, 1e1) reads as that integer, a fraction
 // or a number outside the range fails. Times are any JSON number of seconds since 2001-01-01 UTC.
-// Byte strings are standard Base64 with padding. Keys the record does not know are ignored.
+// Byte strings are standard Base64 with padding. Keys the record does not know are ignored; of a
+// key given twice the last counts, as in other readers.
 //
 // Writing leaves empty optionals out (never null), writes integers exactly, times as numbers and
 // bytes as Base64, and refuses a number that is not finite before any text is made: the shared
@@ -103,6 +105,21 @@ concept Record = requires(const T& value, const Object& object) {
 };
 
 namespace detail {
+
+// One value of a parsed document. The nodes lie in document order; a container's members follow
+// it, each object member as its key (a string) and its value.
+struct Node {
+    enum class Type : quint8 { null, boolean, number, string, array, object };
+    Type type = Type::null;
+    // boolean: its value; string: it holds escapes; number: written with a fraction or exponent.
+    bool flag = false;
+    // string: its bytes between the quotes; number: its text.
+    qsizetype begin = 0;
+    qsizetype length = 0;
+    // The index just past the node and everything inside it.
+    qsizetype end = 0;
+};
+
 template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
@@ -112,23 +129,44 @@ struct IsList : std::false_type {};
 template <typename T>
 struct IsList<QList<T>> : std::true_type {};
 
-QString text(const QJsonValue& value, const Path& at);
-qint64 integer(const QJsonValue& value, const Path& at);
-double number(const QJsonValue& value, const Path& at);
-bool boolean(const QJsonValue& value, const Path& at);
-QByteArray bytes(const QJsonValue& value, const Path& at);
-QJsonArray array(const QJsonValue& value, const Path& at);
-QJsonObject object(const QJsonValue& value, const Path& at);
-QMap<QString, QString> textMap(const QJsonValue& value, const Path& at);
 [[noreturn]] void fail(const Path& at, const char* problem);
+
 } // namespace detail
+
+// A parsed JSON text whose top is an object. Objects read from it refer to it: it must outlive
+// them, and it stays where it was made.
+class Document {
+public:
+    // DecodeError when the text is no JSON (with the reason and the byte offset, never a part of
+    // the text) or its top is no object.
+    explicit Document(QByteArray json);
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    Object root() const;
+
+    // For the readers of Object.
+    const detail::Node& node(qsizetype index) const { return m_nodes[std::size_t(index)]; }
+    QString text(qsizetype index) const;
+    bool keyEquals(qsizetype index, const char* key) const;
+    QString checkedText(qsizetype index, const Path& at) const;
+    qint64 integer(qsizetype index, const Path& at) const;
+    double number(qsizetype index, const Path& at) const;
+    bool boolean(qsizetype index, const Path& at) const;
+    QByteArray bytes(qsizetype index, const Path& at) const;
+    QMap<QString, QString> textMap(qsizetype index, const Path& at) const;
+    void expect(qsizetype index, detail::Node::Type type, const Path& at) const;
+
+private:
+    QByteArray m_json;
+    std::vector<detail::Node> m_nodes;
+};
 
 // One JSON object being read as a record, with its place in the document.
 class Object {
 public:
-    explicit Object(QJsonObject object, Path path = {}) : m_object(std::move(object)), m_path(path) {}
+    Object(const Document& document, qsizetype index, Path path) : m_document(&document), m_index(index), m_path(path) {}
 
-    const QJsonObject& json() const { return m_object; }
     const Path& path() const { return m_path; }
 
     // The value of a key as T: QString, qint64, double (any number), bool, Date (a number of
@@ -138,18 +176,18 @@ public:
     template <typename T>
     T read(const char* key) const
     {
-        const QJsonValue value = m_object.value(QLatin1StringView(key));
+        const qsizetype value = find(key);
         const Path at = m_path.member(key);
         if constexpr (detail::IsOptional<T>::value) {
-            if (value.isUndefined() || value.isNull())
+            if (value < 0 || m_document->node(value).type == detail::Node::Type::null)
                 return std::nullopt;
-            return convert<typename T::value_type>(value, at);
+            return convert<typename T::value_type>(*m_document, value, at);
         } else {
-            if (value.isUndefined())
+            if (value < 0)
                 detail::fail(at, "missing");
-            if (value.isNull())
+            if (m_document->node(value).type == detail::Node::Type::null)
                 detail::fail(at, "null");
-            return convert<T>(value, at);
+            return convert<T>(*m_document, value, at);
         }
     }
 
@@ -167,38 +205,43 @@ public:
 
     [[noreturn]] void fail(const char* key, const char* problem) const { detail::fail(m_path.member(key), problem); }
 
+private:
+    // The node of the key's value (the last member of that name), or -1.
+    qsizetype find(const char* key) const;
+
     template <typename T>
-    static T convert(const QJsonValue& value, const Path& at)
+    static T convert(const Document& document, qsizetype index, const Path& at)
     {
         if constexpr (std::is_same_v<T, QString>) {
-            return detail::text(value, at);
+            return document.checkedText(index, at);
         } else if constexpr (std::is_same_v<T, qint64>) {
-            return detail::integer(value, at);
+            return document.integer(index, at);
         } else if constexpr (std::is_same_v<T, double>) {
-            return detail::number(value, at);
+            return document.number(index, at);
         } else if constexpr (std::is_same_v<T, bool>) {
-            return detail::boolean(value, at);
+            return document.boolean(index, at);
         } else if constexpr (std::is_same_v<T, Date>) {
-            return Date(detail::number(value, at));
+            return Date(document.number(index, at));
         } else if constexpr (std::is_same_v<T, QByteArray>) {
-            return detail::bytes(value, at);
+            return document.bytes(index, at);
         } else if constexpr (std::is_same_v<T, QMap<QString, QString>>) {
-            return detail::textMap(value, at);
+            return document.textMap(index, at);
         } else if constexpr (detail::IsList<T>::value) {
-            const QJsonArray elements = detail::array(value, at);
+            document.expect(index, detail::Node::Type::array, at);
             T list;
-            list.reserve(elements.size());
-            for (qsizetype i = 0; i < elements.size(); ++i)
-                list.append(convert<typename T::value_type>(elements.at(i), at.element(i)));
+            qsizetype position = 0;
+            for (qsizetype element = index + 1; element < document.node(index).end; element = document.node(element).end)
+                list.append(convert<typename T::value_type>(document, element, at.element(position++)));
             return list;
         } else {
             static_assert(Record<T>, "StrictJson reads texts, integers, numbers, truth values, times, bytes, maps of texts, records and lists of them");
-            return Codec<T>::decode(Object(detail::object(value, at), at));
+            document.expect(index, detail::Node::Type::object, at);
+            return Codec<T>::decode(Object(document, index, at));
         }
     }
 
-private:
-    QJsonObject m_object;
+    const Document* m_document;
+    qsizetype m_index;
     Path m_path;
 };
 
@@ -258,9 +301,6 @@ std::optional<QString> nonFiniteNumberPath(const QJsonValue& value);
 // Compact JSON text of the object (the shared writer's compact form); EncodeError, before any text
 // is made, when a number in it is not finite.
 QByteArray write(const QJsonObject& object);
-// The one object a text holds; DecodeError when the text is no JSON (with the parser's reason and
-// offset) or its top is no object.
-QJsonObject parse(QByteArrayView json);
 
 template <Record T>
 QByteArray encode(const T& record)
@@ -268,10 +308,19 @@ QByteArray encode(const T& record)
     return write(Codec<T>::encode(record));
 }
 
+// Reads a record from its JSON text; DecodeError naming the path of the fault.
 template <Record T>
-T decode(QByteArrayView json)
+T decode(const QByteArray& json)
 {
-    return Codec<T>::decode(Object(parse(json)));
+    const Document document(json);
+    return Codec<T>::decode(document.root());
+}
+
+// Reads a record from an object built in memory, by the same rules as from its text.
+template <Record T>
+T decode(const QJsonObject& object)
+{
+    return decode<T>(write(object));
 }
 
 } // namespace StrictJson

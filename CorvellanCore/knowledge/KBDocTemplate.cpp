@@ -150,8 +150,8 @@ std::optional<KBChecklistResult> KBChecklistResult::fromJson(const QJsonValue& v
     if (!value.isObject())
         return std::nullopt;
     try {
-        return fromJson(StrictJson::Object(value.toObject()));
-    } catch (const StrictJson::DecodeError&) {
+        return StrictJson::decode<KBChecklistResult>(value.toObject());
+    } catch (const StrictJson::Error&) {
         return std::nullopt;
     }
 }

@@ -112,8 +112,8 @@ std::optional<QByteArray> KBRecurrence::toJsonText() const
 std::optional<KBRecurrence> KBRecurrence::fromJson(const QJsonObject& object)
 {
     try {
-        return StrictJson::Codec<KBRecurrence>::decode(StrictJson::Object(object));
-    } catch (const StrictJson::DecodeError&) {
+        return StrictJson::decode<KBRecurrence>(object);
+    } catch (const StrictJson::Error&) {
         return std::nullopt;
     }
 }

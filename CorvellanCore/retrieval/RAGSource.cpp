@@ -31,8 +31,8 @@ std::optional<RAGSource> RAGSource::fromJson(const QJsonValue& value, QString* e
     try {
         if (!value.isObject())
             throw StrictJson::DecodeError(QStringLiteral("source"), QStringLiteral("not an object"));
-        return fromJson(StrictJson::Object(value.toObject()));
-    } catch (const StrictJson::DecodeError& e) {
+        return StrictJson::decode<RAGSource>(value.toObject());
+    } catch (const StrictJson::Error& e) {
         if (error)
             *error = e.message();
         return std::nullopt;

@@ -12,13 +12,13 @@
 
 namespace {
 
-StrictJson::Object objectOf(const char* json) { return StrictJson::Object(StrictJson::parse(json)); }
-
+// The value of "v" in the text, or the message of the failure to read it.
 template <typename T>
 std::variant<T, QString> readOf(const char* json)
 {
     try {
-        return objectOf(json).read<T>("v");
+        const StrictJson::Document document(json);
+        return document.root().read<T>("v");
     } catch (const StrictJson::DecodeError& error) {
         return error.message();
     }
@@ -35,6 +35,13 @@ TEST(StrictJson, IntegersAreExactOverSixtyFourBits)
         { R"({"v":5.0})", qint64(5) },
         { R"({"v":1e1})", qint64(10) },
         { R"({"v":-0})", qint64(0) },
+        { R"({"v":9007199254740993.0})", qint64(9007199254740993LL) },
+        { R"({"v":9223372036854775807.000})", std::numeric_limits<qint64>::max() },
+        { R"({"v":-92233720368547758.08e2})", std::numeric_limits<qint64>::min() },
+        { R"({"v":1.5e1})", qint64(15) },
+        { R"({"v":0.0e-99999})", qint64(0) },
+        { R"({"v":1e19})", QString("v: out of range") },
+        { R"({"v":9223372036854775807.5})", QString("v: not an integer") },
         { R"({"v":9223372036854775808})", QString("v: out of range") },
         { R"({"v":-9.3e18})", QString("v: out of range") },
         { R"({"v":5.5})", QString("v: not an integer") },
@@ -50,15 +57,18 @@ TEST(StrictJson, IntegersAreExactOverSixtyFourBits)
     // Written exactly, read back exactly.
     const QJsonObject written = StrictJson::Writer().put("a", qint64(9007199254740993LL)).put("b", std::numeric_limits<qint64>::min()).take();
     EXPECT_EQ(StrictJson::write(written), R"({"a":9007199254740993,"b":-9223372036854775808})");
-    EXPECT_EQ(StrictJson::Object(StrictJson::parse(StrictJson::write(written))).read<qint64>("a"), 9007199254740993LL);
+    const StrictJson::Document document(StrictJson::write(written));
+    EXPECT_EQ(document.root().read<qint64>("a"), 9007199254740993LL);
 }
 
 TEST(StrictJson, TimesBytesAndOptionals)
 {
     // A time is any number, whole or not.
-    EXPECT_EQ(objectOf(R"({"t":60.5,"u":-3,"w":1e300})").read<Date>("t"), Date(60.5));
-    EXPECT_EQ(objectOf(R"({"t":60.5,"u":-3,"w":1e300})").read<Date>("u"), Date(-3));
-    EXPECT_EQ(objectOf(R"({"t":60.5,"u":-3,"w":1e300})").read<Date>("w"), Date(1e300));
+    const StrictJson::Document times(R"({"t":60.5,"u":-3,"w":1e300,"x":-1e-400})");
+    EXPECT_EQ(times.root().read<Date>("t"), Date(60.5));
+    EXPECT_EQ(times.root().read<Date>("u"), Date(-3));
+    EXPECT_EQ(times.root().read<Date>("w"), Date(1e300));
+    EXPECT_EQ(times.root().read<Date>("x"), Date(0));
     EXPECT_EQ(StrictJson::write(StrictJson::Writer().put("t", Date(60.5)).put("n", std::optional<Date>()).take()), R"({"t":60.5})");
 
     const std::pair<const char*, std::variant<QByteArray, QString>> bytes[] = {
@@ -77,9 +87,29 @@ TEST(StrictJson, TimesBytesAndOptionals)
     EXPECT_EQ(StrictJson::write(StrictJson::Writer().put("b", QByteArray("\0\xff", 2)).take()), R"({"b":"AP8="})");
 
     // Missing and null optionals are empty; a present value of the wrong type still fails.
-    EXPECT_EQ(objectOf(R"({"a":null})").read<std::optional<QString>>("a"), std::nullopt);
-    EXPECT_EQ(objectOf(R"({})").read<std::optional<QString>>("a"), std::nullopt);
+    EXPECT_EQ(readOf<std::optional<QString>>(R"({"v":null})"), (std::variant<std::optional<QString>, QString>(std::nullopt)));
+    EXPECT_EQ(readOf<std::optional<QString>>(R"({})"), (std::variant<std::optional<QString>, QString>(std::nullopt)));
     EXPECT_EQ((readOf<std::optional<QStringList>>(R"({"v":["a",2]})")), (std::variant<std::optional<QStringList>, QString>(QString("v[1]: not a string"))));
+}
+
+TEST(StrictJson, TextsUnescapeAndTheLastOfARepeatedKeyCounts)
+{
+    const std::pair<const char*, const char16_t*> texts[] = {
+        { R"({"v":"a\/b\"\\\b\f\n\r\t"})", u"a/b\"\\\b\f\n\r\t" },
+        { R"({"v":"\u00e4\ud83d\ude00"})", u"ä😀" },
+        { "{\"v\":\"\xc3\xa4\xf0\x9f\x98\x80\xe2\x82\xac\"}", u"ä😀€" },
+        { "{\"v\":\"\xc3\xa4\\n\xf0\x9f\x98\x80\"}", u"ä\n😀" },
+        { R"({"v":"x","v":"y"})", u"y" },
+        { R"({"\u0076":"escaped key"})", u"escaped key" },
+    };
+    auto textOf = [](const char* json) {
+        const StrictJson::Document document(json);
+        return document.root().read<QString>("v");
+    };
+    for (const auto& [json, text] : texts)
+        EXPECT_EQ(textOf(json), QString::fromUtf16(text)) << json;
+    // A lone surrogate escape stays the code unit it names.
+    EXPECT_EQ(textOf(R"({"v":"\ud800"})"), QString(QChar(0xD800)));
 }
 
 TEST(StrictJson, ErrorsNameThePathAndNeverTheValue)
@@ -90,23 +120,52 @@ TEST(StrictJson, ErrorsNameThePathAndNeverTheValue)
     EXPECT_EQ((readOf<QMap<QString, QString>>(R"({"v":{"k":"geheim","z":false}})")),
               (std::variant<QMap<QString, QString>, QString>(QString("v.z: not a string"))));
 
+    // Exactly the grammar: what other readers would take differently or not at all is refused.
     const std::pair<const char*, const char*> documents[] = {
-        { "", "not JSON (" },
+        { "", "not JSON (no value at offset 0)" },
+        { "  ", "not JSON (no value at offset 2)" },
         { "[1]", "not a JSON object" },
-        { R"({"v":NaN})", "not JSON (" },
-        { R"({"v":1e400})", "not JSON (" },
-        { R"({"v":"geheim")", "not JSON (" },
-        { "{\"v\":\"\xff\"}", "not JSON (" },
+        { R"("geheim")", "not a JSON object" },
+        { R"({"v":NaN})", "not JSON (unexpected character at offset 5)" },
+        { R"({"v":Infinity})", "not JSON (unexpected character at offset 5)" },
+        { R"({"v":1e400})", "not JSON (number out of range at offset 10)" },
+        { R"({"v":-1e309})", "not JSON (number out of range at offset 11)" },
+        { R"({"v":1.})", "not JSON (invalid number at offset 7)" },
+        { R"({"v":.5})", "not JSON (unexpected character at offset 5)" },
+        { R"({"v":01})", "not JSON (',' or '}' expected at offset 6)" },
+        { R"({"v":+1})", "not JSON (unexpected character at offset 5)" },
+        { R"({"v":1e})", "not JSON (invalid number at offset 7)" },
+        { R"({"v":[1,]})", "not JSON (unexpected character at offset 8)" },
+        { R"({"v":1,})", "not JSON (a key expected at offset 7)" },
+        { R"({'v':1})", "not JSON (a key expected at offset 1)" },
+        { R"({"v":"geheim")", "not JSON (unexpected end at offset 13)" },
+        { R"({"v":"geheim"} x)", "not JSON (text after the value at offset 15)" },
+        { R"({"v":"a\x"})", "not JSON (invalid escape at offset 7)" },
+        { R"({"v":"\u12"})", "not JSON (invalid escape at offset 6)" },
+        { "{\"v\":\"a\tb\"}", "not JSON (control character in a string at offset 7)" },
+        { "{\"v\":\"\xff\"}", "not JSON (invalid UTF-8 at offset 6)" },
+        { "{\"v\":\"\xc0\x80\"}", "not JSON (invalid UTF-8 at offset 6)" },
+        { "{\"v\":\"\xed\xa0\x80\"}", "not JSON (invalid UTF-8 at offset 6)" },
+        { "{\"v\":\"\xf4\x90\x80\x80\"}", "not JSON (invalid UTF-8 at offset 6)" },
+        { "{\"v\":\"\xe2\x82\"}", "not JSON (invalid UTF-8 at offset 6)" },
     };
     for (const auto& [json, start] : documents) {
         try {
-            StrictJson::parse(json);
+            StrictJson::Document document(json);
             ADD_FAILURE() << json;
         } catch (const StrictJson::DecodeError& error) {
-            EXPECT_TRUE(error.message().startsWith(QLatin1StringView(start))) << error.what();
+            EXPECT_EQ(error.message(), QString::fromUtf8(start)) << json;
             EXPECT_FALSE(error.message().contains(u"geheim")) << error.what();
             EXPECT_EQ(error.path(), QString());
         }
+    }
+
+    const QByteArray deep = QByteArray(600, '[') + QByteArray(600, ']');
+    try {
+        StrictJson::Document document("{\"v\":" + deep + "}");
+        ADD_FAILURE() << "deep nesting read";
+    } catch (const StrictJson::DecodeError& error) {
+        EXPECT_EQ(error.message(), u"not JSON (nested too deeply at offset 516)");
     }
 
     // A number that is not finite is refused with its path before any text is written.
