@@ -45,13 +45,7 @@ KBTemplateField KBTemplateField::fromJson(const StrictJson::Object& object)
 
 std::optional<KBTemplateField> KBTemplateField::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::nullopt;
-    try {
-        return StrictJson::decode<KBTemplateField>(value.toObject());
-    } catch (const StrictJson::Error&) {
-        return std::nullopt;
-    }
+    return StrictJson::decodeValue<KBTemplateField>(value);
 }
 
 std::optional<QList<KBTemplateField>> KBTemplateField::listFromJson(const QByteArray& json)

@@ -323,4 +323,20 @@ T decode(const QJsonObject& object)
     return decode<T>(write(object));
 }
 
+// Reads a record from a value another reader parsed (an element of a stored list): nothing when
+// it is no object or does not read, and then `error`, when given, receives the message.
+template <Record T>
+std::optional<T> decodeValue(const QJsonValue& value, QString* error = nullptr)
+{
+    try {
+        if (!value.isObject())
+            throw DecodeError(QString(), QStringLiteral("not a JSON object"));
+        return decode<T>(value.toObject());
+    } catch (const Error& e) {
+        if (error)
+            *error = e.message();
+        return std::nullopt;
+    }
+}
+
 } // namespace StrictJson

@@ -147,13 +147,7 @@ KBChecklistResult KBChecklistResult::fromJson(const StrictJson::Object& object)
 
 std::optional<KBChecklistResult> KBChecklistResult::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::nullopt;
-    try {
-        return StrictJson::decode<KBChecklistResult>(value.toObject());
-    } catch (const StrictJson::Error&) {
-        return std::nullopt;
-    }
+    return StrictJson::decodeValue<KBChecklistResult>(value);
 }
 
 std::optional<QList<KBChecklistResult>> KBChecklistResult::listFromJson(const QByteArray& json) { return decodeList<KBChecklistResult>(json); }

@@ -111,11 +111,7 @@ std::optional<QByteArray> KBRecurrence::toJsonText() const
 
 std::optional<KBRecurrence> KBRecurrence::fromJson(const QJsonObject& object)
 {
-    try {
-        return StrictJson::decode<KBRecurrence>(object);
-    } catch (const StrictJson::Error&) {
-        return std::nullopt;
-    }
+    return StrictJson::decodeValue<KBRecurrence>(object);
 }
 
 std::optional<KBRecurrence> KBRecurrence::fromJsonText(const QString& text)

@@ -28,15 +28,7 @@ RAGSource RAGSource::fromJson(const StrictJson::Object& r)
 
 std::optional<RAGSource> RAGSource::fromJson(const QJsonValue& value, QString* error)
 {
-    try {
-        if (!value.isObject())
-            throw StrictJson::DecodeError(QStringLiteral("source"), QStringLiteral("not an object"));
-        return StrictJson::decode<RAGSource>(value.toObject());
-    } catch (const StrictJson::Error& e) {
-        if (error)
-            *error = e.message();
-        return std::nullopt;
-    }
+    return StrictJson::decodeValue<RAGSource>(value, error);
 }
 
 QJsonArray RAGSource::toJson(const QList<RAGSource>& sources)

@@ -6,7 +6,9 @@ using namespace CloudTesting;
 
 TEST(CloudDocumentPayloads, EmptyOptionalsWriteExactlyTheRequiredKeys)
 {
-    const CloudDocumentPayload document { .filename = "a.pdf", .type = "document", .pageCount = 0, .byteSize = 0 };
+    CloudDocumentPayload document;
+    document.filename = "a.pdf";
+    document.type = "document";
     EXPECT_EQ(keysOf(document), (QStringList { "byteSize", "extractedText", "filename", "pageCount", "status", "tagIds", "type" }));
     EXPECT_EQ(jsonObject(document).value("tagIds"), QJsonArray());
     EXPECT_EQ(jsonObject(document).value("extractedText"), QString());

@@ -28,7 +28,23 @@ KBTodo fullKBTodo()
 
 KBTodo openKBTodo()
 {
-    return KBTodo { .id = "TD2", .listId = "L1", .projectId = "P1", .title = "Brot", .position = 0, .createdAt = Date(5), .modifiedAt = Date(6) };
+    return KBTodo {
+        .id = "TD2",
+        .listId = "L1",
+        .projectId = "P1",
+        .title = "Brot",
+        .note = {},
+        .dueAt = {},
+        .done = false,
+        .doneAt = {},
+        .doneChangedAt = {},
+        .doneBy = {},
+        .assignedTo = {},
+        .tagIds = {},
+        .position = 0,
+        .createdAt = Date(5),
+        .modifiedAt = Date(6),
+    };
 }
 
 } // namespace
