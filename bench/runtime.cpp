@@ -188,7 +188,7 @@ void decodeWith(benchmark::State& state, qrt::LanguageModel& m, const QString& s
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 32; ++i) {
-            const int32_t next = int32_t(std::max_element(logits.begin(), logits.end()) - logits.begin());
+            const int32_t next = int32_t(qrt::Kernels::argmax(logits.data(), int64_t(logits.size())));
             m.forward(&next, 1, *cache, logits.data());
         }
         decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

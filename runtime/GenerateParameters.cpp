@@ -1,5 +1,7 @@
 #include "runtime/GenerateParameters.h"
 
+#include "runtime/Kernels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,7 +17,7 @@ int32_t Sampler::sample(float* logits, int vocab)
     if (vocab <= 0)
         return 0;
     if (m_p.temperature <= 0.0f)
-        return int32_t(std::max_element(logits, logits + vocab) - logits);
+        return int32_t(Kernels::argmax(logits, vocab));
     constexpr float negInf = -std::numeric_limits<float>::infinity();
     const float maxLogit = *std::max_element(logits, logits + vocab);
     const bool filters = m_p.topK > 0 || m_p.minP > 0.0f || m_p.topP < 1.0f;

@@ -51,36 +51,13 @@ struct Int8Input {
     std::vector<float> dx, gsum;
 };
 
-inline void quantizeInput(Int8Input& p, const float* x, int64_t n, int groupSize)
+inline void resizeInput(Int8Input& p, int64_t n, int groupSize)
 {
-    const int64_t groups = n / groupSize, half = groupSize / 2;
     p.groupSize = groupSize;
     for (auto* v : { &p.qe, &p.qo, &p.re, &p.ro })
         v->resize(size_t(n / 2));
-    p.dx.resize(size_t(groups));
-    p.gsum.resize(size_t(groups));
-    for (int64_t g = 0; g < groups; ++g) {
-        const float* v = x + g * groupSize;
-        float amax = 0, sum = 0;
-        for (int64_t i = 0; i < groupSize; ++i) {
-            amax = std::max(amax, std::fabs(v[i]));
-            sum += v[i];
-        }
-        const float dx = amax / 127.0f;
-        const float inv = amax > 0 ? 127.0f / amax : 0.0f;
-        const auto split = [&](float value, int8_t& q, int8_t& r) {
-            const long whole = std::clamp(std::lrint(value * inv), -127L, 127L);
-            q = int8_t(whole);
-            r = int8_t(std::clamp(std::lrint((value - dx * float(whole)) * inv * RemainderSteps), -127L, 127L));
-        };
-        for (int64_t j = 0; j < half; ++j) {
-            const size_t i = size_t(g * half + j);
-            split(v[2 * j], p.qe[i], p.re[i]);
-            split(v[2 * j + 1], p.qo[i], p.ro[i]);
-        }
-        p.dx[size_t(g)] = dx;
-        p.gsum[size_t(g)] = sum;
-    }
+    p.dx.resize(size_t(n / groupSize));
+    p.gsum.resize(size_t(n / groupSize));
 }
 
 // Whether the integer kernels take a matrix: 4-bit rows of whole 64-element blocks, in groups of
@@ -180,15 +157,59 @@ void MatVecQ8Rows(const MatrixRef& m, const float* x, const float* gsum, float* 
     }
 }
 
+// The input of the integer kernels (Int8Input), a group of groupSize elements (a multiple of 32)
+// at a time: its largest magnitude and exact sum, then every element split into whole steps and
+// remainders, the even and odd elements apart. The vector form of what a decoding step does
+// before each product, so the calling thread spends little of the step on it.
+void QuantizeInput(const float* x, int64_t n, int groupSize, Int8Input& p)
+{
+    const hn::ScalableTag<float> df;
+    const hn::RebindToSigned<decltype(df)> di;
+    const hn::Rebind<int8_t, decltype(di)> d8;
+    const int64_t N = int64_t(hn::Lanes(df));
+    resizeInput(p, n, groupSize);
+    const int64_t half = groupSize / 2;
+    const auto limit = hn::Set(di, 127), lowest = hn::Set(di, -127);
+    for (int64_t g = 0; g < n / groupSize; ++g) {
+        const float* v = x + g * groupSize;
+        auto vmax = hn::Zero(df), vsum = hn::Zero(df);
+        for (int64_t i = 0; i < groupSize; i += N) {
+            const auto e = hn::LoadU(df, v + i);
+            vmax = hn::Max(vmax, hn::Abs(e));
+            vsum = hn::Add(vsum, e);
+        }
+        const float amax = hn::GetLane(hn::MaxOfLanes(df, vmax));
+        const float dx = amax / 127.0f;
+        const auto inv = hn::Set(df, amax > 0 ? 127.0f / amax : 0.0f);
+        const auto step = hn::Set(df, dx), steps = hn::Set(df, RemainderSteps);
+        const auto split = [&](hn::Vec<decltype(df)> e, int8_t* q, int8_t* r) {
+            const auto whole = hn::Min(hn::Max(hn::NearestInt(hn::Mul(e, inv)), lowest), limit);
+            const auto rest = hn::Sub(e, hn::Mul(step, hn::ConvertTo(df, whole)));
+            const auto part = hn::Min(hn::Max(hn::NearestInt(hn::Mul(hn::Mul(rest, inv), steps)), lowest), limit);
+            hn::StoreU(hn::DemoteTo(d8, whole), d8, q);
+            hn::StoreU(hn::DemoteTo(d8, part), d8, r);
+        };
+        for (int64_t j = 0; j < half; j += N) {
+            hn::Vec<decltype(df)> even, odd;
+            hn::LoadInterleaved2(df, v + 2 * j, even, odd);
+            const size_t i = size_t(g * half + j);
+            split(even, p.qe.data() + i, p.re.data() + i);
+            split(odd, p.qo.data() + i, p.ro.data() + i);
+        }
+        p.dx[size_t(g)] = dx;
+        p.gsum[size_t(g)] = hn::GetLane(hn::SumOfLanes(df, vsum));
+    }
+}
+
 // 4-bit rows times the 8-bit input with integer dot products (x86 with AVX2 and above). A 32-byte
 // block of a row holds 64 weights; its low nibbles meet the even and its high nibbles the odd
 // input elements: vpmaddubsw multiplies unsigned weights (0..15) by signed inputs (-127..127)
 // and adds pairs into 16 bits (at most 2 * 15 * 127 per pair, so the sum of the two halves stays
 // below 2^15), vpmaddwd adds those into 32-bit lanes; AVX-512 VNNI's vpdpbusd does both at once.
-// Each block's two integer sums (of the input's whole steps and of its remainders) turn into one
-// float, scaled by the group's scale times its input step; the biases meet the exact sums of the
-// input's groups. Rows go four at a time so that one
-// load of the input serves four rows.
+// Each block's two integer sums (of the input's whole steps and of its remainders) join into one
+// integer sum in steps of 1/254 and one float, scaled by the group's scale times its input step;
+// the biases meet the exact sums of the input's groups. Rows go four at a time so that one load
+// of the input serves four rows.
 #undef QM_INT_DOT
 #if HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
 #define QM_INT_DOT 1
@@ -210,14 +231,23 @@ HWY_INLINE __m256i DpBusd(__m256i acc, __m256i a, __m256i b)
 }
 #endif
 
-// The low nibbles (lo) times xe plus the high nibbles (hi) times xo, in eight 32-bit lanes.
-HWY_INLINE __m256i DotNibbles(__m256i lo, __m256i hi, __m256i xe, __m256i xo)
+// The block's integer sum in steps of 1/254 of the input's step, as floats in eight lanes: 254
+// times (the low nibbles (lo) times xe plus the high nibbles (hi) times xo) plus the same sums
+// with the remainders re and ro. Exact: a lane's sums of whole steps stay below 2^14 (eight
+// products of at most 15 * 127), 254 times that below 2^22, so nothing rounds before the float.
+HWY_INLINE __m256 BlockSum(__m256i lo, __m256i hi, __m256i xe, __m256i xo, __m256i re, __m256i ro)
 {
 #if HWY_TARGET == HWY_AVX3_DL
-    return DpBusd(DpBusd(_mm256_setzero_si256(), lo, xe), hi, xo);
+    const __m256i whole = DpBusd(DpBusd(_mm256_setzero_si256(), lo, xe), hi, xo);
+    const __m256i rest = DpBusd(DpBusd(_mm256_setzero_si256(), lo, re), hi, ro);
+    return _mm256_fmadd_ps(_mm256_cvtepi32_ps(whole), _mm256_set1_ps(RemainderSteps), _mm256_cvtepi32_ps(rest));
 #else
-    const __m256i pairs = _mm256_add_epi16(_mm256_maddubs_epi16(lo, xe), _mm256_maddubs_epi16(hi, xo));
-    return _mm256_madd_epi16(pairs, _mm256_set1_epi16(1));
+    // vpmaddubsw's pairs stay within 16 bits (2 * 15 * 127 each, twice that for both halves);
+    // vpmaddwd weighs the pairs of whole steps by 254 and those of remainders by one.
+    const __m256i whole = _mm256_add_epi16(_mm256_maddubs_epi16(lo, xe), _mm256_maddubs_epi16(hi, xo));
+    const __m256i rest = _mm256_add_epi16(_mm256_maddubs_epi16(lo, re), _mm256_maddubs_epi16(hi, ro));
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(whole, _mm256_set1_epi16(int16_t(RemainderSteps))), _mm256_madd_epi16(rest, _mm256_set1_epi16(1)));
+    return _mm256_cvtepi32_ps(sum);
 #endif
 }
 
@@ -297,7 +327,6 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
     const auto* qo = reinterpret_cast<const __m256i*>(in.qo.data());
     const auto* re = reinterpret_cast<const __m256i*>(in.re.data());
     const auto* ro = reinterpret_cast<const __m256i*>(in.ro.data());
-    const __m256 steps = _mm256_set1_ps(RemainderSteps);
     for (int64_t c = 0; c < blocks; ++c) {
         for (int l = 0; l < R / 2 + (R == 1); ++l)
             _mm_prefetch(reinterpret_cast<const char*>(ahead + uintptr_t((c * (R / 2 + (R == 1)) + l) * 64)), _MM_HINT_T0);
@@ -309,8 +338,7 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
             const __m256i mask = _mm256_set1_epi8(15);
             const __m256i lo = _mm256_and_si256(w, mask);
             const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(w, 4), mask);
-            // Both integer sums of a lane stay below 2^14, so 254 q + r is exact in a float.
-            const __m256 sum = _mm256_fmadd_ps(_mm256_cvtepi32_ps(DotNibbles(lo, hi, e, o)), steps, _mm256_cvtepi32_ps(DotNibbles(lo, hi, e2, o2)));
+            const __m256 sum = BlockSum(lo, hi, e, o, e2, o2);
             const float* s = sd + i * groups;
             const __m256 scale = Pair ? _mm256_set_m128(_mm_broadcast_ss(s + 2 * c + 1), _mm_broadcast_ss(s + 2 * c))
                                       : _mm256_broadcast_ss(s + (c >> shift));
@@ -782,6 +810,7 @@ HWY_EXPORT(MatVecQ4Rows);
 HWY_EXPORT(MatVecQ8Rows);
 HWY_EXPORT(IntDotTarget);
 HWY_EXPORT(MatVecInt4Rows);
+HWY_EXPORT(QuantizeInput);
 HWY_EXPORT(Dot);
 HWY_EXPORT(DotF16);
 HWY_EXPORT(Axpy);
@@ -966,7 +995,7 @@ void prepare(PreparedInput& p, const MatrixRef& m, const float* x)
     p.groupSize = m.groupSize;
     p.integer = integerProduct(m);
     if (p.integer) {
-        qmk_common::quantizeInput(p.q, x, m.cols, m.groupSize);
+        HWY_DYNAMIC_DISPATCH(qmk::QuantizeInput)(x, m.cols, m.groupSize, p.q);
         return;
     }
     const int64_t n = m.cols;
@@ -1007,7 +1036,7 @@ bool integerProduct(const MatrixRef& m)
 void quantizeInput(const float* x, int64_t n, int groupSize, int8_t* q, int8_t* r, float* dx)
 {
     qmk_common::Int8Input p;
-    qmk_common::quantizeInput(p, x, n, groupSize);
+    HWY_DYNAMIC_DISPATCH(qmk::QuantizeInput)(x, n, groupSize, p);
     for (int64_t k = 0; k < n; ++k) {
         q[k] = (k & 1) ? p.qo[size_t(k / 2)] : p.qe[size_t(k / 2)];
         r[k] = (k & 1) ? p.ro[size_t(k / 2)] : p.re[size_t(k / 2)];
