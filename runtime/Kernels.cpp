@@ -1054,6 +1054,7 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
         int64_t r0, r1;
     };
     std::vector<Task> tasks;
+    const int64_t threads = pool.threadCount();
     if (T == 1) {
         std::vector<PreparedInput> prepared { size_t(count) };
         for (int i = 0; i < count; ++i) {
@@ -1069,8 +1070,12 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
                 else
                     prepare(prepared[size_t(i)], m, x);
             }
-            // Row chunks of about 64 KiB of weights keep every thread busy to the end.
-            const int64_t chunk = std::max<int64_t>(4, (64 << 10) / std::max<int64_t>(1, m.rowBytes()));
+            // Row chunks of about 64 KiB of weights, and at least four a thread: a small matrix
+            // (the attention output's 1152 rows are nine such chunks) would otherwise leave most
+            // threads idle in its last round. Whole groups of four rows, as the kernels take them.
+            int64_t chunk = std::max<int64_t>(4, (64 << 10) / std::max<int64_t>(1, m.rowBytes()));
+            if (threads > 1)
+                chunk = std::min(chunk, std::max<int64_t>(4, (m.rows + 16 * threads - 1) / (16 * threads) * 4));
             for (int64_t r = 0; r < m.rows; r += chunk)
                 tasks.push_back({ i, r, std::min(m.rows, r + chunk) });
         }
@@ -1095,7 +1100,6 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
     for (int i = 0; i < count; ++i)
         totalPanels += (products[i].matrix->rows + NR - 1) / NR;
     // Four panels per task share each loaded input tile, unless that leaves threads idle.
-    const int64_t threads = pool.threadCount();
     const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * threads ? qmk_common::PanelsPerTask : 1;
     for (int i = 0; i < count; ++i) {
         const MatrixRef& m = *products[i].matrix;
