@@ -742,6 +742,7 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
 %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -886,6 +887,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
@@ -1043,6 +1049,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Pays</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Create</source>
+        <translation>Créer</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -1459,6 +1470,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
         <translation>Modifier le type de document</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Edit Project</source>
+        <translation>Modifier le projet</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -2048,6 +2064,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Nature</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Knowledge Store name</source>
+        <translation>Nom de la base de connaissances</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
         <translation>Source du modèle de langage</translation>
@@ -2353,6 +2374,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Nouvel ensemble de champs</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Knowledge Store</source>
+        <translation>Nouvelle base de connaissances</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Project</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>New deadline</source>
         <translation>Nouveau délai</translation>
@@ -2381,6 +2412,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
         <translation>Aucune clé d’API OpenRouter définie. Veuillez vérifier les réglages.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>No color (standard)</source>
+        <translation>Pas de couleur (standard)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
@@ -2680,6 +2716,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Remplacer par votre version ou abandonner vos modifications ? L’autre version est déjà dans la liste.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Own Image…</source>
+        <translation>Image personnelle…</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
         <translation>Le PDF contient déjà du texte consultable (%d caractères).</translation>
@@ -2760,6 +2801,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Traitement arrêté par l’utilisateur.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -2975,6 +3021,7 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Référence</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>Retirer</translation>
@@ -3091,6 +3138,7 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Même modèle, mêmes types de document, rien à configurer deux fois.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -3374,6 +3422,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
         <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
         <translation>Résumé de la conversation précédente – remplace les échanges plus anciens dans le prompt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>

@@ -742,6 +742,7 @@ Sign-off; name photos as enclosures.</source>
 %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -886,6 +887,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
         <source>Code</source>
         <translation>कोड</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Color</source>
+        <translation>रंग</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
@@ -1043,6 +1049,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>देश</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Create</source>
+        <translation>बनाएँ</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -1459,6 +1470,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
         <translation>दस्तावेज़ प्रकार संपादित करें</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Edit Project</source>
+        <translation>प्रोजेक्ट संपादित करें</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -2048,6 +2064,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>किस्म</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Knowledge Store name</source>
+        <translation>ज्ञान भंडार का नाम</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
         <translation>भाषा मॉडल का स्रोत</translation>
@@ -2353,6 +2374,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>नया फ़ील्ड सेट</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Knowledge Store</source>
+        <translation>नया ज्ञान भंडार</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Project</source>
+        <translation>नया प्रोजेक्ट</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>New deadline</source>
         <translation>नई समय-सीमा</translation>
@@ -2381,6 +2412,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
         <translation>OpenRouter के लिए कोई API कुंजी सेट नहीं है। कृपया सेटिंग्स जाँचें।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>No color (standard)</source>
+        <translation>कोई रंग नहीं (मानक)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
@@ -2676,6 +2712,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>अपने संस्करण से अधिलेखित करें या अपने बदलाव छोड़ दें? दूसरा संस्करण पहले से सूची में है।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Own Image…</source>
+        <translation>अपनी छवि…</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
         <translation>PDF में पहले से खोजने योग्य टेक्स्ट है (%d वर्ण)।</translation>
@@ -2756,6 +2797,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>उपयोगकर्ता ने प्रोसेसिंग रोकी।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Project name</source>
+        <translation>प्रोजेक्ट का नाम</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -2971,6 +3017,7 @@ Sign-off; name photos as enclosures.</source>
         <translation>संदर्भ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
@@ -3087,6 +3134,7 @@ Sign-off; name photos as enclosures.</source>
         <translation>वही मॉडल, वही दस्तावेज़ प्रकार, कुछ भी दो बार सेट नहीं करना।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
         <translation>सहेजें</translation>
@@ -3370,6 +3418,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
         <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
         <translation>पिछली बातचीत का सारांश – प्रॉम्प्ट में पुराने संदेशों की जगह लेता है</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Symbol</source>
+        <translation>प्रतीक</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>

@@ -742,6 +742,7 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
 %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -886,6 +887,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
         <source>Code</source>
         <translation>Kode</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Color</source>
+        <translation>Warna</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
@@ -1043,6 +1049,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Negara</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Create</source>
+        <translation>Buat</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -1459,6 +1470,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
         <translation>Edit Jenis Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Edit Project</source>
+        <translation>Edit proyek</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -2048,6 +2064,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Jenis</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Knowledge Store name</source>
+        <translation>Nama basis pengetahuan</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
         <translation>Sumber Model Bahasa</translation>
@@ -2353,6 +2374,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Kumpulan Bidang Baru</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Knowledge Store</source>
+        <translation>Basis pengetahuan baru</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Project</source>
+        <translation>Proyek baru</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>New deadline</source>
         <translation>Tenggat baru</translation>
@@ -2381,6 +2412,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
         <translation>Kunci API OpenRouter belum diatur. Harap periksa Pengaturan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>No color (standard)</source>
+        <translation>Tanpa warna (standar)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
@@ -2676,6 +2712,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Timpa dengan versi Anda, atau buang perubahan Anda? Versi lain sudah ada di daftar.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Own Image…</source>
+        <translation>Gambar sendiri…</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
         <translation>PDF sudah berisi teks yang dapat dicari (%d karakter).</translation>
@@ -2756,6 +2797,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Pemrosesan dihentikan oleh pengguna.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Project name</source>
+        <translation>Nama proyek</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -2971,6 +3017,7 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Rujukan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>Hapus</translation>
@@ -3087,6 +3134,7 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Model yang sama, jenis dokumen yang sama, tak ada yang perlu disiapkan dua kali.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
         <translation>Simpan</translation>
@@ -3370,6 +3418,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
         <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
         <translation>Ringkasan percakapan sebelumnya – menggantikan giliran yang lebih lama di prompt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Symbol</source>
+        <translation>Simbol</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>

@@ -742,6 +742,7 @@ Hilsen; nevn bilder som vedlegg.</translation>
 %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -886,6 +887,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
         <source>Code</source>
         <translation>Kode</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Color</source>
+        <translation>Farge</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
@@ -1043,6 +1049,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>Land</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Create</source>
+        <translation>Opprett</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -1459,6 +1470,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
         <translation>Rediger dokumenttype</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Edit Project</source>
+        <translation>Rediger prosjekt</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -2048,6 +2064,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Slag</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Knowledge Store name</source>
+        <translation>Kunnskapsbasens navn</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
         <translation>Språkmodellens kilde</translation>
@@ -2353,6 +2374,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Nytt feltsett</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Knowledge Store</source>
+        <translation>Ny kunnskapsbase</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Project</source>
+        <translation>Nytt prosjekt</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>New deadline</source>
         <translation>Ny frist</translation>
@@ -2381,6 +2412,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
         <translation>Ingen API-nøkkel for OpenRouter er angitt. Sjekk innstillingene.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>No color (standard)</source>
+        <translation>Ingen farge (standard)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
@@ -2680,6 +2716,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Overskrive med din versjon eller forkaste endringene dine? Den andre versjonen står allerede i listen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Own Image…</source>
+        <translation>Eget bilde…</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
         <translation>PDF-en inneholder allerede søkbar tekst (%d tegn).</translation>
@@ -2760,6 +2801,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Behandlingen er stoppet av brukeren.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Project name</source>
+        <translation>Prosjektnavn</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -2975,6 +3021,7 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Referanse</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>Fjern</translation>
@@ -3091,6 +3138,7 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Samme modell, samme dokumenttyper, ingenting å sette opp to ganger.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
         <translation>Lagre</translation>
@@ -3374,6 +3422,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
         <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
         <translation>Sammendrag av den tidligere samtalen – står i stedet for de eldre innleggene i prompten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>

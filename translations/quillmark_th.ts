@@ -742,6 +742,7 @@ Sign-off; name photos as enclosures.</source>
 %@</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
@@ -886,6 +887,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/chat/AntwortViews.cpp"/>
         <source>Code</source>
         <translation>โค้ด</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Color</source>
+        <translation>สี</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/widgets/receipts/BelegPivotAnsicht.cpp"/>
@@ -1043,6 +1049,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/fields/Belegfelder.cpp"/>
         <source>Country</source>
         <translation>ประเทศ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Create</source>
+        <translation>สร้าง</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/PromptfeldEditor.cpp"/>
@@ -1459,6 +1470,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Edit Document Type</source>
         <translation>แก้ไขประเภทเอกสาร</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Edit Project</source>
+        <translation>แก้ไขโปรเจกต์</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
@@ -2048,6 +2064,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ชนิด</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Knowledge Store name</source>
+        <translation>ชื่อคลังความรู้</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>LLM Source</source>
         <translation>แหล่งของโมเดลภาษา</translation>
@@ -2353,6 +2374,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>ชุดฟิลด์ใหม่</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Knowledge Store</source>
+        <translation>คลังความรู้ใหม่</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>New Project</source>
+        <translation>โปรเจกต์ใหม่</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>New deadline</source>
         <translation>กำหนดเวลาใหม่</translation>
@@ -2381,6 +2412,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/foundation/LLMError.cpp"/>
         <source>No OpenRouter API key set. Please check Settings.</source>
         <translation>ยังไม่ได้ตั้งคีย์ API ของ OpenRouter โปรดตรวจสอบการตั้งค่า</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>No color (standard)</source>
+        <translation>ไม่มีสี (มาตรฐาน)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorNaming.cpp"/>
@@ -2680,6 +2716,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>เขียนทับด้วยเวอร์ชันของคุณ หรือละทิ้งการเปลี่ยนแปลงของคุณ เวอร์ชันอื่นอยู่ในรายการแล้ว</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Own Image…</source>
+        <translation>รูปภาพของคุณเอง…</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
         <source>PDF already contains searchable text (%d characters).</source>
         <translation>PDF มีข้อความที่ค้นหาได้อยู่แล้ว (%d อักขระ)</translation>
@@ -2760,6 +2801,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>ผู้ใช้หยุดการประมวลผล</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Project name</source>
+        <translation>ชื่อโปรเจกต์</translation>
     </message>
     <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
@@ -2975,6 +3021,7 @@ Sign-off; name photos as enclosures.</source>
         <translation>เลขอ้างอิง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
         <source>Remove</source>
         <translation>เอาออก</translation>
@@ -3091,6 +3138,7 @@ Sign-off; name photos as enclosures.</source>
         <translation>โมเดลเดียวกัน ประเภทเอกสารเดียวกัน ไม่ต้องตั้งค่าซ้ำสองครั้ง</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>Save</source>
         <translation>บันทึก</translation>
@@ -3374,6 +3422,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/widgets/chat/ChatBefehlsAnsichten.cpp"/>
         <source>Summary of the earlier conversation – stands in for the older turns in the prompt</source>
         <translation>สรุปบทสนทนาก่อนหน้า – ใช้แทนรอบที่เก่ากว่าในพรอมต์</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/widgets/ProjectEditorSheet.cpp"/>
+        <source>Symbol</source>
+        <translation>สัญลักษณ์</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/foundation/LLMProvider.cpp"/>

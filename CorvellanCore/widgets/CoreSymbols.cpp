@@ -1,7 +1,12 @@
 #include "widgets/CoreSymbols.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 namespace CoreSymbols {
@@ -113,6 +118,18 @@ const QHash<QString, QString>& shapes()
         { QStringLiteral("network"),
           QStringLiteral(R"(<circle cx="8" cy="8" r="6.3" fill="none" stroke="C" stroke-width="1.2"/><ellipse cx="8" cy="8" rx="2.7" ry="6.3" fill="none" stroke="C" stroke-width="1.1"/>)"
                          R"(<path d="M2.1 6h11.8M2.1 10h11.8" stroke="C" stroke-width="1.1"/>)") },
+        // The media bar's skips of 15 seconds.
+        { QStringLiteral("gobackward.15"),
+          QStringLiteral(R"(<path d="M8 2.2A5.8 5.8 0 1 1 2.2 8" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
+                         R"(<path d="M5.5 2.2l2.9-1.9v3.8z" fill="C"/>)"
+                         R"(<text x="8.4" y="10.7" font-family="sans-serif" font-size="5.6" font-weight="bold" text-anchor="middle" fill="C">15</text>)") },
+        { QStringLiteral("goforward.15"),
+          QStringLiteral(R"(<path d="M8 2.2A5.8 5.8 0 1 0 13.8 8" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
+                         R"(<path d="M10.5 2.2l-2.9-1.9v3.8z" fill="C"/>)"
+                         R"(<text x="7.6" y="10.7" font-family="sans-serif" font-size="5.6" font-weight="bold" text-anchor="middle" fill="C">15</text>)") },
+        // Drawn in place of a font glyph when the font is not installed.
+        { QStringLiteral("folder.outline"),
+          QStringLiteral(R"(<path d="M1.8 4.2a1 1 0 0 1 1-1h3.4l1.4 1.5h5.6a1 1 0 0 1 1 1v6.9a1 1 0 0 1-1 1H2.8a1 1 0 0 1-1-1z" fill="none" stroke="C" stroke-width="1.2" stroke-linejoin="round"/>)") },
         { QStringLiteral("arrow.triangle.2.circlepath"),
           QStringLiteral(R"(<path d="M13 7a5 5 0 0 0-9.1-1.8M3 9a5 5 0 0 0 9.1 1.8" fill="none" stroke="C" stroke-width="1.3" stroke-linecap="round"/>)"
                          R"(<path d="M2.5 3.2l.3 3.4 3.1-1.2zM13.5 12.8l-.3-3.4-3.1 1.2z" fill="C" stroke="C" stroke-width=".5" stroke-linejoin="round"/>)") },
@@ -150,6 +167,91 @@ const QHash<QString, QString>& shapes()
     return all;
 }
 
+// The symbols drawn from the Material Icons font: the knowledge stores' stock icons and the
+// media bar's buttons, by the code point of the glyph that shows the same thing.
+const QHash<QString, char16_t>& glyphs()
+{
+    static const QHash<QString, char16_t> all {
+        { QStringLiteral("folder"), 0xE2C8 },                  // folder_open: the outline beside the filled one
+        { QStringLiteral("folder.fill"), 0xE2C7 },             // folder
+        { QStringLiteral("car.fill"), 0xE531 },                // directions_car
+        { QStringLiteral("house.fill"), 0xE88A },              // home
+        { QStringLiteral("banknote"), 0xEF63 },                // payments
+        { QStringLiteral("creditcard"), 0xE870 },              // credit_card
+        { QStringLiteral("briefcase.fill"), 0xE8F9 },          // work
+        { QStringLiteral("cross.case.fill"), 0xF109 },         // medical_services
+        { QStringLiteral("book.fill"), 0xEA19 },               // menu_book
+        { QStringLiteral("graduationcap.fill"), 0xE80C },      // school
+        { QStringLiteral("airplane"), 0xE539 },                // flight
+        { QStringLiteral("cart.fill"), 0xE8CC },               // shopping_cart
+        { QStringLiteral("pawprint.fill"), 0xE91D },           // pets
+        { QStringLiteral("leaf.fill"), 0xEA35 },               // eco
+        { QStringLiteral("bolt.fill"), 0xEA0B },               // bolt
+        { QStringLiteral("wrench.and.screwdriver.fill"), 0xF10B }, // handyman
+        { QStringLiteral("shield.fill"), 0xE9E0 },             // shield
+        { QStringLiteral("person.2.fill"), 0xE7FB },           // people
+        { QStringLiteral("building.2.fill"), 0xEA40 },         // apartment
+        { QStringLiteral("archivebox.fill"), 0xE149 },         // archive
+        { QStringLiteral("doc.text.fill"), 0xE873 },           // description
+        { QStringLiteral("bicycle"), 0xEB29 },                 // pedal_bike
+        { QStringLiteral("heart.fill"), 0xE87D },              // favorite
+        { QStringLiteral("fish.fill"), 0xF1EA },               // set_meal
+        { QStringLiteral("soccerball"), 0xEA2F },              // sports_soccer
+        { QStringLiteral("figure.skiing.downhill"), 0xE509 },  // downhill_skiing
+        { QStringLiteral("drop.fill"), 0xE798 },               // water_drop
+        { QStringLiteral("sun.max.fill"), 0xE430 },            // wb_sunny
+        { QStringLiteral("star.fill"), 0xE838 },               // star
+        { QStringLiteral("checkmark.circle.fill"), 0xE86C },   // check_circle
+        { QStringLiteral("shippingbox.fill"), 0xE1A1 },        // inventory_2
+        { QStringLiteral("truck.box.fill"), 0xE558 },          // local_shipping
+        { QStringLiteral("truck.pickup.side.fill"), 0xEB3C },  // airport_shuttle
+        { QStringLiteral("checkmark.square.fill"), 0xE834 },   // check_box
+        { QStringLiteral("square"), 0xE835 },                  // check_box_outline_blank
+        { QStringLiteral("slash.circle"), 0xE14B },            // block
+        { QStringLiteral("play.circle.fill"), 0xE038 },        // play_circle_filled
+        { QStringLiteral("pause.circle.fill"), 0xE035 },       // pause_circle_filled
+    };
+    return all;
+}
+
+const QString materialFontFile = QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+
+// The font's family, loaded once from Debian's package; empty when it is not installed.
+QString materialFamily()
+{
+    static QMutex mutex;
+    static bool tried = false;
+    static QString family;
+    QMutexLocker lock(&mutex);
+    if (!tried) {
+        tried = true;
+        if (QFile::exists(materialFontFile))
+            family = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(materialFontFile)).value(0);
+    }
+    return family;
+}
+
+// A glyph as an outline filling its em square, so it can be drawn at any size.
+bool paintGlyph(QPainter& painter, const QRectF& box, char16_t codePoint, const QColor& colour)
+{
+    const QString family = materialFamily();
+    if (family.isEmpty())
+        return false;
+    constexpr int reference = 240;
+    QFont font(family);
+    font.setPixelSize(reference);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath path;
+    path.addText(0, QFontMetricsF(font).ascent(), font, QString(QChar(codePoint)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / reference, box.height() / reference);
+    painter.fillPath(path, colour);
+    painter.restore();
+    return true;
+}
+
 // Names of the desktop icon theme that draw the same thing, the line ("symbolic") form first.
 // Only symbols that are shown in the text colour have one: a theme icon keeps its own colour.
 QStringList themeNamesFor(const QString& name)
@@ -183,28 +285,45 @@ QIcon themedIcon(const QString& name, const QColor& colour, int size)
 
 bool exists(const QString& name)
 {
-    return shapes().contains(name);
+    return shapes().contains(name) || glyphs().contains(name);
 }
 
-QPixmap pixmap(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)
+bool paint(QPainter& painter, const QRectF& box, const QString& name, const QColor& colour)
 {
-    const auto found = shapes().constFind(name);
-    if (found == shapes().constEnd() || size <= 0)
-        return QPixmap();
+    if (const auto glyph = glyphs().constFind(name); glyph != glyphs().constEnd()) {
+        if (paintGlyph(painter, box, *glyph, colour))
+            return true;
+    }
+    // A glyph whose font is missing shows the built-in folder instead of nothing.
+    auto found = shapes().constFind(name);
+    if (found == shapes().constEnd() && glyphs().contains(name))
+        found = shapes().constFind(QStringLiteral("folder.outline"));
+    if (found == shapes().constEnd())
+        return false;
     QString body = *found;
     body.replace(QStringLiteral("\"C\""), QLatin1Char('"') + colour.name(QColor::HexRgb) + QLatin1Char('"'));
     body.replace(QStringLiteral("\"W\""), QStringLiteral("\"#ffffff\""));
     const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">)") + body
         + QStringLiteral("</svg>");
     QSvgRenderer renderer(svg.toUtf8());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * colour.alphaF());
+    renderer.render(&painter, box);
+    painter.restore();
+    return true;
+}
+
+QPixmap pixmap(const QString& name, const QColor& colour, int size, qreal devicePixelRatio)
+{
+    if (!exists(name) || size <= 0)
+        return QPixmap();
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QPixmap out(QSize(size, size) * ratio);
     out.setDevicePixelRatio(ratio);
     out.fill(Qt::transparent);
     QPainter painter(&out);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(colour.alphaF());
-    renderer.render(&painter, QRectF(0, 0, size, size));
+    paint(painter, QRectF(0, 0, size, size), name, colour);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
+#include <QRectF>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -10,10 +12,15 @@
 // sidebar, the local-model picker, status lines, chevrons and checkmarks), drawn from built-in
 // vector shapes in any colour, so they look the same with every icon theme and without one.
 // Names follow the symbols' usual names ("checkmark.circle", "trash", …); an unknown name gives
-// an empty icon.
+// an empty icon. The knowledge stores' icons (stockIcons of the store editor, "folder" and a few
+// more) are glyphs of the Material Icons font (fonts-material-design-icons-iconfont, Apache-2.0),
+// chosen by a fixed map of names, tinted in the given colour.
 namespace CoreSymbols {
 
 bool exists(const QString& name);
+// Draws the symbol into the square `box` (its em square for a font glyph); false for an unknown
+// name, which draws nothing.
+bool paint(QPainter& painter, const QRectF& box, const QString& name, const QColor& colour);
 // The symbol `size` pixels square for the given device pixel ratio.
 QPixmap pixmap(const QString& name, const QColor& colour, int size, qreal devicePixelRatio = 1.0);
 QIcon icon(const QString& name, const QColor& colour, int size = 16);
