@@ -97,30 +97,32 @@ const QJsonValue* wertVon(const BelegBlatt::Zeile& zeile, const QString& id)
     return found != zeile.werte.cend() ? &found.value() : nullptr;
 }
 
-// Reads the rows of one export. The values of a row are found in one walk over its sorted map
-// instead of one search per column; date texts are read once per export, since a sheet holds the
-// same few hundred days again and again and each reading asks the time zone (taken to stay the
-// same for one export).
+// Reads the rows of one export. A row's values are found in one walk over its map, each key
+// sent to its columns; the columns of a key are looked up by where its characters lie, since the
+// index gives all its rows the same key texts, and by the text only for keys not seen before.
+// Date texts are read once per export, since a sheet holds the same few hundred days again and
+// again and each reading asks the time zone (taken to stay the same for one export).
 class Leser {
 public:
-    explicit Leser(const QList<BelegBlatt::Spalte>& spalten) : m_spalten(spalten), m_reihe(spalten.size())
+    explicit Leser(const QList<BelegBlatt::Spalte>& spalten) : m_spalten(spalten), m_naechste(spalten.size(), -1)
     {
-        std::iota(m_reihe.begin(), m_reihe.end(), qsizetype(0));
-        std::stable_sort(m_reihe.begin(), m_reihe.end(), [&spalten](qsizetype a, qsizetype b) { return spalten[a].id < spalten[b].id; });
+        // Columns of one id are chained, so that each of them gets the value.
+        for (qsizetype i = spalten.size() - 1; i >= 0; --i) {
+            const auto found = m_spalteVon.constFind(spalten[i].id);
+            if (found != m_spalteVon.cend())
+                m_naechste[i] = *found;
+            m_spalteVon.insert(spalten[i].id, i);
+        }
         m_werte.resize(spalten.size());
     }
 
     // The cells of a row, one per column, into `zellen`.
     void zeile(const BelegBlatt::Zeile& zeile, QList<Zelle>& zellen)
     {
-        auto it = zeile.werte.cbegin();
-        const auto end = zeile.werte.cend();
-        for (qsizetype index : m_reihe) {
-            const QString& id = m_spalten[index].id;
-            while (it != end && it.key() < id)
-                ++it;
-            m_werte[index] = (it != end && it.key() == id) ? &it.value() : nullptr;
-        }
+        std::fill(m_werte.begin(), m_werte.end(), nullptr);
+        for (auto it = zeile.werte.cbegin(), end = zeile.werte.cend(); it != end; ++it)
+            for (qsizetype s = spalteVon(it.key()); s >= 0; s = m_naechste[s])
+                m_werte[s] = &it.value();
         zellen.clear();
         const auto datum = [this](const QString& text) { return this->datum(text); };
         for (qsizetype i = 0; i < m_spalten.size(); ++i)
@@ -137,6 +139,31 @@ public:
     }
 
 private:
+    // The first column of a key (the rest follow m_naechste), -1 for none.
+    qsizetype spalteVon(const QString& key)
+    {
+        // Open addressing over the keys' character addresses. The rows stay unchanged while
+        // they are read, so an address with its length names one text throughout. The table
+        // stops taking keys when it is three-quarters full: rows made one by one, each with
+        // keys of its own, are then looked up by their texts.
+        const auto adresse = reinterpret_cast<quintptr>(key.constData());
+        const qsizetype laenge = key.size();
+        std::size_t platz = std::size_t((adresse >> 3) * 0x9E3779B97F4A7C15ull >> 57);
+        for (;; platz = (platz + 1) % std::size(m_schnell)) {
+            Schnell& s = m_schnell[platz];
+            if (s.adresse == adresse && s.laenge == laenge)
+                return s.spalte;
+            if (!s.adresse)
+                break;
+        }
+        const qsizetype spalte = m_spalteVon.value(key, -1);
+        if (adresse && m_schnellBelegt < std::size(m_schnell) * 3 / 4) {
+            m_schnell[platz] = { adresse, laenge, spalte };
+            ++m_schnellBelegt;
+        }
+        return spalte;
+    }
+
     std::optional<Date> datum(const QString& text)
     {
         // A date text of at most 10 characters has no time: its moment is the start of its day.
@@ -149,8 +176,17 @@ private:
         return *m_daten.insert(tag->toJulianDay(), Belegfelder::datum(text));
     }
 
+    struct Schnell {
+        quintptr adresse = 0;
+        qsizetype laenge = 0;
+        qsizetype spalte = -1;
+    };
+
     const QList<BelegBlatt::Spalte>& m_spalten;
-    QList<qsizetype> m_reihe;                 // column positions by ascending id
+    QHash<QString, qsizetype> m_spalteVon;    // first column of each id
+    QList<qsizetype> m_naechste;              // next column of the same id, -1 at the end
+    Schnell m_schnell[128];
+    std::size_t m_schnellBelegt = 0;
     QVarLengthArray<const QJsonValue*, 32> m_werte;
     QHash<qint64, std::optional<Date>> m_daten;   // by the day's Julian day number
     QHash<double, QString> m_texte;

@@ -210,3 +210,39 @@ TEST(BelegExport, LargeSheetsGiveTheTextOfSmallOnes)
     EXPECT_EQ(whole.size(), expected.size());
     EXPECT_TRUE(whole == expected) << whole.right(200).toStdString() << "\nexpected\n" << expected.right(200).toStdString();
 }
+
+TEST(BelegExport, RowsReadAlikeWhetherTheirKeysAreSharedOrEachTheirOwn)
+{
+    // The index gives all its rows the same key texts; rows made one by one have keys of their
+    // own, more than an export remembers by place. Each line is the line of its row alone,
+    // also under a column given twice and a file column of the row's own.
+    const Umgebung umgebung("Europe/Berlin", english);
+    const QString gemeinsamBetrag = QStringLiteral("grossAmount"), gemeinsamName = QStringLiteral("issuer.name");
+    QList<BelegBlatt::Zeile> rows;
+    for (int i = 0; i < 400; ++i) {
+        BelegBlatt::Werte werte;
+        if (i % 2) {
+            werte.insert(gemeinsamBetrag, 1.5 * i);
+            werte.insert(gemeinsamName, QStringLiteral("Shared %1").arg(i));
+        } else {
+            werte.insert(QString::fromLatin1("grossAmount"), QStringLiteral("%1.00").arg(i));
+            if (i % 3)
+                werte.insert(QString::fromLatin1("issuer.name"), QStringLiteral("Own, %1").arg(i));
+            werte.insert(QStringLiteral("unused.%1").arg(i), i);
+            if (i % 5 == 0)
+                werte.insert(QString::fromLatin1("_file"), QStringLiteral("renamed %1.pdf").arg(i));
+        }
+        if (i % 7 == 0)
+            werte.insert(QString::fromLatin1("vatAmount"), QStringLiteral("%1.03.2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+        rows.append(zeile(QString::number(i), werte, QStringLiteral("f%1.pdf").arg(i)));
+    }
+    const QList<BelegBlatt::Spalte> spalten { aussteller, betrag, steuer, aussteller };
+    QStringList lines = BelegExport::csvText(rows, spalten, u',').split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), rows.size() + 3);
+    EXPECT_EQ(lines.first(), QStringLiteral("File,Issuer,Amount,Tax,Issuer"));
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const QStringList alone = BelegExport::csvText({ rows[k] }, spalten, u',').split(QStringLiteral("\r\n"));
+        ASSERT_GE(alone.size(), 3);
+        EXPECT_EQ(lines[k + 1], alone[1]) << k;
+    }
+}
