@@ -1,7 +1,7 @@
 // The receipt exports and the receipt data index on 100,000 generated documents: each record has
 // a type, a date and details and 14 invoice fields (texts, three amounts, two dates), so the sheet
 // has 18 columns with the file column. Times are wall-clock (UseRealTime); CPU time is reported
-// beside them.
+// beside them, for the CSV text and the index as the whole process's (their workers included).
 //   - XLSX: BelegExport::xlsx; counters give the file size and the memory the export added at its
 //     peak over what the rows already held (goal: at most three times the file).
 //   - CSV: BelegExport::csvText.
@@ -134,7 +134,7 @@ void BM_Csv100000Rows(benchmark::State& state)
     state.counters["rows_per_s"] = benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["chars_M"] = double(laenge) / 1e6;
 }
-BENCHMARK(BM_Csv100000Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Csv100000Rows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 
 void BM_IndexFirstLoad100000(benchmark::State& state)
 {
@@ -150,7 +150,7 @@ void BM_IndexFirstLoad100000(benchmark::State& state)
     }
     state.counters["docs_per_s"] = benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_IndexFirstLoad100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_IndexFirstLoad100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 
 void BM_IndexUnchangedLoad100000(benchmark::State& state)
 {
@@ -167,7 +167,7 @@ void BM_IndexUnchangedLoad100000(benchmark::State& state)
     }
     state.counters["docs_per_s"] = benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_IndexUnchangedLoad100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_IndexUnchangedLoad100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -2,9 +2,12 @@
 
 #include "receipts/BelegWerte.h"
 #include "receipts/Belegpruefung.h"
+#include "receipts/Teilarbeit.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <vector>
 
 BelegdatenIndex::BelegdatenIndex(QObject* parent) : QObject(parent) {}
 
@@ -51,24 +54,44 @@ void BelegdatenIndex::spaltenNeu()
     emit spaltenChanged();
 }
 
+bool BelegdatenIndex::unveraendert(const KBDocument& dokument) const
+{
+    static const QString leer;
+    const auto bekannt = m_geprueft.constFind(dokument.id);
+    return bekannt != m_geprueft.cend() && bekannt->json == (dokument.belegJSON ? *dokument.belegJSON : leer)
+        && bekannt->contentHash == (dokument.contentHash ? *dokument.contentHash : leer);
+}
+
 void BelegdatenIndex::laden(const QList<KBDocument>& dokumente)
 {
     aufGuiThread();
+    // Which documents still have the check key they were looked at under. Large lists are
+    // compared in parts of 4,096 documents on up to eight workers, while nothing is written:
+    // the texts are mostly read from memory, which several threads read faster than one.
+    constexpr qsizetype teilGroesse = 4096;
+    const qsizetype n = dokumente.size();
+    std::vector<char> gleich(std::size_t(n), 0);
+    Teilarbeit::verteilen((n + teilGroesse - 1) / teilGroesse, n >= 5 * teilGroesse, [&] {
+        return [&](qsizetype t) {
+            for (qsizetype i = t * teilGroesse, bis = std::min(n, i + teilGroesse); i < bis; ++i)
+                gleich[std::size_t(i)] = unveraendert(dokumente[i]);
+        };
+    });
+
     bool geaendert = false;
     static const QString leer;
-    for (const KBDocument& dokument : dokumente) {
-        const QString& json = dokument.belegJSON ? *dokument.belegJSON : leer;
-        const QString& hash = dokument.contentHash ? *dokument.contentHash : leer;
+    // Documents looked at in this pass: a later entry with the same id is compared anew.
+    QSet<QString> gelesen;
+    for (qsizetype i = 0; i < n; ++i) {
+        const KBDocument& dokument = dokumente[i];
+        if (gleich[std::size_t(i)] && (gelesen.isEmpty() || !gelesen.contains(dokument.id)))
+            continue;
+        if (unveraendert(dokument))
+            continue;
         // The check key is remembered before the record is read: a text that cannot be decoded is
         // not read again until the text or the content hash changes.
-        const auto bekannt = m_geprueft.find(dokument.id);
-        if (bekannt != m_geprueft.end()) {
-            if (bekannt->json == json && bekannt->contentHash == hash)
-                continue;
-            *bekannt = { json, hash };
-        } else {
-            m_geprueft.insert(dokument.id, { json, hash });
-        }
+        m_geprueft.insert(dokument.id, { dokument.belegJSON ? *dokument.belegJSON : leer, dokument.contentHash ? *dokument.contentHash : leer });
+        gelesen.insert(dokument.id);
         if (auto satz = Belegfelder::gespeichert(dokument)) {
             m_werte.insert(dokument.id, gemeinsam(Belegfelder::flacheWerte(*satz)));
             m_saetze.insert(dokument.id, std::move(*satz));

@@ -61,6 +61,8 @@ private:
         bool operator==(const Pruefung&) const = default;
     };
     static Pruefung pruefung(const Belegdatensatz& satz);
+    // Whether the document has the check key it was last looked at under (read only).
+    bool unveraendert(const KBDocument& dokument) const;
 
     // The map with its keys taken from the keys met so far: the rows of many documents share a
     // few dozen keys, so each is held once, and rows, columns and exports compare the same texts.

@@ -101,6 +101,45 @@ TEST(BelegdatenIndex, LoadingFillsEntriesAndColumnsAndAnUnchangedListDoesNothing
     UserDefaults::standard().remove(Belegfelder::eigeneTitelSchluessel);
 }
 
+TEST(BelegdatenIndex, ALargeListGivesWhatItsDocumentsGiveOneByOne)
+{
+    // Large lists are compared on workers before they are read; the outcome is that of loading
+    // their documents one after another, also where an id comes twice in one list.
+    const Umgebung umgebung;
+    constexpr int anzahl = 30000;
+    const auto text = [](int i, int fassung) { return QStringLiteral(R"({"grossAmount": %1, "issuer": {"name": "I%2"}})").arg(i + fassung).arg(i % 13); };
+    QList<KBDocument> erste;
+    for (int i = 0; i < anzahl; ++i)
+        erste.append(gespeichert(satz(QStringLiteral("d%1").arg(i), text(i, 0))));
+    QList<KBDocument> zweite = erste;
+    zweite[7] = gespeichert(satz(QStringLiteral("d7"), text(7, 1)));                             // changed
+    zweite[20000] = gespeichert(satz(QStringLiteral("d20000"), text(20000, 0)), QStringLiteral("h2"));   // content changed
+    zweite[3] = gespeichert(satz(QStringLiteral("d11"), text(11, 1)));                            // changed, then as before
+    zweite[29000] = gespeichert(satz(QStringLiteral("d13"), text(13, 1)));                        // as before, then changed
+    zweite.append(gespeichert(satz(QStringLiteral("neu"), text(1, 5))));
+    zweite.insert(25000, gespeichert(satz(QStringLiteral("neu"), text(1, 4))));
+
+    BelegdatenIndex ganz, einzeln;
+    ganz.laden(erste);
+    einzeln.laden(erste);
+    EXPECT_EQ(ganz.saetze().size(), anzahl);
+    Signale signale(ganz);
+    ganz.laden(erste);
+    EXPECT_EQ(signale.seither(), (Zahlen { 0, 0, 0, 0 })) << "an unchanged large list";
+    ganz.laden(zweite);
+    EXPECT_EQ(signale.seither(), (Zahlen { 1, 1, 1, 0 }));
+    for (const KBDocument& d : std::as_const(zweite))
+        einzeln.laden({ d });
+    EXPECT_TRUE(ganz.saetze() == einzeln.saetze());
+    EXPECT_TRUE(ganz.werte() == einzeln.werte());
+    EXPECT_EQ(ganz.spalten(), einzeln.spalten());
+    EXPECT_EQ(ganz.saetze().value("d11").felderJSON, text(11, 0));
+    EXPECT_EQ(ganz.saetze().value("d13").felderJSON, text(13, 1));
+    EXPECT_EQ(ganz.saetze().value("neu").felderJSON, text(1, 5));
+    EXPECT_EQ(ganz.saetze().value("d7").felderJSON, text(7, 1));
+    EXPECT_FALSE(ganz.saetze().contains("d20000"));
+}
+
 TEST(BelegdatenIndex, ARecordNoLongerMatchingItsDocumentIsDropped)
 {
     const Umgebung umgebung;
