@@ -155,7 +155,7 @@ void KnowledgeBaseStore::prepareConnection()
     migrateIfNeeded();
     const QString file = m_activeVaultId.value_or(QString());
     if (!m_repairedFiles.contains(file)) {
-        removeDocumentsWithoutTheirChunks();
+        repairDocumentsWithoutTheirChunks();
         m_repairedFiles.insert(file);
     }
 }

@@ -221,8 +221,16 @@ public:
     void renameDocument(const QString& id, const QString& filename);
     void renameDocument(const QString& id, const QString& projectId, const QString& filename);
     void deleteDocument(const QString& id);
+    // Removes the content chunks and replaces the file's details, in one transaction. Until
+    // insertChunks() stores the new chunks the document is marked in its file; when a later process
+    // first opens a file with a document still marked, the re-reading was cut off: the document
+    // keeps its row, notes and tags, loses its content hash (it no longer matches what is stored)
+    // and is listed by documentsToReadAgain() until its chunks are stored, with a log line.
     void prepareDocumentForReindex(const QString& id, const QString& projectId, const QString& filename, qint64 byteSize,
                                    const QString& embeddingModel, const std::optional<QString>& contentHash);
+    // Documents of the open files (or of one project) whose re-reading an earlier process began
+    // and never finished: they have none of their content chunks until they are read again.
+    QStringList documentsToReadAgain(const std::optional<QString>& projectId = std::nullopt);
     qint64 bumpFileRevision(const QString& docId);
     void setFileRevision(const QString& docId, qint64 value);
     void setStoredFile(const QString& docId, const std::optional<QString>& name, const std::optional<QString>& ext);
@@ -655,11 +663,14 @@ private:
     // the tests do that) it is a plain file.
     void openVaultConnection(const QString& projectId, const QString& path, const SecureBytes* key);
     void removeVaultDatabaseFile(const QString& projectId);
-    // The first opening of a file in this process: documents added without their chunks go
-    // (active connection).
+    // A document waiting for its chunks has a kb_meta entry in its file under this key: "1" when
+    // it was added, "reread" when it was prepared for re-reading, "reread cut off" once a later
+    // process found it so.
     static inline const QString chunksPendingPrefix = QStringLiteral("chunks_pending ");
     static QString chunksPendingKey(const QString& docId) { return chunksPendingPrefix + docId; }
-    void removeDocumentsWithoutTheirChunks();
+    // The first opening of a file in this process (active connection): documents added without
+    // their chunks go; documents whose re-reading was cut off stay, waiting to be read again.
+    void repairDocumentsWithoutTheirChunks();
     // Vault files of projects that are no vault (left by a conversion that was cut off) go, after
     // the projects table was asked about each; once per process, at the main database's opening.
     void removeUnclaimedVaultFiles();

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The marks of a document waiting for its chunks (see KnowledgeBaseStore::chunksPendingPrefix).
+const QString addedMark = QStringLiteral("1");
+const QString rereadMark = QStringLiteral("reread");
+const QString rereadCutOffMark = QStringLiteral("reread cut off");
+const QString repairLog = QStringLiteral("KB REPAIR");
+
 const char* const documentColumns =
     "SELECT id, project_id, filename, source_type, byte_size, added_at, embedding_model, chunk_count, content_hash, "
     "source_url, folder_id, summary, auto_attrs, file_revision, stored_name, stored_ext, doc_type, doc_kind, page_count, "
@@ -93,43 +99,82 @@ void KnowledgeBaseStore::addDocument(const QString& id, const QString& projectId
             st.bindOptionalText(8, contentHash);
             st.bindOptionalText(9, sourceURL);
             stepDone(st);
-            KBStatement mark = prepare("INSERT OR REPLACE INTO kb_meta (key, value) VALUES (?, '1')");
+            KBStatement mark = prepare("INSERT OR REPLACE INTO kb_meta (key, value) VALUES (?, ?)");
             mark.bindText(1, chunksPendingKey(id));
+            mark.bindText(2, addedMark);
             stepDone(mark);
         });
     });
 }
 
-void KnowledgeBaseStore::removeDocumentsWithoutTheirChunks()
+void KnowledgeBaseStore::repairDocumentsWithoutTheirChunks()
 {
-    QStringList marked;
+    QList<std::pair<QString, QString>> marked;   // document id, mark
     {
-        KBStatement st = prepare("SELECT substr(key, ?) FROM kb_meta WHERE substr(key, 1, ?) = ?");
+        KBStatement st = prepare("SELECT substr(key, ?), value FROM kb_meta WHERE substr(key, 1, ?) = ?");
         st.bindInt64(1, chunksPendingPrefix.size() + 1);
         st.bindInt64(2, chunksPendingPrefix.size());
         st.bindText(3, chunksPendingPrefix);
         while (st.nextRow())
-            marked.append(st.text(0));
+            marked.append({ st.text(0), st.text(1) });
     }
-    for (const QString& id : std::as_const(marked)) {
-        bool removed = false;
+    bool changed = false;
+    for (const auto& [id, mark] : std::as_const(marked)) {
+        if (mark == rereadCutOffMark)
+            continue;
+        bool present = false;
+        const bool reread = mark == rereadMark;
         inTransaction([&] {
             KBStatement exists = prepare("SELECT 1 FROM kb_documents WHERE id = ?");
             exists.bindText(1, id);
-            removed = exists.nextRow();
+            present = exists.nextRow();
             exists.finalize();
-            if (removed)
+            if (present && reread) {
+                // Its old chunks are gone and its new ones never came: the document stays with
+                // what hangs on it, and no longer claims the hash of a file it does not hold.
+                KBStatement hash = prepare("UPDATE kb_documents SET content_hash = NULL WHERE id = ?");
+                hash.bindText(1, id);
+                stepDone(hash);
+                KBStatement cutOff = prepare("UPDATE kb_meta SET value = ? WHERE key = ?");
+                cutOff.bindText(1, rereadCutOffMark);
+                cutOff.bindText(2, chunksPendingKey(id));
+                stepDone(cutOff);
+                return;
+            }
+            if (present)
                 deleteDocumentRows(QStringLiteral("main"), id);
-            KBStatement mark = prepare("DELETE FROM kb_meta WHERE key = ?");
-            mark.bindText(1, chunksPendingKey(id));
-            stepDone(mark);
+            KBStatement gone = prepare("DELETE FROM kb_meta WHERE key = ?");
+            gone.bindText(1, chunksPendingKey(id));
+            stepDone(gone);
         });
-        if (removed)
-            CoreLog::write(QStringLiteral("KB REPAIR"), QStringLiteral("document %1 removed: it was added, but its chunks were never stored")
-                                                            .arg(id));
+        changed = changed || present;
+        if (present && reread)
+            CoreLog::write(repairLog, QStringLiteral("document %1 waits to be read again: its new chunks were never stored").arg(id));
+        else if (present)
+            CoreLog::write(repairLog, QStringLiteral("document %1 removed: it was added, but its chunks were never stored").arg(id));
     }
-    if (!marked.isEmpty())
+    if (changed)
         dropEmbeddingCache();
+}
+
+QStringList KnowledgeBaseStore::documentsToReadAgain(const std::optional<QString>& projectId)
+{
+    auto guard = lock();
+    openIfNeeded();
+    return scoped(projectId, [&] {
+        QStringList ids;
+        QString sql = QStringLiteral("SELECT d.id FROM kb_meta m JOIN kb_documents d ON m.key = ? || d.id WHERE m.value = ?");
+        if (projectId)
+            sql += QStringLiteral(" AND d.project_id = ?");
+        KBStatement st = prepare(sql);
+        st.bindText(1, chunksPendingPrefix);
+        st.bindText(2, rereadCutOffMark);
+        if (projectId)
+            st.bindText(3, *projectId);
+        while (st.nextRow())
+            ids.append(st.text(0));
+        return ids;
+    });
 }
 
 void KnowledgeBaseStore::insertChunks(const QString& docId, const QString& projectId, const QList<ChunkInput>& chunks,
@@ -234,6 +279,9 @@ void KnowledgeBaseStore::deleteDocument(const QString& id)
         KBStatement st = prepare("DELETE FROM kb_documents WHERE id = ?");
         st.bindText(1, id);
         stepDone(st);
+        KBStatement mark = prepare("DELETE FROM kb_meta WHERE key = ?");
+        mark.bindText(1, chunksPendingKey(id));
+        stepDone(mark);
     });
     dropEmbeddingCache();
 }
@@ -255,15 +303,27 @@ void KnowledgeBaseStore::prepareDocumentForReindex(const QString& id, const QStr
     auto guard = lock();
     openIfNeeded();
     writeProject(projectId, [&] {
-        deleteContentChunksHere(id);
-        KBStatement st = prepare("UPDATE kb_documents SET filename = ?, byte_size = ?, embedding_model = ?, content_hash = ?, "
-                                 "chunk_count = 0 WHERE id = ?");
-        st.bindText(1, filename);
-        st.bindInt64(2, byteSize);
-        st.bindText(3, embeddingModel);
-        st.bindOptionalText(4, contentHash);
-        st.bindText(5, id);
-        stepDone(st);
+        // The mark comes in the same transaction as the removal; insertChunks() takes it away. A
+        // document still waiting for its first chunks keeps the mark it has.
+        inTransaction([&] {
+            deleteContentChunksHere(id);
+            KBStatement st = prepare("UPDATE kb_documents SET filename = ?, byte_size = ?, embedding_model = ?, content_hash = ?, "
+                                     "chunk_count = 0 WHERE id = ?");
+            st.bindText(1, filename);
+            st.bindInt64(2, byteSize);
+            st.bindText(3, embeddingModel);
+            st.bindOptionalText(4, contentHash);
+            st.bindText(5, id);
+            stepDone(st);
+            if (sqlite3_changes(handle()) == 0)
+                return;
+            KBStatement mark = prepare("INSERT INTO kb_meta (key, value) VALUES (?, ?) "
+                                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value WHERE value <> ?");
+            mark.bindText(1, chunksPendingKey(id));
+            mark.bindText(2, rereadMark);
+            mark.bindText(3, addedMark);
+            stepDone(mark);
+        });
     });
     dropEmbeddingCache();
 }

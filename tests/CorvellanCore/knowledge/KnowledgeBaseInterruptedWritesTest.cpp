@@ -241,6 +241,169 @@ TEST_P(InterruptedAddTest, ADocumentWaitingForItsChunksInThisProcessIsLeftAlone)
     EXPECT_EQ(later.allChunks(QStringLiteral("D")).size(), chunksEach);
 }
 
+// ---- A document read again -----------------------------------------------------------------------
+
+constexpr int rereadDocuments = 5;
+
+QString rereadId(int n)
+{
+    return QStringLiteral("R-%1").arg(n);
+}
+
+// Runs only as the child of the test below: reads the documents R-0 … R-4 again, one after another,
+// until it is killed. With "wait" it asks for a line between the removal of a document's chunks and
+// the storing of its new ones.
+TEST(KnowledgeBaseRereaderChild, ReadsDocumentsAgainUntilKilled)
+{
+    const QString folder = qEnvironmentVariable("QM_KB_CHILD_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as a child process";
+    const bool wait = qEnvironmentVariable("QM_KB_CHILD_MODE") == u"wait";
+    KnowledgeBaseStore store(folder);
+    openProject(store, qgetenv("QM_KB_CHILD_KEY"));
+    for (int round = 1;; ++round) {
+        const QString id = rereadId(round % rereadDocuments);
+        store.prepareDocumentForReindex(id, project, id + QStringLiteral(" v%1.pdf").arg(round), round, QStringLiteral("embed"),
+                                        QStringLiteral("hash %1").arg(round));
+        writeLine("prepared " + id.toUtf8());
+        if (wait && !readStdinLine())
+            return;
+        store.insertChunks(id, project, chunksFor(id), {});
+        writeLine("stored " + id.toUtf8());
+    }
+}
+
+class InterruptedRereadTest : public InterruptedAddTest {
+protected:
+    void SetUp() override
+    {
+        InterruptedAddTest::SetUp();
+        if (IsSkipped())
+            return;
+        KnowledgeBaseStore store(folder.path());
+        openProject(store, keyHex);
+        const KBTag tag = store.createTag(QStringLiteral("kept"), std::nullopt);
+        for (int d = 0; d < rereadDocuments; ++d) {
+            store.addDocument(rereadId(d), project, rereadId(d) + QStringLiteral(".pdf"), KBSourceType::document, 10,
+                              QStringLiteral("embed"), QStringLiteral("hash 0"), std::nullopt, Date::now());
+            store.insertChunks(rereadId(d), project, chunksFor(rereadId(d)), {});
+            store.setTag(rereadId(d), tag.id, true);
+        }
+        tagId = tag.id;
+    }
+    Child startRereader(const char* mode)
+    {
+        return Child("KnowledgeBaseRereaderChild.*", { { QStringLiteral("QM_KB_CHILD_DIR"), folder.path() },
+                                                       { QStringLiteral("QM_KB_CHILD_MODE"), QLatin1String(mode) },
+                                                       { QStringLiteral("QM_KB_CHILD_KEY"), QString::fromLatin1(keyHex) } });
+    }
+    // Every document is still there with its tag, and either has all its chunks or waits to be
+    // read again with no content chunk and no content hash; the ids of those waiting.
+    QStringList expectCompleteOrWaiting(KnowledgeBaseStore& store)
+    {
+        const QStringList waiting = store.documentsToReadAgain();
+        EXPECT_EQ(store.documentsToReadAgain(project), waiting);
+        const QList<KBDocument> documents = store.listDocuments(project);
+        EXPECT_EQ(documents.size(), rereadDocuments);
+        for (const KBDocument& document : documents) {
+            SCOPED_TRACE(document.id.toStdString());
+            const qsizetype chunks = store.allChunks(document.id).size();
+            if (waiting.contains(document.id)) {
+                EXPECT_EQ(chunks, 0);
+                EXPECT_EQ(document.chunkCount, 0);
+                EXPECT_EQ(document.contentHash, std::nullopt);
+            } else {
+                EXPECT_EQ(chunks, chunksEach);
+                EXPECT_EQ(document.chunkCount, chunksEach);
+                EXPECT_TRUE(document.contentHash.has_value());
+            }
+        }
+        EXPECT_EQ(store.documentIdsWithAnyTag({ tagId }, project).size(), rereadDocuments);
+        return waiting;
+    }
+
+    QString tagId;
+};
+
+TEST_P(InterruptedRereadTest, AKillBetweenRemovingAndStoringChunksLeavesTheDocumentWaitingToBeReadAgain)
+{
+    LogCapture log;
+    {
+        Child child = startRereader("wait");
+        ASSERT_EQ(child.readLine(), "prepared R-1") << child.errors().toStdString();
+        child.write("go");
+        ASSERT_EQ(child.readLine(), "stored R-1");
+        ASSERT_EQ(child.readLine(), "prepared R-2");
+        child.killNow();
+    }
+    {
+        KnowledgeBaseStore store(folder.path());
+        openProject(store, keyHex);
+        EXPECT_EQ(expectCompleteOrWaiting(store), QStringList { rereadId(2) });
+        EXPECT_EQ(store.documentInfo(rereadId(2))->filename, QStringLiteral("R-2 v2.pdf"));
+        EXPECT_EQ(log.count(QStringLiteral("KB REPAIR: document R-2 waits to be read again")), 1)
+            << log.entries.join(u'\n').toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("KB REPAIR: ")), 1);
+    }
+    {
+        // A further opening still lists it, without a second log line, until it is read again.
+        KnowledgeBaseStore store(folder.path());
+        openProject(store, keyHex);
+        EXPECT_EQ(store.documentsToReadAgain(), QStringList { rereadId(2) });
+        EXPECT_EQ(log.count(QStringLiteral("KB REPAIR: ")), 1);
+        store.prepareDocumentForReindex(rereadId(2), project, QStringLiteral("R-2 v3.pdf"), 3, QStringLiteral("embed"),
+                                        QStringLiteral("hash 3"));
+        store.insertChunks(rereadId(2), project, chunksFor(rereadId(2)), {});
+        EXPECT_TRUE(store.documentsToReadAgain().isEmpty());
+    }
+    KnowledgeBaseStore store(folder.path());
+    openProject(store, keyHex);
+    EXPECT_TRUE(expectCompleteOrWaiting(store).isEmpty());
+    EXPECT_EQ(log.count(QStringLiteral("KB REPAIR: ")), 1);
+
+    // Killed wherever the reader happens to be, also inside a commit.
+    for (int round = 0; round < 4; ++round) {
+        Child child = startRereader("free");
+        ASSERT_TRUE(child.readLine().startsWith("prepared ")) << child.errors().toStdString();
+        QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+        child.killNow();
+    }
+    KnowledgeBaseStore later(folder.path());
+    openProject(later, keyHex);
+    expectCompleteOrWaiting(later);
+}
+
+TEST_P(InterruptedRereadTest, ADocumentNeverCompleteIsStillRemovedAndADeletedOneLeavesNoMark)
+{
+    LogCapture log;
+    {
+        // Added and prepared for re-reading, but never given chunks: it was never complete.
+        KnowledgeBaseStore store(folder.path());
+        openProject(store, keyHex);
+        store.addDocument(QStringLiteral("N"), project, QStringLiteral("N.pdf"), KBSourceType::document, 1, QStringLiteral("embed"),
+                          std::nullopt, std::nullopt, Date::now());
+        store.prepareDocumentForReindex(QStringLiteral("N"), project, QStringLiteral("N2.pdf"), 2, QStringLiteral("embed"), std::nullopt);
+        // Prepared for re-reading and then deleted; an unknown document prepared marks nothing.
+        store.prepareDocumentForReindex(rereadId(3), project, QStringLiteral("R-3 v1.pdf"), 1, QStringLiteral("embed"), std::nullopt);
+        store.deleteDocument(rereadId(3));
+        store.prepareDocumentForReindex(QStringLiteral("unknown"), project, QStringLiteral("x.pdf"), 1, QStringLiteral("embed"),
+                                        std::nullopt);
+    }
+    KnowledgeBaseStore store(folder.path());
+    openProject(store, keyHex);
+    EXPECT_FALSE(store.documentInfo(QStringLiteral("N")).has_value());
+    EXPECT_EQ(log.count(QStringLiteral("KB REPAIR: document N removed")), 1) << log.entries.join(u'\n').toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("KB REPAIR: ")), 1);
+    EXPECT_TRUE(store.documentsToReadAgain().isEmpty());
+    EXPECT_EQ(store.listDocuments(project).size(), rereadDocuments - 1);
+    EXPECT_EQ(Probe::writeProject(store, project,
+                                  [&] { return Probe::column(store, "SELECT key FROM kb_meta WHERE key LIKE 'chunks_pending %'"); }),
+              QStringList {});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndVault, InterruptedRereadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Vault" : "Plain"; });
+
 INSTANTIATE_TEST_SUITE_P(PlainAndVault, InterruptedAddTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Vault" : "Plain"; });
 
