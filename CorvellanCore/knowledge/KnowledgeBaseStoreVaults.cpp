@@ -34,7 +34,7 @@ constexpr quint64 chunkIdSeedSpan = 2234207627640833ULL;   // 2^51 - 2^44 + 1
 void requireDataKeyLength(const SecureBytes& key)
 {
     if (key.size() != std::size_t(CipherPageCodec::keySize))
-        throw KBStoreError::sqlError(QStringLiteral("a vault key has %1 bytes, not %2").arg(CipherPageCodec::keySize).arg(key.size()));
+        throw KBStoreError::sqlError(QStringLiteral("a vault key has %1 bytes, not %2").arg(key.size()).arg(CipherPageCodec::keySize));
 }
 
 // Whether another process has the database file open through SQLite: an open connection holds a

@@ -184,7 +184,12 @@ TEST_F(VaultTest, KeysOfTheWrongLengthFailAsStoreErrorsAndChangeNothing)
         const SecureBytes wrong(QByteArray(length, '\x07'));
         EXPECT_NO_THROW(store.setVaultKey(wrong, vault));
         EXPECT_TRUE(store.isVaultLocked(vault));
-        EXPECT_THROW(store.openVaultDatabase(vault, wrong), KBStoreError);
+        try {
+            store.openVaultDatabase(vault, wrong);
+            ADD_FAILURE() << "a key of the wrong length opened the vault";
+        } catch (const KBStoreError& error) {
+            EXPECT_EQ(error.text(), QStringLiteral("a vault key has %1 bytes, not 32").arg(length));
+        }
         EXPECT_THROW(store.encryptProjectData(plain, sampleBundle(), wrong), KBStoreError);
         EXPECT_FALSE(store.project(plain)->isVault);
         EXPECT_FALSE(QFile::exists(*store.vaultDatabasePath(plain)));
