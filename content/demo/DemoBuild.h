@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -80,6 +81,9 @@ QString filled(const QString& text, const QStringList& values);
 // projects), and the whole German library (the German law projects last).
 DemoLibrary aus(const DemoWorte& worte, Date now);
 DemoLibrary german(Date now);
+// The projects of a built library whose audience is in the set, in order, with the library's tags
+// that their documents or later versions carry.
+DemoLibrary selected(DemoLibrary built, const QSet<DemoAudience>& audiences);
 // The four law-firm projects of each variant.
 QList<DemoProject> germanLaw(Date now);
 QList<DemoProject> englishLaw(Date now);

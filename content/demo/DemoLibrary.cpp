@@ -11,13 +11,8 @@
 
 namespace DemoContent {
 
-DemoLibrary library(QStringView languageCode, const QSet<DemoAudience>& audiences, Date now)
+DemoLibrary selected(DemoLibrary built, const QSet<DemoAudience>& audiences)
 {
-    // The builder always builds the whole library of the language; the audiences only select.
-    DemoLibrary built = Unicode::lowercased(languageCode).startsWith(QLatin1String("de"))
-        ? german(now)
-        : aus(DemoWorte::worte(languageCode).value_or(DemoWorte::en()), now);
-
     QList<DemoProject> kept;
     QSet<QString> tagsInUse;
     for (DemoProject& project : built.projects) {
@@ -37,6 +32,15 @@ DemoLibrary library(QStringView languageCode, const QSet<DemoAudience>& audience
             tags.append(std::move(tag));
     }
     return DemoLibrary(tags, kept);
+}
+
+DemoLibrary library(QStringView languageCode, const QSet<DemoAudience>& audiences, Date now)
+{
+    // The builder always builds the whole library of the language; the audiences only select.
+    DemoLibrary built = Unicode::lowercased(languageCode).startsWith(QLatin1String("de"))
+        ? german(now)
+        : aus(DemoWorte::worte(languageCode).value_or(DemoWorte::en()), now);
+    return selected(std::move(built), audiences);
 }
 
 QList<DemoProject> projects(DemoAudience audience, QStringView languageCode, Date now)

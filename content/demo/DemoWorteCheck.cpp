@@ -1011,6 +1011,72 @@ QStringList fieldFaults(const DemoWorte::Field& field, const QString& text, cons
     return out;
 }
 
+// The quotation marks a language opens and closes a quotation with, where the law texts use them.
+struct QuoteMarks {
+    QChar open;
+    QChar close;
+};
+
+std::optional<QuoteMarks> quoteMarks(const Language& language)
+{
+    if (QLatin1String(language.code) == QLatin1String("de"))
+        return QuoteMarks { QChar(0x201E), QChar(0x201C) };
+    if (language.isEnglish())
+        return QuoteMarks { QChar(0x201C), QChar(0x201D) };
+    return std::nullopt;
+}
+
+QStringList proseFaultsIn(const Language& language, const QString& text, int maxPlaceholders)
+{
+    QStringList out;
+    checkCompleteness(QString(), text, language, out);
+    int placeholders = 0;
+    for (const QRegularExpressionMatch& m : matches(placeholderLikePattern(), text)) {
+        if (m.captured() == u"%@")
+            ++placeholders;
+        else
+            out.append(QStringLiteral("holds the format specifier %1").arg(m.captured()));
+    }
+    if (placeholders > maxPlaceholders)
+        out.append(QStringLiteral("holds %1 placeholders \"%@\" where %2 may stand").arg(placeholders).arg(maxPlaceholders));
+    QString rest = text;
+    blankOut(rest, placeholderLikePattern());   // reported above; no percent sign of a figure
+    const QStringList found = amounts(rest, language.amounts);
+    if (rest.count(u'€') != found.size())
+        out.append(QStringLiteral("has a euro sign outside an amount in the language's form"));
+    static const QRegularExpression blankPercent(QStringLiteral("[0-9] %"));
+    static const QRegularExpression signFirstPercent(QStringLiteral("%[0-9]"));
+    static const QRegularExpression directPercent(QStringLiteral("[0-9]%"));
+    const QRegularExpression& percent = language.percent == PercentForm::blankBefore ? blankPercent
+        : language.percent == PercentForm::signFirst                                 ? signFirstPercent
+                                                                                     : directPercent;
+    if (rest.count(u'%') != matches(percent, rest).size())
+        out.append(QStringLiteral("writes a percent sign not as the language writes percentages"));
+    if (const std::optional<QuoteMarks> marks = quoteMarks(language)) {
+        QString wrong = QStringLiteral("\"\u201C\u201D\u201E");
+        wrong.remove(marks->open).remove(marks->close);
+        if (std::any_of(text.begin(), text.end(), [&](QChar c) { return wrong.contains(c); }))
+            out.append(QStringLiteral("quotes with other marks than %1 … %2").arg(marks->open).arg(marks->close));
+    }
+    return out;
+}
+
+// Every text of a law-text file with where it stands ("projects[1].documents[2].lines[4]").
+void lawTexts(const QJsonValue& value, const QString& where, QList<std::pair<QString, QString>>& out)
+{
+    if (value.isString()) {
+        out.append({ where, value.toString() });
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            lawTexts(array[i], where + QStringLiteral("[%1]").arg(i), out);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            lawTexts(it.value(), where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key(), out);
+    }
+}
+
 QStringList missingEnglish(QStringView code)
 {
     return { code.toString() + QStringLiteral(": the English table is missing or unusable, so nothing can be checked against it") };
@@ -1105,6 +1171,49 @@ QStringList faults(const QJsonObject& data, QStringView code)
     const std::optional<DemoWorte> record = DemoWorte::fromData(data);
     if (record)
         out += faults(*record, code, stringList(data.value(QLatin1String("sameAsEnglish"))));
+    return out;
+}
+
+QStringList proseFaults(QStringView code, const QString& text, int maxPlaceholders)
+{
+    const Language* language = languageOf(code);
+    if (!language)
+        return { code.toString() + QStringLiteral(": is not a language of the demo library") };
+    return proseFaultsIn(*language, text, maxPlaceholders);
+}
+
+QStringList lawFaults(const QJsonObject& data, QStringView code, const QJsonObject& english)
+{
+    const Language* language = languageOf(code);
+    if (!language || (code != u"de" && code != u"en"))
+        return { code.toString() + QStringLiteral(": the law texts exist in German and English only") };
+    QStringList out;
+    const QStringList sameAsEnglish = stringList(data.value(QLatin1String("sameAsEnglish")));
+    QJsonObject texts = data;
+    texts.remove(QLatin1String("sameAsEnglish"));
+    QList<std::pair<QString, QString>> own;
+    lawTexts(texts, QString(), own);
+    QList<std::pair<QString, QString>> theirs;
+    lawTexts(english, QString(), theirs);
+    const QHash<QString, QString> englishAt(theirs.begin(), theirs.end());
+    for (const auto& [where, text] : own) {
+        // A dated line carries the one place of its date; no other text has one.
+        const bool line = where.contains(QLatin1String(".lines["));
+        for (const QString& fault : proseFaultsIn(*language, text, line ? 1 : 0))
+            out.append(QStringLiteral("%1: %2: %3").arg(code, where, fault));
+        if (where.endsWith(QLatin1String(".filename"))
+            && (!text.endsWith(QLatin1String(".pdf")) || text.size() <= 4 || text.contains(u'/') || text.contains(u':')))
+            out.append(QStringLiteral("%1: %2: must be a file name ending in \".pdf\" without \"/\" or \":\"").arg(code, where));
+        if (code != u"en" && englishAt.value(where) == text && !sameAsEnglish.contains(text))
+            out.append(QStringLiteral("%1: %2: is still the English text").arg(code, where));
+    }
+    for (const QString& listed : sameAsEnglish) {
+        const bool shared = std::any_of(own.begin(), own.end(), [&](const auto& entry) {
+            return entry.second == listed && englishAt.value(entry.first) == listed;
+        });
+        if (!shared)
+            out.append(QStringLiteral("%1: sameAsEnglish lists %2, which is no text the English file has at the same place").arg(code, quoted(listed)));
+    }
     return out;
 }
 

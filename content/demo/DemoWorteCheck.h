@@ -77,4 +77,16 @@ QStringList faults(const DemoWorte& record, QStringView code, const QStringList&
 // Faults of one field's text in a language, against the English record's text of that field.
 QStringList textFaults(QStringView code, QStringView field, const QString& text, const QStringList& sameAsEnglish = {});
 
+// Faults of a free text of the demo library written in a language's notation ("de" among them):
+// one line, NFC, ordinary blanks, ASCII digits, at most `maxPlaceholders` "%@" and no other format
+// specifier, every "€" part of an amount in the language's form, percentages in its form and, in
+// German and English, the language's quotation marks.
+QStringList proseFaults(QStringView code, const QString& text, int maxPlaceholders = 0);
+
+// Faults of the law-firm texts of one variant ("de" or "en", content/data/demo/law-*.json): every
+// text a sound prose text of the variant (a line may hold the one "%@" of its date), file names
+// ending in ".pdf", and in German no text the English file has at the same place unless the file
+// lists it in "sameAsEnglish" (the names of persons and firms).
+QStringList lawFaults(const QJsonObject& data, QStringView code, const QJsonObject& english);
+
 } // namespace DemoWorteCheck
