@@ -201,6 +201,12 @@ LetterPdf letterPdf(const DemoDocument& document, QStringView languageCode)
     const LetterWords words = wordsFor(languageCode);
     const QString date = formatter(words.dateLocale, words.datePattern, DateStyle::longStyle).text(document.letterDate);
 
+    // One letter is drawn at a time in the process. cairo, Pango and fontconfig each guard their
+    // own state, but letters drawn on several threads at once came out now and then with a face
+    // replaced by cairo's fallback font, or crashed in FreeType, while the same letters drawn one
+    // after another never did. The date and the qpdf pass stay outside the lock.
+    static std::mutex drawing;
+    std::unique_lock<std::mutex> drawingLock(drawing);
     QByteArray drawn;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendTo, &drawn, pageWidth, pageHeight);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
@@ -239,11 +245,15 @@ LetterPdf letterPdf(const DemoDocument& document, QStringView languageCode)
         }
     }
 
+    const cairo_status_t drawStatus = cairo_status(cr);
     g_object_unref(context);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
+    // A drawing error leaves the surface sound but stops every later operation on the context:
+    // such a file would lack what came after the error, so it counts as a failure too.
+    const cairo_status_t status = drawStatus != CAIRO_STATUS_SUCCESS ? drawStatus : cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    drawingLock.unlock();
     if (status != CAIRO_STATUS_SUCCESS) {
         logOnce(surfaceFailed, QStringLiteral("a demo letter could not be drawn: ") + QString::fromUtf8(cairo_status_to_string(status)));
         return { QByteArray(), page.unknownGlyphs() };

@@ -1,7 +1,9 @@
 #include "content/demo/DemoBuild.h"
+#include "content/demo/DemoWorte.h"
 
 #include "support/QtPrinters.h"
 #include "support/ScopedTimeZone.h"
+#include "support/TestEnvironment.h"
 
 #include "DemoTestSupport.h"
 
@@ -209,4 +211,74 @@ TEST(DemoFristen, EdgeCases)
     }
     EXPECT_EQ(local(berlinLease), QStringLiteral("2026-06-01 00:00"));
     EXPECT_NE(berlinLease, newYorkLease);
+}
+
+// The short and long dates of the twenty other record locales as ICU writes them, beside Babel's
+// (CLDR data of its own). Babel carries CLDR 41, ICU 72 carries CLDR 42: the forms that changed
+// between the two are listed, every other date must agree.
+TEST(DemoDates, OtherLocalesAsBabelWritesThem)
+{
+    const ScopedTimeZone zone("Europe/Berlin");
+    struct Day {
+        int year, month, day;
+    };
+    const Day days[] = { { 2026, 1, 5 }, { 2026, 3, 31 }, { 2026, 7, 14 }, { 2026, 12, 25 } };
+    struct Known {
+        const char* locale;
+        const char* style;
+        const char16_t* icu;
+        const char16_t* babel;
+    };
+    // CLDR 42 writes the Dutch abbreviated months without their full stop.
+    const Known known[] = {
+        { "nl_NL", "medium", u"5 jan 2026", u"5 jan. 2026" },
+        { "nl_NL", "medium", u"31 mrt 2026", u"31 mrt. 2026" },
+        { "nl_NL", "medium", u"14 jul 2026", u"14 jul. 2026" },
+        { "nl_NL", "medium", u"25 dec 2026", u"25 dec. 2026" },
+    };
+    QStringList requests;
+    QStringList ours;
+    for (const QString& code : DemoWorte::alleSprachen()) {
+        const DemoWorte record = *DemoWorte::worte(code);
+        if (code == u"en")
+            continue;
+        for (const auto& [style, name] : { std::pair { DemoContent::DateStyle::mediumStyle, "medium" }, std::pair { DemoContent::DateStyle::longStyle, "long" } }) {
+            const DemoContent::DateFormatter formatter = DemoContent::formatter(record.gebiet, std::nullopt, style);
+            for (const Day& d : days) {
+                requests.append(QStringLiteral("%1 %2 %3-%4-%5").arg(record.gebiet, QLatin1String(name)).arg(d.year).arg(d.month).arg(d.day));
+                ours.append(formatter.text(at(d.year, d.month, d.day, 12)));
+            }
+        }
+    }
+    ASSERT_EQ(requests.size(), 20 * 2 * 4);
+    const TestEnvironment::ProcessResult babel = TestEnvironment::runPython(QStringLiteral(R"(
+import datetime, sys
+from babel.dates import format_date
+for line in sys.stdin.read().splitlines():
+    locale, style, day = line.split(' ')
+    y, m, d = map(int, day.split('-'))
+    print(format_date(datetime.date(y, m, d), style, locale=locale))
+)"), {}, requests.join(u'\n').toUtf8());
+    if (!babel.ok() && babel.standardError.contains("No module named 'babel'"))
+        GTEST_SKIP() << "python3-babel is not installed";
+    ASSERT_TRUE(babel.ok()) << babel.standardError.toStdString();
+    const QStringList theirs = QString::fromUtf8(babel.standardOutput).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(theirs.size(), requests.size());
+    QSet<qsizetype> seen;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        if (ours[i] == theirs[i])
+            continue;
+        const QStringList request = requests[i].split(u' ');
+        const auto listed = std::find_if(std::begin(known), std::end(known), [&](const Known& k) {
+            return request[0] == QLatin1String(k.locale) && request[1] == QLatin1String(k.style) && ours[i] == QString::fromUtf16(k.icu)
+                && theirs[i] == QString::fromUtf16(k.babel);
+        });
+        if (listed == std::end(known))
+            ADD_FAILURE() << requests[i].toStdString() << ": ICU " << ours[i].toStdString() << ", Babel " << theirs[i].toStdString();
+        else
+            seen.insert(listed - std::begin(known));
+    }
+    // Each listed difference still stands, so the list says no more than the data does.
+    for (qsizetype k = 0; k < qsizetype(std::size(known)); ++k)
+        EXPECT_TRUE(seen.contains(k)) << known[k].locale << " " << known[k].style << " " << QString::fromUtf16(known[k].icu).toStdString();
 }

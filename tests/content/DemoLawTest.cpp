@@ -131,8 +131,9 @@ TEST(DemoLaw, BothVariantsHaveTheSameShape)
                 const int lines = e.lines == -1 ? v.memoLines : e.lines == -2 ? v.moduleLines : e.lines;
                 EXPECT_EQ(d.lines.size(), lines);
                 EXPECT_EQ(d.secondPage.has_value(), p == 0 && n == 0);
-                if (d.secondPage)
+                if (d.secondPage) {
                     EXPECT_EQ(d.secondPage->size(), v.memoSecondPage);
+                }
                 EXPECT_FALSE(d.note);
                 EXPECT_TRUE(d.filename.endsWith(QLatin1String(".pdf")));
                 if (d.deadline)

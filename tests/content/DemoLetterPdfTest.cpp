@@ -10,6 +10,7 @@
 
 #include "DemoTestSupport.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@
 #include <unicode/uscript.h>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 using namespace DemoTest;
 
@@ -124,16 +127,6 @@ bool isArabic(char32_t c)
     return uscript_getScript(UChar32(c), &status) == USCRIPT_ARABIC;
 }
 
-QString withoutSpace(const QString& text)
-{
-    QString out;
-    for (QChar c : text) {
-        if (!c.isSpace())
-            out += c;
-    }
-    return out;
-}
-
 // The Arabic letters of a text in logical order, compatibility forms folded (NFKC).
 QString arabicLetters(const QString& text)
 {
@@ -228,7 +221,21 @@ QString simplified(const QString& text)
     return text.simplified();
 }
 
-// pdftotext -raw keeps the order of drawing: each page's lines are its elements' texts.
+// The text without any white space.
+QString unspaced(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (!c.isSpace())
+            out += c;
+    }
+    return out;
+}
+
+// pdftotext -raw keeps the order of drawing: each page's lines are its elements' texts. Poppler
+// 22.12 starts a new line at some Devanagari vowel signs drawn as glyphs of their own (the "े"
+// of "के"), so in Hindi a page's text is compared as one run of characters without white space:
+// the same letters in the same order.
 void checkRawText(const QStringList& pages, int firstPage, const DemoDocument& d, const QString& code)
 {
     const QList<Element> elements = elementsOf(d, code);
@@ -243,7 +250,11 @@ void checkRawText(const QStringList& pages, int firstPage, const DemoDocument& d
             if (!simplified(line).isEmpty())
                 read.append(simplified(line));
         }
-        EXPECT_EQ(read, expected) << "page " << page;
+        if (code == u"hi") {
+            EXPECT_EQ(unspaced(read.join(QString())), unspaced(expected.join(QString()))) << "page " << page;
+        } else {
+            EXPECT_EQ(read, expected) << "page " << page;
+        }
     }
 }
 
@@ -336,3 +347,174 @@ TEST_P(DemoLetterPdfLanguage, EveryLetterPassesTheReaders)
 
 INSTANTIATE_TEST_SUITE_P(DemoLetterPdf, DemoLetterPdfLanguage, testing::ValuesIn(allCodes()),
                          [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+namespace {
+
+struct Drawn {
+    QString file;
+    QList<Word> words;
+    QString info;
+};
+
+Drawn draw(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    Drawn out { dir.filePath(name + QStringLiteral(".pdf")), {}, {} };
+    EXPECT_TRUE(TestEnvironment::writeFile(out.file, bytes));
+    out.words = bboxWords(out.file);
+    const TestEnvironment::ProcessResult info = TestEnvironment::run(QStringLiteral("pdfinfo"), { out.file });
+    EXPECT_TRUE(info.ok()) << info.standardError.toStdString();
+    out.info = QString::fromUtf8(info.standardOutput);
+    return out;
+}
+
+// The words pdftotext places on a page with their baseline at y (PDF user space) and their left
+// end at or right of x, left to right.
+QString wordsOnBaseline(const Drawn& drawn, int page, double y, double x = 0)
+{
+    QList<Word> on;
+    for (const Word& w : drawn.words) {
+        if (w.page == page && w.yMin < 842 - y && 842 - y < w.yMax && w.xMin >= x - 0.5)
+            on.append(w);
+    }
+    std::sort(on.begin(), on.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+    QStringList texts;
+    for (const Word& w : on)
+        texts.append(w.text);
+    return texts.join(u' ');
+}
+
+int pagesOf(const Drawn& drawn)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)\n"));
+    return pages.match(drawn.info).captured(1).toInt();
+}
+
+} // namespace
+
+// The layout's edges: letters without body lines, with more lines than the page holds, with an
+// empty or one-line second page, with a line wider than the page, markup-like text; the codes
+// that pick the German and the English words; the date as the day of the machine's zone.
+TEST(DemoLetterPdf, EdgesOfTheLayout)
+{
+    QM_REQUIRE_PROGRAM("pdftotext");
+    QM_REQUIRE_PROGRAM("pdftoppm");
+    const ScopedTimeZone zone("Europe/Berlin");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    DemoDocument letter(QStringLiteral("a.pdf"), QStringLiteral("Kestro Systems"), QStringLiteral("R&D <b>Plan</b> & more"), {});
+    letter.letterDate = at(2026, 3, 5, 23, 30);
+
+    // No body lines: the greeting at 561, the signature at 543.
+    const Drawn empty = draw(dir, QStringLiteral("empty"), DemoContent::pdf(letter, u"en"));
+    EXPECT_EQ(pagesOf(empty), 1);
+    EXPECT_EQ(wordsOnBaseline(empty, 1, 636), QStringLiteral("R&D <b>Plan</b> & more")) << "text, not markup";
+    EXPECT_EQ(wordsOnBaseline(empty, 1, 561), DemoWorte::en().pdfGruss.simplified());
+    EXPECT_EQ(wordsOnBaseline(empty, 1, 543), QStringLiteral("Kestro Systems"));
+    EXPECT_EQ(wordsOnBaseline(empty, 1, 790, 400), DemoWorte::en().pdfOrt.simplified() + QStringLiteral(" March 5, 2026"));
+
+    // The codes: German words for any code beginning with "de", English for unknown ones.
+    struct CodeCase {
+        const char16_t* code;
+        const char16_t* sameAs;
+    };
+    const CodeCase codes[] = { { u"DE", u"de" }, { u"de-AT", u"de" }, { u"de_ch", u"de" }, { u"en-GB", u"en" }, { u"xx", u"en" }, { u"", u"en" } };
+    for (const CodeCase& c : codes)
+        EXPECT_EQ(DemoContent::pdf(letter, QString::fromUtf16(c.code)), DemoContent::pdf(letter, QString::fromUtf16(c.sameAs))) << QString::fromUtf16(c.code).toStdString();
+    const Drawn german = draw(dir, QStringLiteral("german"), DemoContent::pdf(letter, u"de-AT"));
+    const QString germanPlace = DemoContent::germanWorte()->pdfOrt.simplified() + QLatin1Char(' ');
+    EXPECT_EQ(wordsOnBaseline(german, 1, 790, 400), germanPlace + QStringLiteral("05.03.2026"));
+    {
+        // 23:30 in Berlin is the next morning in Tokyo.
+        const ScopedTimeZone tokyo("Asia/Tokyo");
+        const Drawn later = draw(dir, QStringLiteral("tokyo"), DemoContent::pdf(letter, u"de"));
+        EXPECT_EQ(wordsOnBaseline(later, 1, 790, 400), germanPlace + QStringLiteral("06.03.2026"));
+    }
+
+    // 20 body lines stay on one page: the signature (at 543 − 34 × 20) and the lines from the
+    // nineteenth on fall below the bottom edge.
+    letter.lines.clear();
+    for (int k = 1; k <= 20; ++k)
+        letter.lines.append(QStringLiteral("Line%1").arg(k));
+    const Drawn full = draw(dir, QStringLiteral("full"), DemoContent::pdf(letter, u"en"));
+    EXPECT_EQ(pagesOf(full), 1);
+    EXPECT_EQ(wordsOnBaseline(full, 1, 590 - 34 * 17), QStringLiteral("Line18"));
+    int senders = 0;
+    for (const Word& w : full.words) {
+        EXPECT_FALSE(w.text == u"Line19" || w.text == u"Line20") << "below the page: " << w.text.toStdString();
+        senders += w.text == u"Systems";
+    }
+    EXPECT_EQ(senders, 1) << "the signature lies below the page, the sender at its top";
+
+    // An empty second page is a page with the band and the heading; one entry is bold at 15.
+    letter.lines = { QStringLiteral("One line") };
+    letter.secondPage = QStringList {};
+    const Drawn heading = draw(dir, QStringLiteral("heading"), DemoContent::pdf(letter, u"en"));
+    EXPECT_EQ(pagesOf(heading), 2);
+    QStringList second;
+    for (const Word& w : heading.words) {
+        if (w.page == 2)
+            second.append(w.text);
+    }
+    EXPECT_EQ(second.join(u' '), (QStringLiteral("Kestro Systems") + DemoWorte::en().pdfBedingungen).simplified());
+    letter.secondPage = QStringList { QStringLiteral("Clauses") };
+    const Drawn one = draw(dir, QStringLiteral("one"), DemoContent::pdf(letter, u"en"));
+    EXPECT_EQ(wordsOnBaseline(one, 2, 727), QStringLiteral("Clauses"));
+    // Its box is that of a 15-point text beside the 12-point heading's.
+    const auto heightOf = [&](const QString& text) {
+        const auto w = std::find_if(one.words.begin(), one.words.end(), [&](const Word& w) { return w.page == 2 && w.text == text; });
+        return w == one.words.end() ? 0.0 : w->yMax - w->yMin;
+    };
+    EXPECT_NEAR(heightOf(QStringLiteral("Clauses")) / heightOf(QStringLiteral("Kestro")), 15.0 / 12.0, 0.02);
+
+    // A line wider than the page runs past its right edge: nothing wraps, the last pixel column
+    // of the page is inked on that line's row.
+    letter.secondPage.reset();
+    letter.lines = { QString(QStringLiteral("W")).repeated(80) };
+    const QString wide = dir.filePath(QStringLiteral("wide.pdf"));
+    ASSERT_TRUE(TestEnvironment::writeFile(wide, DemoContent::pdf(letter, u"en")));
+    const TestEnvironment::ProcessResult picture =
+        TestEnvironment::run(QStringLiteral("pdftoppm"), { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"), wide,
+                                                           dir.filePath(QStringLiteral("wide")) });
+    ASSERT_TRUE(picture.ok()) << picture.standardError.toStdString();
+    const QImage image(dir.filePath(QStringLiteral("wide.png")));
+    ASSERT_EQ(image.size(), QSize(595, 842));
+    const auto inked = [&](int x, int yFrom, int yTo) {
+        for (int y = yFrom; y <= yTo; ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked(594, 842 - 590 - 10, 842 - 590)) << "the line reaches the right edge";
+    EXPECT_FALSE(inked(594, 842 - 590 + 30, 842 - 590 + 60)) << "and nothing wrapped below it";
+    const QColor band(image.pixel(300, 3));
+    EXPECT_NEAR(band.red(), 13, 2) << "the band in the accent colour";
+    EXPECT_NEAR(band.green(), 148, 2);
+    EXPECT_NEAR(band.blue(), 135, 2);
+}
+
+// Letters made on many threads at once, each its first letter on a fresh font map, are the
+// bytes of the same letters made one after another.
+TEST(DemoLetterPdf, SameBytesOnEveryThread)
+{
+    const ScopedTimeZone zone("Europe/Berlin");
+    QList<std::pair<DemoDocument, QString>> letters;
+    for (const char* code : { "de", "en", "ja", "ar", "hi", "th", "ko", "zh" }) {
+        const DemoLibrary library = DemoContent::library(QString::fromLatin1(code), everyone, at(2026, 3, 31, 9, 15));
+        letters.append({ library.projects[1].documents[0], QString::fromLatin1(code) });
+        letters.append({ library.projects[2].documents[0], QString::fromLatin1(code) });
+    }
+    QList<QByteArray> expected;
+    for (const auto& [document, code] : letters)
+        expected.append(DemoContent::pdf(document, code));
+    std::vector<QByteArray> made(size_t(letters.size()));
+    std::vector<std::thread> threads;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        threads.emplace_back([&, i] { made[size_t(i)] = DemoContent::pdf(letters[i].first, letters[i].second); });
+    for (std::thread& t : threads)
+        t.join();
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        EXPECT_FALSE(made[size_t(i)].isEmpty());
+        EXPECT_EQ(made[size_t(i)], expected[i]) << letters[i].second.toStdString() << " " << letters[i].first.filename.toStdString();
+    }
+}

@@ -117,8 +117,9 @@ TEST(DemoLibrary, EveryLanguageHoldsTheWholeCatalogue)
             forEachDocument(DemoLibrary({}, { p }), [&](const DemoProject&, const DemoDocument& d, bool) {
                 SCOPED_TRACE(d.filename.toStdString());
                 EXPECT_TRUE(d.filename.endsWith(QLatin1String(".pdf")));
-                if (d.folderKey)
+                if (d.folderKey) {
                     EXPECT_TRUE(folderKeys.contains(*d.folderKey)) << d.folderKey->toStdString();
+                }
                 for (const QString& tag : d.tags)
                     EXPECT_TRUE(tagNames.contains(tag)) << tag.toStdString();
                 for (auto it = d.fieldValues.begin(); it != d.fieldValues.end(); ++it)
@@ -430,4 +431,29 @@ TEST(DemoChatSources, CitationsBecomeStoredSources)
     };
     for (const Case& c : cases)
         EXPECT_EQ(sourcesJSON(c.citations, c.ids), c.expected) << c.name;
+}
+
+// "%@" filled strictly in order; the search goes on after each inserted value, so a value that
+// itself holds "%@" stays as it is.
+TEST(DemoLibrary, PlaceholdersFillInOrder)
+{
+    struct Case {
+        const char* text;
+        QStringList values;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "Order %@ of %@", { "AB-1", "2026" }, "Order AB-1 of 2026" },
+        { "X %@ Y %@", { "%@", "z" }, "X %@ Y z" },
+        { "%@%@", { "a%@", "b" }, "a%@b" },
+        { "%@%@", { "x", "y" }, "xy" },
+        { "one %@", { "1", "2" }, "one 1" },
+        { "%@ and %@", { "1" }, "1 and %@" },
+        { "a%@b", { "" }, "ab" },
+        { "no placeholder", { "1" }, "no placeholder" },
+        { "%@", {}, "%@" },
+        { "100% %@", { "sure" }, "100% sure" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DemoContent::filled(QString::fromUtf8(c.text), c.values), QString::fromUtf8(c.expected)) << c.text;
 }
