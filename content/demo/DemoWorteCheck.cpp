@@ -611,6 +611,18 @@ QStringList foreignLetters(const QString& prose, const Language& language)
     return runs;
 }
 
+// Whether a text holds a letter of the language's own script (not one common to all scripts).
+bool holdsOwnLetter(const QString& text, const Language& language)
+{
+    for (char32_t c : Unicode::codePoints(text)) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(UChar32(c), &status);
+        if (U_SUCCESS(status) && u_isalpha(UChar32(c)) && std::find(language.scripts.begin(), language.scripts.end(), script) != language.scripts.end())
+            return true;
+    }
+    return false;
+}
+
 // The Han characters of a text that ICU's Traditional-Simplified transform would change.
 QString traditionalCharacters(const QString& prose)
 {
@@ -927,12 +939,17 @@ void checkShape(const QString& name, const QString& text, const Context& context
     }
 }
 
-void checkScript(const QString& text, const Reading& reading, const Context& context, QStringList& out)
+void checkScript(const QString& name, const QString& text, const Reading& reading, const Context& context, QStringList& out)
 {
     const Language& language = context.language;
     const QStringList foreign = foreignLetters(reading.prose, language);
+    // Outside Latin script every field also holds letters of its own: a line of cast, figures and
+    // identifiers alone reads as the English line left in place. Only the fields the file lists
+    // as the English text are exempt.
     if (!foreign.isEmpty())
         out.append(QStringLiteral("holds letters outside its script and the cast: %1").arg(foreign.join(QStringLiteral(", "))));
+    else if (!language.isLatin() && !context.sameAsEnglish.contains(name) && !holdsOwnLetter(text, language))
+        out.append(QStringLiteral("holds no letter of its script"));
     if (QLatin1String(language.code) == QLatin1String("zh")) {
         const QString traditional = traditionalCharacters(reading.prose);
         if (!traditional.isEmpty())
@@ -993,7 +1010,7 @@ QStringList fieldFaults(const DemoWorte::Field& field, const QString& text, cons
             if (name.size() > 1 && name[0] == u'z' && name[1].isUpper())
                 checkLabel(name, text, englishField, context, out);
             checkShape(name, text, context, out);
-            checkScript(text, reading, context, out);
+            checkScript(name, text, reading, context, out);
             checkCast(text, englishField, context, out);
         }
     }

@@ -219,6 +219,13 @@ TEST(DemoWorte, CheckFindsEachFault)
         { "tr", "zSkonto", u"%@ tarihine kadar ödemede %2 erken ödeme indirimi", u"%@ tarihine kadar ödemede %2$@ erken ödeme indirimi", "placeholders" },
         { "sv", "chatFamilieF1", u"När är Milas turnering, och vad kostar anmälan?", u"När är turneringen, och vad kostar anmälan?", "lacks \"Mila\"" },
         { "pt", "p2Pack5", u"Partida: 8h no centro juvenil", u"Partida: 8:00 no centro juvenil", "clock times" },
+        // Outside Latin script a field of cast, figures and identifiers alone is no translation.
+        { "zh", "zIbanAT48", u"IBAN账号：AT48 2081 5004 7180 0094", u"IBAN：AT48 2081 5004 7180 0094", "no letter of its script" },
+        { "ja", "zIbanAT61", u"IBANコード：AT61 3621 0061 5020 0079", u"IBAN：AT61 3621 0061 5020 0079", "no letter of its script" },
+        { "ko", "dateiStrom", u"전기 요금 청구서 %@.pdf", u"%@.pdf", "no letter of its script" },
+        { "th", "titelStrom", u"ใบแจ้งค่าไฟฟ้าประจำปี %@", u"%@", "no letter of its script" },
+        { "hi", "dateiSteuer", u"आयकर निर्धारण आदेश %@.pdf", u"%@.pdf", "no letter of its script" },
+        { "ar", "dateiZeugnis", u"شهادة Mila المدرسية %@.pdf", u"Mila %@.pdf", "no letter of its script" },
     };
     for (const TextCase& c : textCases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.field);
@@ -241,7 +248,6 @@ TEST(DemoWorte, CheckFindsEachFault)
         { "zh", "zBezugABLS", u"参考：AB-%@-0293，送货单 LS-%@-4711" },
         { "zh", "chatKundenA2", u"是的：%@-0641 号发票对应订单确认 AB-%@-0293，含税总额 18.000,00 €，付款截止日期为 %@ [1]。" },
         { "zh", "pdfOrt", u"阿尔勒瑙，" },
-        { "zh", "zIbanAT48", u"IBAN：AT48 2081 5004 7180 0094" },
         { "zh", "zUst3000", u"增值税 20%：3.000,00 €" },
         { "ja", "p2Spiel1", u"9:00  ホレラウ 対 タージング、2番ピッチ" },
         { "ja", "zVerbrauch", u"使用量：2.418 kWh" },
@@ -265,6 +271,10 @@ TEST(DemoWorte, CheckFindsEachFault)
     // file says so.
     EXPECT_EQ(DemoWorteCheck::textFaults(u"fr", u"absKestro", english.absKestro), QStringList { QStringLiteral("fr: absKestro: is still the English text") });
     EXPECT_TRUE(DemoWorteCheck::textFaults(u"es", u"zIbanAT48", english.zIbanAT48, { QStringLiteral("zIbanAT48") }).isEmpty());
+    // Listed, the English IBAN line needs no letter of the script either; unlisted it is both faults.
+    EXPECT_TRUE(DemoWorteCheck::textFaults(u"ko", u"zIbanAT48", english.zIbanAT48, { QStringLiteral("zIbanAT48") }).isEmpty());
+    EXPECT_EQ(DemoWorteCheck::textFaults(u"hi", u"zIbanAT61", english.zIbanAT61),
+              (QStringList { QStringLiteral("hi: zIbanAT61: holds no letter of its script"), QStringLiteral("hi: zIbanAT61: is still the English text") }));
     EXPECT_EQ(DemoWorteCheck::textFaults(u"fr", u"p2Garantie1", english.p2Garantie1, { QStringLiteral("p2Garantie1") }),
               QStringList { QStringLiteral("fr: p2Garantie1: is listed in sameAsEnglish, where only senders, the IBAN lines and pdfOrt may be") });
 }
