@@ -46,9 +46,9 @@ QSet<QString> namesOf(const QList<KBTag>& tags)
 
 } // namespace
 
-// A whole library written into a store by its public operations reads back as it was built, and
-// each smart folder's query, parsed as the store's smart folders are, finds exactly the documents
-// carrying its tag.
+// A whole library written into a store by its public operations reads back as it was built, each
+// smart folder's query, parsed as the store's smart folders are, finds exactly the documents
+// carrying its tag, and each chat's messages carry sources that name stored documents.
 class DemoStoreImportLanguage : public testing::TestWithParam<const char*> {};
 
 TEST_P(DemoStoreImportLanguage, LibraryReadsBackFromTheStore)
@@ -211,6 +211,24 @@ TEST_P(DemoStoreImportLanguage, LibraryReadsBackFromTheStore)
                 ++chats;
                 EXPECT_EQ(sessions[0].title, project.chat->title);
                 EXPECT_EQ(sessions[0].id, imported.sessionIds.value(project.name));
+                // The turns in order, each answer with sources that name stored documents.
+                const QList<ChatMessage> messages = store.listMessages(sessions[0].id);
+                ASSERT_EQ(messages.size(), project.chat->turns.size());
+                for (qsizetype i = 0; i < messages.size(); ++i) {
+                    const DemoTurn& turn = project.chat->turns[i];
+                    EXPECT_EQ(messages[i].role, turn.isUser ? ChatRole::user : ChatRole::assistant);
+                    EXPECT_EQ(messages[i].text, turn.text);
+                    EXPECT_EQ(messages[i].sourcesJSON, DemoContent::sourcesJSON(turn.citations, ids));
+                    EXPECT_EQ(messages[i].sourcesJSON.has_value(), !turn.isUser);
+                    if (!messages[i].sourcesJSON)
+                        continue;
+                    const std::optional<QList<RAGSource>> sources =
+                        RAGSource::listFromJson(QJsonDocument::fromJson(messages[i].sourcesJSON->toUtf8()).array());
+                    ASSERT_TRUE(sources);
+                    ASSERT_EQ(sources->size(), turn.citations.size());
+                    for (const RAGSource& source : *sources)
+                        EXPECT_EQ(documents.value(source.docId).filename, source.document);
+                }
             }
         }
         // Every library carries a smart folder, a chat and a deadline in each non-law project.

@@ -155,6 +155,19 @@ Imported write(KnowledgeBaseStore& store, const DemoLibrary& library, QStringVie
             const QString sessionId = KnowledgeBaseStore::newId();
             out.sessionIds.insert(project.name, sessionId);
             store.createSession(sessionId, projectId, project.chat->title, std::nullopt);
+            // The turns a second apart, so the store lists them in their order; an answer keeps
+            // its sources as a stored message does.
+            for (qsizetype i = 0; i < project.chat->turns.size(); ++i) {
+                const DemoTurn& turn = project.chat->turns[i];
+                ChatMessage message;
+                message.id = KnowledgeBaseStore::newId();
+                message.sessionId = sessionId;
+                message.role = turn.isUser ? ChatRole::user : ChatRole::assistant;
+                message.text = turn.text;
+                message.sourcesJSON = DemoContent::sourcesJSON(turn.citations, documentIds);
+                message.createdAt = importedAt.addingTimeInterval(double(i));
+                store.addMessage(message, false);
+            }
         }
     }
 

@@ -13,7 +13,8 @@ class KnowledgeBaseStore;
 // importer of the demo material would: the tags, every project with its appearance and parents,
 // its folders, field definitions, documents (the letter PDF's size and SHA-256, folder, tags,
 // note, field values, deadline with its payment as the recurrence), the later versions of its
-// documents, its smart searches and its chat session. Store errors are thrown as they come.
+// documents, its smart searches, its chat session and the chat's turns as messages (an answer
+// with its sources JSON). Store errors are thrown as they come.
 namespace DemoStoreImport {
 
 struct Imported {
