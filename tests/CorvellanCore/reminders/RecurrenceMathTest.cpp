@@ -153,8 +153,9 @@ TEST(RecurrenceMath, ChargesEqualDateutilAcrossZonesAndDaylightSavingChanges)
             for (qsizetype i = 0; i < charges.size(); ++i) {
                 ASSERT_EQ(unix(charges[i]), want[i].toDouble()) << zone << ": " << s.name << ", charge " << i;
                 // The charge after a charge is the next one, never the charge itself.
-                if (i + 1 < charges.size() && i % 7 == 0)
+                if (i + 1 < charges.size() && i % 7 == 0) {
                     ASSERT_EQ(RecurrenceMath::nextCharge(r, charges[i]), charges[i + 1]) << zone << ": " << s.name;
+                }
             }
             // A window in the middle of the series lists the same charges as the whole series.
             if (charges.size() > 10) {
