@@ -1,5 +1,7 @@
 #include "platform/ReminderCenter.h"
 
+#include "foundation/Text.h"
+
 #include "foundation/CoreLog.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/LogManager.h"
@@ -50,24 +52,6 @@ QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 
 // The reply-less text of a D-Bus error for the debug log.
 QString errorText(const QDBusMessage& reply) { return reply.errorName() + QStringLiteral(": ") + reply.errorMessage(); }
-
-// Text for a notification body that the server reads as markup.
-QString escapedMarkup(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
-    return out;
-}
 
 // A program path as the double-quoted first word of ExecStart=: the specifier sign doubled (the
 // program's own path sees no variable expansion). systemd refuses a program path holding a
@@ -337,7 +321,7 @@ bool ReminderCenter::notify(const ReminderRequest& request, bool& serverMissing)
     const bool markup = listed.contains(QStringLiteral("body-markup"));
     QString body = request.subtitle ? *request.subtitle + u'\n' + request.body : request.body;
     if (markup)
-        body = escapedMarkup(body);
+        body = Unicode::escapedMarkup(body);
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(DesktopNotifier::desktopEntry));
     if (listed.contains(QStringLiteral("sound")))

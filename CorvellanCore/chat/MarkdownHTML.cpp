@@ -17,23 +17,6 @@ enum class ListKind { ordered, unordered };
 
 const QString fence = QStringLiteral("```");
 
-QString escaped(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    for (QChar c : text) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
-    return out;
-}
-
 // ICU's \s: tab, line feed, form feed, carriage return and the separators of category Z.
 bool isRegexSpace(QChar c)
 {
@@ -264,7 +247,7 @@ QString wellNested(const QString& html)
 
 QString inlineHTML(QStringView text)
 {
-    QString html = apply(codeSpans(), escaped(text));
+    QString html = apply(codeSpans(), Unicode::escapedMarkup(text));
     html = links(images(html));
     for (const InlineRule& rule : emphasisRules())
         html = apply(rule, html);
@@ -370,7 +353,7 @@ QString body(const QString& markdown)
             QStringList code;
             ++i;
             while (i < lines.size() && !Unicode::startsWithCharacters(trimmedAt(i), fence))
-                code.append(escaped(lines[i++]));
+                code.append(Unicode::escapedMarkup(lines[i++]));
             ++i;   // the closing fence
             out += QStringLiteral("<pre><code>") + code.join(QLatin1Char('\n')) + QStringLiteral("</code></pre>\n");
             continue;

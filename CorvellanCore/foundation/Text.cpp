@@ -398,6 +398,23 @@ QString fromCodePoint(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
+QString escapedMarkup(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString escapedForLogLine(QStringView text)
 {
     auto needsEscape = [](char32_t c) {

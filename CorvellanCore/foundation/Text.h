@@ -68,4 +68,8 @@ QString fromCodePoint(char32_t c);
 // end a line early or pass for another entry.
 QString escapedForLogLine(QStringView text);
 
+// Text set into markup (HTML, a notification body): "&", "<" and ">" as their character
+// entities, everything else as it is (quotes stay, so the result belongs in element content only).
+QString escapedMarkup(QStringView text);
+
 } // namespace Unicode
