@@ -2,6 +2,7 @@
 
 #include "content/demo/DemoBuild.h"
 #include "content/demo/DemoWorte.h"
+#include "content/demo/PdfWithoutInfo.h"
 
 #include "foundation/CoreLog.h"
 #include "foundation/Text.h"
@@ -10,10 +11,6 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
-// qpdf 11 uses std::shared_ptr throughout; PointerHolder stays out.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <atomic>
 #include <memory>
@@ -169,26 +166,6 @@ cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int l
 {
     static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), qsizetype(length));
     return CAIRO_STATUS_SUCCESS;
-}
-
-// The file without its document information and with an identifier computed from its content;
-// nothing when qpdf cannot read or write it.
-std::optional<QByteArray> withoutInfo(const QByteArray& drawn)
-{
-    try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("letter.pdf", drawn.constData(), size_t(drawn.size()));
-        pdf.getTrailer().removeKey("/Info");
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.setDeterministicID(true);
-        writer.write();
-        std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace
