@@ -5,11 +5,13 @@
 // BM_Ocrmypdf runs ocrmypdf (Debian package "ocrmypdf", not needed by the build) on the same
 // scans with as many jobs as our workers (the three-page scan with one job, a ten-page scan with
 // eight, one page with one), so that its seconds stand beside ours; it is skipped when the program
-// is missing. Run both under the same `taskset -c` for figures of the same processors. QM_BENCH_SCAN=<path> also writes the scan out for other tools.
+// is missing. BM_TesseractCli runs bare tesseract on the one-page scan with one thread, beside
+// BM_SearchablePdf/1/1. Run all under the same `taskset -c` for figures of the same processors. QM_BENCH_SCAN=<path> also writes the scan out for other tools.
 #include "extraction/ImageMetadataReader.h"
 #include "extraction/OCRService.h"
 #include "support/TestPdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -143,6 +145,53 @@ static void BM_Ocrmypdf(benchmark::State& state)
     state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Ocrmypdf)->Args({ 3, 1 })->Args({ 10, 8 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// Bare tesseract on the scan's own page images (pdfimages -j takes the JPEGs out unchanged),
+// writing its searchable PDF with one thread and the languages ours reads (English and German):
+// the floor BM_SearchablePdf/1/1 stands beside. Skipped when tesseract or pdfimages is missing.
+static void BM_TesseractCli(benchmark::State& state)
+{
+    const QString tesseract = QStandardPaths::findExecutable("tesseract");
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    if (tesseract.isEmpty() || pdfimages.isEmpty()) {
+        state.SkipWithError("tesseract or pdfimages is not installed");
+        return;
+    }
+    const QByteArray& bytes = scan(int(state.range(0)));
+    QTemporaryDir dir;
+    QFile file(dir.filePath("scan.pdf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("the scan could not be written");
+        return;
+    }
+    file.close();
+    if (QProcess::execute(pdfimages, { "-j", file.fileName(), dir.filePath("page") }) != 0) {
+        state.SkipWithError("pdfimages could not take the page images out");
+        return;
+    }
+    const QStringList images = QDir(dir.path()).entryList({ "page-*.jpg" }, QDir::Files, QDir::Name);
+    if (images.size() != state.range(0)) {
+        state.SkipWithError("pdfimages gave another number of page images");
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("OMP_THREAD_LIMIT", "1");
+    for (auto _ : state) {
+        for (const QString& image : images) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(tesseract, { dir.filePath(image), dir.filePath(image + ".out"), "-l", "eng+deu", "--dpi", "300", "pdf" });
+            if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+                state.SkipWithError(process.readAllStandardError().constData());
+                return;
+            }
+        }
+    }
+    state.counters["s_per_page"] = benchmark::Counter(double(images.size()) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pages"] = double(images.size());
+    state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TesseractCli)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 static void BM_ImageMetadataRead(benchmark::State& state)
 {
