@@ -75,10 +75,16 @@ QList<Antwortblock> Antwortblock::zerlege(const QString& answer)
                 if (!isSeparatorRow(cells))
                     rows.append(std::move(cells));
             }
-            if (rows.size() == 1)
-                blocks.append({ Text { rows.front().join(QStringLiteral("  ")) } });
-            else if (rows.size() >= 2)
+            // One row is text: its cells joined by two spaces, untrimmed ("|||" gives two
+            // spaces). A row of one empty cell ("| |") joins to nothing and adds no block, as an
+            // empty text would show an empty bubble.
+            if (rows.size() == 1) {
+                QString joined = rows.front().join(QStringLiteral("  "));
+                if (!joined.isEmpty())
+                    blocks.append({ Text { std::move(joined) } });
+            } else if (rows.size() >= 2) {
                 blocks.append({ Tabelle { rows.front(), rows.mid(1) } });
+            }
             continue;
         }
         pending.append(lines[i++]);

@@ -57,6 +57,7 @@ TEST(Antwortblock, AnswersAreCutIntoTextTablesAndCode)
         { "| a | b |\n|---|---|", { text("a  b") } },
         { "|||\n|---|---|", { text("  ") } },
         { "|---|\n|---|", {} },
+        { "|:--|--:|\n| |\nafter", { text("after") } },
         { "before\n| lonely |\nafter", { text("before\n| lonely |\nafter") } },
         { "| a || c |\n| - |  | - |", { table({ "a", "", "c" }, { { "-", "", "-" } }) } },
         { "| a\\| b |\n| c | d |", { table({ "a\\", "b" }, { { "c", "d" } }) } },
