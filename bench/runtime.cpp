@@ -394,8 +394,9 @@ void outputLayer(benchmark::State& state, const char* name)
 
 // One prompt step's matrix-matrix product on the 4-bit Gemma 3 1B MLP shapes (gate and up
 // together, 2 x 6912 x 1152, and down, 1152 x 6912) for a 512-token chunk, in GFLOP/s: the
-// part of a prompt step that the weights' panels and the micro-tiles decide; and for one token,
-// the matrix-vector kernels on weights that stay in the cache. Built in memory.
+// part of a prompt step that the matrix-matrix kernels decide (integer dot products on x86 with
+// AVX2, dequantized float panels elsewhere); and for one token, the matrix-vector kernels on
+// weights that stay in the cache. Built in memory.
 void promptProduct(benchmark::State& state, bool down)
 {
     const int64_t T = state.range(0), hidden = 1152, inter = 6912;

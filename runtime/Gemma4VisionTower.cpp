@@ -83,6 +83,7 @@ Gemma4VisionTower::Linear Gemma4VisionTower::linear(const QString& module, int64
     const QString inner = module + QStringLiteral(".linear");
     Linear l;
     l.matrix = m_store->matrix(m_store->hasMatrix(inner) ? inner : module, rows, cols, m_quantization);
+    l.matrix.floatInput = true;
     auto bound = [&](const char* name, float& target) {
         if (m_store->find(module + QLatin1Char('.') + QLatin1String(name))) {
             target = m_store->vector(module + QLatin1Char('.') + QLatin1String(name), 1)[0];
@@ -106,7 +107,10 @@ Gemma4VisionTower::Gemma4VisionTower(std::shared_ptr<const WeightStore> store, c
     const float eps = float(c.rmsNormEps);
     m_prefix = findPrefix(s, { "vision_tower.", "model.vision_tower." }, QStringLiteral("patch_embedder.position_embedding_table"));
     const QString pe = m_prefix + QStringLiteral("patch_embedder.");
+    // The tower's products multiply its activations as floats: they sit far from zero beside
+    // small differences, which an 8-bit copy of them would blur.
     m_inputProjection = s.matrix(pe + QStringLiteral("input_proj"), H, 3 * int64_t(c.patchSize) * c.patchSize, m_quantization);
+    m_inputProjection.floatInput = true;
     const TensorView& table = s.require(pe + QStringLiteral("position_embedding_table"));
     if (table.rank() != 3 || table.dim(0) != 2 || table.dim(1) != P || table.dim(2) != H)
         throw RuntimeError(QStringLiteral("The tensor %1 is not two tables of %2 position embeddings.").arg(table.describe()).arg(P));
@@ -137,6 +141,7 @@ Gemma4VisionTower::Gemma4VisionTower(std::shared_ptr<const WeightStore> store, c
     }
     const QString projector = findPrefix(s, { "embed_vision.", "model.embed_vision." }, QStringLiteral("embedding_projection.weight"));
     m_projection = s.matrix(projector + QStringLiteral("embedding_projection"), textHidden, H, m_quantization);
+    m_projection.floatInput = true;
     // Each half of a head rotates by one axis with the frequencies of a half-size head.
     m_rope = Rope(int(d / 2), c.ropeTheta, RopeScaling {});
 }

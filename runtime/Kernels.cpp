@@ -12,8 +12,10 @@
 #include "runtime/ThreadPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #ifndef QM_KERNELS_COMMON
@@ -58,6 +60,32 @@ inline void resizeInput(Int8Input& p, int64_t n, int groupSize)
         v->resize(size_t(n / 2));
     p.dx.resize(size_t(n / groupSize));
     p.gsum.resize(size_t(n / groupSize));
+}
+
+// The input rows of a 4-bit matrix-matrix product on the integer path, each run of eight
+// elements held to its own step: the run's largest magnitude over 32,767, every element a 16-bit
+// multiple of it (so one vpmaddwd multiplies a weight by an element, and the input is held at
+// least as closely as the one-row products' two 8-bit parts hold it, far more closely where a
+// group holds a few large values beside small ones). A 64-element block holds four runs of 16:
+// the elements 4k, 4k + 1, 4k + 2 and 4k + 3, the order in which a 32-byte block of weights gives
+// its nibbles when its 16-bit lanes are shifted by 0, 4, 8 and 12 bits, so that lane l of a
+// block's sums takes the elements 8l to 8l + 7, which share their step. Beside it, per group, the
+// exact sum of the elements, which the biases multiply.
+struct Int16Rows {
+    int groupSize = 0;
+    int64_t cols = 0;
+    std::vector<int16_t> x;     // [T][cols]
+    std::vector<float> steps;   // [T][cols / 8]
+    std::vector<float> gsum;    // [T][cols / groupSize]
+};
+
+inline void resizeRows(Int16Rows& in, int64_t T, int64_t cols, int groupSize)
+{
+    in.groupSize = groupSize;
+    in.cols = cols;
+    in.x.resize(size_t(T * cols));
+    in.steps.resize(size_t(T * cols / 8));
+    in.gsum.resize(size_t(T * (cols / groupSize)));
 }
 
 // Whether the integer kernels take a matrix: 4-bit rows of whole 64-element blocks, in groups of
@@ -259,6 +287,22 @@ HWY_INLINE float SumLanes(__m256 v)
     return _mm_cvtss_f32(s);
 }
 
+// SumLanes of a[0] to a[7] in one vector (lane t the sum of a[t]), added in SumLanes' order.
+HWY_INLINE __m256 SumLanes8(const __m256* a)
+{
+    // Lanes j and j + 4 of a[t] and a[u] in the halves of one vector.
+    const auto halves = [a](int t, int u) {
+        return _mm256_add_ps(_mm256_permute2f128_ps(a[t], a[u], 0x20), _mm256_permute2f128_ps(a[t], a[u], 0x31));
+    };
+    const __m256 p01 = halves(0, 1), p23 = halves(2, 3), p45 = halves(4, 5), p67 = halves(6, 7);
+    // Then lanes j and j + 2: [a0, a0, a2, a2 | a1, a1, a3, a3] and the same for a4 to a7.
+    const __m256 q0 = _mm256_add_ps(_mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 2, 3, 2)));
+    const __m256 q1 = _mm256_add_ps(_mm256_shuffle_ps(p45, p67, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(p45, p67, _MM_SHUFFLE(3, 2, 3, 2)));
+    // Then the two: [a0, a2, a4, a6 | a1, a3, a5, a7], put in order.
+    const __m256 sums = _mm256_add_ps(_mm256_shuffle_ps(q0, q1, _MM_SHUFFLE(2, 0, 2, 0)), _mm256_shuffle_ps(q0, q1, _MM_SHUFFLE(3, 1, 3, 1)));
+    return _mm256_permutevar8x32_ps(sums, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
 // Eight scales or biases from index i on, as floats.
 template <DType S>
 HWY_INLINE __m256 LoadScales8(const void* base, int64_t i)
@@ -286,6 +330,38 @@ HWY_INLINE float LoadScale1(const void* base, int64_t i)
     } else {
         return static_cast<const float*>(base)[i];
     }
+}
+
+// The biases of eight weight rows (as floats, side by side in biases[g * stride]) times the
+// exact sums of one input row's groups: lane i the bias sum of row i, in eight chains of fused
+// multiply-adds (chain j takes the groups j, j + 8, ...) summed as SumLanes sums lanes, then the
+// groups past the last eight.
+HWY_INLINE __m256 BiasSums8(const float* biases, int64_t stride, int64_t groups, const float* gsum)
+{
+    __m256 chain[8];
+#pragma GCC unroll 8
+    for (int j = 0; j < 8; ++j)
+        chain[j] = _mm256_setzero_ps();
+    int64_t g = 0;
+    for (; g + 8 <= groups; g += 8)
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; ++j)
+            chain[j] = _mm256_fmadd_ps(_mm256_loadu_ps(biases + (g + j) * stride), _mm256_set1_ps(gsum[g + j]), chain[j]);
+    // SumLanes' order: lanes j and j + 4, then j and j + 2, then the two halves.
+    __m256 b = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(chain[0], chain[4]), _mm256_add_ps(chain[2], chain[6])),
+                             _mm256_add_ps(_mm256_add_ps(chain[1], chain[5]), _mm256_add_ps(chain[3], chain[7])));
+    for (; g < groups; ++g)
+        b = _mm256_fmadd_ps(_mm256_loadu_ps(biases + g * stride), _mm256_set1_ps(gsum[g]), b);
+    return b;
+}
+
+// The block shift of a group of more than 32 elements: it spans 1 << shift blocks of 64.
+inline int GroupShift(int groupSize)
+{
+    int shift = 0;
+    while ((int64_t(32) << shift) < groupSize / 2)
+        ++shift;
+    return shift;
 }
 
 // R rows from r on. Pair: groups of 32, two to a block; otherwise a group spans 1 << shift blocks.
@@ -352,10 +428,7 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
 template <DType S, bool Pair>
 void Int4RowRange(const MatrixRef& m, const Int8Input& in, float* y, int64_t r0, int64_t r1)
 {
-    int shift = 0;
-    if (!Pair)
-        while ((int64_t(32) << shift) < m.groupSize / 2)
-            ++shift;
+    const int shift = Pair ? 0 : GroupShift(m.groupSize);
     thread_local std::vector<float> sd;
     sd.resize(size_t(4 * m.groupsPerRow()));
     int64_t r = r0;
@@ -378,6 +451,186 @@ void MatVecInt4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r
     }
 #else
     (void)m, (void)in, (void)y, (void)r0, (void)r1;
+#endif
+}
+
+// Input rows [t0, t1) of x[T][in.cols] as the integer matrix-matrix kernels read them (Int16Rows,
+// sized beforehand).
+void QuantizeRows(const float* x, Int16Rows& in, int64_t t0, int64_t t1)
+{
+#if QM_INT_DOT
+    const int64_t cols = in.cols, groups = cols / in.groupSize, G = in.groupSize;
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    thread_local std::vector<int16_t> plain;
+    plain.resize(size_t(cols));
+    for (int64_t t = t0; t < t1; ++t) {
+        const float* v = x + t * cols;
+        float* st = in.steps.data() + t * (cols / 8);
+        for (int64_t l = 0; l < cols / 8; ++l) {
+            const __m256 e = _mm256_loadu_ps(v + 8 * l);
+            __m128 m = _mm_max_ps(_mm256_castps256_ps128(_mm256_and_ps(e, magnitude)), _mm256_extractf128_ps(_mm256_and_ps(e, magnitude), 1));
+            m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+            const float amax = _mm_cvtss_f32(_mm_max_ss(m, _mm_movehdup_ps(m)));
+            st[l] = amax / 32767.0f;
+            const __m256i q = _mm256_cvtps_epi32(_mm256_mul_ps(e, _mm256_set1_ps(amax > 0 ? 32767.0f / amax : 0.0f)));
+            const __m128i packed = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(plain.data() + 8 * l), packed);
+        }
+        int16_t* out = in.x.data() + t * cols;
+        for (int64_t c = 0; c < cols; c += 64)
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 16; ++k)
+                    out[c + 16 * j + k] = plain[size_t(c + 4 * k + j)];
+        for (int64_t g = 0; g < groups; ++g) {
+            __m256 sum = _mm256_setzero_ps();
+            for (int64_t i = 0; i < G; i += 8)
+                sum = _mm256_add_ps(sum, _mm256_loadu_ps(v + g * G + i));
+            in.gsum[size_t(t * groups + g)] = SumLanes(sum);
+        }
+    }
+#else
+    (void)x, (void)in, (void)t0, (void)t1;
+#endif
+}
+
+#if QM_INT_DOT
+// Input rows a micro-tile of the integer matrix-matrix product holds at most: their accumulators,
+// a weight block's four nibble vectors and its scale fit AVX2's 16 registers beside the
+// temporaries, and every input vector is loaded once per block, straight into its vpmaddwd.
+constexpr int IntTileInputs = 6;
+
+// One weight row times X input rows over the blocks [c0, c1): per block and input row, four
+// vpmaddwd of the 16-bit weights and inputs give the integer sums of the eight lanes, converted
+// once, multiplied by the group's scale (s, one float a group) times the lanes' input steps and
+// added in the order of the blocks, so the result does not depend on how rows are split into
+// tasks. The nibbles of a weight block are unpacked once for the X input rows. acc holds the X
+// accumulators, kept between ranges of blocks (zero before the first).
+template <int X, bool Pair>
+void Int4Tile(const uint8_t* w, const float* s, const int16_t* const* x, const float* const* steps, int64_t c0, int64_t c1, int shift,
+              float* acc, bool first)
+{
+    // Named accumulators, one per input row, so that they stay in registers.
+#define QM_INT_INPUTS(F) F(0) F(1) F(2) F(3) F(4) F(5)
+#define QM_DECLARE(t)                                                                                                  \
+    [[maybe_unused]] __m256 a##t = _mm256_setzero_ps();                                                                \
+    [[maybe_unused]] const __m256i* x##t = reinterpret_cast<const __m256i*>(x[X > t ? t : 0]);                          \
+    [[maybe_unused]] const float* s##t = steps[X > t ? t : 0];                                                          \
+    if constexpr (X > t)                                                                                               \
+        if (!first)                                                                                                    \
+            a##t = _mm256_loadu_ps(acc + t * 8);
+#define QM_BLOCK(t)                                                                                                    \
+    if constexpr (X > t) {                                                                                             \
+        const __m256i* v = x##t + 4 * c;                                                                               \
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(n0, _mm256_loadu_si256(v)), _mm256_madd_epi16(n1, _mm256_loadu_si256(v + 1))), \
+                                             _mm256_add_epi32(_mm256_madd_epi16(n2, _mm256_loadu_si256(v + 2)), _mm256_madd_epi16(n3, _mm256_loadu_si256(v + 3)))); \
+        a##t = _mm256_fmadd_ps(_mm256_cvtepi32_ps(sum), _mm256_mul_ps(scale, _mm256_loadu_ps(s##t + 8 * c)), a##t);     \
+    }
+#define QM_STORE(t)                                                                                                    \
+    if constexpr (X > t)                                                                                               \
+        _mm256_storeu_ps(acc + t * 8, a##t);
+    static_assert(X <= 6);
+    QM_INT_INPUTS(QM_DECLARE)
+    const __m256i mask = _mm256_set1_epi16(15);
+    for (int64_t c = c0; c < c1; ++c) {
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w) + c);
+        const __m256i n0 = _mm256_and_si256(b, mask);
+        const __m256i n1 = _mm256_and_si256(_mm256_srli_epi16(b, 4), mask);
+        const __m256i n2 = _mm256_and_si256(_mm256_srli_epi16(b, 8), mask);
+        const __m256i n3 = _mm256_srli_epi16(b, 12);
+        const __m256 scale = Pair ? _mm256_set_m128(_mm_broadcast_ss(s + 2 * c + 1), _mm_broadcast_ss(s + 2 * c)) : _mm256_broadcast_ss(s + (c >> shift));
+        QM_INT_INPUTS(QM_BLOCK)
+    }
+    QM_INT_INPUTS(QM_STORE)
+#undef QM_DECLARE
+#undef QM_BLOCK
+#undef QM_STORE
+#undef QM_INT_INPUTS
+}
+
+template <bool Pair>
+using Int4TileFn = void (*)(const uint8_t*, const float*, const int16_t* const*, const float* const*, int64_t, int64_t, int, float*, bool);
+
+template <bool Pair, size_t... X>
+constexpr std::array<Int4TileFn<Pair>, sizeof...(X)> Int4Tiles(std::index_sequence<X...>)
+{
+    return { &Int4Tile<int(X) + 1, Pair>... };
+}
+
+// Weight rows [r0, r1) times input rows [t0, t1), into y[t][m.rows]. The input rows go six at a
+// time; each such group meets every weight row of the range, a range of blocks at a time that
+// keeps its input rows in the first-level cache while the weights stream past.
+template <DType S, bool Pair>
+void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
+{
+    static constexpr std::array<Int4TileFn<Pair>, IntTileInputs> tiles = Int4Tiles<Pair>(std::make_index_sequence<IntTileInputs>());
+    const int64_t groups = m.groupsPerRow(), blocks = m.cols / 64, rowBytes = m.rowBytes(), nr = r1 - r0;
+    const int shift = Pair ? 0 : GroupShift(m.groupSize);
+    // At most 16 blocks: about 15 KiB of six input rows (128 bytes of integers and 32 of steps
+    // per block and row).
+    const int64_t ranges = (blocks + 15) / 16, span = (blocks + ranges - 1) / ranges;
+    // The scales as floats row by row, the biases group by group (eight rows side by side, as
+    // BiasSums8 takes them).
+    const int64_t stride = (nr + 7) / 8 * 8;
+    thread_local std::vector<float> scales, biases, acc;
+    scales.resize(size_t(nr * groups));
+    biases.assign(size_t(groups * stride), 0.0f);
+    acc.resize(size_t(nr * IntTileInputs * 8));
+    for (int64_t r = r0; r < r1; ++r)
+        for (int64_t g = 0; g < groups; ++g) {
+            scales[size_t((r - r0) * groups + g)] = LoadScale1<S>(m.scales, r * groups + g);
+            biases[size_t(g * stride + r - r0)] = LoadScale1<S>(m.biases, r * groups + g);
+        }
+    for (int64_t tq = t0; tq < t1; tq += IntTileInputs) {
+        const int nt = int(std::min<int64_t>(IntTileInputs, t1 - tq));
+        const int16_t* xs[IntTileInputs];
+        const float* st[IntTileInputs];
+        for (int t = 0; t < nt; ++t) {
+            xs[t] = in.x.data() + (tq + t) * m.cols;
+            st[t] = in.steps.data() + (tq + t) * (m.cols / 8);
+        }
+        for (int64_t c0 = 0; c0 < blocks; c0 += span) {
+            const int64_t c1 = std::min(blocks, c0 + span);
+            for (int64_t r = r0; r < r1; ++r)
+                tiles[size_t(nt - 1)](m.data + r * rowBytes, scales.data() + (r - r0) * groups, xs, st, c0, c1, shift,
+                                      acc.data() + (r - r0) * IntTileInputs * 8, c0 == 0);
+        }
+        // The results of eight weight rows in one vector: the sum of an accumulator's lanes plus
+        // the bias sum.
+        for (int t = 0; t < nt; ++t) {
+            const float* gsum = in.gsum.data() + (tq + t) * groups;
+            float* yt = y + (tq + t) * m.rows;
+            for (int64_t r = r0; r < r1; r += 8) {
+                const int n = int(std::min<int64_t>(8, r1 - r));
+                __m256 a[8];
+                for (int i = 0; i < 8; ++i)
+                    a[i] = i < n ? _mm256_loadu_ps(acc.data() + ((r - r0 + i) * IntTileInputs + t) * 8) : _mm256_setzero_ps();
+                const __m256 v = _mm256_add_ps(SumLanes8(a), BiasSums8(biases.data() + (r - r0), stride, groups, gsum));
+                if (n == 8) {
+                    _mm256_storeu_ps(yt + r, v);
+                } else {
+                    alignas(32) float out[8];
+                    _mm256_store_ps(out, v);
+                    std::copy(out, out + n, yt + r);
+                }
+            }
+        }
+    }
+}
+#endif
+
+// Weight rows [r0, r1) of a matrix that int4Eligible() takes times the input rows [t0, t1) of in,
+// into y[t][m.rows], on a target where IntDotTarget() holds.
+void GemmInt4Rows(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
+{
+#if QM_INT_DOT
+    const bool pair = m.groupSize == 32;
+    switch (m.scaleType) {
+    case DType::BF16: return pair ? GemmInt4Range<DType::BF16, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::BF16, false>(m, in, y, t0, t1, r0, r1);
+    case DType::F16: return pair ? GemmInt4Range<DType::F16, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F16, false>(m, in, y, t0, t1, r0, r1);
+    default: return pair ? GemmInt4Range<DType::F32, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F32, false>(m, in, y, t0, t1, r0, r1);
+    }
+#else
+    (void)m, (void)in, (void)y, (void)t0, (void)t1, (void)r0, (void)r1;
 #endif
 }
 
@@ -811,6 +1064,8 @@ HWY_EXPORT(MatVecQ8Rows);
 HWY_EXPORT(IntDotTarget);
 HWY_EXPORT(MatVecInt4Rows);
 HWY_EXPORT(QuantizeInput);
+HWY_EXPORT(QuantizeRows);
+HWY_EXPORT(GemmInt4Rows);
 HWY_EXPORT(Dot);
 HWY_EXPORT(DotF16);
 HWY_EXPORT(Axpy);
@@ -1028,9 +1283,21 @@ void genericRows(const MatrixRef& m, const float* x, float* y, int64_t r0, int64
 
 } // namespace
 
+namespace {
+thread_local bool t_floatInput = false;
+} // namespace
+
+FloatInputScope::FloatInputScope(bool on)
+    : m_previous(t_floatInput)
+{
+    t_floatInput = t_floatInput || on;
+}
+
+FloatInputScope::~FloatInputScope() { t_floatInput = m_previous; }
+
 bool integerProduct(const MatrixRef& m)
 {
-    return qmk_common::int4Eligible(m) && intDotTarget();
+    return !m.floatInput && !t_floatInput && qmk_common::int4Eligible(m) && intDotTarget();
 }
 
 void quantizeInput(const float* x, int64_t n, int groupSize, int8_t* q, int8_t* r, float* dx)
@@ -1095,7 +1362,29 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
         });
         return;
     }
+    // 4-bit matrices on the integer path share one quantized copy of the input rows per group
+    // size (the query, key and value projections of a step are one call), made in parallel
+    // before the products; the others multiply floats with dequantized panels.
+    std::vector<qmk_common::Int16Rows> quantized;
+    std::vector<int> source(size_t(count), -1);
+    for (int i = 0; i < count; ++i) {
+        const MatrixRef& m = *products[i].matrix;
+        if (!integerProduct(m))
+            continue;
+        for (size_t j = 0; j < quantized.size(); ++j)
+            if (quantized[j].groupSize == m.groupSize)
+                source[size_t(i)] = int(j);
+        if (source[size_t(i)] < 0) {
+            source[size_t(i)] = int(quantized.size());
+            qmk_common::resizeRows(quantized.emplace_back(), T, m.cols, m.groupSize);
+        }
+    }
+    for (qmk_common::Int16Rows& in : quantized)
+        pool.parallelRanges(T, std::max<int64_t>(1, T / (4 * threads)),
+                            [&](int64_t t0, int64_t t1) { HWY_DYNAMIC_DISPATCH(qmk::QuantizeRows)(x, in, t0, t1); });
     const int64_t NR = 2 * lanes;
+    // Integer tasks take 64 weight rows, as many as four float panels of AVX2 hold.
+    constexpr int64_t IntRowsPerTask = 64;
     int64_t totalPanels = 0;
     for (int i = 0; i < count; ++i)
         totalPanels += (products[i].matrix->rows + NR - 1) / NR;
@@ -1103,13 +1392,15 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
     const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * threads ? qmk_common::PanelsPerTask : 1;
     for (int i = 0; i < count; ++i) {
         const MatrixRef& m = *products[i].matrix;
-        for (int64_t r = 0; r < m.rows; r += perTask * NR)
-            tasks.push_back({ i, r, std::min(m.rows, r + perTask * NR) });
+        const int64_t rowsPerTask = source[size_t(i)] >= 0 ? IntRowsPerTask : perTask * NR;
+        for (int64_t r = 0; r < m.rows; r += rowsPerTask)
+            tasks.push_back({ i, r, std::min(m.rows, r + rowsPerTask) });
     }
     // Too few tasks leave threads idle in the last round (1152 rows are 18 tasks of 64): the input
     // rows split as well, into spans of at least 64, until there are about eight tasks a thread.
-    // A span dequantizes its panels once more, little beside the products over 64 rows; every
-    // output still sums in the order of k, so the split changes no bit.
+    // A span reads (and on the float path dequantizes) its weights once more, little beside the
+    // products over 64 rows; every output is computed the same way whichever task holds it, so
+    // the split changes no bit.
     const int64_t wanted = 8 * threads;
     const int64_t spans = threads > 1 ? std::clamp<int64_t>((wanted + int64_t(tasks.size()) - 1) / int64_t(tasks.size()), 1, std::max<int64_t>(1, T / 64)) : 1;
     const int64_t span = (T + spans - 1) / spans;
@@ -1119,7 +1410,11 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
         if (t0 >= t1)
             return;
         const MatrixRef& m = *products[task.product].matrix;
-        HWY_DYNAMIC_DISPATCH(qmk::GemmRows)(m, x + t0 * m.cols, t1 - t0, products[task.product].y + t0 * m.rows, task.r0, task.r1);
+        float* y = products[task.product].y;
+        if (const int q = source[size_t(task.product)]; q >= 0)
+            HWY_DYNAMIC_DISPATCH(qmk::GemmInt4Rows)(m, quantized[size_t(q)], y, t0, t1, task.r0, task.r1);
+        else
+            HWY_DYNAMIC_DISPATCH(qmk::GemmRows)(m, x + t0 * m.cols, t1 - t0, y + t0 * m.rows, task.r0, task.r1);
     });
 }
 

@@ -25,6 +25,11 @@ struct MatrixRef {
     DType scaleType = DType::BF16;
     int bits = 0;
     int groupSize = 0;
+    // Products with this matrix multiply the input as floats, never an integer copy of it: for
+    // inputs whose values sit far from zero beside small differences (the vision towers'
+    // activations), which the copy's steps of about 1/32,000 of the largest magnitude near them
+    // blur.
+    bool floatInput = false;
 
     int64_t rowBytes() const;
     int64_t groupsPerRow() const { return groupSize > 0 ? cols / groupSize : 0; }
@@ -48,7 +53,10 @@ const char* targetName();
 // Multiplies T input rows x[T][cols] (shared by all products, which have the same cols) by
 // every matrix; results go to each product's y as [T][rows]. One input row takes the
 // matrix-vector path (memory-bound, reads the weights once); more take the blocked matrix-matrix
-// path (compute-bound, weights dequantized into cache-sized panels and reused for all rows).
+// path (compute-bound): where integerProduct(m) holds, every input row copied once into 16-bit
+// integers, each run of eight elements in steps of its largest magnitude over 32,767, and
+// multiplied with integer dot products; otherwise weights dequantized into cache-sized panels and
+// reused for all rows.
 void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool);
 inline void multiply(const MatrixRef& m, const float* x, int64_t T, float* y, ThreadPool& pool)
 {
@@ -56,9 +64,25 @@ inline void multiply(const MatrixRef& m, const float* x, int64_t T, float* y, Th
     multiply(&p, 1, x, T, pool);
 }
 
-// Whether a one-row product with m multiplies an 8-bit copy of the input with integer dot
-// products on this machine (4-bit matrices on x86 with AVX2 and above) rather than in floats.
+// Whether products with m multiply an integer copy of the input with integer dot products on
+// this machine (4-bit matrices on x86 with AVX2 and above, unless m.floatInput) rather than
+// floats: one input row as two 8-bit integers per element (quantizeInput), more rows as one
+// 16-bit integer per element.
 bool integerProduct(const MatrixRef& m);
+// While one lives with `on`, the products this thread starts multiply their inputs as floats,
+// as if every matrix had floatInput set: for the prompt steps that carry pictures, whose
+// embeddings an integer copy of the input holds less closely than the models' tolerance asks.
+class FloatInputScope {
+public:
+    explicit FloatInputScope(bool on);
+    ~FloatInputScope();
+    FloatInputScope(const FloatInputScope&) = delete;
+    FloatInputScope& operator=(const FloatInputScope&) = delete;
+
+private:
+    bool m_previous;
+};
+
 // The 8-bit copy of an input x[n] that such a product multiplies, per group of groupSize
 // elements: x[k] is about dx[g] * (q[k] + r[k] / 254) for g = k / groupSize, with |q|, |r| <= 127
 // and the step dx[g] the group's largest magnitude over 127.

@@ -114,6 +114,8 @@ Qwen3VisionTower::Linear Qwen3VisionTower::linear(const QString& module, int64_t
 {
     Linear l;
     l.matrix = m_store->matrix(module, rows, cols, m_quantization);
+    // The tower's products multiply its activations as floats, as the Gemma 4 tower's do.
+    l.matrix.floatInput = true;
     if (m_store->find(module + QStringLiteral(".bias")))
         l.bias = m_store->vector(module + QStringLiteral(".bias"), rows);
     return l;

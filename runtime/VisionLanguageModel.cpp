@@ -1,5 +1,6 @@
 #include "runtime/VisionLanguageModel.h"
 
+#include "runtime/Kernels.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Tokenizer.h"
 #include "runtime/WeightStore.h"
@@ -294,6 +295,7 @@ void Qwen3VLModel::forward(const int32_t* tokens, int64_t count, KVCache& cache,
         };
         const bool last = start + n == count;
         float* out = allLogits ? logits + start * vocab : (last ? logits : nullptr);
+        const Kernels::FloatInputScope floats(std::any_of(rows.begin(), rows.end(), [](int64_t r) { return r >= 0; }));
         m_decoder->forwardHidden(m_h.data(), n, cache, out, allLogits, pass);
     }
 }
@@ -496,6 +498,7 @@ void Gemma4VLModel::forward(const int32_t* tokens, int64_t count, KVCache& cache
         replaced.embeddings = embeddings.data();
         replaced.lastKey = bidirectional ? lastKey.data() : nullptr;
         const bool last = start + n == count;
+        const Kernels::FloatInputScope floats(std::any_of(embeddings.begin(), embeddings.end(), [](const float* e) { return e != nullptr; }));
         m_text->chunk(tokens + start, n, cache, allLogits ? logits + start * vocab : (last ? logits : nullptr), allLogits, replaced);
         start += n;
     }

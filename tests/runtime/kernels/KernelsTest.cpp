@@ -139,6 +139,32 @@ void integerProduct(const MatrixRef& m, const float* x, std::vector<double>& y, 
     }
 }
 
+// The most the 16-bit copy of the input rows of a matrix-matrix product on the integer path may
+// move each result from the plain product: half a step per element, the step the largest
+// magnitude of the element's run of eight over 32,767, times the weight's scaled integer (the
+// biases meet exact sums).
+std::vector<double> promptRounding(const MatrixRef& m, const std::vector<float>& x, int64_t T)
+{
+    std::vector<double> bound(size_t(T * m.rows), 0.0);
+    const int64_t groups = m.groupsPerRow();
+    for (int64_t t = 0; t < T; ++t) {
+        const float* v = x.data() + t * m.cols;
+        for (int64_t r = 0; r < m.rows; ++r) {
+            const uint8_t* row = m.data + r * m.rowBytes();
+            double sum = 0;
+            for (int64_t k = 0; k < m.cols; ++k) {
+                double amax = 0;
+                for (int64_t i = k / 8 * 8; i < k / 8 * 8 + 8; ++i)
+                    amax = std::max(amax, double(std::fabs(v[i])));
+                const int w = (k & 1) ? row[k / 2] >> 4 : row[k / 2] & 15;
+                sum += std::fabs(storedScale(m, m.scales, r * groups + k / m.groupSize) * w) * amax / 32767 / 2;
+            }
+            bound[size_t(t * m.rows + r)] = sum;
+        }
+    }
+    return bound;
+}
+
 struct Shape {
     int64_t T, rows, cols;
 };
@@ -151,10 +177,13 @@ struct MatrixCase {
 };
 
 // Prompt lengths, output rows and shared dimensions that are no multiples of the tile heights
-// (six or eight input rows), the panel widths (16 or 32 rows) or the 256-column blocks, next to
-// the sizes of the Gemma 3 1B projections.
+// (six or eight input rows on the float path, four on the integer path), the panel widths (16 or
+// 32 rows, two weight rows on the integer path) or the 256-column blocks, next to the sizes of
+// the Gemma 3 1B projections; 1664 and 3200 columns are more than one range of the integer
+// path's 64-element blocks (two of 13 blocks, three of 17, 17 and 16).
 const Shape kShapes[] = {
-    { 2, 1, 128 }, { 5, 17, 384 }, { 7, 33, 640 }, { 13, 70, 256 }, { 31, 47, 1152 }, { 64, 96, 1152 }, { 9, 1152, 128 },
+    { 2, 1, 128 },     { 5, 17, 384 },  { 7, 33, 640 },  { 13, 70, 256 }, { 31, 47, 1152 }, { 64, 96, 1152 }, { 9, 1152, 128 },
+    { 3, 5, 3200 },    { 17, 9, 1664 }, { 65, 66, 576 }, { 6, 40, 64 },
 };
 
 const MatrixCase kMatrices[] = {
@@ -186,45 +215,59 @@ void checkAgainstPlainProducts()
                 continue;
             std::mt19937 rng(uint32_t(s.T * 1000 + s.rows + c.bits));
             const OwnedMatrix m = make(c, s.rows, s.cols, rng);
-            const std::vector<float> x = input(s.T, s.cols, rng);
+            std::vector<float> x = input(s.T, s.cols, rng);
+            // On the integer path every other row holds one large value in each run of 64
+            // beside its small ones: a copy of the input in steps of a whole group's largest
+            // magnitude would lose them.
+            for (int64_t t = 1; Kernels::integerProduct(m.ref) && t < s.T; t += 2)
+                for (int64_t k = 9; k < s.cols; k += 64)
+                    x[size_t(t * s.cols + k)] *= 2000.0f;
             std::vector<double> ref, mag;
             plainProduct(m.ref, x, s.T, ref, mag);
-            // All rows at once (the matrix-matrix path), and the first row alone (the
-            // matrix-vector path of a decoding step).
-            std::vector<float> y(size_t(s.T * s.rows), NAN), y1(size_t(s.rows), NAN);
+            // All rows at once (the matrix-matrix path), and each row alone (the matrix-vector
+            // path of a decoding step).
+            std::vector<float> y(size_t(s.T * s.rows), NAN), y1(size_t(s.T * s.rows), NAN);
             Kernels::multiply(m.ref, x.data(), s.T, y.data(), pool);
-            Kernels::multiply(m.ref, x.data(), 1, y1.data(), pool);
-            // A one-row product on the integer path matches its own double-precision sum as
-            // closely as the float path matches the plain one, and the plain product within the
-            // 8-bit rounding of the input.
-            const bool integer = Kernels::integerProduct(m.ref);
-            std::vector<double> intRef, intMag, rounding;
-            if (integer)
-                integerProduct(m.ref, x.data(), intRef, intMag, rounding);
-            int bad = 0;
             for (int64_t t = 0; t < s.T; ++t)
+                Kernels::multiply(m.ref, x.data() + t * s.cols, 1, y1.data() + t * s.rows, pool);
+            // On the float path every row matches the plain product. On the integer path the
+            // prompt product matches it within the rounding of its 16-bit copy of the input, and a
+            // one-row product matches its own double-precision sum as closely as the float path
+            // matches the plain one, and the plain product within the 8-bit rounding of the input.
+            const bool integer = Kernels::integerProduct(m.ref);
+            const std::vector<double> prompt = integer && s.T > 1 ? promptRounding(m.ref, x, s.T) : std::vector<double>();
+            int bad = 0;
+            for (int64_t t = 0; t < s.T; ++t) {
+                std::vector<double> intRef, intMag, rounding;
+                if (integer)
+                    integerProduct(m.ref, x.data() + t * s.cols, intRef, intMag, rounding);
                 for (int64_t r = 0; r < s.rows; ++r) {
                     const size_t i = size_t(t * s.rows + r);
                     const double allowed = 1e-5 * mag[i] + 1e-6;
-                    if (!(std::fabs(double(y[i]) - ref[i]) <= allowed) && bad++ < 3)
-                        ADD_FAILURE() << c.name << " T=" << s.T << " rows=" << s.rows << " cols=" << s.cols << ": y[" << t << "][" << r
-                                      << "] = " << y[i] << ", plain " << ref[i];
-                    if (t > 0)
+                    const double one = y1[i];
+                    if (!integer) {
+                        if (!(std::fabs(double(y[i]) - ref[i]) <= allowed) && bad++ < 3)
+                            ADD_FAILURE() << c.name << " T=" << s.T << " rows=" << s.rows << " cols=" << s.cols << ": y[" << t << "][" << r
+                                          << "] = " << y[i] << ", plain " << ref[i];
+                        if (!(std::fabs(one - ref[i]) <= allowed) && bad++ < 3)
+                            ADD_FAILURE() << c.name << " one row, cols=" << s.cols << ": y[" << t << "][" << r << "] = " << one << ", plain "
+                                          << ref[i];
                         continue;
-                    const double one = y1[size_t(r)];
-                    if (!integer && !(std::fabs(one - ref[i]) <= allowed) && bad++ < 3)
-                        ADD_FAILURE() << c.name << " one row, cols=" << s.cols << ": y[" << r << "] = " << one << ", plain " << ref[i];
-                    if (integer && !(std::fabs(one - intRef[i]) <= 1e-5 * intMag[i] + 1e-6) && bad++ < 3)
-                        ADD_FAILURE() << c.name << " one row, integer path, cols=" << s.cols << ": y[" << r << "] = " << one
-                                      << ", its double-precision sum " << intRef[i];
-                    if (integer && !(std::fabs(one - ref[i]) <= rounding[i] + allowed) && bad++ < 3)
-                        ADD_FAILURE() << c.name << " one row, integer path, cols=" << s.cols << ": y[" << r << "] = " << one << ", plain "
-                                      << ref[i] << ", farther than the input's rounding " << rounding[i];
+                    }
+                    if (s.T > 1 && !(std::fabs(double(y[i]) - ref[i]) <= prompt[i] + allowed) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " T=" << s.T << " rows=" << s.rows << " cols=" << s.cols << ": y[" << t << "][" << r
+                                      << "] = " << y[i] << ", plain " << ref[i] << ", farther than the input's rounding " << prompt[i];
+                    if (!(std::fabs(one - intRef[size_t(r)]) <= 1e-5 * intMag[size_t(r)] + 1e-6) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " integer path, cols=" << s.cols << ": y[" << t << "][" << r << "] = " << one
+                                      << ", its double-precision sum " << intRef[size_t(r)];
+                    if (!(std::fabs(one - ref[i]) <= rounding[size_t(r)] + allowed) && bad++ < 3)
+                        ADD_FAILURE() << c.name << " integer path, cols=" << s.cols << ": y[" << t << "][" << r << "] = " << one << ", plain "
+                                      << ref[i] << ", farther than the input's rounding " << rounding[size_t(r)];
                 }
+            }
         }
     }
 }
-
 
 } // namespace
 
@@ -296,7 +339,7 @@ TEST(Multiply, InputQuantizationHoldsEachGroupToItsOwnStep)
 
 TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
 {
-    // Three products of one call (as the query, key and value projections are), with row counts
+    // Four products of one call (as the query, key and value projections are), with row counts
     // that split into tasks differently for each pool size; 150 input rows also split into spans
     // of rows on more than one thread.
     std::mt19937 rng(11);
@@ -304,17 +347,29 @@ TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
     const OwnedMatrix a = quantized(200, cols, 4, 64, DType::BF16, rng);
     const OwnedMatrix b = quantized(37, cols, 8, 32, DType::BF16, rng);
     const OwnedMatrix d = dense(50, cols, DType::BF16, rng);
+    // A second 4-bit matrix with groups of another size: the call quantizes the input twice.
+    const OwnedMatrix e = quantized(45, cols, 4, 32, DType::F16, rng);
+    const OwnedMatrix* matrices[4] = { &a, &b, &d, &e };
     for (const int64_t T : { int64_t(23), int64_t(150) }) {
         const std::vector<float> x = input(T, cols, rng);
         std::vector<std::vector<float>> first;
         for (int threads : { 1, 2, 3, 7 }) {
             ThreadPool pool(threads);
-            std::vector<std::vector<float>> out { std::vector<float>(size_t(T * 200)), std::vector<float>(size_t(T * 37)),
-                                                  std::vector<float>(size_t(T * 50)) };
-            const Product products[3] = { { &a.ref, out[0].data() }, { &b.ref, out[1].data() }, { &d.ref, out[2].data() } };
-            Kernels::multiply(products, 3, x.data(), T, pool);
+            std::vector<std::vector<float>> out;
+            for (const OwnedMatrix* m : matrices)
+                out.emplace_back(size_t(T * m->ref.rows));
+            Product products[4];
+            for (int p = 0; p < 4; ++p)
+                products[p] = { &matrices[p]->ref, out[size_t(p)].data() };
+            Kernels::multiply(products, 4, x.data(), T, pool);
             if (first.empty()) {
                 first = out;
+                // Each product alone gives the same bits as in the call with the others.
+                for (int p = 0; p < 4; ++p) {
+                    std::vector<float> alone(out[size_t(p)].size());
+                    Kernels::multiply(matrices[p]->ref, x.data(), T, alone.data(), pool);
+                    EXPECT_EQ(0, std::memcmp(alone.data(), out[size_t(p)].data(), alone.size() * 4)) << "product " << p << " alone, T=" << T;
+                }
                 continue;
             }
             for (size_t p = 0; p < out.size(); ++p)
