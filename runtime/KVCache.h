@@ -38,6 +38,9 @@ public:
 
     // Stores the keys and values ([kvHeads][headDim] each) of `position`.
     void store(int layer, int64_t position, const float* keys, const float* values);
+    // Makes room for `position` in the layer, so that store() there allocates nothing and cannot
+    // fail (as on a worker thread of the pool, where an exception would end the process).
+    void reserve(int layer, int64_t position) { blockFor(m_layers[std::size_t(layer)], position); }
     // The key or value of one head at one position: floats (F32) or halves (F16).
     const void* key(int layer, int head, int64_t position) const { return slot(layer, head, position, false); }
     const void* value(int layer, int head, int64_t position) const { return slot(layer, head, position, true); }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -1311,46 +1312,60 @@ void quantizeInput(const float* x, int64_t n, int groupSize, int8_t* q, int8_t* 
     std::copy(p.dx.begin(), p.dx.end(), dx);
 }
 
-void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool)
+void multiplyRow(const Product* products, int count, const float* x, ThreadPool& pool, const RowsDone& done, int64_t align)
 {
-    if (count <= 0 || T <= 0)
+    if (count <= 0)
         return;
     const int64_t lanes = HWY_DYNAMIC_DISPATCH(qmk::FloatLanes)();
+    const int64_t threads = pool.threadCount();
     struct Task {
         int product;
         int64_t r0, r1;
     };
-    std::vector<Task> tasks;
-    const int64_t threads = pool.threadCount();
-    if (T == 1) {
-        std::vector<PreparedInput> prepared { size_t(count) };
-        for (int i = 0; i < count; ++i) {
-            const MatrixRef& m = *products[i].matrix;
-            if (simdEligible(m, lanes) || integerProduct(m)) {
-                int same = -1;
-                for (int j = 0; j < i; ++j)
-                    if (prepared[size_t(j)].bits == m.bits && prepared[size_t(j)].groupSize == m.groupSize
-                        && prepared[size_t(j)].integer == integerProduct(m))
-                        same = j;
-                if (same >= 0)
-                    prepared[size_t(i)] = prepared[size_t(same)];
-                else
-                    prepare(prepared[size_t(i)], m, x);
+    // Reused from call to call: a decoding step makes over a hundred of these products.
+    thread_local std::vector<Task> tasks;
+    thread_local std::vector<PreparedInput> prepared;
+    thread_local std::vector<int> source;
+    tasks.clear();
+    if (prepared.size() < size_t(count))
+        prepared.resize(size_t(count));
+    source.assign(size_t(count), -1);
+    // Whole groups of four rows, as the kernels take them, and whole multiples of `align`.
+    const int64_t step = std::lcm<int64_t>(4, std::max<int64_t>(1, align));
+    for (int i = 0; i < count; ++i) {
+        const MatrixRef& m = *products[i].matrix;
+        if (simdEligible(m, lanes) || integerProduct(m)) {
+            // Matrices of the same format share one prepared input.
+            for (int j = 0; j < i && source[size_t(i)] < 0; ++j)
+                if (source[size_t(j)] == j && prepared[size_t(j)].bits == m.bits && prepared[size_t(j)].groupSize == m.groupSize
+                    && prepared[size_t(j)].integer == integerProduct(m))
+                    source[size_t(i)] = j;
+            if (source[size_t(i)] < 0) {
+                prepare(prepared[size_t(i)], m, x);
+                source[size_t(i)] = i;
             }
-            // Row chunks of about 64 KiB of weights, and at least four a thread: a small matrix
-            // (the attention output's 1152 rows are nine such chunks) would otherwise leave most
-            // threads idle in its last round. Whole groups of four rows, as the kernels take them.
-            int64_t chunk = std::max<int64_t>(4, (64 << 10) / std::max<int64_t>(1, m.rowBytes()));
-            if (threads > 1)
-                chunk = std::min(chunk, std::max<int64_t>(4, (m.rows + 16 * threads - 1) / (16 * threads) * 4));
-            for (int64_t r = 0; r < m.rows; r += chunk)
-                tasks.push_back({ i, r, std::min(m.rows, r + chunk) });
         }
-        pool.parallelFor(int64_t(tasks.size()), [&](int64_t t, int) {
-            const Task& task = tasks[size_t(t)];
-            const MatrixRef& m = *products[task.product].matrix;
-            float* y = products[task.product].y;
-            const PreparedInput& p = prepared[size_t(task.product)];
+        // Row chunks of about 64 KiB of weights, and at least four a thread: a small matrix
+        // (the attention output's 1152 rows are nine such chunks) would otherwise leave most
+        // threads idle in its last round.
+        int64_t chunk = (64 << 10) / std::max<int64_t>(1, m.rowBytes());
+        if (threads > 1)
+            chunk = std::min(chunk, (m.rows + 16 * threads - 1) / (16 * threads) * 4);
+        chunk = std::max(step, chunk / step * step);
+        for (int64_t r = 0; r < m.rows; r += chunk)
+            tasks.push_back({ i, r, std::min(m.rows, r + chunk) });
+    }
+    const Task* list = tasks.data();
+    const PreparedInput* inputs = prepared.data();
+    const int* from = source.data();
+    pool.parallelFor(int64_t(tasks.size()), [&](int64_t t, int) {
+        const Task& task = list[t];
+        const MatrixRef& m = *products[task.product].matrix;
+        float* y = products[task.product].y;
+        if (from[task.product] < 0) {
+            genericRows(m, x, y, task.r0, task.r1);
+        } else {
+            const PreparedInput& p = inputs[from[task.product]];
             if (p.integer)
                 HWY_DYNAMIC_DISPATCH(qmk::MatVecInt4Rows)(m, p.q, y, task.r0, task.r1);
             else if (!simdEligible(m, lanes))
@@ -1359,9 +1374,25 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
                 HWY_DYNAMIC_DISPATCH(qmk::MatVecQ4Rows)(m, p.xe.data(), p.xo.data(), p.gsum.data(), y, task.r0, task.r1);
             else
                 HWY_DYNAMIC_DISPATCH(qmk::MatVecQ8Rows)(m, x, p.gsum.data(), y, task.r0, task.r1);
-        });
+        }
+        if (done)
+            done(task.product, task.r0, task.r1);
+    });
+}
+
+void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool)
+{
+    if (count <= 0 || T <= 0)
         return;
-    }
+    if (T == 1)
+        return multiplyRow(products, count, x, pool);
+    const int64_t lanes = HWY_DYNAMIC_DISPATCH(qmk::FloatLanes)();
+    struct Task {
+        int product;
+        int64_t r0, r1;
+    };
+    std::vector<Task> tasks;
+    const int64_t threads = pool.threadCount();
     // 4-bit matrices on the integer path share one quantized copy of the input rows per group
     // size (the query, key and value projections of a step are one call), made in parallel
     // before the products; the others multiply floats with dequantized panels.

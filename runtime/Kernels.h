@@ -3,6 +3,7 @@
 #include "runtime/SafeTensors.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace qrt {
 
@@ -63,6 +64,14 @@ inline void multiply(const MatrixRef& m, const float* x, int64_t T, float* y, Th
     const Product p { &m, y };
     multiply(&p, 1, x, T, pool);
 }
+
+// Called on the thread that has just computed rows [r0, r1) of products[product] of a one-row
+// multiplication, so that work needing only those rows (an activation, a head's norm) runs in
+// the same parallel job rather than in a job of its own after it.
+using RowsDone = std::function<void(int product, int64_t r0, int64_t r1)>;
+// multiply for one input row x[cols], calling `done` (when given) once for every chunk of rows as
+// soon as it is computed; every chunk starts at a multiple of `align` rows.
+void multiplyRow(const Product* products, int count, const float* x, ThreadPool& pool, const RowsDone& done = nullptr, int64_t align = 4);
 
 // Whether products with m multiply an integer copy of the input with integer dot products on
 // this machine (4-bit matrices on x86 with AVX2 and above, unless m.floatInput) rather than

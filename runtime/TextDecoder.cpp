@@ -138,11 +138,25 @@ void TextDecoder::forwardHidden(float* h, int64_t T, KVCache& cache, float* logi
     const int64_t hidden = m_config.hiddenSize;
     m_normed.resize(size_t(T * hidden));
     m_out.resize(size_t(T * hidden));
+    const float* globalAngles = pass.cosSin;
+    const float* localAngles = pass.cosSin;
+    if (!pass.cosSin) {
+        const auto angles = [&](const Rope& rope, std::vector<float>& out) {
+            const int64_t dims = rope.dims();
+            out.resize(size_t(T * dims));
+            for (int64_t t = 0; t < T; ++t)
+                rope.angles(cache.length() + t, out.data() + t * dims);
+            return out.data();
+        };
+        globalAngles = angles(m_globalRope, m_globalAngles);
+        if (std::any_of(m_layers.begin(), m_layers.end(), [](const Layer& l) { return l.sliding; }))
+            localAngles = angles(m_localRope, m_localAngles);
+    }
     for (size_t i = 0; i < m_layers.size(); ++i) {
         const Layer& l = m_layers[i];
         l.inputNorm.apply(h, m_normed.data(), T, &m_pool);
         selfAttention(l.attention, l.settings, l.sliding ? m_localRope : m_globalRope, int(i), m_normed.data(), T, cache,
-                      m_out.data(), m_scratch, m_pool, pass.cosSin);
+                      m_out.data(), m_scratch, m_pool, l.sliding ? localAngles : globalAngles);
         if (m_config.sandwichNorms) {
             l.postAttentionNorm.apply(m_out.data(), m_out.data(), T, &m_pool);
             addRows(h, m_out.data(), T, hidden, m_pool);

@@ -70,6 +70,9 @@ private:
     float m_embedScale = 1.0f;
     BlockScratch m_scratch;
     std::vector<float> m_h, m_normed, m_out;
+    // The rotary angles of a step's tokens, [T][dims] in the layout of Rope::angles, computed
+    // once per step for the global and the local base rather than once per layer.
+    std::vector<float> m_globalAngles, m_localAngles;
 };
 
 } // namespace qrt

@@ -63,9 +63,12 @@ private:
     static constexpr int CountBits = 20;
     static constexpr uint64_t Mask = (uint64_t(1) << CountBits) - 1;
     std::vector<std::thread> m_workers;
-    std::atomic<uint64_t> m_job { 0 };
-    std::atomic<int64_t> m_done { 0 };
-    uint64_t m_epoch = 0;
+    // The word every thread claims tasks from and the count of tasks done lie in cache lines of
+    // their own: each task changes both, and sharing one line with each other (or the job's function,
+    // which every task reads) would move it between the processors twice a task.
+    alignas(64) std::atomic<uint64_t> m_job { 0 };
+    alignas(64) std::atomic<int64_t> m_done { 0 };
+    alignas(64) uint64_t m_epoch = 0;
     TaskFn m_fn = nullptr;
     void* m_ctx = nullptr;
     std::atomic<bool> m_stop { false };

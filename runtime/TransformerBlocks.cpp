@@ -22,6 +22,17 @@ void addRows(float* y, const float* x, int64_t rows, int64_t n, ThreadPool& pool
     pool.parallelRanges(rows, elementwiseRows(n), [&](int64_t r0, int64_t r1) { Kernels::add(y + r0 * n, x + r0 * n, (r1 - r0) * n); });
 }
 
+std::atomic<int64_t>* BlockScratch::counters(size_t n)
+{
+    if (n > m_counterCount) {
+        m_counters = std::make_unique<std::atomic<int64_t>[]>(n);
+        m_counterCount = n;
+    }
+    for (size_t i = 0; i < n; ++i)
+        m_counters[i].store(0, std::memory_order_relaxed);
+    return m_counters.get();
+}
+
 RmsNorm RmsNorm::load(const WeightStore& store, const QString& name, int64_t size, float eps, bool plusOne)
 {
     RmsNorm n;
@@ -110,6 +121,71 @@ void addBias(float* y, const std::vector<float>& bias, int64_t T)
         Kernels::add(y + t * n, bias.data(), n);
 }
 
+void attendOne(const float* qs, int64_t t, int h, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+               int layer, int64_t p0, const KVCache& cache, float* context, const int64_t* lastKey);
+
+// Self-attention of one token in two parallel jobs, with no work between them on the calling
+// thread: the first computes the keys, values and queries, and whatever waits on their rows runs
+// on the thread that finishes the last of them: the keys' bias, norm and rotation and their store
+// into the cache once the keys and values are complete, and a query head's bias, norm, rotation
+// and attention once its rows and the keys are. Keys and values come first in the job, so the
+// heads rarely wait for them. The second job is the output projection. Each step is the one of
+// the general path on the same elements, so the results have the same bits.
+void attendOneToken(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, KVCache& cache,
+                    float* out, BlockScratch& scratch, ThreadPool& pool, const float* cosSin)
+{
+    const int64_t hd = s.headDim;
+    const int64_t kvDim = int64_t(s.kvHeads) * hd;
+    const int64_t p0 = cache.length();
+    if (!cosSin) {
+        scratch.angles.resize(size_t(rope.dims()));
+        rope.angles(p0, scratch.angles.data());
+        cosSin = scratch.angles.data();
+    }
+    cache.reserve(layer, p0);
+    float* q = scratch.q.data();
+    float* k = scratch.k.data();
+    float* v = scratch.v.data();
+    // left[0]: rows of keys and values still to come; left[1 + h]: rows of query head h still to
+    // come, plus one for the keys and values.
+    std::atomic<int64_t>* left = scratch.counters(size_t(s.heads) + 1);
+    left[0].store(2 * kvDim, std::memory_order_relaxed);
+    for (int h = 0; h < s.heads; ++h)
+        left[1 + h].store(hd + 1, std::memory_order_relaxed);
+    const auto attendHead = [&](int h) {
+        float* qh = q + int64_t(h) * hd;
+        if (!w.qBias.empty())
+            Kernels::add(qh, w.qBias.data() + int64_t(h) * hd, hd);
+        if (w.qNorm)
+            w.qNorm->apply(qh, qh, 1);
+        rope.apply(qh, 1, s.headDim, cosSin);
+        attendOne(q, 0, h, s.heads, s.kvHeads, s.headDim, s.scale, s.logitSoftcap, layer, p0, cache, scratch.context.data(), nullptr);
+    };
+    const auto release = [&](int h, int64_t rows) {
+        if (left[1 + h].fetch_sub(rows, std::memory_order_acq_rel) == rows)
+            attendHead(h);
+    };
+    const Product products[3] = { { &w.k, k }, { &w.v, v }, { &w.q, q } };
+    Kernels::multiplyRow(products, 3, x, pool, [&](int product, int64_t r0, int64_t r1) {
+        if (product < 2) {
+            if (left[0].fetch_sub(r1 - r0, std::memory_order_acq_rel) != r1 - r0)
+                return;
+            addBias(k, w.kBias, 1);
+            addBias(v, w.vBias, 1);
+            if (w.kNorm)
+                w.kNorm->apply(k, k, s.kvHeads);
+            rope.apply(k, s.kvHeads, s.headDim, cosSin);
+            cache.store(layer, p0, k, v);
+            for (int h = 0; h < s.heads; ++h)
+                release(h, 1);
+            return;
+        }
+        for (int64_t h = r0 / hd; h < s.heads && h * hd < r1; ++h)
+            release(int(h), std::min(r1, (h + 1) * hd) - std::max(r0, h * hd));
+    });
+    Kernels::multiply(w.o, scratch.context.data(), 1, out, pool);
+}
+
 } // namespace
 
 void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const Rope& rope, int layer, const float* x, int64_t T,
@@ -121,6 +197,8 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
     scratch.k.resize(size_t(T * kvDim));
     scratch.v.resize(size_t(T * kvDim));
     scratch.context.resize(size_t(T * qDim));
+    if (T == 1)
+        return attendOneToken(w, s, rope, layer, x, cache, out, scratch, pool, cosSinRows);
     const Product qkv[3] = { { &w.q, scratch.q.data() }, { &w.k, scratch.k.data() }, { &w.v, scratch.v.data() } };
     Kernels::multiply(qkv, 3, x, T, pool);
     addBias(scratch.q.data(), w.qBias, T);
@@ -150,42 +228,47 @@ void selfAttention(const AttentionWeights& w, const AttentionSettings& s, const 
 
 namespace {
 
-// One query and one head per task: the scores are dot products with each visible key, the context
-// the sum of the values they weigh. Reads the keys and values once per query head, which is all a
-// decoding step has.
+// The attention of query head h of token t (at position p0 + t) over the keys and values it
+// sees: the scores are dot products with each visible key, the context the sum of the values
+// they weigh.
+void attendOne(const float* qs, int64_t t, int h, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
+               int layer, int64_t p0, const KVCache& cache, float* context, const int64_t* lastKey)
+{
+    const int64_t hd = headDim, qDim = int64_t(heads) * hd;
+    const int kvh = h / (heads / kvHeads);
+    const bool half = cache.type() == KVCacheType::F16;
+    const int64_t pos = p0 + t;
+    const int64_t lo = cache.firstVisible(layer, pos);
+    const int64_t hi = lastKey ? std::max(pos, lastKey[t]) : pos;
+    const int64_t n = hi - lo + 1;
+    thread_local std::vector<float> scores;
+    scores.resize(size_t(n));
+    const float* q = qs + t * qDim + h * hd;
+    for (int64_t j = 0; j < n; ++j) {
+        const void* k = cache.key(layer, kvh, lo + j);
+        scores[size_t(j)] = (half ? Kernels::dotF16(q, static_cast<const uint16_t*>(k), hd) : Kernels::dot(q, static_cast<const float*>(k), hd)) * scale;
+    }
+    if (logitSoftcap)
+        Kernels::softcap(scores.data(), *logitSoftcap, n);
+    Kernels::softmax(scores.data(), n);
+    float* ctx = context + t * qDim + h * hd;
+    std::fill(ctx, ctx + hd, 0.0f);
+    for (int64_t j = 0; j < n; ++j) {
+        const void* v = cache.value(layer, kvh, lo + j);
+        if (half)
+            Kernels::axpyF16(ctx, scores[size_t(j)], static_cast<const uint16_t*>(v), hd);
+        else
+            Kernels::axpy(ctx, scores[size_t(j)], static_cast<const float*>(v), hd);
+    }
+}
+
+// One query and one head per task. Reads the keys and values once per query head, which is all
+// a decoding step has.
 void attendEachQuery(const float* qs, int64_t T, int heads, int kvHeads, int headDim, float scale, std::optional<float> logitSoftcap,
                      int layer, int64_t p0, const KVCache& cache, float* context, ThreadPool& pool, const int64_t* lastKey)
 {
-    const int64_t hd = headDim, qDim = int64_t(heads) * hd;
-    const int group = heads / kvHeads;
-    const bool half = cache.type() == KVCacheType::F16;
     pool.parallelFor(T * heads, [&](int64_t task, int) {
-        const int64_t t = task / heads;
-        const int h = int(task % heads);
-        const int kvh = h / group;
-        const int64_t pos = p0 + t;
-        const int64_t lo = cache.firstVisible(layer, pos);
-        const int64_t hi = lastKey ? std::max(pos, lastKey[t]) : pos;
-        const int64_t n = hi - lo + 1;
-        thread_local std::vector<float> scores;
-        scores.resize(size_t(n));
-        const float* q = qs + t * qDim + h * hd;
-        for (int64_t j = 0; j < n; ++j) {
-            const void* k = cache.key(layer, kvh, lo + j);
-            scores[size_t(j)] = (half ? Kernels::dotF16(q, static_cast<const uint16_t*>(k), hd) : Kernels::dot(q, static_cast<const float*>(k), hd)) * scale;
-        }
-        if (logitSoftcap)
-            Kernels::softcap(scores.data(), *logitSoftcap, n);
-        Kernels::softmax(scores.data(), n);
-        float* ctx = context + t * qDim + h * hd;
-        std::fill(ctx, ctx + hd, 0.0f);
-        for (int64_t j = 0; j < n; ++j) {
-            const void* v = cache.value(layer, kvh, lo + j);
-            if (half)
-                Kernels::axpyF16(ctx, scores[size_t(j)], static_cast<const uint16_t*>(v), hd);
-            else
-                Kernels::axpy(ctx, scores[size_t(j)], static_cast<const float*>(v), hd);
-        }
+        attendOne(qs, task / heads, int(task % heads), heads, kvHeads, headDim, scale, logitSoftcap, layer, p0, cache, context, lastKey);
     });
 }
 
@@ -317,27 +400,59 @@ void denseAttention(const float* q, const float* k, const float* vt, int64_t L, 
     }
 }
 
+namespace {
+
+// gate = act(gate) * up over n elements.
+void activate(Activation activation, float* gate, const float* up, int64_t n)
+{
+    switch (activation) {
+    case Activation::Silu: Kernels::siluMul(gate, up, n); break;
+    case Activation::GeluTanh: Kernels::geluTanhMul(gate, up, n); break;
+    case Activation::Gelu:
+        for (int64_t i = 0; i < n; ++i)
+            gate[i] = 0.5f * gate[i] * (1.0f + std::erf(gate[i] * float(M_SQRT1_2))) * up[i];
+        break;
+    }
+}
+
+} // namespace
+
 void gatedMlp(const GatedMlpWeights& w, const float* x, int64_t T, float* out, BlockScratch& scratch, ThreadPool& pool)
 {
     const int64_t inter = w.gate.rows;
     scratch.gate.resize(size_t(T * inter));
     scratch.up.resize(size_t(T * inter));
-    const Product gu[2] = { { &w.gate, scratch.gate.data() }, { &w.up, scratch.up.data() } };
-    Kernels::multiply(gu, 2, x, T, pool);
-    pool.parallelRanges(T, elementwiseRows(inter), [&](int64_t t0, int64_t t1) {
-        float* gate = scratch.gate.data() + t0 * inter;
-        const float* up = scratch.up.data() + t0 * inter;
-        const int64_t n = (t1 - t0) * inter;
-        switch (w.activation) {
-        case Activation::Silu: Kernels::siluMul(gate, up, n); break;
-        case Activation::GeluTanh: Kernels::geluTanhMul(gate, up, n); break;
-        case Activation::Gelu:
-            for (int64_t i = 0; i < n; ++i)
-                gate[i] = 0.5f * gate[i] * (1.0f + std::erf(gate[i] * float(M_SQRT1_2))) * up[i];
-            break;
-        }
-    });
-    Kernels::multiply(w.down, scratch.gate.data(), T, out, pool);
+    float* gate = scratch.gate.data();
+    const float* up = scratch.up.data();
+    const Product gu[2] = { { &w.gate, gate }, { &w.up, scratch.up.data() } };
+    if (T == 1) {
+        // One token: the activation runs in the products' job. Rows come in chunks of whole
+        // blocks of 64 (a multiple of every vector width, so each element meets the same vector
+        // code as in one call over all rows); the second of the two products to finish a block
+        // activates it.
+        constexpr int64_t Block = 64;
+        std::atomic<int64_t>* seen = scratch.counters(size_t((inter + Block - 1) / Block));
+        Kernels::multiplyRow(gu, 2, x, pool, [&](int, int64_t r0, int64_t r1) {
+            int64_t from = -1;
+            for (int64_t b = r0 / Block; b * Block < r1; ++b) {
+                const bool both = seen[b].fetch_add(1, std::memory_order_acq_rel) == 1;
+                if (both && from < 0)
+                    from = b * Block;
+                if (!both && from >= 0) {
+                    activate(w.activation, gate + from, up + from, b * Block - from);
+                    from = -1;
+                }
+            }
+            if (from >= 0)
+                activate(w.activation, gate + from, up + from, r1 - from);
+        }, Block);
+    } else {
+        Kernels::multiply(gu, 2, x, T, pool);
+        pool.parallelRanges(T, elementwiseRows(inter), [&](int64_t t0, int64_t t1) {
+            activate(w.activation, gate + t0 * inter, up + t0 * inter, (t1 - t0) * inter);
+        });
+    }
+    Kernels::multiply(w.down, gate, T, out, pool);
 }
 
 } // namespace qrt

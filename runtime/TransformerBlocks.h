@@ -10,6 +10,8 @@
 #include "runtime/KVCache.h"
 #include "runtime/ModelConfig.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,7 +72,15 @@ struct AttentionWeights {
 
 // Scratch memory of the blocks, reused between calls.
 struct BlockScratch {
-    std::vector<float> q, k, v, context, gate, up;
+    std::vector<float> q, k, v, context, gate, up, angles;
+
+    // n counters, all zero, for the parts of a decoding step's jobs that wait on rows of
+    // products computed on other threads.
+    std::atomic<int64_t>* counters(size_t n);
+
+private:
+    std::unique_ptr<std::atomic<int64_t>[]> m_counters;
+    size_t m_counterCount = 0;
 };
 
 // Self-attention of `T` tokens at the cache's next positions (cache.length() ...): projects the

@@ -62,6 +62,17 @@ const Case kCases[] = {
     { "qwen2_bf16", qwenConfig, 0, 0 },
 };
 
+// A synthetic model's options: weights large enough that the layers change the logits.
+SyntheticModelOptions modelOptions(int bits, int groupSize, uint64_t seed)
+{
+    SyntheticModelOptions options;
+    options.bits = bits;
+    options.groupSize = groupSize;
+    options.seed = seed;
+    options.weightScale = 0.15f;
+    return options;
+}
+
 std::vector<float> referenceLogits(const QString& folder, const std::vector<int32_t>& tokens, int vocab)
 {
     QStringList args { QStringLiteral(QM_TEST_DIR "/reference_forward.py"), folder };
@@ -92,11 +103,7 @@ TEST_P(TextDecoderReference, LogitsAndGreedyTokensMatchAnIndependentForwardPass)
     QM_REQUIRE_PYTHON_MODULE("numpy");
     const Case& c = GetParam();
     QTemporaryDir dir;
-    SyntheticModelOptions options;
-    options.bits = c.bits;
-    options.groupSize = c.groupSize;
-    options.seed = 7;
-    options.weightScale = 0.15f;
+    SyntheticModelOptions options = modelOptions(c.bits, c.groupSize, 7);
     options.shards = 2;
     writeSyntheticTextModel(dir.path(), c.config(), options);
 
@@ -303,5 +310,40 @@ TEST(TextDecoderThreads, PromptLogitsHaveTheSameBitsWhateverTheThreadCount)
             first = logits;
         else
             EXPECT_EQ(0, std::memcmp(first.data(), logits.data(), logits.size() * sizeof(float))) << threads << " threads";
+    }
+}
+
+TEST(TextDecoderThreads, DecodingStepsHaveTheSameBitsWhateverTheThreadCount)
+{
+    // A decoding step runs each query head's attention and the MLP's activation on whichever
+    // thread finishes the last rows they wait on; row chunks that split heads differently at
+    // every pool size (and key-value heads shared by two query heads, with biases) must still
+    // give the bits of one thread, through steps past the sliding window.
+    const Case cases[] = { { "gemma3", gemmaConfig, 4, 64 }, { "qwen2", qwenConfig, 4, 32 }, { "qwen2_q8", qwenConfig, 8, 32 } };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        writeSyntheticTextModel(dir.path(), c.config(), modelOptions(c.bits, c.groupSize, 11));
+        auto store = std::make_shared<WeightStore>(dir.path());
+        const TextModelConfig config = TextModelConfig::fromJson(readJsonObjectFile(dir.filePath("config.json")));
+        const std::vector<int32_t> prompt { 3, 99, 14, 250, 8, 61 };
+        std::vector<float> first;
+        for (int threads : { 1, 2, 3, 5, 8 }) {
+            ThreadPool pool(threads);
+            TextDecoder model(store, config, pool);
+            const size_t vocab = size_t(model.vocabSize());
+            auto cache = model.makeCache(KVCacheType::F16, 8);
+            std::vector<float> step(vocab), steps;
+            model.forward(prompt.data(), int64_t(prompt.size()), *cache, step.data());
+            for (int i = 0; i < 7; ++i) {
+                const int32_t next = int32_t((argmax(step.data(), int(vocab)) + i) % int(vocab));
+                model.forward(&next, 1, *cache, step.data());
+                steps.insert(steps.end(), step.begin(), step.end());
+            }
+            ASSERT_TRUE(std::all_of(steps.begin(), steps.end(), [](float v) { return std::isfinite(v); })) << c.name;
+            if (first.empty())
+                first = steps;
+            else
+                EXPECT_EQ(0, std::memcmp(first.data(), steps.data(), steps.size() * sizeof(float))) << c.name << ", " << threads << " threads";
+        }
     }
 }
