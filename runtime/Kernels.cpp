@@ -1345,13 +1345,15 @@ void multiplyRow(const Product* products, int count, const float* x, ThreadPool&
                 source[size_t(i)] = i;
             }
         }
-        // Row chunks of about 64 KiB of weights, and at least four a thread: a small matrix
-        // (the attention output's 1152 rows are nine such chunks) would otherwise leave most
-        // threads idle in its last round.
-        int64_t chunk = (64 << 10) / std::max<int64_t>(1, m.rowBytes());
+        // Row chunks of about 256 KiB of weights, and at least four a thread. Each thread reads
+        // its chunk as one stream, and longer streams read faster (chunks of 64 KiB decoded
+        // about a tenth slower at 4 and 8 threads); a small matrix (the attention output's 1152
+        // rows) still splits into enough chunks that no thread idles in its last round. Rounded
+        // to the nearest whole step, so that a coarse `align` does not halve the chunks.
+        int64_t chunk = (256 << 10) / std::max<int64_t>(1, m.rowBytes());
         if (threads > 1)
             chunk = std::min(chunk, (m.rows + 16 * threads - 1) / (16 * threads) * 4);
-        chunk = std::max(step, chunk / step * step);
+        chunk = std::max(step, (chunk + step / 2) / step * step);
         for (int64_t r = 0; r < m.rows; r += chunk)
             tasks.push_back({ i, r, std::min(m.rows, r + chunk) });
     }
