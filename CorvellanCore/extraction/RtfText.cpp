@@ -1,5 +1,6 @@
 #include "extraction/RtfText.h"
 
+#include "foundation/AsciiDigits.h"
 #include "foundation/Textkodierung.h"
 
 #include <QHash>
@@ -230,12 +231,12 @@ private:
         bool hasParameter = false;
         long long parameter = 0;
         bool negative = false;
-        if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() && isDigit(m_in[m_pos + 1])) {
+        if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() && Ascii::isDigit(m_in[m_pos + 1])) {
             negative = true;
             ++m_pos;
         }
         int digits = 0;
-        while (m_pos < m_in.size() && isDigit(m_in[m_pos])) {
+        while (m_pos < m_in.size() && Ascii::isDigit(m_in[m_pos])) {
             if (digits < 10)
                 parameter = parameter * 10 + (m_in[m_pos] - '0');
             ++digits;
@@ -278,8 +279,8 @@ private:
             m_pos = m_in.size();
             return;
         }
-        const int hi = hexValue(m_in[m_pos]);
-        const int lo = hexValue(m_in[m_pos + 1]);
+        const int hi = Ascii::hexValue(m_in[m_pos]);
+        const int lo = Ascii::hexValue(m_in[m_pos + 1]);
         if (hi < 0 || lo < 0) {
             m_pos += 1;
             return;
@@ -426,17 +427,6 @@ private:
     }
 
     static bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    static int hexValue(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
 
     QByteArrayView m_in;
     qsizetype m_pos = 0;

@@ -1,5 +1,6 @@
 #include "foundation/StrictJson.h"
 
+#include "foundation/AsciiDigits.h"
 #include "foundation/JsonWriter.h"
 
 #include <charconv>
@@ -46,18 +47,8 @@ namespace {
 // Containers nested deeper than this are refused rather than read on an ever deeper stack.
 constexpr int maxDepth = 512;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using Ascii::hexValue;
+using Ascii::isDigit;
 
 // The parts of a number's text: sign, the digits before and after the point, the exponent.
 struct NumberParts {
