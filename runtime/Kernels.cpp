@@ -63,20 +63,20 @@ inline void resizeInput(Int8Input& p, int64_t n, int groupSize)
     p.gsum.resize(size_t(n / groupSize));
 }
 
-// The input rows of a 4-bit matrix-matrix product on the integer path, each run of eight
-// elements held to its own step: the run's largest magnitude over 32,767, every element a 16-bit
-// multiple of it (so one vpmaddwd multiplies a weight by an element, and the input is held at
-// least as closely as the one-row products' two 8-bit parts hold it, far more closely where a
-// group holds a few large values beside small ones). A 64-element block holds four runs of 16:
-// the elements 4k, 4k + 1, 4k + 2 and 4k + 3, the order in which a 32-byte block of weights gives
-// its nibbles when its 16-bit lanes are shifted by 0, 4, 8 and 12 bits, so that lane l of a
-// block's sums takes the elements 8l to 8l + 7, which share their step. Beside it, per group, the
-// exact sum of the elements, which the biases multiply.
+// The input rows of a 4-bit matrix-matrix product on the integer path, each run of 32 elements
+// held to its own step: the run's largest magnitude over 32,767, every element a 16-bit multiple
+// of it, in the order of the row (so one vpmaddwd multiplies a pair of elements by the same pair
+// of eight weight rows). Every group size the integer path takes is a whole number of runs, so a
+// run is held at least as closely as the one-row products' two 8-bit parts hold its group, more
+// closely where a group of 64 or more holds a few large values beside small ones. Beside it, per
+// group, the exact sum of the elements, which the biases multiply.
+constexpr int64_t IntRun = 32;
+
 struct Int16Rows {
     int groupSize = 0;
     int64_t cols = 0;
     std::vector<int16_t> x;     // [T][cols]
-    std::vector<float> steps;   // [T][cols / 8]
+    std::vector<float> steps;   // [T][cols / IntRun]
     std::vector<float> gsum;    // [T][cols / groupSize]
 };
 
@@ -85,7 +85,7 @@ inline void resizeRows(Int16Rows& in, int64_t T, int64_t cols, int groupSize)
     in.groupSize = groupSize;
     in.cols = cols;
     in.x.resize(size_t(T * cols));
-    in.steps.resize(size_t(T * cols / 8));
+    in.steps.resize(size_t(T * cols / IntRun));
     in.gsum.resize(size_t(T * (cols / groupSize)));
 }
 
@@ -288,22 +288,6 @@ HWY_INLINE float SumLanes(__m256 v)
     return _mm_cvtss_f32(s);
 }
 
-// SumLanes of a[0] to a[7] in one vector (lane t the sum of a[t]), added in SumLanes' order.
-HWY_INLINE __m256 SumLanes8(const __m256* a)
-{
-    // Lanes j and j + 4 of a[t] and a[u] in the halves of one vector.
-    const auto halves = [a](int t, int u) {
-        return _mm256_add_ps(_mm256_permute2f128_ps(a[t], a[u], 0x20), _mm256_permute2f128_ps(a[t], a[u], 0x31));
-    };
-    const __m256 p01 = halves(0, 1), p23 = halves(2, 3), p45 = halves(4, 5), p67 = halves(6, 7);
-    // Then lanes j and j + 2: [a0, a0, a2, a2 | a1, a1, a3, a3] and the same for a4 to a7.
-    const __m256 q0 = _mm256_add_ps(_mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 2, 3, 2)));
-    const __m256 q1 = _mm256_add_ps(_mm256_shuffle_ps(p45, p67, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(p45, p67, _MM_SHUFFLE(3, 2, 3, 2)));
-    // Then the two: [a0, a2, a4, a6 | a1, a3, a5, a7], put in order.
-    const __m256 sums = _mm256_add_ps(_mm256_shuffle_ps(q0, q1, _MM_SHUFFLE(2, 0, 2, 0)), _mm256_shuffle_ps(q0, q1, _MM_SHUFFLE(3, 1, 3, 1)));
-    return _mm256_permutevar8x32_ps(sums, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-}
-
 // Eight scales or biases from index i on, as floats.
 template <DType S>
 HWY_INLINE __m256 LoadScales8(const void* base, int64_t i)
@@ -331,29 +315,6 @@ HWY_INLINE float LoadScale1(const void* base, int64_t i)
     } else {
         return static_cast<const float*>(base)[i];
     }
-}
-
-// The biases of eight weight rows (as floats, side by side in biases[g * stride]) times the
-// exact sums of one input row's groups: lane i the bias sum of row i, in eight chains of fused
-// multiply-adds (chain j takes the groups j, j + 8, ...) summed as SumLanes sums lanes, then the
-// groups past the last eight.
-HWY_INLINE __m256 BiasSums8(const float* biases, int64_t stride, int64_t groups, const float* gsum)
-{
-    __m256 chain[8];
-#pragma GCC unroll 8
-    for (int j = 0; j < 8; ++j)
-        chain[j] = _mm256_setzero_ps();
-    int64_t g = 0;
-    for (; g + 8 <= groups; g += 8)
-#pragma GCC unroll 8
-        for (int j = 0; j < 8; ++j)
-            chain[j] = _mm256_fmadd_ps(_mm256_loadu_ps(biases + (g + j) * stride), _mm256_set1_ps(gsum[g + j]), chain[j]);
-    // SumLanes' order: lanes j and j + 4, then j and j + 2, then the two halves.
-    __m256 b = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(chain[0], chain[4]), _mm256_add_ps(chain[2], chain[6])),
-                             _mm256_add_ps(_mm256_add_ps(chain[1], chain[5]), _mm256_add_ps(chain[3], chain[7])));
-    for (; g < groups; ++g)
-        b = _mm256_fmadd_ps(_mm256_loadu_ps(biases + g * stride), _mm256_set1_ps(gsum[g]), b);
-    return b;
 }
 
 // The block shift of a group of more than 32 elements: it spans 1 << shift blocks of 64.
@@ -460,28 +421,28 @@ void MatVecInt4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r
 void QuantizeRows(const float* x, Int16Rows& in, int64_t t0, int64_t t1)
 {
 #if QM_INT_DOT
-    const int64_t cols = in.cols, groups = cols / in.groupSize, G = in.groupSize;
+    const int64_t cols = in.cols, groups = cols / in.groupSize, G = in.groupSize, runs = cols / IntRun;
     const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
-    thread_local std::vector<int16_t> plain;
-    plain.resize(size_t(cols));
     for (int64_t t = t0; t < t1; ++t) {
         const float* v = x + t * cols;
-        float* st = in.steps.data() + t * (cols / 8);
-        for (int64_t l = 0; l < cols / 8; ++l) {
-            const __m256 e = _mm256_loadu_ps(v + 8 * l);
-            __m128 m = _mm_max_ps(_mm256_castps256_ps128(_mm256_and_ps(e, magnitude)), _mm256_extractf128_ps(_mm256_and_ps(e, magnitude), 1));
+        float* st = in.steps.data() + t * runs;
+        int16_t* out = in.x.data() + t * cols;
+        for (int64_t l = 0; l < runs; ++l) {
+            const float* e = v + IntRun * l;
+            const __m256 e0 = _mm256_loadu_ps(e), e1 = _mm256_loadu_ps(e + 8), e2 = _mm256_loadu_ps(e + 16), e3 = _mm256_loadu_ps(e + 24);
+            const __m256 m8 = _mm256_max_ps(_mm256_max_ps(_mm256_and_ps(e0, magnitude), _mm256_and_ps(e1, magnitude)),
+                                            _mm256_max_ps(_mm256_and_ps(e2, magnitude), _mm256_and_ps(e3, magnitude)));
+            __m128 m = _mm_max_ps(_mm256_castps256_ps128(m8), _mm256_extractf128_ps(m8, 1));
             m = _mm_max_ps(m, _mm_movehl_ps(m, m));
             const float amax = _mm_cvtss_f32(_mm_max_ss(m, _mm_movehdup_ps(m)));
             st[l] = amax / 32767.0f;
-            const __m256i q = _mm256_cvtps_epi32(_mm256_mul_ps(e, _mm256_set1_ps(amax > 0 ? 32767.0f / amax : 0.0f)));
-            const __m128i packed = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(plain.data() + 8 * l), packed);
+            const __m256 f = _mm256_set1_ps(amax > 0 ? 32767.0f / amax : 0.0f);
+            // vpackssdw packs within 128-bit halves; the permutation puts the elements back in order.
+            const __m256i q01 = _mm256_packs_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(e0, f)), _mm256_cvtps_epi32(_mm256_mul_ps(e1, f)));
+            const __m256i q23 = _mm256_packs_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(e2, f)), _mm256_cvtps_epi32(_mm256_mul_ps(e3, f)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + IntRun * l), _mm256_permute4x64_epi64(q01, _MM_SHUFFLE(3, 1, 2, 0)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + IntRun * l + 16), _mm256_permute4x64_epi64(q23, _MM_SHUFFLE(3, 1, 2, 0)));
         }
-        int16_t* out = in.x.data() + t * cols;
-        for (int64_t c = 0; c < cols; c += 64)
-            for (int j = 0; j < 4; ++j)
-                for (int k = 0; k < 16; ++k)
-                    out[c + 16 * j + k] = plain[size_t(c + 4 * k + j)];
         for (int64_t g = 0; g < groups; ++g) {
             __m256 sum = _mm256_setzero_ps();
             for (int64_t i = 0; i < G; i += 8)
@@ -495,127 +456,222 @@ void QuantizeRows(const float* x, Int16Rows& in, int64_t t0, int64_t t1)
 }
 
 #if QM_INT_DOT
-// Input rows a micro-tile of the integer matrix-matrix product holds at most: their accumulators,
-// a weight block's four nibble vectors and its scale fit AVX2's 16 registers beside the
-// temporaries, and every input vector is loaded once per block, straight into its vpmaddwd.
-constexpr int IntTileInputs = 6;
-
-// One weight row times X input rows over the blocks [c0, c1): per block and input row, four
-// vpmaddwd of the 16-bit weights and inputs give the integer sums of the eight lanes, converted
-// once, multiplied by the group's scale (s, one float a group) times the lanes' input steps and
-// added in the order of the blocks, so the result does not depend on how rows are split into
-// tasks. The nibbles of a weight block are unpacked once for the X input rows. acc holds the X
-// accumulators, kept between ranges of blocks (zero before the first).
-template <int X, bool Pair>
-void Int4Tile(const uint8_t* w, const float* s, const int16_t* const* x, const float* const* steps, int64_t c0, int64_t c1, int shift,
-              float* acc, bool first)
+// The weights of eight rows (rows at data, rowBytes apart; rows past `valid` read as zeros),
+// bytes [b0, b0 + count) of each (count a multiple of 16), unpacked for the matrix-matrix kernel:
+// per byte j, that is per pair of elements 2j and 2j + 1, one vector of eight 32-bit lanes, lane
+// l holding row l's weight 2j in its low 16 bits and weight 2j + 1 in its high 16 bits. Sixteen
+// bytes of each row are transposed at a time (a byte matrix of eight rows in three rounds of
+// unpacking), then split into their nibbles and widened.
+void UnpackPairs8(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, int64_t count, int32_t* out)
 {
-    // Named accumulators, one per input row, so that they stay in registers.
-#define QM_INT_INPUTS(F) F(0) F(1) F(2) F(3) F(4) F(5)
-#define QM_DECLARE(t)                                                                                                  \
-    [[maybe_unused]] __m256 a##t = _mm256_setzero_ps();                                                                \
-    [[maybe_unused]] const __m256i* x##t = reinterpret_cast<const __m256i*>(x[X > t ? t : 0]);                          \
-    [[maybe_unused]] const float* s##t = steps[X > t ? t : 0];                                                          \
-    if constexpr (X > t)                                                                                               \
-        if (!first)                                                                                                    \
-            a##t = _mm256_loadu_ps(acc + t * 8);
-#define QM_BLOCK(t)                                                                                                    \
-    if constexpr (X > t) {                                                                                             \
-        const __m256i* v = x##t + 4 * c;                                                                               \
-        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(n0, _mm256_loadu_si256(v)), _mm256_madd_epi16(n1, _mm256_loadu_si256(v + 1))), \
-                                             _mm256_add_epi32(_mm256_madd_epi16(n2, _mm256_loadu_si256(v + 2)), _mm256_madd_epi16(n3, _mm256_loadu_si256(v + 3)))); \
-        a##t = _mm256_fmadd_ps(_mm256_cvtepi32_ps(sum), _mm256_mul_ps(scale, _mm256_loadu_ps(s##t + 8 * c)), a##t);     \
-    }
-#define QM_STORE(t)                                                                                                    \
-    if constexpr (X > t)                                                                                               \
-        _mm256_storeu_ps(acc + t * 8, a##t);
-    static_assert(X <= 6);
-    QM_INT_INPUTS(QM_DECLARE)
-    const __m256i mask = _mm256_set1_epi16(15);
-    for (int64_t c = c0; c < c1; ++c) {
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w) + c);
-        const __m256i n0 = _mm256_and_si256(b, mask);
-        const __m256i n1 = _mm256_and_si256(_mm256_srli_epi16(b, 4), mask);
-        const __m256i n2 = _mm256_and_si256(_mm256_srli_epi16(b, 8), mask);
-        const __m256i n3 = _mm256_srli_epi16(b, 12);
-        const __m256 scale = Pair ? _mm256_set_m128(_mm_broadcast_ss(s + 2 * c + 1), _mm_broadcast_ss(s + 2 * c)) : _mm256_broadcast_ss(s + (c >> shift));
-        QM_INT_INPUTS(QM_BLOCK)
-    }
-    QM_INT_INPUTS(QM_STORE)
-#undef QM_DECLARE
-#undef QM_BLOCK
-#undef QM_STORE
-#undef QM_INT_INPUTS
-}
-
-template <bool Pair>
-using Int4TileFn = void (*)(const uint8_t*, const float*, const int16_t* const*, const float* const*, int64_t, int64_t, int, float*, bool);
-
-template <bool Pair, size_t... X>
-constexpr std::array<Int4TileFn<Pair>, sizeof...(X)> Int4Tiles(std::index_sequence<X...>)
-{
-    return { &Int4Tile<int(X) + 1, Pair>... };
-}
-
-// Weight rows [r0, r1) times input rows [t0, t1), into y[t][m.rows]. The input rows go six at a
-// time; each such group meets every weight row of the range, a range of blocks at a time that
-// keeps its input rows in the first-level cache while the weights stream past.
-template <DType S, bool Pair>
-void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
-{
-    static constexpr std::array<Int4TileFn<Pair>, IntTileInputs> tiles = Int4Tiles<Pair>(std::make_index_sequence<IntTileInputs>());
-    const int64_t groups = m.groupsPerRow(), blocks = m.cols / 64, rowBytes = m.rowBytes(), nr = r1 - r0;
-    const int shift = Pair ? 0 : GroupShift(m.groupSize);
-    // At most 16 blocks: about 15 KiB of six input rows (128 bytes of integers and 32 of steps
-    // per block and row).
-    const int64_t ranges = (blocks + 15) / 16, span = (blocks + ranges - 1) / ranges;
-    // The scales as floats row by row, the biases group by group (eight rows side by side, as
-    // BiasSums8 takes them).
-    const int64_t stride = (nr + 7) / 8 * 8;
-    thread_local std::vector<float> scales, biases, acc;
-    scales.resize(size_t(nr * groups));
-    biases.assign(size_t(groups * stride), 0.0f);
-    acc.resize(size_t(nr * IntTileInputs * 8));
-    for (int64_t r = r0; r < r1; ++r)
-        for (int64_t g = 0; g < groups; ++g) {
-            scales[size_t((r - r0) * groups + g)] = LoadScale1<S>(m.scales, r * groups + g);
-            biases[size_t(g * stride + r - r0)] = LoadScale1<S>(m.biases, r * groups + g);
-        }
-    for (int64_t tq = t0; tq < t1; tq += IntTileInputs) {
-        const int nt = int(std::min<int64_t>(IntTileInputs, t1 - tq));
-        const int16_t* xs[IntTileInputs];
-        const float* st[IntTileInputs];
-        for (int t = 0; t < nt; ++t) {
-            xs[t] = in.x.data() + (tq + t) * m.cols;
-            st[t] = in.steps.data() + (tq + t) * (m.cols / 8);
-        }
-        for (int64_t c0 = 0; c0 < blocks; c0 += span) {
-            const int64_t c1 = std::min(blocks, c0 + span);
-            for (int64_t r = r0; r < r1; ++r)
-                tiles[size_t(nt - 1)](m.data + r * rowBytes, scales.data() + (r - r0) * groups, xs, st, c0, c1, shift,
-                                      acc.data() + (r - r0) * IntTileInputs * 8, c0 == 0);
-        }
-        // The results of eight weight rows in one vector: the sum of an accumulator's lanes plus
-        // the bias sum.
-        for (int t = 0; t < nt; ++t) {
-            const float* gsum = in.gsum.data() + (tq + t) * groups;
-            float* yt = y + (tq + t) * m.rows;
-            for (int64_t r = r0; r < r1; r += 8) {
-                const int n = int(std::min<int64_t>(8, r1 - r));
-                __m256 a[8];
-                for (int i = 0; i < 8; ++i)
-                    a[i] = i < n ? _mm256_loadu_ps(acc.data() + ((r - r0 + i) * IntTileInputs + t) * 8) : _mm256_setzero_ps();
-                const __m256 v = _mm256_add_ps(SumLanes8(a), BiasSums8(biases.data() + (r - r0), stride, groups, gsum));
-                if (n == 8) {
-                    _mm256_storeu_ps(yt + r, v);
-                } else {
-                    alignas(32) float out[8];
-                    _mm256_store_ps(out, v);
-                    std::copy(out, out + n, yt + r);
-                }
+    const __m128i low = _mm_set1_epi8(15);
+    for (int64_t b = b0; b < b0 + count; b += 16) {
+        __m128i a[8];
+        for (int l = 0; l < 8; ++l)
+            a[l] = l < valid ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + l * rowBytes + b)) : _mm_setzero_si128();
+        // Bytes of rows 2i and 2i + 1 side by side, then four rows' bytes, then all eight:
+        // c[k] holds byte 2k of rows 0 to 7, then byte 2k + 1 of them.
+        const __m128i p0 = _mm_unpacklo_epi8(a[0], a[1]), p1 = _mm_unpackhi_epi8(a[0], a[1]);
+        const __m128i p2 = _mm_unpacklo_epi8(a[2], a[3]), p3 = _mm_unpackhi_epi8(a[2], a[3]);
+        const __m128i p4 = _mm_unpacklo_epi8(a[4], a[5]), p5 = _mm_unpackhi_epi8(a[4], a[5]);
+        const __m128i p6 = _mm_unpacklo_epi8(a[6], a[7]), p7 = _mm_unpackhi_epi8(a[6], a[7]);
+        const __m128i q[8] = { _mm_unpacklo_epi16(p0, p2), _mm_unpackhi_epi16(p0, p2), _mm_unpacklo_epi16(p1, p3), _mm_unpackhi_epi16(p1, p3),
+                               _mm_unpacklo_epi16(p4, p6), _mm_unpackhi_epi16(p4, p6), _mm_unpacklo_epi16(p5, p7), _mm_unpackhi_epi16(p5, p7) };
+        int32_t* o = out + (b - b0) * 8;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i lo4 = _mm_unpacklo_epi32(q[k], q[k + 4]), hi4 = _mm_unpackhi_epi32(q[k], q[k + 4]);
+            for (int h = 0; h < 2; ++h) {
+                const __m128i c = h ? hi4 : lo4;
+                const __m128i lo = _mm_and_si128(c, low), hi = _mm_and_si128(_mm_srli_epi16(c, 4), low);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + (4 * k + 2 * h) * 8), _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(lo, hi)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + (4 * k + 2 * h + 1) * 8), _mm256_cvtepu8_epi16(_mm_unpackhi_epi8(lo, hi)));
             }
         }
     }
+}
+
+// Input rows a micro-tile of the integer matrix-matrix product holds at most: with two vectors
+// of eight weight rows, their twelve integer accumulators, the two weight vectors and one
+// broadcast input pair fill fifteen of AVX2's sixteen registers.
+constexpr int IntTileInputs = 6;
+
+// R vectors of eight weight rows (unpacked by UnpackPairs8, vstride lanes apart; w at run c0)
+// times X input rows, over the runs [c0, c1) of 32 elements. Per run, every pair of elements is
+// broadcast and multiplied with vpmaddwd by the same pair of the eight rows, the products added
+// in 32-bit lanes, exact (at most 32 * 15 * 32,767); the run's sum, converted once, times the
+// group's scale times the run's input step is added to the row's float accumulator, and after a
+// group's last run its bias times the group's exact input sum. The accumulators (acc, X rows of
+// accStride floats, eight per weight vector) carry over between calls; the order of the
+// additions is the order of the runs, so no result depends on how rows are split into tasks.
+template <int R, int X>
+void Int4PairTile(const int32_t* w, int64_t vstride, const int16_t* const* x, const float* const* steps, const float* const* gsum,
+                  const float* scales, const float* biases, int64_t groupStride, int64_t c0, int64_t c1, int runsPerGroup, float* acc,
+                  int64_t accStride)
+{
+    static_assert(R >= 1 && R <= 2 && X >= 1 && X <= IntTileInputs);
+    // Named accumulators (sT0 and sT1 for input row T and the two weight vectors), so that the
+    // compiler keeps all twelve in registers.
+#define QM_INT_INPUTS(F) F(0) F(1) F(2) F(3) F(4) F(5)
+#define QM_DECLARE(t)                                                                                                  \
+    [[maybe_unused]] __m256i s##t##0, s##t##1;                                                                         \
+    [[maybe_unused]] const int16_t* x##t = x[X > t ? t : 0];
+#define QM_ZERO(t)                                                                                                     \
+    s##t##0 = _mm256_setzero_si256();                                                                                  \
+    s##t##1 = _mm256_setzero_si256();
+#define QM_PAIR(t)                                                                                                     \
+    if constexpr (X > t) {                                                                                             \
+        int32_t pair;                                                                                                  \
+        std::memcpy(&pair, x##t + offset, 4);                                                                          \
+        const __m256i xv = _mm256_set1_epi32(pair);                                                                    \
+        s##t##0 = _mm256_add_epi32(s##t##0, _mm256_madd_epi16(w0, xv));                                               \
+        if constexpr (R > 1)                                                                                           \
+            s##t##1 = _mm256_add_epi32(s##t##1, _mm256_madd_epi16(w1, xv));                                           \
+    }
+#define QM_ADD(t, r)                                                                                                   \
+    if constexpr (X > t && R > r) {                                                                                    \
+        float* a = acc + t * accStride + r * 8;                                                                        \
+        __m256 v = _mm256_fmadd_ps(_mm256_cvtepi32_ps(s##t##r), _mm256_mul_ps(scale##r, _mm256_set1_ps(steps[t][c])), _mm256_loadu_ps(a)); \
+        if (groupEnd)                                                                                                  \
+            v = _mm256_fmadd_ps(bias##r, _mm256_set1_ps(gsum[t][g]), v);                                               \
+        _mm256_storeu_ps(a, v);                                                                                        \
+    }
+#define QM_ADD_BOTH(t) QM_ADD(t, 0) QM_ADD(t, 1)
+    QM_INT_INPUTS(QM_DECLARE)
+    for (int64_t c = c0; c < c1; ++c) {
+        const int32_t* wc = w + (c - c0) * (IntRun / 2) * 8;
+        if constexpr (R == 2 && X == IntTileInputs) {
+            // The full tile written out: the compiler's own allocation of these sixteen registers
+            // spills accumulators to the stack in the inner loop. One index steps through the
+            // pairs: 4 bytes of each input row, 32 bytes of each weight vector.
+            const int16_t* xc[6] = { x0 + c * IntRun, x1 + c * IntRun, x2 + c * IntRun, x3 + c * IntRun, x4 + c * IntRun, x5 + c * IntRun };
+            const int32_t* wd = wc + vstride;
+            int64_t i = 0;
+            asm volatile(
+#define QM_ROW(t, a, b)                                                                                                \
+    "vpbroadcastd (%[x" #t "],%[i],1), %%ymm14\n\t"                                                                      \
+    "vpmaddwd %%ymm14, %%ymm12, %%ymm15\n\t"                                                                           \
+    "vpaddd %%ymm15, %[" #a "], %[" #a "]\n\t"                                                                           \
+    "vpmaddwd %%ymm14, %%ymm13, %%ymm15\n\t"                                                                           \
+    "vpaddd %%ymm15, %[" #b "], %[" #b "]\n\t"
+                "vpxor %[s00], %[s00], %[s00]\n\t"
+                "vpxor %[s01], %[s01], %[s01]\n\t"
+                "vpxor %[s10], %[s10], %[s10]\n\t"
+                "vpxor %[s11], %[s11], %[s11]\n\t"
+                "vpxor %[s20], %[s20], %[s20]\n\t"
+                "vpxor %[s21], %[s21], %[s21]\n\t"
+                "vpxor %[s30], %[s30], %[s30]\n\t"
+                "vpxor %[s31], %[s31], %[s31]\n\t"
+                "vpxor %[s40], %[s40], %[s40]\n\t"
+                "vpxor %[s41], %[s41], %[s41]\n\t"
+                "vpxor %[s50], %[s50], %[s50]\n\t"
+                "vpxor %[s51], %[s51], %[s51]\n\t"
+                "1:\n\t"
+                "vmovdqu (%[w0],%[i],8), %%ymm12\n\t"
+                "vmovdqu (%[w1],%[i],8), %%ymm13\n\t"
+                QM_ROW(0, s00, s01) QM_ROW(1, s10, s11) QM_ROW(2, s20, s21) QM_ROW(3, s30, s31) QM_ROW(4, s40, s41) QM_ROW(5, s50, s51)
+                "add $4, %[i]\n\t"
+                "cmp $64, %[i]\n\t"
+                "jne 1b\n\t"
+#undef QM_ROW
+                : [s00] "=&x"(s00), [s01] "=&x"(s01), [s10] "=&x"(s10), [s11] "=&x"(s11), [s20] "=&x"(s20), [s21] "=&x"(s21),
+                  [s30] "=&x"(s30), [s31] "=&x"(s31), [s40] "=&x"(s40), [s41] "=&x"(s41), [s50] "=&x"(s50), [s51] "=&x"(s51), [i] "+r"(i)
+                : [w0] "r"(wc), [w1] "r"(wd), [x0] "r"(xc[0]), [x1] "r"(xc[1]), [x2] "r"(xc[2]), [x3] "r"(xc[3]), [x4] "r"(xc[4]), [x5] "r"(xc[5])
+                : "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");
+            static_assert(IntRun == 32 && IntTileInputs == 6, "the loop above steps through 16 pairs of six input rows");
+        } else {
+            QM_INT_INPUTS(QM_ZERO)
+            for (int p = 0; p < int(IntRun / 2); ++p) {
+                const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wc + p * 8));
+                [[maybe_unused]] const __m256i w1 = R > 1 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wc + vstride + p * 8)) : w0;
+                const int64_t offset = c * IntRun + 2 * p;
+                QM_INT_INPUTS(QM_PAIR)
+            }
+        }
+        const int64_t g = c / runsPerGroup;
+        const bool groupEnd = (c + 1) % runsPerGroup == 0;
+        const __m256 scale0 = _mm256_loadu_ps(scales + g * 8), bias0 = _mm256_loadu_ps(biases + g * 8);
+        [[maybe_unused]] const __m256 scale1 = R > 1 ? _mm256_loadu_ps(scales + groupStride + g * 8) : scale0;
+        [[maybe_unused]] const __m256 bias1 = R > 1 ? _mm256_loadu_ps(biases + groupStride + g * 8) : bias0;
+        QM_INT_INPUTS(QM_ADD_BOTH)
+    }
+#undef QM_INT_INPUTS
+#undef QM_DECLARE
+#undef QM_ZERO
+#undef QM_PAIR
+#undef QM_ADD
+#undef QM_ADD_BOTH
+}
+
+using Int4PairTileFn = void (*)(const int32_t*, int64_t, const int16_t* const*, const float* const*, const float* const*, const float*,
+                                const float*, int64_t, int64_t, int64_t, int, float*, int64_t);
+
+template <int R, size_t... X>
+constexpr std::array<Int4PairTileFn, sizeof...(X)> Int4PairTiles(std::index_sequence<X...>)
+{
+    return { &Int4PairTile<R, int(X) + 1>... };
+}
+
+// Bytes of unpacked weights a task holds at a time: with the input rows of a micro-tile they
+// stay in the second-level cache while every input row of the task meets them.
+constexpr int64_t UnpackedBytes = 160 * 1024;
+
+// Weight rows [r0, r1) times input rows [t0, t1), into y[t][m.rows]. The rows' weights are
+// unpacked a range of runs at a time (all of a row's runs where they fit UnpackedBytes), and
+// every six input rows meet them, two vectors of eight rows at a time; the results stay in a
+// float accumulator per row and input row until the last range.
+template <DType S>
+void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
+{
+    static constexpr std::array<Int4PairTileFn, IntTileInputs> one = Int4PairTiles<1>(std::make_index_sequence<IntTileInputs>());
+    static constexpr std::array<Int4PairTileFn, IntTileInputs> two = Int4PairTiles<2>(std::make_index_sequence<IntTileInputs>());
+    const int64_t groups = m.groupsPerRow(), rowBytes = m.rowBytes(), nr = r1 - r0, vecs = (nr + 7) / 8, padded = vecs * 8;
+    const int runsPerGroup = int(m.groupSize / IntRun);
+    const int64_t runs = m.cols / IntRun, runBytes = vecs * (IntRun / 2) * 32;
+    // Ranges of whole groups, as even as they come.
+    const int64_t fit = std::max<int64_t>(runsPerGroup, UnpackedBytes / runBytes / runsPerGroup * runsPerGroup);
+    const int64_t ranges = (runs + fit - 1) / fit;
+    const int64_t span = ((runs + ranges - 1) / ranges + runsPerGroup - 1) / runsPerGroup * runsPerGroup;
+    const int64_t groupStride = groups * 8;
+    thread_local std::vector<int32_t> unpacked;
+    thread_local std::vector<float> scales, biases, acc;
+    unpacked.resize(size_t(vecs * span * (IntRun / 2) * 8));
+    scales.resize(size_t(vecs * groupStride));
+    biases.resize(size_t(vecs * groupStride));
+    acc.assign(size_t((t1 - t0) * padded), 0.0f);
+    // Scales and biases as floats, per vector of eight rows and group, eight rows side by side.
+    for (int64_t v = 0; v < vecs; ++v)
+        for (int64_t g = 0; g < groups; ++g)
+            for (int l = 0; l < 8; ++l) {
+                const int64_t r = r0 + v * 8 + l;
+                const size_t i = size_t(v * groupStride + g * 8 + l);
+                scales[i] = r < r1 ? LoadScale1<S>(m.scales, r * groups + g) : 0.0f;
+                biases[i] = r < r1 ? LoadScale1<S>(m.biases, r * groups + g) : 0.0f;
+            }
+    for (int64_t c0 = 0; c0 < runs; c0 += span) {
+        const int64_t c1 = std::min(runs, c0 + span), vstride = (c1 - c0) * (IntRun / 2) * 8;
+        for (int64_t v = 0; v < vecs; ++v)
+            UnpackPairs8(m.data + (r0 + v * 8) * rowBytes, rowBytes, int(std::min<int64_t>(8, r1 - r0 - v * 8)), c0 * (IntRun / 2),
+                         (c1 - c0) * (IntRun / 2), unpacked.data() + v * vstride);
+        for (int64_t tq = t0; tq < t1; tq += IntTileInputs) {
+            const int nt = int(std::min<int64_t>(IntTileInputs, t1 - tq));
+            const int16_t* xs[IntTileInputs];
+            const float* st[IntTileInputs];
+            const float* gs[IntTileInputs];
+            for (int t = 0; t < nt; ++t) {
+                xs[t] = in.x.data() + (tq + t) * m.cols;
+                st[t] = in.steps.data() + (tq + t) * runs;
+                gs[t] = in.gsum.data() + (tq + t) * groups;
+            }
+            float* a = acc.data() + (tq - t0) * padded;
+            for (int64_t v = 0; v < vecs; v += 2) {
+                const auto& tiles = v + 1 < vecs ? two : one;
+                tiles[size_t(nt - 1)](unpacked.data() + v * vstride, vstride, xs, st, gs, scales.data() + v * groupStride,
+                                      biases.data() + v * groupStride, groupStride, c0, c1, runsPerGroup, a + v * 8, padded);
+            }
+        }
+    }
+    for (int64_t t = t0; t < t1; ++t)
+        std::copy_n(acc.data() + (t - t0) * padded, nr, y + t * m.rows + r0);
 }
 #endif
 
@@ -624,11 +680,10 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
 void GemmInt4Rows(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
 {
 #if QM_INT_DOT
-    const bool pair = m.groupSize == 32;
     switch (m.scaleType) {
-    case DType::BF16: return pair ? GemmInt4Range<DType::BF16, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::BF16, false>(m, in, y, t0, t1, r0, r1);
-    case DType::F16: return pair ? GemmInt4Range<DType::F16, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F16, false>(m, in, y, t0, t1, r0, r1);
-    default: return pair ? GemmInt4Range<DType::F32, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F32, false>(m, in, y, t0, t1, r0, r1);
+    case DType::BF16: return GemmInt4Range<DType::BF16>(m, in, y, t0, t1, r0, r1);
+    case DType::F16: return GemmInt4Range<DType::F16>(m, in, y, t0, t1, r0, r1);
+    default: return GemmInt4Range<DType::F32>(m, in, y, t0, t1, r0, r1);
     }
 #else
     (void)m, (void)in, (void)y, (void)t0, (void)t1, (void)r0, (void)r1;

@@ -55,7 +55,7 @@ const char* targetName();
 // every matrix; results go to each product's y as [T][rows]. One input row takes the
 // matrix-vector path (memory-bound, reads the weights once); more take the blocked matrix-matrix
 // path (compute-bound): where integerProduct(m) holds, every input row copied once into 16-bit
-// integers, each run of eight elements in steps of its largest magnitude over 32,767, and
+// integers, each run of 32 elements in steps of its largest magnitude over 32,767, and
 // multiplied with integer dot products; otherwise weights dequantized into cache-sized panels and
 // reused for all rows.
 void multiply(const Product* products, int count, const float* x, int64_t T, ThreadPool& pool);
