@@ -63,29 +63,30 @@ inline void resizeInput(Int8Input& p, int64_t n, int groupSize)
     p.gsum.resize(size_t(n / groupSize));
 }
 
-// The input rows of a 4-bit matrix-matrix product on the integer path, each run of 32 elements
-// held to its own step: the run's largest magnitude over 32,767, every element a 16-bit multiple
-// of it, in the order of the row (so one vpmaddwd multiplies a pair of elements by the same pair
-// of eight weight rows). Every group size the integer path takes is a whole number of runs, so a
-// run is held at least as closely as the one-row products' two 8-bit parts hold its group, more
-// closely where a group of 64 or more holds a few large values beside small ones. Beside it, per
-// group, the exact sum of the elements, which the biases multiply.
-constexpr int64_t IntRun = 32;
-
+// The input rows of a 4-bit matrix-matrix product on the integer path, each run of `run`
+// elements held to its own step: the run's largest magnitude over 32,767, every element a 16-bit
+// multiple of it, in the order of the row (so one vpmaddwd multiplies a pair of elements by the
+// same pair of eight weight rows). A run is 32 elements for groups of 32 and 64 for larger
+// groups, so it is never longer than a group and every group is a whole number of runs: a run
+// is held at least as closely as the one-row products' two 8-bit parts hold its group, more
+// closely where a group of 128 or more holds a few large values beside small ones. Beside it,
+// per group, the exact sum of the elements, which the biases multiply.
 struct Int16Rows {
     int groupSize = 0;
+    int run = 0;
     int64_t cols = 0;
     std::vector<int16_t> x;     // [T][cols]
-    std::vector<float> steps;   // [T][cols / IntRun]
+    std::vector<float> steps;   // [T][cols / run]
     std::vector<float> gsum;    // [T][cols / groupSize]
 };
 
 inline void resizeRows(Int16Rows& in, int64_t T, int64_t cols, int groupSize)
 {
     in.groupSize = groupSize;
+    in.run = groupSize == 32 ? 32 : 64;
     in.cols = cols;
     in.x.resize(size_t(T * cols));
-    in.steps.resize(size_t(T * cols / IntRun));
+    in.steps.resize(size_t(T * cols / in.run));
     in.gsum.resize(size_t(T * (cols / groupSize)));
 }
 
@@ -421,27 +422,29 @@ void MatVecInt4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r
 void QuantizeRows(const float* x, Int16Rows& in, int64_t t0, int64_t t1)
 {
 #if QM_INT_DOT
-    const int64_t cols = in.cols, groups = cols / in.groupSize, G = in.groupSize, runs = cols / IntRun;
+    const int64_t cols = in.cols, groups = cols / in.groupSize, G = in.groupSize, run = in.run, runs = cols / run;
     const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
     for (int64_t t = t0; t < t1; ++t) {
         const float* v = x + t * cols;
         float* st = in.steps.data() + t * runs;
         int16_t* out = in.x.data() + t * cols;
         for (int64_t l = 0; l < runs; ++l) {
-            const float* e = v + IntRun * l;
-            const __m256 e0 = _mm256_loadu_ps(e), e1 = _mm256_loadu_ps(e + 8), e2 = _mm256_loadu_ps(e + 16), e3 = _mm256_loadu_ps(e + 24);
-            const __m256 m8 = _mm256_max_ps(_mm256_max_ps(_mm256_and_ps(e0, magnitude), _mm256_and_ps(e1, magnitude)),
-                                            _mm256_max_ps(_mm256_and_ps(e2, magnitude), _mm256_and_ps(e3, magnitude)));
+            const float* e = v + run * l;
+            __m256 m8 = _mm256_setzero_ps();
+            for (int64_t i = 0; i < run; i += 8)
+                m8 = _mm256_max_ps(m8, _mm256_and_ps(_mm256_loadu_ps(e + i), magnitude));
             __m128 m = _mm_max_ps(_mm256_castps256_ps128(m8), _mm256_extractf128_ps(m8, 1));
             m = _mm_max_ps(m, _mm_movehl_ps(m, m));
             const float amax = _mm_cvtss_f32(_mm_max_ss(m, _mm_movehdup_ps(m)));
             st[l] = amax / 32767.0f;
             const __m256 f = _mm256_set1_ps(amax > 0 ? 32767.0f / amax : 0.0f);
-            // vpackssdw packs within 128-bit halves; the permutation puts the elements back in order.
-            const __m256i q01 = _mm256_packs_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(e0, f)), _mm256_cvtps_epi32(_mm256_mul_ps(e1, f)));
-            const __m256i q23 = _mm256_packs_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(e2, f)), _mm256_cvtps_epi32(_mm256_mul_ps(e3, f)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + IntRun * l), _mm256_permute4x64_epi64(q01, _MM_SHUFFLE(3, 1, 2, 0)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + IntRun * l + 16), _mm256_permute4x64_epi64(q23, _MM_SHUFFLE(3, 1, 2, 0)));
+            for (int64_t i = 0; i < run; i += 16) {
+                // vpackssdw packs within 128-bit halves; the permutation puts the elements back in
+                // order.
+                const __m256i q = _mm256_packs_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_loadu_ps(e + i), f)),
+                                                     _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_loadu_ps(e + i + 8), f)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + run * l + i), _mm256_permute4x64_epi64(q, _MM_SHUFFLE(3, 1, 2, 0)));
+            }
         }
         for (int64_t g = 0; g < groups; ++g) {
             __m256 sum = _mm256_setzero_ps();
@@ -469,8 +472,8 @@ void UnpackPairs8(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, 
         __m128i a[8];
         for (int l = 0; l < 8; ++l)
             a[l] = l < valid ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + l * rowBytes + b)) : _mm_setzero_si128();
-        // Bytes of rows 2i and 2i + 1 side by side, then four rows' bytes, then all eight:
-        // c[k] holds byte 2k of rows 0 to 7, then byte 2k + 1 of them.
+        // Bytes of rows 2i and 2i + 1 side by side, then four rows' bytes, then all eight: the
+        // k-th vector of the last round holds byte 2k of rows 0 to 7, then byte 2k + 1.
         const __m128i p0 = _mm_unpacklo_epi8(a[0], a[1]), p1 = _mm_unpackhi_epi8(a[0], a[1]);
         const __m128i p2 = _mm_unpacklo_epi8(a[2], a[3]), p3 = _mm_unpackhi_epi8(a[2], a[3]);
         const __m128i p4 = _mm_unpacklo_epi8(a[4], a[5]), p5 = _mm_unpackhi_epi8(a[4], a[5]);
@@ -491,37 +494,44 @@ void UnpackPairs8(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, 
 }
 
 // Input rows a micro-tile of the integer matrix-matrix product holds at most: with two vectors
-// of eight weight rows, their twelve integer accumulators, the two weight vectors and one
-// broadcast input pair fill fifteen of AVX2's sixteen registers.
+// of eight weight rows, their twelve integer accumulators, the two weight vectors, one broadcast
+// input pair and one product fill AVX2's sixteen registers.
 constexpr int IntTileInputs = 6;
 
+// Where a micro-tile finds its input rows: row t's 16-bit elements at x + t * xStride, its run
+// steps at steps + t * stepStride and its group sums at gsum + t * gsumStride.
+struct TileInputs {
+    const int16_t* x;
+    const float* steps;
+    const float* gsum;
+    int64_t xStride, stepStride, gsumStride;
+};
+
 // R vectors of eight weight rows (unpacked by UnpackPairs8, vstride lanes apart; w at run c0)
-// times X input rows, over the runs [c0, c1) of 32 elements. Per run, every pair of elements is
+// times X input rows, over the runs [c0, c1) of Run elements. Per run, every pair of elements is
 // broadcast and multiplied with vpmaddwd by the same pair of the eight rows, the products added
-// in 32-bit lanes, exact (at most 32 * 15 * 32,767); the run's sum, converted once, times the
-// group's scale times the run's input step is added to the row's float accumulator, and after a
-// group's last run its bias times the group's exact input sum. The accumulators (acc, X rows of
+// in 32-bit lanes (at most 64 * 15 * 32,767); the run's sum, converted once, times the group's
+// scale times the run's input step is added to the row's float accumulator, and after a group's
+// last run its bias times the group's exact input sum. The accumulators (acc, X rows of
 // accStride floats, eight per weight vector) carry over between calls; the order of the
 // additions is the order of the runs, so no result depends on how rows are split into tasks.
-template <int R, int X>
-void Int4PairTile(const int32_t* w, int64_t vstride, const int16_t* const* x, const float* const* steps, const float* const* gsum,
-                  const float* scales, const float* biases, int64_t groupStride, int64_t c0, int64_t c1, int runsPerGroup, float* acc,
-                  int64_t accStride)
+template <int R, int X, int Run>
+void Int4PairTile(const int32_t* w, int64_t vstride, const TileInputs& in, const float* scales, const float* biases, int64_t groupStride,
+                  int64_t c0, int64_t c1, int runsPerGroup, float* acc, int64_t accStride)
 {
-    static_assert(R >= 1 && R <= 2 && X >= 1 && X <= IntTileInputs);
+    static_assert(R >= 1 && R <= 2 && X >= 1 && X <= IntTileInputs && (Run == 32 || Run == 64));
+    constexpr int Pairs = Run / 2;
     // Named accumulators (sT0 and sT1 for input row T and the two weight vectors), so that the
-    // compiler keeps all twelve in registers.
+    // compiler keeps them in registers.
 #define QM_INT_INPUTS(F) F(0) F(1) F(2) F(3) F(4) F(5)
-#define QM_DECLARE(t)                                                                                                  \
-    [[maybe_unused]] __m256i s##t##0, s##t##1;                                                                         \
-    [[maybe_unused]] const int16_t* x##t = x[X > t ? t : 0];
+#define QM_DECLARE(t) [[maybe_unused]] __m256i s##t##0, s##t##1;
 #define QM_ZERO(t)                                                                                                     \
     s##t##0 = _mm256_setzero_si256();                                                                                  \
     s##t##1 = _mm256_setzero_si256();
 #define QM_PAIR(t)                                                                                                     \
     if constexpr (X > t) {                                                                                             \
         int32_t pair;                                                                                                  \
-        std::memcpy(&pair, x##t + offset, 4);                                                                          \
+        std::memcpy(&pair, xc + t * in.xStride + 2 * p, 4);                                                            \
         const __m256i xv = _mm256_set1_epi32(pair);                                                                    \
         s##t##0 = _mm256_add_epi32(s##t##0, _mm256_madd_epi16(w0, xv));                                               \
         if constexpr (R > 1)                                                                                           \
@@ -530,25 +540,27 @@ void Int4PairTile(const int32_t* w, int64_t vstride, const int16_t* const* x, co
 #define QM_ADD(t, r)                                                                                                   \
     if constexpr (X > t && R > r) {                                                                                    \
         float* a = acc + t * accStride + r * 8;                                                                        \
-        __m256 v = _mm256_fmadd_ps(_mm256_cvtepi32_ps(s##t##r), _mm256_mul_ps(scale##r, _mm256_set1_ps(steps[t][c])), _mm256_loadu_ps(a)); \
+        __m256 v = _mm256_fmadd_ps(_mm256_cvtepi32_ps(s##t##r), _mm256_mul_ps(scale##r, _mm256_set1_ps(stepc[t * in.stepStride])), \
+                                   _mm256_loadu_ps(a));                                                                \
         if (groupEnd)                                                                                                  \
-            v = _mm256_fmadd_ps(bias##r, _mm256_set1_ps(gsum[t][g]), v);                                               \
+            v = _mm256_fmadd_ps(bias##r, _mm256_set1_ps(in.gsum[t * in.gsumStride + g]), v);                           \
         _mm256_storeu_ps(a, v);                                                                                        \
     }
 #define QM_ADD_BOTH(t) QM_ADD(t, 0) QM_ADD(t, 1)
     QM_INT_INPUTS(QM_DECLARE)
     for (int64_t c = c0; c < c1; ++c) {
-        const int32_t* wc = w + (c - c0) * (IntRun / 2) * 8;
+        const int32_t* wc = w + (c - c0) * Pairs * 8;
+        const int16_t* xc = in.x + c * Run;
         if constexpr (R == 2 && X == IntTileInputs) {
             // The full tile written out: the compiler's own allocation of these sixteen registers
             // spills accumulators to the stack in the inner loop. One index steps through the
-            // pairs: 4 bytes of each input row, 32 bytes of each weight vector.
-            const int16_t* xc[6] = { x0 + c * IntRun, x1 + c * IntRun, x2 + c * IntRun, x3 + c * IntRun, x4 + c * IntRun, x5 + c * IntRun };
+            // pairs, 4 bytes of each input row and 32 of each weight vector at a time.
+            const int16_t* xr[6] = { xc, xc + in.xStride, xc + 2 * in.xStride, xc + 3 * in.xStride, xc + 4 * in.xStride, xc + 5 * in.xStride };
             const int32_t* wd = wc + vstride;
             int64_t i = 0;
             asm volatile(
-#define QM_ROW(t, a, b)                                                                                                \
-    "vpbroadcastd (%[x" #t "],%[i],1), %%ymm14\n\t"                                                                      \
+#define QM_ROW(addr, a, b)                                                                                             \
+    "vpbroadcastd " addr ", %%ymm14\n\t"                                                                               \
     "vpmaddwd %%ymm14, %%ymm12, %%ymm15\n\t"                                                                           \
     "vpaddd %%ymm15, %[" #a "], %[" #a "]\n\t"                                                                           \
     "vpmaddwd %%ymm14, %%ymm13, %%ymm15\n\t"                                                                           \
@@ -568,27 +580,28 @@ void Int4PairTile(const int32_t* w, int64_t vstride, const int16_t* const* x, co
                 "1:\n\t"
                 "vmovdqu (%[w0],%[i],8), %%ymm12\n\t"
                 "vmovdqu (%[w1],%[i],8), %%ymm13\n\t"
-                QM_ROW(0, s00, s01) QM_ROW(1, s10, s11) QM_ROW(2, s20, s21) QM_ROW(3, s30, s31) QM_ROW(4, s40, s41) QM_ROW(5, s50, s51)
+                QM_ROW("(%[x0],%[i])", s00, s01) QM_ROW("(%[x1],%[i])", s10, s11) QM_ROW("(%[x2],%[i])", s20, s21)
+                QM_ROW("(%[x3],%[i])", s30, s31) QM_ROW("(%[x4],%[i])", s40, s41) QM_ROW("(%[x5],%[i])", s50, s51)
                 "add $4, %[i]\n\t"
-                "cmp $64, %[i]\n\t"
+                "cmp %[end], %[i]\n\t"
                 "jne 1b\n\t"
 #undef QM_ROW
                 : [s00] "=&x"(s00), [s01] "=&x"(s01), [s10] "=&x"(s10), [s11] "=&x"(s11), [s20] "=&x"(s20), [s21] "=&x"(s21),
                   [s30] "=&x"(s30), [s31] "=&x"(s31), [s40] "=&x"(s40), [s41] "=&x"(s41), [s50] "=&x"(s50), [s51] "=&x"(s51), [i] "+r"(i)
-                : [w0] "r"(wc), [w1] "r"(wd), [x0] "r"(xc[0]), [x1] "r"(xc[1]), [x2] "r"(xc[2]), [x3] "r"(xc[3]), [x4] "r"(xc[4]), [x5] "r"(xc[5])
+                : [w0] "r"(wc), [w1] "r"(wd), [x0] "r"(xr[0]), [x1] "r"(xr[1]), [x2] "r"(xr[2]), [x3] "r"(xr[3]), [x4] "r"(xr[4]), [x5] "r"(xr[5]),
+                  [end] "i"(Pairs * 4)
                 : "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");
-            static_assert(IntRun == 32 && IntTileInputs == 6, "the loop above steps through 16 pairs of six input rows");
         } else {
             QM_INT_INPUTS(QM_ZERO)
-            for (int p = 0; p < int(IntRun / 2); ++p) {
+            for (int p = 0; p < Pairs; ++p) {
                 const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wc + p * 8));
                 [[maybe_unused]] const __m256i w1 = R > 1 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wc + vstride + p * 8)) : w0;
-                const int64_t offset = c * IntRun + 2 * p;
                 QM_INT_INPUTS(QM_PAIR)
             }
         }
         const int64_t g = c / runsPerGroup;
         const bool groupEnd = (c + 1) % runsPerGroup == 0;
+        const float* stepc = in.steps + c;
         const __m256 scale0 = _mm256_loadu_ps(scales + g * 8), bias0 = _mm256_loadu_ps(biases + g * 8);
         [[maybe_unused]] const __m256 scale1 = R > 1 ? _mm256_loadu_ps(scales + groupStride + g * 8) : scale0;
         [[maybe_unused]] const __m256 bias1 = R > 1 ? _mm256_loadu_ps(biases + groupStride + g * 8) : bias0;
@@ -602,13 +615,13 @@ void Int4PairTile(const int32_t* w, int64_t vstride, const int16_t* const* x, co
 #undef QM_ADD_BOTH
 }
 
-using Int4PairTileFn = void (*)(const int32_t*, int64_t, const int16_t* const*, const float* const*, const float* const*, const float*,
-                                const float*, int64_t, int64_t, int64_t, int, float*, int64_t);
+using Int4PairTileFn = void (*)(const int32_t*, int64_t, const TileInputs&, const float*, const float*, int64_t, int64_t, int64_t, int, float*,
+                                int64_t);
 
-template <int R, size_t... X>
+template <int R, int Run, size_t... X>
 constexpr std::array<Int4PairTileFn, sizeof...(X)> Int4PairTiles(std::index_sequence<X...>)
 {
-    return { &Int4PairTile<R, int(X) + 1>... };
+    return { &Int4PairTile<R, int(X) + 1, Run>... };
 }
 
 // Bytes of unpacked weights a task holds at a time: with the input rows of a micro-tile they
@@ -619,14 +632,15 @@ constexpr int64_t UnpackedBytes = 160 * 1024;
 // unpacked a range of runs at a time (all of a row's runs where they fit UnpackedBytes), and
 // every six input rows meet them, two vectors of eight rows at a time; the results stay in a
 // float accumulator per row and input row until the last range.
-template <DType S>
+template <DType S, int Run>
 void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
 {
-    static constexpr std::array<Int4PairTileFn, IntTileInputs> one = Int4PairTiles<1>(std::make_index_sequence<IntTileInputs>());
-    static constexpr std::array<Int4PairTileFn, IntTileInputs> two = Int4PairTiles<2>(std::make_index_sequence<IntTileInputs>());
+    static constexpr std::array<Int4PairTileFn, IntTileInputs> one = Int4PairTiles<1, Run>(std::make_index_sequence<IntTileInputs>());
+    static constexpr std::array<Int4PairTileFn, IntTileInputs> two = Int4PairTiles<2, Run>(std::make_index_sequence<IntTileInputs>());
+    constexpr int64_t Pairs = Run / 2;
     const int64_t groups = m.groupsPerRow(), rowBytes = m.rowBytes(), nr = r1 - r0, vecs = (nr + 7) / 8, padded = vecs * 8;
-    const int runsPerGroup = int(m.groupSize / IntRun);
-    const int64_t runs = m.cols / IntRun, runBytes = vecs * (IntRun / 2) * 32;
+    const int runsPerGroup = int(m.groupSize / Run);
+    const int64_t runs = m.cols / Run, runBytes = vecs * Pairs * 32;
     // Ranges of whole groups, as even as they come.
     const int64_t fit = std::max<int64_t>(runsPerGroup, UnpackedBytes / runBytes / runsPerGroup * runsPerGroup);
     const int64_t ranges = (runs + fit - 1) / fit;
@@ -634,7 +648,7 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
     const int64_t groupStride = groups * 8;
     thread_local std::vector<int32_t> unpacked;
     thread_local std::vector<float> scales, biases, acc;
-    unpacked.resize(size_t(vecs * span * (IntRun / 2) * 8));
+    unpacked.resize(size_t(vecs * span * Pairs * 8));
     scales.resize(size_t(vecs * groupStride));
     biases.resize(size_t(vecs * groupStride));
     acc.assign(size_t((t1 - t0) * padded), 0.0f);
@@ -648,25 +662,18 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
                 biases[i] = r < r1 ? LoadScale1<S>(m.biases, r * groups + g) : 0.0f;
             }
     for (int64_t c0 = 0; c0 < runs; c0 += span) {
-        const int64_t c1 = std::min(runs, c0 + span), vstride = (c1 - c0) * (IntRun / 2) * 8;
+        const int64_t c1 = std::min(runs, c0 + span), vstride = (c1 - c0) * Pairs * 8;
         for (int64_t v = 0; v < vecs; ++v)
-            UnpackPairs8(m.data + (r0 + v * 8) * rowBytes, rowBytes, int(std::min<int64_t>(8, r1 - r0 - v * 8)), c0 * (IntRun / 2),
-                         (c1 - c0) * (IntRun / 2), unpacked.data() + v * vstride);
+            UnpackPairs8(m.data + (r0 + v * 8) * rowBytes, rowBytes, int(std::min<int64_t>(8, r1 - r0 - v * 8)), c0 * Pairs, (c1 - c0) * Pairs,
+                         unpacked.data() + v * vstride);
         for (int64_t tq = t0; tq < t1; tq += IntTileInputs) {
             const int nt = int(std::min<int64_t>(IntTileInputs, t1 - tq));
-            const int16_t* xs[IntTileInputs];
-            const float* st[IntTileInputs];
-            const float* gs[IntTileInputs];
-            for (int t = 0; t < nt; ++t) {
-                xs[t] = in.x.data() + (tq + t) * m.cols;
-                st[t] = in.steps.data() + (tq + t) * runs;
-                gs[t] = in.gsum.data() + (tq + t) * groups;
-            }
+            const TileInputs rows { in.x.data() + tq * m.cols, in.steps.data() + tq * runs, in.gsum.data() + tq * groups, m.cols, runs, groups };
             float* a = acc.data() + (tq - t0) * padded;
             for (int64_t v = 0; v < vecs; v += 2) {
                 const auto& tiles = v + 1 < vecs ? two : one;
-                tiles[size_t(nt - 1)](unpacked.data() + v * vstride, vstride, xs, st, gs, scales.data() + v * groupStride,
-                                      biases.data() + v * groupStride, groupStride, c0, c1, runsPerGroup, a + v * 8, padded);
+                tiles[size_t(nt - 1)](unpacked.data() + v * vstride, vstride, rows, scales.data() + v * groupStride, biases.data() + v * groupStride,
+                                      groupStride, c0, c1, runsPerGroup, a + v * 8, padded);
             }
         }
     }
@@ -680,10 +687,11 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
 void GemmInt4Rows(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
 {
 #if QM_INT_DOT
+    const bool shortRuns = in.run == 32;
     switch (m.scaleType) {
-    case DType::BF16: return GemmInt4Range<DType::BF16>(m, in, y, t0, t1, r0, r1);
-    case DType::F16: return GemmInt4Range<DType::F16>(m, in, y, t0, t1, r0, r1);
-    default: return GemmInt4Range<DType::F32>(m, in, y, t0, t1, r0, r1);
+    case DType::BF16: return shortRuns ? GemmInt4Range<DType::BF16, 32>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::BF16, 64>(m, in, y, t0, t1, r0, r1);
+    case DType::F16: return shortRuns ? GemmInt4Range<DType::F16, 32>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F16, 64>(m, in, y, t0, t1, r0, r1);
+    default: return shortRuns ? GemmInt4Range<DType::F32, 32>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F32, 64>(m, in, y, t0, t1, r0, r1);
     }
 #else
     (void)m, (void)in, (void)y, (void)t0, (void)t1, (void)r0, (void)r1;

@@ -141,12 +141,12 @@ void integerProduct(const MatrixRef& m, const float* x, std::vector<double>& y, 
 
 // The most the 16-bit copy of the input rows of a matrix-matrix product on the integer path may
 // move each result from the plain product: half a step per element, the step the largest
-// magnitude of the element's run of 32 over 32,767, times the weight's scaled integer (the
-// biases meet exact sums).
+// magnitude of the element's run over 32,767 (runs of 32 elements in groups of 32, of 64 in larger
+// groups), times the weight's scaled integer (the biases meet exact sums).
 std::vector<double> promptRounding(const MatrixRef& m, const std::vector<float>& x, int64_t T)
 {
     std::vector<double> bound(size_t(T * m.rows), 0.0);
-    const int64_t groups = m.groupsPerRow();
+    const int64_t groups = m.groupsPerRow(), run = m.groupSize == 32 ? 32 : 64;
     for (int64_t t = 0; t < T; ++t) {
         const float* v = x.data() + t * m.cols;
         for (int64_t r = 0; r < m.rows; ++r) {
@@ -154,7 +154,7 @@ std::vector<double> promptRounding(const MatrixRef& m, const std::vector<float>&
             double sum = 0;
             for (int64_t k = 0; k < m.cols; ++k) {
                 double amax = 0;
-                for (int64_t i = k / 32 * 32; i < k / 32 * 32 + 32; ++i)
+                for (int64_t i = k / run * run; i < k / run * run + run; ++i)
                     amax = std::max(amax, double(std::fabs(v[i])));
                 const int w = (k & 1) ? row[k / 2] >> 4 : row[k / 2] & 15;
                 sum += std::fabs(storedScale(m, m.scales, r * groups + k / m.groupSize) * w) * amax / 32767 / 2;
@@ -216,11 +216,12 @@ void checkAgainstPlainProducts()
             std::mt19937 rng(uint32_t(s.T * 1000 + s.rows + c.bits));
             const OwnedMatrix m = make(c, s.rows, s.cols, rng);
             std::vector<float> x = input(s.T, s.cols, rng);
-            // On the integer path every other row holds one large value in each run of 64
-            // beside its small ones, in the first of its two runs of 32: a copy of the input in
-            // steps of a whole group's largest magnitude would lose the second run's values.
+            // On the integer path every other row holds one large value in each run of 128
+            // elements beside its small ones, in the first of the run's steps: a copy of the
+            // input in steps of a whole group's largest magnitude (or of the row's) would lose
+            // the other values of the group (groups of 32 and 128) or of the row.
             for (int64_t t = 1; Kernels::integerProduct(m.ref) && t < s.T; t += 2)
-                for (int64_t k = 9; k < s.cols; k += 64)
+                for (int64_t k = 9; k < s.cols; k += 128)
                     x[size_t(t * s.cols + k)] *= 2000.0f;
             std::vector<double> ref, mag;
             plainProduct(m.ref, x, s.T, ref, mag);
