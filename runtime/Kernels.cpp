@@ -90,6 +90,18 @@ inline void resizeRows(Int16Rows& in, int64_t T, int64_t cols, int groupSize)
     in.gsum.resize(size_t(T * (cols / groupSize)));
 }
 
+// Bytes of unpacked weights (16 bits each) a task of the integer matrix-matrix product holds at
+// a time: with the input rows of a micro-tile they stay in the second-level cache while every
+// input row of the task meets them.
+constexpr int64_t UnpackedBytes = 256 * 1024;
+
+// Weight rows a task of the integer matrix-matrix product takes: 64, or fewer for long rows, so
+// that all of a task's rows fit UnpackedBytes once unpacked (at least 16, two vectors of eight).
+inline int64_t intRowsPerTask(int64_t cols)
+{
+    return std::clamp<int64_t>(UnpackedBytes / (2 * cols) / 16 * 16, 16, 64);
+}
+
 // Whether the integer kernels take a matrix: 4-bit rows of whole 64-element blocks, in groups of
 // 32 (two groups to a 32-byte block) or of 64 times a power of two.
 inline bool int4Eligible(const MatrixRef& m)
@@ -624,14 +636,11 @@ constexpr std::array<Int4PairTileFn, sizeof...(X)> Int4PairTiles(std::index_sequ
     return { &Int4PairTile<R, int(X) + 1, Run>... };
 }
 
-// Bytes of unpacked weights a task holds at a time: with the input rows of a micro-tile they
-// stay in the second-level cache while every input row of the task meets them.
-constexpr int64_t UnpackedBytes = 160 * 1024;
-
 // Weight rows [r0, r1) times input rows [t0, t1), into y[t][m.rows]. The rows' weights are
 // unpacked a range of runs at a time (all of a row's runs where they fit UnpackedBytes), and
-// every six input rows meet them, two vectors of eight rows at a time; the results stay in a
-// float accumulator per row and input row until the last range.
+// every six input rows meet them, two vectors of eight rows at a time. With one range, six input
+// rows' results are complete after their tile and go straight to y; with more, every result
+// stays in a float accumulator until the last range.
 template <DType S, int Run>
 void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
 {
@@ -646,12 +655,16 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
     const int64_t ranges = (runs + fit - 1) / fit;
     const int64_t span = ((runs + ranges - 1) / ranges + runsPerGroup - 1) / runsPerGroup * runsPerGroup;
     const int64_t groupStride = groups * 8;
+    const bool whole = ranges == 1;
     thread_local std::vector<int32_t> unpacked;
     thread_local std::vector<float> scales, biases, acc;
     unpacked.resize(size_t(vecs * span * Pairs * 8));
     scales.resize(size_t(vecs * groupStride));
     biases.resize(size_t(vecs * groupStride));
-    acc.assign(size_t((t1 - t0) * padded), 0.0f);
+    if (whole)
+        acc.resize(size_t(IntTileInputs * padded));
+    else
+        acc.assign(size_t((t1 - t0) * padded), 0.0f);
     // Scales and biases as floats, per vector of eight rows and group, eight rows side by side.
     for (int64_t v = 0; v < vecs; ++v)
         for (int64_t g = 0; g < groups; ++g)
@@ -669,16 +682,22 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
         for (int64_t tq = t0; tq < t1; tq += IntTileInputs) {
             const int nt = int(std::min<int64_t>(IntTileInputs, t1 - tq));
             const TileInputs rows { in.x.data() + tq * m.cols, in.steps.data() + tq * runs, in.gsum.data() + tq * groups, m.cols, runs, groups };
-            float* a = acc.data() + (tq - t0) * padded;
+            float* a = whole ? acc.data() : acc.data() + (tq - t0) * padded;
+            if (whole)
+                std::fill_n(a, nt * padded, 0.0f);
             for (int64_t v = 0; v < vecs; v += 2) {
                 const auto& tiles = v + 1 < vecs ? two : one;
                 tiles[size_t(nt - 1)](unpacked.data() + v * vstride, vstride, rows, scales.data() + v * groupStride, biases.data() + v * groupStride,
                                       groupStride, c0, c1, runsPerGroup, a + v * 8, padded);
             }
+            if (whole)
+                for (int t = 0; t < nt; ++t)
+                    std::copy_n(a + t * padded, nr, y + (tq + t) * m.rows + r0);
         }
     }
-    for (int64_t t = t0; t < t1; ++t)
-        std::copy_n(acc.data() + (t - t0) * padded, nr, y + t * m.rows + r0);
+    if (!whole)
+        for (int64_t t = t0; t < t1; ++t)
+            std::copy_n(acc.data() + (t - t0) * padded, nr, y + t * m.rows + r0);
 }
 #endif
 
@@ -1479,8 +1498,6 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
         pool.parallelRanges(T, std::max<int64_t>(1, T / (4 * threads)),
                             [&](int64_t t0, int64_t t1) { HWY_DYNAMIC_DISPATCH(qmk::QuantizeRows)(x, in, t0, t1); });
     const int64_t NR = 2 * lanes;
-    // Integer tasks take 64 weight rows, as many as four float panels of AVX2 hold.
-    constexpr int64_t IntRowsPerTask = 64;
     int64_t totalPanels = 0;
     for (int i = 0; i < count; ++i)
         totalPanels += (products[i].matrix->rows + NR - 1) / NR;
@@ -1488,7 +1505,7 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
     const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * threads ? qmk_common::PanelsPerTask : 1;
     for (int i = 0; i < count; ++i) {
         const MatrixRef& m = *products[i].matrix;
-        const int64_t rowsPerTask = source[size_t(i)] >= 0 ? IntRowsPerTask : perTask * NR;
+        const int64_t rowsPerTask = source[size_t(i)] >= 0 ? qmk_common::intRowsPerTask(m.cols) : perTask * NR;
         for (int64_t r = 0; r < m.rows; r += rowsPerTask)
             tasks.push_back({ i, r, std::min(m.rows, r + rowsPerTask) });
     }

@@ -177,13 +177,13 @@ struct MatrixCase {
 };
 
 // Prompt lengths, output rows and shared dimensions that are no multiples of the tile heights
-// (six or eight input rows on the float path, four on the integer path), the panel widths (16 or
-// 32 rows, two weight rows on the integer path) or the 256-column blocks, next to the sizes of
-// the Gemma 3 1B projections; 1664 and 3200 columns are more than one range of the integer
-// path's 64-element blocks (two of 13 blocks, three of 17, 17 and 16).
+// (six or eight input rows on the float path and the integer path), the panel widths (16 or 32
+// rows, 16 on the integer path) or the 256-column blocks, next to the sizes of
+// the Gemma 3 1B projections; 8704 columns are too long for the integer path to unpack a task's
+// rows at once, so their weights are unpacked and multiplied in two ranges of the row.
 const Shape kShapes[] = {
     { 2, 1, 128 },     { 5, 17, 384 },  { 7, 33, 640 },  { 13, 70, 256 }, { 31, 47, 1152 }, { 64, 96, 1152 }, { 9, 1152, 128 },
-    { 3, 5, 3200 },    { 17, 9, 1664 }, { 65, 66, 576 }, { 6, 40, 64 },
+    { 3, 5, 3200 },    { 17, 9, 1664 }, { 65, 66, 576 }, { 6, 40, 64 },   { 7, 20, 8704 },
 };
 
 const MatrixCase kMatrices[] = {
