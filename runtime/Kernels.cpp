@@ -371,9 +371,10 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
         acc[i] = _mm256_setzero_ps();
     // The rows ahead are fetched into the cache while these are multiplied: two lines for each
     // block of these rows cover the same number of rows further on (the rows lie one after
-    // another), far enough ahead that the memory's latency is hidden; prefetches never fault,
-    // also past the end of the matrix.
-    const uintptr_t ahead = uintptr_t(rows[0]) + uintptr_t(R * rowBytes * std::max<int64_t>(1, (8192 + R * rowBytes - 1) / (R * rowBytes)));
+    // another), about 4 KiB ahead, far enough that the memory's latency is hidden (8 KiB
+    // decoded a few percent slower at one to eight threads); prefetches never fault, also past
+    // the end of the matrix.
+    const uintptr_t ahead = uintptr_t(rows[0]) + uintptr_t(R * rowBytes * std::max<int64_t>(1, (4096 + R * rowBytes - 1) / (R * rowBytes)));
     const auto* qe = reinterpret_cast<const __m256i*>(in.qe.data());
     const auto* qo = reinterpret_cast<const __m256i*>(in.qo.data());
     const auto* re = reinterpret_cast<const __m256i*>(in.re.data());
@@ -1427,14 +1428,15 @@ void multiplyRow(const Product* products, int count, const float* x, ThreadPool&
                 source[size_t(i)] = i;
             }
         }
-        // Row chunks of about 256 KiB of weights, and at least four a thread. Each thread reads
+        // Row chunks of about 256 KiB of weights, and at least two a thread. Each thread reads
         // its chunk as one stream, and longer streams read faster (chunks of 64 KiB decoded
-        // about a tenth slower at 4 and 8 threads); a small matrix (the attention output's 1152
-        // rows) still splits into enough chunks that no thread idles in its last round. Rounded
-        // to the nearest whole step, so that a coarse `align` does not halve the chunks.
+        // about a tenth slower at 4 and 8 threads, four chunks a thread instead of two about
+        // 5 % slower at 8); a small matrix (the attention output's 1152 rows) still splits into
+        // enough chunks that no thread idles long in its last round. Rounded to the nearest
+        // whole step, so that a coarse `align` does not halve the chunks.
         int64_t chunk = (256 << 10) / std::max<int64_t>(1, m.rowBytes());
         if (threads > 1)
-            chunk = std::min(chunk, (m.rows + 16 * threads - 1) / (16 * threads) * 4);
+            chunk = std::min(chunk, (m.rows + 8 * threads - 1) / (8 * threads) * 4);
         chunk = std::max(step, (chunk + step / 2) / step * step);
         for (int64_t r = 0; r < m.rows; r += chunk)
             tasks.push_back({ i, r, std::min(m.rows, r + chunk) });
