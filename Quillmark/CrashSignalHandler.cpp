@@ -1,5 +1,6 @@
 #include "Quillmark/CrashSignalHandler.h"
 
+#include "foundation/AsciiDigits.h"
 #include "foundation/Paths.h"
 
 #include <QDir>
@@ -142,12 +143,9 @@ bool parseHex(const char*& p, const char* end, unsigned long long& value)
     value = 0;
     const char* start = p;
     while (p < end) {
-        const char c = *p;
-        int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else break;
+        const int digit = Ascii::hexValue(*p);
+        if (digit < 0)
+            break;
         value = (value << 4) | unsigned(digit);
         ++p;
     }

@@ -2,6 +2,7 @@
 
 #include "extraction/HtmlEntities.h"
 #include "extraction/PlainText.h"
+#include "foundation/AsciiDigits.h"
 #include "foundation/Text.h"
 #include "foundation/Textkodierung.h"
 
@@ -614,15 +615,7 @@ QByteArray decodeQuotedPrintable(QStringView text)
     const QByteArray bytes = text.toUtf8();
     QByteArray out;
     out.reserve(bytes.size());
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
+    const auto hex = Ascii::hexValue;
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
         const char c = bytes[i];

@@ -1,7 +1,7 @@
 #pragma once
 
-// ASCII digits as the byte-level readers (strict JSON, RTF) see them: no locale and no digits of
-// other scripts.
+// ASCII digits as the byte-level readers (strict JSON, RTF, quoted-printable mail, crash records)
+// see them: no locale and no digits of other scripts.
 namespace Ascii {
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
