@@ -13,7 +13,6 @@
 #include <unicode/timezone.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -80,31 +79,15 @@ std::optional<Erinnerung::Art> erinnerungsArtFromRawValue(QStringView raw)
 
 qint64 Erinnerungen::minuten(const UserDefaults& defaults)
 {
+    // Any stored number or text is read as a whole number, with the user defaults' own coercions
+    // (a decimal loses its fraction, a text such as "600" is read as a number), so a settings file
+    // edited by hand gives the time a sibling program reads from it. A flag, a list or a text that
+    // holds no number has no time of day.
     const QVariant value = defaults.object(SettingsKeys::erinnerungsMinuten);
-    std::optional<qint64> whole;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-        whole = value.toLongLong();
-        break;
-    case QMetaType::ULongLong:
-        if (value.toULongLong() <= 1439)
-            whole = value.toLongLong();
-        break;
-    case QMetaType::Double: {
-        // A stored 600.0 is the whole number 600; 600.5 is no time of day.
-        const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
-            whole = qint64(d);
-        break;
-    }
-    default:
-        break;   // nothing stored, a flag, a text …
-    }
-    if (!whole || *whole < 0 || *whole > 1439)
+    if (!value.isValid() || value.typeId() == QMetaType::Bool)
         return vorgabeMinuten;
-    return *whole;
+    const qint64 whole = defaults.integer(SettingsKeys::erinnerungsMinuten, -1);
+    return whole >= 0 && whole <= 1439 ? whole : vorgabeMinuten;
 }
 
 QList<Erinnerung> Erinnerungen::aus(const QList<KBTodo>& aufgaben, const QList<KBTodoList>& listen, const QString& projektName,

@@ -47,8 +47,9 @@ inline const QString vorsatzKuendigung = QStringLiteral("erinnerung-kuendigung-"
 // The subtitle's separator: space, middle dot, space.
 inline const QString trenner = QStringLiteral(" \u00B7 ");
 
-// The time of day in minutes after midnight ("erinnerungsMinuten"): 540 when nothing is stored,
-// when the value is no whole number, or when it lies outside 0 to 1439.
+// The time of day in minutes after midnight ("erinnerungsMinuten"), the stored value read as a
+// whole number (600.7 and "600" read 600): 540 when nothing is stored, when the value reads as no
+// number (a flag, "abc"), or when it lies outside 0 to 1439.
 qint64 minuten(const UserDefaults& defaults);
 
 // A reminder for every open to-do due today or later, in input order. The subtitle names the

@@ -70,9 +70,22 @@ TEST(Erinnerungen, MinutenReadsAWholeTimeOfDayOrGives540)
         { 1440, 540 },
         { -5, 540 },
         { 600.0, 600 },
-        { 600.5, 540 },          // not a whole number
-        { QStringLiteral("600"), 540 },
-        { true, 540 },
+        // Anything else is read as a whole number, as a file edited by hand or written by a
+        // sibling program gives it: decimals lose their fraction, texts are read as numbers.
+        { 600.7, 600 },
+        { 1439.9, 1439 },
+        { -0.5, 0 },
+        { 1440.0, 540 },
+        { 1e300, 540 },
+        { QStringLiteral("600"), 600 },
+        { QStringLiteral(" 615 "), 615 },
+        { QStringLiteral("600.7"), 600 },
+        { QStringLiteral("2000"), 540 },
+        { QStringLiteral("-1"), 540 },
+        { QStringLiteral("abc"), 540 },  // no number at all
+        { QStringLiteral(""), 540 },
+        { true, 540 },                   // a flag is no time of day
+        { QVariantList { 600 }, 540 },
         { qint64(1) << 40, 540 },
     };
     for (const auto& [stored, minutes] : rows) {

@@ -66,8 +66,14 @@ TEST(ReminderScheduling, PlansAfterStartAndWhenTheTimeOfDayChanges)
     ASSERT_EQ(center.pendingRequests().size(), 1);
     EXPECT_EQ(center.pendingRequests()[0].trigger.hour, 10);
     EXPECT_EQ(center.pendingRequests()[0].trigger.minute, 15);
+    // A time written as text by hand reads as its number.
+    defaults.setString(SettingsKeys::erinnerungsMinuten, QStringLiteral("630"));
+    QM_ASSERT_EVENTUALLY(planned.size() == 3);
+    ASSERT_EQ(center.pendingRequests().size(), 1);
+    EXPECT_EQ(center.pendingRequests()[0].trigger.hour, 10);
+    EXPECT_EQ(center.pendingRequests()[0].trigger.minute, 30);
     // Another setting plans nothing.
     defaults.setBool(SettingsKeys::menuBarIconEnabled, true);
     QTest::qWait(200);
-    EXPECT_EQ(planned.size(), 2);
+    EXPECT_EQ(planned.size(), 3);
 }
