@@ -1,11 +1,11 @@
 #include "extraction/MsgParser.h"
 
 #include "extraction/CompoundFile.h"
+#include "foundation/IcuZone.h"
 #include "foundation/Text.h"
 #include "foundation/Textkodierung.h"
 
 #include <QLocale>
-#include <QTimeZone>
 
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
@@ -119,8 +119,7 @@ QString formattedSubmitTime(double secondsSince1970)
     icu::SimpleDateFormat format(pattern, locale, status);
     if (U_FAILURE(status))
         return QString();
-    const QByteArray zoneId = QTimeZone::systemTimeZoneId();
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
+    format.adoptTimeZone(IcuZone::current().release());
     icu::UnicodeString text;
     format.format(secondsSince1970 * 1000.0, text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());

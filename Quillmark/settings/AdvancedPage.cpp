@@ -1,6 +1,7 @@
 #include "Quillmark/settings/AdvancedPage.h"
 
 #include "Quillmark/shell/UpdaterService.h"
+#include "foundation/IcuZone.h"
 #include "foundation/MessageFormat.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -28,6 +30,8 @@ QString abbreviatedDateAndShortTime(Date date)
     std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale));
     if (!format)
         return QLocale().toString(date.toQDateTime(), QLocale::ShortFormat);
+    // ICU's own default zone is the first one it saw, and GMT for a POSIX TZ rule it cannot read.
+    format->adoptTimeZone(IcuZone::current().release());
     icu::UnicodeString text;
     format->format(date.timeIntervalSince1970() * 1000.0, text);
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());

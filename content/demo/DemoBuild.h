@@ -46,8 +46,9 @@ private:
 };
 
 // A new formatter for a locale identifier (not validated: an unknown one gets ICU's fallback
-// data), with the pattern when one is given, otherwise the style. The zone is the one Qt reads
-// now (TZ, /etc/localtime), passed to ICU by name since ICU keeps the first default it saw.
+// data), with the pattern when one is given, otherwise the style. The zone is the one Kalender
+// reads now (TZ, /etc/localtime, also a POSIX TZ rule), so the dates written are the days the
+// demo's calendar arithmetic computes.
 DateFormatter formatter(const QString& localeId, const std::optional<QString>& pattern, DateStyle style);
 
 // 00:00 local time on the last day of the month of `moment`.

@@ -1,8 +1,7 @@
 #include "content/demo/DemoBuild.h"
 
+#include "foundation/IcuZone.h"
 #include "foundation/Kalender.h"
-
-#include <QTimeZone>
 
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
@@ -65,12 +64,11 @@ DateFormatter formatter(const QString& localeId, const std::optional<QString>& p
     if (!format || U_FAILURE(status))
         return DateFormatter(nullptr);
 
-    const QByteArray zoneId = QTimeZone::systemTimeZoneId();
-    icu::TimeZone* zone = icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData()));
+    std::unique_ptr<icu::TimeZone> zone = IcuZone::current();
     auto calendar = std::make_unique<icu::GregorianCalendar>(zone->clone(), locale, status);
     if (U_SUCCESS(status))
         format->adoptCalendar(calendar.release());
-    format->adoptTimeZone(zone);
+    format->adoptTimeZone(zone.release());
     return DateFormatter(std::move(format));
 }
 

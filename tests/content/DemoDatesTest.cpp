@@ -155,6 +155,35 @@ TEST(DemoDates, CalendarEdges)
     }
 }
 
+// The formatter writes the local day under a zone given by a POSIX TZ rule as under its name,
+// also where GMT has another day (half past midnight) and in summer time.
+TEST(DemoDates, FormatterWritesTheLocalDayUnderAPosixZoneRule)
+{
+    struct Row {
+        const char* zone;
+        int year, month, day, hour, minute;
+        const char* locale;
+        const char* pattern;   // none: the long style
+        const char16_t* expected;
+    };
+    const Row rows[] = {
+        { "JST-9", 2026, 11, 30, 0, 30, "de_DE", "dd.MM.yyyy", u"30.11.2026" },
+        { "Asia/Tokyo", 2026, 11, 30, 0, 30, "de_DE", "dd.MM.yyyy", u"30.11.2026" },
+        { "JST-9", 2026, 11, 30, 8, 59, "en_US", nullptr, u"November 30, 2026" },
+        { "CET-1CEST,M3.5.0,M10.5.0/3", 2026, 3, 6, 0, 30, "de_DE", "dd.MM.yyyy", u"06.03.2026" },
+        { "CET-1CEST,M3.5.0,M10.5.0/3", 2026, 7, 1, 1, 30, "de_DE", nullptr, u"1. Juli 2026" },
+        { "CET-1CEST,M3.5.0,M10.5.0/3", 2026, 3, 29, 3, 0, "en_US", "MMM d, yyyy HH:mm", u"Mar 29, 2026 03:00" },
+        { "Europe/Berlin", 2026, 3, 6, 0, 30, "de_DE", "dd.MM.yyyy", u"06.03.2026" },
+    };
+    for (const Row& r : rows) {
+        const ScopedTimeZone zone(r.zone);
+        const DemoContent::DateFormatter formatter = DemoContent::formatter(
+            QLatin1String(r.locale), r.pattern ? std::optional<QString>(QLatin1String(r.pattern)) : std::nullopt,
+            DemoContent::DateStyle::longStyle);
+        EXPECT_EQ(formatter.text(at(r.year, r.month, r.day, r.hour, r.minute)), QString::fromUtf16(r.expected)) << r.zone;
+    }
+}
+
 TEST(DemoFristen, EdgeCases)
 {
     const ScopedTimeZone zone("Europe/Berlin");

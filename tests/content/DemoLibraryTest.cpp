@@ -293,6 +293,28 @@ TEST(DemoLibrary, BuildsDependOnTheMomentNotTheClock)
     EXPECT_NE(dump(DemoContent::library(u"en", everyone, now)), berlin);
 }
 
+// A zone given as a POSIX TZ rule builds the library its name builds, texts and dates alike; the
+// moment is half past midnight local time, the previous day in GMT.
+TEST(DemoLibrary, APosixZoneRuleBuildsWhatItsNameBuilds)
+{
+    const std::pair<const char*, const char*> zones[] = {
+        { "JST-9", "Asia/Tokyo" },
+        { "CET-1CEST,M3.5.0,M10.5.0/3", "Europe/Berlin" },
+    };
+    for (const auto& [rule, name] : zones) {
+        for (const char16_t* code : { u"de", u"en", u"ja" }) {
+            QString byName;
+            {
+                const ScopedTimeZone zone(name);
+                byName = dump(DemoContent::library(code, everyone, at(2026, 3, 6, 0, 30)));
+            }
+            const ScopedTimeZone zone(rule);
+            EXPECT_EQ(dump(DemoContent::library(code, everyone, at(2026, 3, 6, 0, 30))), byName)
+                << rule << " " << QString::fromUtf16(code).toStdString();
+        }
+    }
+}
+
 TEST(DemoLibrary, EnglishAndGermanDates)
 {
     const ScopedTimeZone zone("Europe/Berlin");

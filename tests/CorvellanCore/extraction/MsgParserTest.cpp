@@ -5,6 +5,7 @@
 
 #include "extraction/MsgParser.h"
 #include "support/QtPrinters.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -231,6 +232,27 @@ TEST(MsgParser, DateFromTheHeadersElseTheSubmitTime)
     const std::optional<EmailParser::ParsedEmail> none = parseBuilt({ messageProperties(), stringProperty("0037", QStringLiteral("s")) });
     ASSERT_TRUE(none);
     EXPECT_EQ(none->date, QString());
+}
+
+// The submit time is written in the local zone also when TZ holds a POSIX rule.
+TEST(MsgParser, SubmitTimeInTheLocalZoneOfAPosixRule)
+{
+    const double submitted = 1704467220;   // 2024-01-05 15:07 UTC
+    const struct {
+        const char* zone;
+        const char16_t* expected;
+    } zones[] = {
+        { "JST-9", u"Jan 6, 2024, 12:07\u202FAM" },
+        { "Asia/Tokyo", u"Jan 6, 2024, 12:07\u202FAM" },
+        { "CET-1CEST,M3.5.0,M10.5.0/3", u"Jan 5, 2024, 4:07\u202FPM" },
+        { "EST5EDT,M3.2.0,M11.1.0", u"Jan 5, 2024, 10:07\u202FAM" },
+    };
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    for (const auto& z : zones) {
+        const ScopedTimeZone zone(z.zone);
+        EXPECT_EQ(MsgParser::formattedSubmitTime(submitted), QString::fromUtf16(z.expected)) << z.zone;
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(MsgParser, AttachmentsInDirectoryOrder)
