@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace Belegfelder {
@@ -56,47 +57,66 @@ std::optional<qint64> ganzzahl(const QString& text)
     return ascii.startsWith('-') ? -value : value;
 }
 
-// The leaf of an edit: none for the empty text, a number for a plain decimal that a double holds
-// exactly as written (at most 15 significant digits), else the text. Hexadecimal, exponents,
-// leading zeros, "inf" and "nan" stay texts.
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The leaf of an edit: none for the empty text; a number for a decimal that C's strtod reads
+// whole (an optional sign, digits with a point before, between or after them, an optional
+// exponent) when the double keeps what was typed: at most 15 significant digits, no leading zero
+// before another digit (007 is a code, not seven), and a value that neither overflows nor falls
+// below the normal range. Everything else stays the text as typed, also what strtod reads but no
+// receipt means as a number: hexadecimal, "inf" and "nan".
 std::optional<QJsonValue> endwert(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
+    // Characters outside Latin-1 become "?", which no digit test passes.
     const QByteArray ascii = text.toLatin1();
     const char* p = ascii.constData();
     const char* end = p + ascii.size();
     const char* q = p;
-    if (q != end && *q == '-')
+    if (q != end && (*q == '+' || *q == '-'))
         ++q;
     const char* ganz = q;
-    while (q != end && *q >= '0' && *q <= '9')
+    while (q != end && ziffer(*q))
         ++q;
-    bool plain = q != ganz && !(*ganz == '0' && q - ganz > 1);
-    if (plain && q != end) {
-        plain = *q == '.';
-        const char* bruch = ++q;
-        while (q != end && *q >= '0' && *q <= '9')
+    const char* ganzEnde = q;
+    const char* bruch = q;
+    if (q != end && *q == '.') {
+        bruch = ++q;
+        while (q != end && ziffer(*q))
             ++q;
-        plain = plain && q != bruch && q == end;
     }
-    if (plain) {
-        int signifikant = 0;
-        bool fuehrend = true;
-        for (const char* c = ganz; c != end; ++c) {
-            if (*c == '.')
-                continue;
-            if (fuehrend && *c == '0')
-                continue;
-            fuehrend = false;
-            ++signifikant;
-        }
-        double value = 0;
-        const auto result = std::from_chars(p, end, value);
-        if (signifikant <= 15 && result.ec == std::errc() && result.ptr == end)
-            return QJsonValue(value);
+    const char* mantisseEnde = q;
+    const bool ziffern = ganzEnde != ganz || mantisseEnde != bruch;
+    bool dezimal = ziffern && !(ganzEnde - ganz > 1 && *ganz == '0');
+    if (dezimal && q != end && (*q == 'e' || *q == 'E')) {
+        ++q;
+        if (q != end && (*q == '+' || *q == '-'))
+            ++q;
+        const char* exponent = q;
+        while (q != end && ziffer(*q))
+            ++q;
+        dezimal = q != exponent;
     }
-    return QJsonValue(text);
+    if (!dezimal || q != end)
+        return QJsonValue(text);
+
+    int signifikant = 0;
+    bool fuehrend = true;
+    for (const char* c = ganz; c != mantisseEnde; ++c) {
+        if (*c == '.' || (fuehrend && *c == '0'))
+            continue;
+        fuehrend = false;
+        ++signifikant;
+    }
+    double value = 0;
+    // from_chars reads strtod's decimal forms, without a leading "+".
+    const auto result = std::from_chars(*p == '+' ? p + 1 : p, end, value);
+    if (signifikant > 15 || result.ec != std::errc() || result.ptr != end)
+        return QJsonValue(text);
+    if (value == 0 ? signifikant != 0 : !std::isnormal(value))
+        return QJsonValue(text);   // below the normal range: the double is not what was typed
+    return QJsonValue(value);
 }
 
 bool istLeer(const QJsonValue* node)

@@ -184,17 +184,27 @@ TEST(BelegWerte, EditsAreWrittenBackIntoTheRecord)
     }
 }
 
-TEST(BelegWerte, OnlyPlainDecimalsBecomeNumbers)
+TEST(BelegWerte, DecimalFormsBecomeNumbersCodesStayText)
 {
     const Umgebung umgebung;
     struct Case { const char* text; QJsonValue stored; };
     const QList<Case> cases {
         { "12.50", 12.5 }, { "-3", -3 }, { "0", 0 }, { "0.05", 0.05 }, { "123456789012.34", 123456789012.34 },
         { "999999999999999", 999999999999999.0 }, { "0.000000000000001", 1e-15 },
-        // Text, as typed: the C library would read these as numbers that are not what was written.
-        { "0x1A", "0x1A" }, { "007123", "007123" }, { "12E34", "12E34" }, { "1e5", "1e5" }, { "inf", "inf" },
-        { "nan", "nan" }, { "+3", "+3" }, { ".5", ".5" }, { "5.", "5." }, { "1,5", "1,5" }, { "4006381333931234", "4006381333931234" },
-        { "1.0000000000000001", "1.0000000000000001" }, { "١٢", "١٢" }, { "12 €", "12 €" },
+        // Every decimal form strtod reads whole: a sign, a point at either end, an exponent.
+        { "+3", 3 }, { ".5", 0.5 }, { "5.", 5 }, { "-.5", -0.5 }, { "+0.25", 0.25 }, { "1e3", 1000 }, { "1e5", 1e5 },
+        { "12E34", 12e34 }, { "-2.5E-1", -0.25 }, { "1.5e+2", 150 }, { ".5e1", 5 }, { "5.e-1", 0.5 }, { "0e7", 0 },
+        { "0.5", 0.5 }, { "1e-300", 1e-300 }, { "1.7976931348623e308", 1.7976931348623e308 },
+        // Text, as typed: codes with leading zeros, more digits than a double holds, values past
+        // its range, and what strtod reads that no receipt means as a number.
+        { "007", "007" }, { "007123", "007123" }, { "-007", "-007" }, { "00.5", "00.5" }, { "05.", "05." },
+        { "4006381333931234", "4006381333931234" }, { "1.0000000000000001", "1.0000000000000001" },
+        { "1e400", "1e400" }, { "1e-400", "1e-400" }, { "4.9e-324", "4.9e-324" },
+        { "0x1A", "0x1A" }, { "0X1p3", "0X1p3" }, { "inf", "inf" }, { "-Infinity", "-Infinity" }, { "nan", "nan" },
+        { "NAN(1)", "NAN(1)" },
+        // Not read whole.
+        { ".", "." }, { "+", "+" }, { "-", "-" }, { "e5", "e5" }, { ".e5", ".e5" }, { "1e", "1e" }, { "1e+", "1e+" },
+        { "1.2.3", "1.2.3" }, { "++1", "++1" }, { "1,5", "1,5" }, { "1 000", "1 000" }, { "١٢", "١٢" }, { "12 €", "12 €" },
     };
     for (const Case& c : cases) {
         Belegdatensatz satz;
