@@ -106,6 +106,8 @@ std::optional<qint64> leadingPower(const NumberParts& parts)
     return std::nullopt;
 }
 
+QString unescaped(const char* p, const char* end);
+
 class Parser {
 public:
     Parser(const QByteArray& json, std::vector<Node>& nodes)
@@ -128,6 +130,27 @@ private:
     [[noreturn]] void fail(const char* reason) const
     {
         throw DecodeError(QString(), QStringLiteral("not JSON (%1 at offset %2)").arg(QLatin1StringView(reason)).arg(m_p - m_begin));
+    }
+
+    // The same refusal with the path of the value being read (the key of a member whose key is
+    // at fault is not part of it).
+    [[noreturn]] void failAtPath(const char* reason) const
+    {
+        QString path;
+        for (const Level& level : m_levels) {
+            if (level.object) {
+                if (level.key < 0)
+                    break;
+                const Node& key = m_nodes[std::size_t(level.key)];
+                const char* const text = m_begin + key.begin;
+                if (!path.isEmpty())
+                    path.append(QLatin1Char('.'));
+                path.append(key.flag ? unescaped(text, text + key.length) : QString::fromUtf8(text, key.length));
+            } else {
+                path.append(QLatin1Char('[')).append(QString::number(level.index)).append(QLatin1Char(']'));
+            }
+        }
+        throw DecodeError(path, QStringLiteral("not JSON (%1 at offset %2)").arg(QLatin1StringView(reason)).arg(m_p - m_begin));
     }
 
     void skipSpace()
@@ -183,18 +206,22 @@ private:
             ++m_p;
             return;
         }
-        for (;;) {
+        m_levels.push_back(Level { object, -1, 0 });
+        for (qsizetype position = 0;; ++position) {
             skipSpace();
             if (object) {
                 if (m_p == m_end || *m_p != '"')
                     fail("a key expected");
+                m_levels.back().key = -1;
                 string();
+                m_levels.back().key = qsizetype(m_nodes.size()) - 1;
                 skipSpace();
                 if (m_p == m_end || *m_p != ':')
                     fail("':' expected");
                 ++m_p;
                 skipSpace();
             }
+            m_levels.back().index = position;
             value(depth + 1);
             skipSpace();
             if (m_p == m_end)
@@ -208,6 +235,7 @@ private:
             ++m_p;
             break;
         }
+        m_levels.pop_back();
         m_nodes[std::size_t(index)].end = qsizetype(m_nodes.size());
     }
 
@@ -229,8 +257,19 @@ private:
                     fail("unterminated string");
                 const char kind = m_p[1];
                 if (kind == 'u') {
-                    if (m_end - m_p < 6 || hexValue(m_p[2]) < 0 || hexValue(m_p[3]) < 0 || hexValue(m_p[4]) < 0 || hexValue(m_p[5]) < 0)
+                    const int unit = codeUnit(m_p);
+                    if (unit < 0)
                         fail("invalid escape");
+                    // A surrogate names a character only as the first of a pair written as two
+                    // escapes; alone it names none, and a reader would put another in its place.
+                    if (unit >= 0xDC00 && unit <= 0xDFFF)
+                        failAtPath("lone surrogate escape");
+                    if (unit >= 0xD800 && unit <= 0xDBFF) {
+                        const int low = m_end - m_p >= 12 && m_p[6] == '\\' && m_p[7] == 'u' ? codeUnit(m_p + 6) : -1;
+                        if (low < 0xDC00 || low > 0xDFFF)
+                            failAtPath("lone surrogate escape");
+                        m_p += 6;
+                    }
                     m_p += 6;
                 } else if (std::strchr("\"\\/bfnrt", kind) && kind != '\0') {
                     m_p += 2;
@@ -247,6 +286,22 @@ private:
         }
         push(Node::Type::string, escaped, start - m_begin, m_p - start);
         ++m_p;
+    }
+
+    // The code unit of the escape "\uXXXX" at p; -1 when the text ends first or a digit is no
+    // hexadecimal digit.
+    int codeUnit(const char* p) const
+    {
+        if (m_end - p < 6)
+            return -1;
+        int unit = 0;
+        for (int i = 2; i < 6; ++i) {
+            const int digit = hexValue(p[i]);
+            if (digit < 0)
+                return -1;
+            unit = (unit << 4) | digit;
+        }
+        return unit;
     }
 
     // One multi-byte UTF-8 sequence: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -322,10 +377,19 @@ private:
         push(Node::Type::number, decorated, start - m_begin, m_p - start);
     }
 
+    // An open container: an object with the node of the key being read (-1 while the key
+    // itself is read), or an array with the position of the element being read.
+    struct Level {
+        bool object;
+        qsizetype key;
+        qsizetype index;
+    };
+
     const char* const m_begin;
     const char* m_p;
     const char* const m_end;
     std::vector<Node>& m_nodes;
+    std::vector<Level> m_levels;
 };
 
 // Appends the UTF-16 form of a checked string with escapes.
@@ -346,8 +410,8 @@ QString unescaped(const char* p, const char* end)
             case 'r': *out++ = u'\r'; break;
             case 't': *out++ = u'\t'; break;
             case 'u':
-                // One UTF-16 code unit, surrogates included: a pair written as two escapes
-                // becomes that pair, a lone one stays as it is (as other readers keep it).
+                // One UTF-16 code unit: a pair written as two escapes becomes that pair (the
+                // parser refuses a lone surrogate).
                 *out++ = char16_t((hexValue(p[0]) << 12) | (hexValue(p[1]) << 8) | (hexValue(p[2]) << 4) | hexValue(p[3]));
                 p += 4;
                 break;

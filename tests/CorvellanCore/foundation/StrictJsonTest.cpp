@@ -108,8 +108,38 @@ TEST(StrictJson, TextsUnescapeAndTheLastOfARepeatedKeyCounts)
     };
     for (const auto& [json, text] : texts)
         EXPECT_EQ(textOf(json), QString::fromUtf16(text)) << json;
-    // A lone surrogate escape stays the code unit it names.
-    EXPECT_EQ(textOf(R"({"v":"\ud800"})"), QString(QChar(0xD800)));
+    // A pair of surrogate escapes is the one character they name, in either letter case.
+    EXPECT_EQ(textOf(R"({"v":"\uD83D\uDE00x"})"), QStringLiteral("\U0001F600x"));
+    EXPECT_EQ(textOf(R"({"v":"\udbff\udfff"})"), QStringLiteral("\U0010FFFF"));
+}
+
+// An escape of a lone surrogate names no character: the document is refused where it stands, as
+// text that is no UTF-8 is, with the path of the value, instead of reading back as another text.
+TEST(StrictJson, LoneSurrogateEscapesAreRefusedWithTheirPath)
+{
+    const std::pair<const char*, const char*> documents[] = {
+        { R"({"v":"\ud800x"})", "v: not JSON (lone surrogate escape at offset 6)" },
+        { R"({"v":"ab\ud800"})", "v: not JSON (lone surrogate escape at offset 8)" },
+        { R"({"v":"\udc00\ud800"})", "v: not JSON (lone surrogate escape at offset 6)" },
+        { R"({"v":"\ude00"})", "v: not JSON (lone surrogate escape at offset 6)" },
+        { R"({"v":"\ud83d\ud83d\ude00"})", "v: not JSON (lone surrogate escape at offset 6)" },
+        { R"({"v":"\ud83d\u0041"})", "v: not JSON (lone surrogate escape at offset 6)" },
+        { R"({"v":"\ud83d\n"})", "v: not JSON (lone surrogate escape at offset 6)" },
+        { R"({"v":"\ud83d\ude00\ude00"})", "v: not JSON (lone surrogate escape at offset 18)" },
+        { R"({"a":1,"rows":[{"x":"ok"},{"name":"\udfff"}]})", "rows[1].name: not JSON (lone surrogate escape at offset 35)" },
+        { R"({"rows":[[],["ok","\ud800"]]})", "rows[1][1]: not JSON (lone surrogate escape at offset 19)" },
+        { R"({"v":{"k\ud800":1}})", "v: not JSON (lone surrogate escape at offset 8)" },
+        { R"({"\ud800":1})", "not JSON (lone surrogate escape at offset 2)" },
+        { R"({"unknown":"\ud800","v":"x"})", "unknown: not JSON (lone surrogate escape at offset 12)" },
+    };
+    for (const auto& [json, message] : documents) {
+        try {
+            StrictJson::Document document(json);
+            ADD_FAILURE() << json << " read as " << document.root().read<std::optional<QString>>("v").value_or("-").toStdString();
+        } catch (const StrictJson::DecodeError& error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(message)) << json;
+        }
+    }
 }
 
 TEST(StrictJson, ErrorsNameThePathAndNeverTheValue)
