@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -174,6 +175,227 @@ struct Utf8Text {
     }
 };
 
+// JSON's reading of the text from each opening bracket, for all of them in one pass. Qt's JSON
+// reader is followed step by step: the same white space (space, tab, line feed, carriage return),
+// the same grammar of objects, arrays, strings, literals and numbers, and its nesting limit of
+// 1024 open arrays and objects. A container's reading does not depend on what surrounds it, so
+// the result of every array or object met on the way is kept by its position and reused by every
+// later reading that meets it, also from a bracket inside it: no character is read twice in the
+// same place of the grammar. A number is accepted when it has a digit; whether Qt's conversion
+// takes it, and whether an escaped character outside ASCII is well-formed UTF-8, is left to Qt's
+// parse of the fragment that this reading accepts, so this reading accepts at least every
+// fragment that Qt reads.
+class Lesung {
+public:
+    static constexpr std::int32_t nestingLimit = 1024;
+
+    explicit Lesung(QStringView text)
+        : m_text(text)
+        , m_close(size_t(text.size()), unknown)
+        , m_depth(size_t(text.size()), 0)
+        , m_holdsText(size_t(text.size()), 0)
+    {
+    }
+
+    // Whether the text from the bracket at `from` through `to` can be one JSON document, and
+    // whether that document holds a text value somewhere.
+    struct Ergebnis {
+        bool liest = false;
+        bool haeltText = false;
+    };
+    Ergebnis fragment(qsizetype from, qsizetype to)
+    {
+        if (m_close[size_t(from)] == unknown)
+            read(from);
+        const std::int32_t close = m_close[size_t(from)];
+        if (close != std::int32_t(to) || m_depth[size_t(from)] > nestingLimit)
+            return {};
+        return { true, m_holdsText[size_t(from)] != 0 };
+    }
+
+private:
+    static constexpr std::int32_t unknown = -1;
+    static constexpr std::int32_t fails = -2;
+
+    enum Expect : std::uint8_t { valueOrEnd, value, separatorOrEnd, keyOrEnd, key, colon };
+    struct Frame {
+        std::int32_t at;
+        bool object;
+        Expect expect;
+        std::int32_t depth;     // open containers from this one down to the deepest inside it
+        bool holdsText;
+    };
+
+    qsizetype skipSpace(qsizetype i) const
+    {
+        while (i < m_text.size()) {
+            const char16_t c = m_text[i].unicode();
+            if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+                break;
+            ++i;
+        }
+        return i;
+    }
+
+    static bool isHex(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+    static bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+    // The offset after the string that opens at `i`; -1 when it does not end or holds a "\u"
+    // without four hexadecimal digits.
+    qsizetype stringEnd(qsizetype i) const
+    {
+        const qsizetype n = m_text.size();
+        for (qsizetype j = i + 1; j < n;) {
+            const char16_t c = m_text[j].unicode();
+            if (c == u'"')
+                return j + 1;
+            if (c != u'\\') {
+                ++j;
+                continue;
+            }
+            if (j + 1 >= n)
+                return -1;
+            if (m_text[j + 1] != u'u') {
+                j += 2;
+                continue;
+            }
+            if (j + 5 >= n)
+                return -1;
+            for (qsizetype k = j + 2; k < j + 6; ++k)
+                if (!isHex(m_text[k].unicode()))
+                    return -1;
+            j += 6;
+        }
+        return -1;
+    }
+
+    // The offset after a literal or number at `i`; -1 when there is none.
+    qsizetype scalarEnd(qsizetype i) const
+    {
+        const qsizetype n = m_text.size();
+        for (QStringView literal : { u"null", u"true", u"false" }) {
+            if (m_text[i] == literal[0])
+                return m_text.mid(i).startsWith(literal) ? i + literal.size() : -1;
+        }
+        qsizetype j = i;
+        bool digit = false;
+        if (j < n && m_text[j] == u'-')
+            ++j;
+        if (j < n && m_text[j] == u'0') {
+            ++j;
+            digit = true;
+        } else {
+            for (; j < n && isDigit(m_text[j].unicode()); ++j)
+                digit = true;
+        }
+        if (j < n && m_text[j] == u'.')
+            for (++j; j < n && isDigit(m_text[j].unicode()); ++j)
+                digit = true;
+        if (j < n && (m_text[j] == u'e' || m_text[j] == u'E')) {
+            ++j;
+            if (j < n && (m_text[j] == u'-' || m_text[j] == u'+'))
+                ++j;
+            for (; j < n && isDigit(m_text[j].unicode()); ++j)
+                digit = true;
+        }
+        return digit ? j : -1;
+    }
+
+    // Reads the container at `start` and every one inside it that is not read yet.
+    void read(qsizetype start)
+    {
+        std::vector<Frame> stack;
+        const auto push = [&](qsizetype at) {
+            const bool object = m_text[at] == u'{';
+            stack.push_back({ std::int32_t(at), object, object ? keyOrEnd : valueOrEnd, 1, false });
+        };
+        const auto fail = [&] {
+            for (const Frame& f : stack)
+                m_close[size_t(f.at)] = fails;
+        };
+        // A nested container's result joins its parent's; false when it does not read.
+        const auto join = [&](qsizetype at) {
+            if (m_close[size_t(at)] == fails)
+                return false;
+            Frame& parent = stack.back();
+            parent.depth = std::max(parent.depth, m_depth[size_t(at)] + 1);
+            parent.holdsText = parent.holdsText || m_holdsText[size_t(at)];
+            return true;
+        };
+        push(start);
+        qsizetype i = start + 1;
+        while (true) {
+            i = skipSpace(i);
+            if (i >= m_text.size())
+                return fail();
+            const char16_t c = m_text[i].unicode();
+            Frame& f = stack.back();
+            switch (f.expect) {
+            case keyOrEnd:
+            case key:
+                if (c == u'}' && f.expect == keyOrEnd)
+                    break;
+                if (c != u'"' || (i = stringEnd(i)) < 0)
+                    return fail();
+                f.expect = colon;
+                continue;
+            case colon:
+                if (c != u':')
+                    return fail();
+                ++i;
+                f.expect = value;
+                continue;
+            case valueOrEnd:
+                if (c == u']')
+                    break;
+                [[fallthrough]];
+            case value:
+                f.expect = separatorOrEnd;
+                if (c == u'"') {
+                    if ((i = stringEnd(i)) < 0)
+                        return fail();
+                    f.holdsText = true;
+                } else if (c == u'[' || c == u'{') {
+                    if (m_close[size_t(i)] == unknown) {
+                        push(i++);
+                        continue;
+                    }
+                    if (!join(i))
+                        return fail();
+                    i = m_close[size_t(i)] + 1;
+                } else if ((i = scalarEnd(i)) < 0) {
+                    return fail();
+                }
+                continue;
+            case separatorOrEnd:
+                if (c == u',') {
+                    ++i;
+                    f.expect = f.object ? key : value;
+                    continue;
+                }
+                if (c != (f.object ? u'}' : u']'))
+                    return fail();
+                break;
+            }
+            // The container on top closes at i.
+            const Frame closed = stack.back();
+            stack.pop_back();
+            m_close[size_t(closed.at)] = std::int32_t(i);
+            m_depth[size_t(closed.at)] = closed.depth;
+            m_holdsText[size_t(closed.at)] = closed.holdsText;
+            if (stack.empty())
+                return;
+            join(closed.at);
+            ++i;
+        }
+    }
+
+    QStringView m_text;
+    std::vector<std::int32_t> m_close;   // the offset of the closing bracket, unknown or fails
+    std::vector<std::int32_t> m_depth;
+    std::vector<std::uint8_t> m_holdsText;
+};
+
 bool isNameEdge(char32_t c)
 {
     switch (c) {
@@ -243,9 +465,10 @@ std::optional<QString> firstJSONFragment(const QString& text, QChar opening)
     const char16_t open = opening.unicode();
     const std::vector<std::uint8_t> kind = kinds(stripped, open, open == u'[' ? u']' : u'}');
     const std::vector<std::int32_t> ends = closingPositions(kind);
+    Lesung lesung(stripped);
     std::optional<Utf8Text> utf8;
     for (qsizetype q = 0; q < stripped.size(); ++q) {
-        if (kind[size_t(q)] != opens || ends[size_t(q)] < 0)
+        if (kind[size_t(q)] != opens || ends[size_t(q)] < 0 || !lesung.fragment(q, ends[size_t(q)]).liest)
             continue;
         if (!utf8)
             utf8.emplace(stripped);
@@ -263,6 +486,7 @@ std::optional<QStringList> jsonStrings(const QString& text)
     const std::vector<std::uint8_t> objectKinds = kinds(text, u'{', u'}');
     const std::vector<std::int32_t> arrayEnds = closingPositions(arrayKinds);
     const std::vector<std::int32_t> objectEnds = closingPositions(objectKinds);
+    Lesung lesung(text);
     std::optional<Utf8Text> utf8;
     for (qsizetype q = 0; q < text.size(); ++q) {
         std::int32_t end = -1;
@@ -270,7 +494,8 @@ std::optional<QStringList> jsonStrings(const QString& text)
             end = arrayEnds[size_t(q)];
         else if (objectKinds[size_t(q)] == opens)
             end = objectEnds[size_t(q)];
-        if (end < 0)
+        // A fragment without a text value gives no names: it need not be parsed.
+        if (end < 0 || !lesung.fragment(q, end).haeltText)
             continue;
         if (!utf8)
             utf8.emplace(text);

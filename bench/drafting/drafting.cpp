@@ -8,6 +8,8 @@
 // - occurrences of 20 values in 200 KB (goal under 20 ms; peer: Qt's case-insensitive indexOf);
 // - names from a 16 KB answer of unmatched "{" (goal under 50 ms; peer: the walk from every
 //   bracket to the end of the text, as a plain search would do it);
+// - the fact fragment and the names of a 240 KB answer of nested brackets (goal within four
+//   times the peer; peer: the draft check's first balanced object of the same answer);
 // - one passage rewrite with an instant model (500/500 characters of context, a 2,000-character
 //   answer; goal under 2 ms; peer: the bare hook call with the prompt filled by QString::replace).
 // Every figure is wall time of one call on one thread.
@@ -16,6 +18,7 @@
 #include "drafting/DraftFacts.h"
 #include "drafting/Entwurfspruefung.h"
 #include "drafting/TagSuggestionRules.h"
+#include "foundation/CoreJSON.h"
 #include "foundation/CoreServices.h"
 #include "foundation/Text.h"
 
@@ -252,6 +255,39 @@ void BM_Peer_WalkFromEveryBracket16KB(benchmark::State& state)
     goal(state, "peer of names");
 }
 BENCHMARK(BM_Peer_WalkFromEveryBracket16KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A model answer of 240 KB of nested objects around one fact object, deeper than any JSON reader
+// takes: every brace opens a fragment that does not read, until the innermost 1024 levels.
+const QString& nestedAnswer()
+{
+    static const QString text = QStringLiteral("Facts: ") + QStringLiteral("{\"f\":").repeated(40000) + QStringLiteral("{\"iban\": \"DE89\"}")
+        + QString(40000, QLatin1Char('}'));
+    return text;
+}
+
+void BM_FactFragmentFromNestedBrackets240KB(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TagSuggestionRules::firstJSONFragment(nestedAnswer(), u'{'));
+    goal(state, "goal: within 4x the peer");
+}
+BENCHMARK(BM_FactFragmentFromNestedBrackets240KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Peer_FirstBalancedJSONObjectNested240KB(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CoreJSON::firstBalancedJSONObject(nestedAnswer()));
+    goal(state, "peer of the fact fragment");
+}
+BENCHMARK(BM_Peer_FirstBalancedJSONObjectNested240KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NamesFromNestedBrackets240KB(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TagSuggestionRules::names(nestedAnswer(), 10));
+    goal(state, "goal: within 4x the peer");
+}
+BENCHMARK(BM_NamesFromNestedBrackets240KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct InstantModel {
     InstantModel()
