@@ -30,10 +30,17 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -130,44 +137,107 @@ VisionLoaded& visionModel(const char* name)
     return models.emplace(name, std::move(l)).first->second;
 }
 
-// Bytes per second that the pool's threads read from memory together: each sums its share of a
-// 2 GiB buffer, far larger than the caches, with vector loads (the compiler vectorises the sum);
-// the best of five passes. A decoding step reads its weights once, so this over the weight bytes
-// per token is the most tokens per second the memory allows at this thread count.
-double readBandwidth()
+// Read bandwidth of as many threads as the pool has, measured as the bw.c program beside the
+// llama.cpp figures measures it: the threads, started once and released together for each pass,
+// each sum their contiguous slice of a 2 GiB buffer (far larger than the caches) with 256-bit loads
+// into four accumulators; a pass lasts until the last thread is done; best and median of ten
+// passes. A decoding step reads its weights once, so the best pass over the weight bytes per token
+// is the most tokens per second the memory allows at this thread count. Threads of their own, not
+// the pool's: a pool worker that wakes late hands its slice to another thread and halves a pass.
+struct Bandwidth {
+    double best = 0, median = 0;
+};
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) uint64_t sumSlice(const uint8_t* p, size_t bytes)
 {
-    static double measured = 0;
-    if (measured > 0)
-        return measured;
-    const size_t words = (size_t(2) << 30) / sizeof(uint64_t);
-    std::vector<uint64_t> buffer(words);
-    qrt::ThreadPool& pool = qrt::ThreadPool::shared();
-    const int64_t parts = pool.threadCount();
-    pool.parallelFor(parts, [&](int64_t i, int) {
-        for (size_t k = size_t(i) * words / size_t(parts); k < size_t(i + 1) * words / size_t(parts); ++k)
-            buffer[k] = k;
-    });
-    std::vector<uint64_t> sums(static_cast<size_t>(parts));
-    double best = 0;
-    for (int round = 0; round < 5; ++round) {
-        const auto t0 = std::chrono::steady_clock::now();
-        pool.parallelFor(parts, [&](int64_t i, int) {
-            const uint64_t* p = buffer.data() + size_t(i) * words / size_t(parts);
-            const size_t n = size_t(i + 1) * words / size_t(parts) - size_t(i) * words / size_t(parts);
-            uint64_t a = 0, b = 0, c = 0, d = 0;
-            for (size_t k = 0; k + 4 <= n; k += 4) {
-                a += p[k];
-                b += p[k + 1];
-                c += p[k + 2];
-                d += p[k + 3];
-            }
-            sums[size_t(i)] = a + b + c + d;
-        });
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        benchmark::DoNotOptimize(sums.data());
-        best = std::max(best, double(words * sizeof(uint64_t)) / s);
+    const __m256i* v = reinterpret_cast<const __m256i*>(p);
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+    for (size_t i = 0; i + 4 <= bytes / 32; i += 4) {
+        a0 = _mm256_add_epi64(a0, _mm256_load_si256(v + i));
+        a1 = _mm256_add_epi64(a1, _mm256_load_si256(v + i + 1));
+        a2 = _mm256_add_epi64(a2, _mm256_load_si256(v + i + 2));
+        a3 = _mm256_add_epi64(a3, _mm256_load_si256(v + i + 3));
     }
-    return measured = best;
+    const __m256i s = _mm256_add_epi64(_mm256_add_epi64(a0, a1), _mm256_add_epi64(a2, a3));
+    uint64_t lanes[4];
+    std::memcpy(lanes, &s, 32);
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3];
+}
+#else
+uint64_t sumSlice(const uint8_t* p, size_t bytes)
+{
+    const uint64_t* v = reinterpret_cast<const uint64_t*>(p);
+    uint64_t a = 0, b = 0, c = 0, d = 0;
+    for (size_t i = 0; i + 4 <= bytes / 8; i += 4) {
+        a += v[i];
+        b += v[i + 1];
+        c += v[i + 2];
+        d += v[i + 3];
+    }
+    return a + b + c + d;
+}
+#endif
+
+Bandwidth readBandwidth()
+{
+    static Bandwidth measured;
+    if (measured.best > 0)
+        return measured;
+    constexpr size_t bytes = size_t(2) << 30;
+    constexpr int passes = 10;
+    const int threads = qrt::ThreadPool::shared().threadCount();
+    uint8_t* buffer = static_cast<uint8_t*>(std::aligned_alloc(64, bytes));
+    // Contiguous slices of whole 128-byte steps (four loads).
+    const size_t steps = bytes / 128;
+    auto slice = [&](int i) { return std::pair<size_t, size_t>(steps * size_t(i) / size_t(threads) * 128, steps * size_t(i + 1) / size_t(threads) * 128); };
+    std::atomic<int> released { -1 }, done { 0 };
+    std::atomic<uint64_t> sink { 0 };
+    // Every thread writes its own slice first, so its pages are present before the first pass.
+    auto fill = [&](int i) {
+        const auto [b0, b1] = slice(i);
+        for (size_t k = b0; k < b1; k += 8) {
+            const uint64_t value = k;
+            std::memcpy(buffer + k, &value, 8);
+        }
+    };
+    auto worker = [&](int i) {
+        fill(i);
+        done.fetch_add(1);
+        for (int pass = 0; pass < passes; ++pass) {
+            while (released.load(std::memory_order_acquire) < pass)
+                std::this_thread::yield();
+            const auto [b0, b1] = slice(i);
+            sink.fetch_add(sumSlice(buffer + b0, b1 - b0), std::memory_order_relaxed);
+            done.fetch_add(1, std::memory_order_acq_rel);
+        }
+    };
+    // The calling thread reads the first slice itself, so there are as many threads as processors.
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i)
+        pool.emplace_back(worker, i);
+    fill(0);
+    while (done.load() < threads - 1)
+        std::this_thread::yield();
+    std::vector<double> rates;
+    const auto [b0, b1] = slice(0);
+    for (int pass = 0; pass < passes; ++pass) {
+        const int target = (threads - 1) * (pass + 2);
+        const auto t0 = std::chrono::steady_clock::now();
+        released.store(pass, std::memory_order_release);
+        sink.fetch_add(sumSlice(buffer + b0, b1 - b0), std::memory_order_relaxed);
+        while (done.load(std::memory_order_acquire) < target)
+            ;
+        rates.push_back(double(bytes) / std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    for (std::thread& t : pool)
+        t.join();
+    benchmark::DoNotOptimize(sink.load());
+    std::free(buffer);
+    std::sort(rates.begin(), rates.end());
+    measured.best = rates.back();
+    measured.median = (rates[passes / 2 - 1] + rates[passes / 2]) / 2;
+    return measured;
 }
 
 // Decoding 32 tokens after a 64-token prompt; with the peer configured for `shape`, llama-bench
@@ -195,13 +265,15 @@ void decodeWith(benchmark::State& state, qrt::LanguageModel& m, const QString& s
         tokens += 32;
     }
     const double bytes = double(m.weightBytesPerToken());
-    const double bound = readBandwidth() / bytes;
+    const Bandwidth bandwidth = readBandwidth();
+    const double bound = bandwidth.best / bytes;
     const double rate = double(tokens) / decodeSeconds;
     state.counters["tok/s"] = rate;
     state.counters["bound_tok/s"] = bound;
     state.counters["share_of_bound"] = rate / bound;
     state.counters["weights_MB/token"] = bytes / 1e6;
-    state.counters["read_GB/s"] = readBandwidth() / 1e9;
+    state.counters["read_GB/s"] = bandwidth.best / 1e9;
+    state.counters["read_median_GB/s"] = bandwidth.median / 1e9;
     state.counters["threads"] = qrt::ThreadPool::shared().threadCount();
     double load[1] = { 0 };
     getloadavg(load, 1);

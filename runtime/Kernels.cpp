@@ -13,9 +13,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1293,6 +1297,34 @@ void MatrixRef::rowToFloat(int64_t row, int64_t k0, int64_t k1, float* out) cons
         }
     }
 }
+
+namespace {
+
+// QM_SIMD_LIMIT names the widest instruction set the kernels may choose (a Highway target name
+// such as "AVX2" or "SSE4", in any case): the wider targets are switched off for the whole process
+// before the first kernel runs, so that one machine measures and tests the narrower paths too (the
+// AVX2 path on a processor with AVX-512). An unknown name is reported once and changes nothing.
+const bool g_simdLimit = [] {
+    const char* limit = std::getenv("QM_SIMD_LIMIT");
+    if (!limit || !*limit)
+        return false;
+    std::string wanted(limit);
+    for (char& c : wanted)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (int bit = 0; bit < 63; ++bit) {
+        const int64_t target = int64_t(1) << bit;
+        const char* name = hwy::TargetName(target);
+        if (name && wanted == name) {
+            // Better targets have lower bits.
+            hwy::DisableTargets(target - 1);
+            return true;
+        }
+    }
+    std::fprintf(stderr, "QM_SIMD_LIMIT=%s names no instruction set; every one this processor has stays on\n", limit);
+    return false;
+}();
+
+} // namespace
 
 namespace Kernels {
 

@@ -1,5 +1,8 @@
 #include "runtime/Kernels.h"
 #include "runtime/ThreadPool.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -378,4 +381,32 @@ TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
                     << "product " << p << " with " << threads << " threads, T=" << T;
         }
     }
+}
+
+// Runs only as the child of SimdLimit.TheNamedInstructionSetIsTheWidestTheKernelsChoose.
+TEST(SimdLimitChild, ChoosesNoTargetWiderThanTheLimit)
+{
+    const QByteArray limit = qgetenv("QM_SIMD_LIMIT");
+    if (limit.isEmpty())
+        GTEST_SKIP() << "runs only as a child process";
+    EXPECT_EQ(limit.toUpper().toStdString(), std::string(Kernels::targetName()));
+    for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        const std::string name = hwy::TargetName(target);
+        EXPECT_TRUE(name != "AVX2" && name != "AVX3" && name != "AVX3_DL") << name << " is still on";
+    }
+    // The kernels still give the plain products on the narrower target.
+    checkAgainstPlainProducts();
+}
+
+TEST(SimdLimit, TheNamedInstructionSetIsTheWidestTheKernelsChoose)
+{
+#if !HWY_ARCH_X86
+    GTEST_SKIP() << "the limit is tried with x86 targets";
+#endif
+    // SSE4 is below every target with integer dot products; a lower-case name is taken too.
+    qputenv("QM_SIMD_LIMIT", "sse4");
+    const auto result = TestEnvironment::run(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=SimdLimitChild.*") }, {}, 120000);
+    qunsetenv("QM_SIMD_LIMIT");
+    EXPECT_TRUE(result.ok()) << result.standardOutput.toStdString();
+    EXPECT_TRUE(result.standardOutput.contains("[  PASSED  ] 1 test")) << result.standardOutput.toStdString();
 }
