@@ -692,6 +692,9 @@ private:
         QString table;
         QString filter;   // selects the rows in the source schema; ?1 is the bound id
         bool insertOrIgnore = false;
+        // Copied in the order of their rowids, so the copies' rowids keep the order of the rows
+        // (a to-do's tags are read back in it).
+        bool inRowOrder = false;
     };
     static QList<CopiedTable> projectTables(const QString& from, const QString& to);
     static QList<CopiedTable> documentTables(const QString& from, const QString& to);

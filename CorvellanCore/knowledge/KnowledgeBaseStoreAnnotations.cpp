@@ -214,7 +214,9 @@ QList<KBTodo> KnowledgeBaseStore::listTodos(const QString& listId, const QString
     const QList<KBTodo> todos = scoped(projectId, [&] {
         QHash<QString, QStringList> tags;
         {
-            KBStatement st = prepare("SELECT t.todo_id, t.tag_id FROM kb_todo_tags t JOIN kb_todos a ON a.id = t.todo_id WHERE a.list_id = ?");
+            // A to-do's tag rows are written in its order, so their rowids keep that order.
+            KBStatement st = prepare("SELECT t.todo_id, t.tag_id FROM kb_todo_tags t JOIN kb_todos a ON a.id = t.todo_id WHERE a.list_id = ? "
+                                     "ORDER BY t.rowid");
             st.bindText(1, listId);
             while (st.nextRow())
                 tags[st.text(0)].append(st.text(1));
@@ -313,7 +315,9 @@ void KnowledgeBaseStore::upsertTodo(const KBTodo& task)
             KBStatement clear = prepare("DELETE FROM kb_todo_tags WHERE todo_id = ?");
             clear.bindText(1, task.id);
             stepDone(clear);
-            for (const QString& tagId : QSet<QString>(task.tagIds.begin(), task.tagIds.end())) {
+            // In the to-do's order, each tag at its first place (a repeat is ignored): the rows'
+            // rowids rise in that order, which is the order they are read back in.
+            for (const QString& tagId : task.tagIds) {
                 KBStatement tag = prepare("INSERT OR IGNORE INTO kb_todo_tags (todo_id, tag_id) VALUES (?, ?)");
                 tag.bindText(1, task.id);
                 tag.bindText(2, tagId);

@@ -462,7 +462,7 @@ QList<KnowledgeBaseStore::CopiedTable> KnowledgeBaseStore::projectTables(const Q
                                                        + documents + QLatin1Char(')') });
     for (const char* table : { "kb_folders", "kb_smart_searches", "kb_project_fields", "kb_todo_lists", "kb_todos" })
         tables.append({ QString::fromLatin1(table), byProject });
-    tables.append({ QStringLiteral("kb_todo_tags"), QStringLiteral("todo_id IN (") + todos + QLatin1Char(')') + knownTag });
+    tables.append({ QStringLiteral("kb_todo_tags"), QStringLiteral("todo_id IN (") + todos + QLatin1Char(')') + knownTag, false, true });
     tables.append({ QStringLiteral("kb_drafts"), byProject });
     tables.append({ QStringLiteral("kb_doc_templates"), byProject });
     for (const char* table : { "kb_draft_sections", "kb_draft_turns", "kb_draft_fields" })
@@ -511,7 +511,8 @@ qint64 KnowledgeBaseStore::copyRows(const QList<CopiedTable>& tables, const QStr
             KBStatement insert = prepare(QStringLiteral("INSERT ") + (table.insertOrIgnore ? QStringLiteral("OR IGNORE ") : QString())
                                          + QStringLiteral("INTO ") + to + QLatin1Char('.') + table.table + QStringLiteral(" (") + list
                                          + QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") + from + QLatin1Char('.')
-                                         + table.table + QStringLiteral(" WHERE ") + table.filter);
+                                         + table.table + QStringLiteral(" WHERE ") + table.filter
+                                         + (table.inRowOrder ? QStringLiteral(" ORDER BY rowid") : QString()));
             insert.bindText(1, boundId);
             stepDone(insert);
         }

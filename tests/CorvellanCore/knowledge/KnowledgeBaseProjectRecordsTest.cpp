@@ -118,6 +118,69 @@ TEST_F(ProjectRecordsTest, TodoListsAndTodosInDisplayOrder)
     EXPECT_TRUE(store.deleteTodoList(QStringLiteral("L")).isEmpty());
 }
 
+// A to-do's tags read back in the order they were saved in, whatever the tags' ids, in the main
+// database, in a vault, and after the project moved into its vault file and back.
+TEST_F(ProjectRecordsTest, ATodosTagsKeepTheirSavedOrder)
+{
+    QHash<QString, QString> ids;
+    for (const char* name : { "Zeta", "Alpha", "Mid" })
+        ids.insert(QString::fromLatin1(name), store.createTag(QString::fromLatin1(name), std::nullopt).id);
+    const auto named = [&](const QStringList& names) {
+        QStringList list;
+        for (const QString& name : names)
+            list.append(ids.value(name));
+        return list;
+    };
+    struct Case {
+        const char* id;
+        QStringList saved;
+        QStringList read;
+    };
+    const Case cases[] = {
+        { "two", { "Zeta", "Alpha" }, { "Zeta", "Alpha" } },
+        { "two reversed", { "Alpha", "Zeta" }, { "Alpha", "Zeta" } },
+        { "three", { "Mid", "Zeta", "Alpha" }, { "Mid", "Zeta", "Alpha" } },
+        { "a repeat keeps its first place", { "Zeta", "Alpha", "Zeta", "Mid" }, { "Zeta", "Alpha", "Mid" } },
+        { "one", { "Alpha" }, { "Alpha" } },
+        { "none", {}, {} },
+    };
+    const auto readBack = [&] {
+        QHash<QString, QStringList> byTodo;
+        for (const KBTodo& t : store.listTodos(QStringLiteral("L"), project))
+            byTodo.insert(t.id, t.tagIds);
+        return byTodo;
+    };
+    const auto expectSavedOrder = [&](const char* where) {
+        const QHash<QString, QStringList> read = readBack();
+        for (const Case& c : cases)
+            EXPECT_EQ(read.value(QString::fromLatin1(c.id)), named(c.read)) << where << ": " << c.id;
+    };
+    for (const Case& c : cases) {
+        KBTodo t = task(c.id, 0, std::nullopt);
+        t.tagIds = named(c.saved);
+        store.upsertTodo(t);
+    }
+    expectSavedOrder("main database");
+    // Saving again in another order replaces the order.
+    KBTodo again = task("three", 0, std::nullopt);
+    again.tagIds = named({ "Alpha", "Mid", "Zeta" });
+    store.upsertTodo(again);
+    EXPECT_EQ(readBack().value(QStringLiteral("three")), named({ "Alpha", "Mid", "Zeta" }));
+    again.tagIds = named({ "Mid", "Zeta", "Alpha" });
+    store.upsertTodo(again);
+
+    const SecureBytes key = Crypto::randomKey(32);
+    store.encryptProjectData(project, sampleBundle(), key);
+    expectSavedOrder("moved into the vault");
+    KBTodo inVault = task("in the vault", 0, std::nullopt);
+    inVault.tagIds = named({ "Mid", "Alpha", "Zeta" });
+    store.upsertTodo(inVault);
+    EXPECT_EQ(readBack().value(QStringLiteral("in the vault")), named({ "Mid", "Alpha", "Zeta" }));
+    store.decryptProjectData(project, key);
+    expectSavedOrder("moved back");
+    EXPECT_EQ(readBack().value(QStringLiteral("in the vault")), named({ "Mid", "Alpha", "Zeta" }));
+}
+
 TEST_F(ProjectRecordsTest, TaggingATodoInsideAVaultMirrorsTheTag)
 {
     const SecureBytes key = Crypto::randomKey(32);
