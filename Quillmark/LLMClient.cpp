@@ -191,11 +191,14 @@ QJsonObject LLMClient::requestBody(const AppSettings& settings, const std::optio
     QJsonArray messages;
     if (system)
         messages.append(QJsonObject { { QStringLiteral("role"), QStringLiteral("system") }, { QStringLiteral("content"), *system } });
-    // Every image given is sent: further images without a first one are not dropped silently.
+    // The image and after it the further ones. Further images go only with a first image: they
+    // are details of it (the bands of a large form), and without it the text form is sent, as
+    // the local model does.
     QList<QByteArray> images;
-    if (imageData)
+    if (imageData) {
         images.append(*imageData);
-    images.append(weitereBilder);
+        images.append(weitereBilder);
+    }
     if (images.isEmpty()) {
         messages.append(QJsonObject { { QStringLiteral("role"), QStringLiteral("user") }, { QStringLiteral("content"), user } });
     } else {

@@ -422,8 +422,14 @@ TEST_F(LLMClientTest, BodyTable)
               EXPECT_EQ(parts[1].toObject().value("image_url").toObject().value("url").toString(), QStringLiteral("data:image/png;base64,AQI="));
               EXPECT_EQ(parts[2].toObject().value("image_url").toObject().value("url").toString(), QStringLiteral("data:image/png;base64,Aw=="));
           } },
-        { "further images without a first are sent, not dropped", {}, std::nullopt, std::nullopt, { QByteArray("\x03") },
-          [&](const QJsonObject& b) { EXPECT_EQ(userContent(b).toArray().size(), 2); } },
+        { "further images without a first are dropped: the text form", {}, std::nullopt, std::nullopt, { QByteArray("\x03"), QByteArray("\x04") },
+          [&](const QJsonObject& b) { EXPECT_EQ(userContent(b), QJsonValue(QStringLiteral("u"))); } },
+        { "an empty first image still carries the further ones", {}, std::nullopt, QByteArray(), { QByteArray("\x03") },
+          [&](const QJsonObject& b) {
+              const QJsonArray parts = userContent(b).toArray();
+              ASSERT_EQ(parts.size(), 3);
+              EXPECT_EQ(parts[1].toObject().value("image_url").toObject().value("url").toString(), QStringLiteral("data:image/png;base64,"));
+          } },
         { "gpt-5-mini takes no temperature", [](AppSettings& s) { s.openaiModel = QStringLiteral("GPT-5-mini"); }, std::nullopt, {}, {},
           [](const QJsonObject& b) { EXPECT_FALSE(b.contains("temperature")); } },
         { "o4-mini takes none", [](AppSettings& s) { s.openaiModel = QStringLiteral("o4-mini"); }, std::nullopt, {}, {},
