@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -162,8 +163,21 @@ QList<std::pair<QString, QString>> CustomCommandsEditor::examples()
 
 void CustomCommandsEditor::bauen()
 {
-    auto* stapel = new QVBoxLayout(this);
+    // The rows sit in a scroll area: where the editor is given less height than its rows need,
+    // the list scrolls and every row keeps the height its wrapped text needs.
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    m_rollbereich = new QScrollArea(this);
+    m_rollbereich->setObjectName(QStringLiteral("commands-scroll"));
+    m_rollbereich->setFrameShape(QFrame::NoFrame);
+    m_rollbereich->setWidgetResizable(true);
+    m_rollbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("commands-content"));
+    auto* stapel = new QVBoxLayout(inhalt);
     stapel->setSpacing(10);
+    m_rollbereich->setWidget(inhalt);
+    aussen->addWidget(m_rollbereich);
 
     auto* kopf = new QHBoxLayout;
     QLabel* titel = text(ueberschrift(), Darstellung::mitGroesse(13, QFont::DemiBold), palette().color(QPalette::WindowText), false);
@@ -232,6 +246,14 @@ void CustomCommandsEditor::bauen()
     }
     stapel->addWidget(eingebaut);
     stapel->addStretch(1);
+}
+
+QSize CustomCommandsEditor::sizeHint() const
+{
+    // What the rows ask for, as without the scroll area: a host gives the whole list where it can.
+    const QWidget* inhalt = m_rollbereich->widget();
+    const QMargins rand = contentsMargins();
+    return inhalt->sizeHint() + QSize(rand.left() + rand.right(), rand.top() + rand.bottom());
 }
 
 void CustomCommandsEditor::zeigeListe()

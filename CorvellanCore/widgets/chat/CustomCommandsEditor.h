@@ -13,6 +13,7 @@ class KnowledgeBaseStore;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class RoundedBox;
@@ -41,6 +42,9 @@ public:
     QString ueberschrift() const;
     // The example commands as (name, prompt), in their order; all three, taken or not.
     static QList<std::pair<QString, QString>> examples();
+
+    // The height of all rows at their wrapped heights; given less, the rows scroll.
+    QSize sizeHint() const override;
 
 signals:
     // A load put its list on the screen.
@@ -88,6 +92,7 @@ private:
     QHash<QString, QString> m_fehler;   // the error line of a command whose last save failed
     bool m_setzend = false;             // the editor itself is filling a field
 
+    QScrollArea* m_rollbereich = nullptr;
     QLabel* m_leer = nullptr;
     QWidget* m_beispiele = nullptr;
     QVBoxLayout* m_beispielZeilen = nullptr;

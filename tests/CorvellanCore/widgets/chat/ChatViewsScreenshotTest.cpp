@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -170,6 +171,20 @@ TEST(ChatViewsScreenshotChild, EveryState)
         editor.findChild<QPushButton*>(QStringLiteral("commands-example-summary"))->click();
         editor.findChild<QPushButton*>(QStringLiteral("commands-add"))->click();
     });
+    {
+        // Shorter than it asks for: the list scrolls, its rows keep their wrapped height.
+        CustomCommandsEditor editor(std::nullopt, true, store);
+        QSignalSpy loaded(&editor, &CustomCommandsEditor::geladen);
+        editor.resize(560, 420);
+        editor.show();
+        ASSERT_TRUE(loaded.wait(5000));
+        QTest::qWait(80);
+        QScrollBar* bar = editor.findChild<QScrollArea*>(QStringLiteral("commands-scroll"))->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        QTest::qWait(80);
+        EXPECT_GT(QFileInfo(Screenshot::save(&editor, QStringLiteral("chat-commands-editor-short"))).size(), 800);
+    }
     store.createProject(QStringLiteral("LOCKED-1"), QStringLiteral("Locked"));
     KnowledgeBaseStoreProbe::markVault(store, QStringLiteral("LOCKED-1"));
     editorShot(QStringLiteral("LOCKED-1"), QStringLiteral("chat-commands-editor-not-saved"), [](CustomCommandsEditor& editor) {

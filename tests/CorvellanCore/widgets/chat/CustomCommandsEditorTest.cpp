@@ -229,4 +229,49 @@ TEST_F(CustomCommandsEditor, HidingOrClosingWithinTheDelayStillSavesTheLastEdit)
     EXPECT_EQ(stored(), QStringList({ "closed=" }));
 }
 
+// Given less height than it asks for, at any width, the editor scrolls: no row is squeezed over
+// another, and each keeps the height its wrapped text needs.
+TEST_F(CustomCommandsEditor, RowsKeepTheirWrappedHeightWhenTheEditorIsSmallerThanItAsks)
+{
+    auto editor = open(std::nullopt);
+    button(*editor, QStringLiteral("commands-example-summary"))->click();
+    button(*editor, QStringLiteral("commands-add"))->click();
+    SequentialStoreWorker::shared().waitUntilIdle();
+    QCoreApplication::processEvents();
+    const QSize hint = editor->sizeHint();
+    ASSERT_GT(hint.height(), 400);
+    const QSize sizes[] = { { 620, hint.height() }, { 620, hint.height() / 2 }, { 620, 200 }, { 420, 300 }, { 360, 90 } };
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        editor->resize(size);
+        QCoreApplication::processEvents();
+        QList<QWidget*> rows;
+        for (QWidget* w : editor->findChildren<QWidget*>()) {
+            const bool leaf = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)
+                || qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w);
+            if (leaf && w->isVisibleTo(editor.get()))
+                rows.append(w);
+        }
+        ASSERT_GT(rows.size(), 20);
+        const auto name = [](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            return (w->metaObject()->className() + (u' ' + (label ? label->text().left(30) : w->objectName()))).toStdString();
+        };
+        for (QWidget* w : rows) {
+            // A wrapped text's height for its width; else the least height the layout may give.
+            int needed = w->minimumHeight() > 0 ? w->minimumHeight() : w->minimumSizeHint().height();
+            if (w->hasHeightForWidth())
+                needed = w->heightForWidth(w->width());
+            EXPECT_GE(w->height(), needed) << name(w);
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QRect a(rows[i]->mapTo(editor.get(), QPoint()), rows[i]->size());
+            for (qsizetype j = i + 1; j < rows.size(); ++j) {
+                const QRect b(rows[j]->mapTo(editor.get(), QPoint()), rows[j]->size());
+                EXPECT_FALSE(a.intersects(b)) << name(rows[i]) << " over " << name(rows[j]);
+            }
+        }
+    }
+}
+
 } // namespace editor_tests
