@@ -47,6 +47,24 @@ bool endsWord(QStringView query, const Grapheme& g)
         || isChar(query, g, u'|') || isQuote(query, g);
 }
 
+char32_t codePointAt(QStringView query, qsizetype i)
+{
+    if (query[i].isHighSurrogate() && i + 1 < query.size() && query[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(query[i], query[i + 1]);
+    return query[i].unicode();
+}
+
+// The characters that end a word and stand on their own in the query's syntax.
+bool isSyntax(char32_t c)
+{
+    switch (c) {
+    case U'(': case U')': case U'&': case U'|': case U'"': case U'\u201C': case U'\u201D': case U'\u201E':
+        return true;
+    default:
+        return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
+    }
+}
+
 std::vector<Grapheme> graphemes(const QString& query)
 {
     std::vector<Grapheme> result;
@@ -57,6 +75,16 @@ std::vector<Grapheme> graphemes(const QString& query)
         qsizetype end = finder.toNextBoundary();
         if (end <= start)
             end = query.size();
+        // A prepended character (the Arabic number signs U+0600 to U+0605, among others) joins
+        // the character after it, also a blank or a parenthesis. Those keep their meaning: the
+        // prepended characters stay a character of their own before them.
+        qsizetype base = start;
+        while (base < end && u_getIntPropertyValue(UChar32(codePointAt(query, base)), UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_PREPEND)
+            base += codePointAt(query, base) > 0xFFFF ? 2 : 1;
+        if (base > start && base < end && isSyntax(codePointAt(query, base))) {
+            result.push_back({ start, base - start });
+            start = base;
+        }
         result.push_back({ start, end - start });
         start = end;
     }

@@ -110,6 +110,15 @@ TEST(SmartQueryParser, WordsPhrasesAndTags)
         { "a|||b&&&c", "or(a, and(b, c))" },
         { "x\u00A0y\u3000z\r\nw", "and(x, y, z, w)" },   // no-break, ideographic and line-break white space
         { "(\u0301a", "(\u0301a" },             // a parenthesis with a combining mark is no parenthesis
+        // An Arabic number sign joins the character after it; a blank, a parenthesis or a quote
+        // there still ends the word and keeps its meaning.
+        { "x\u0600 y", "and(x\u0600, y)" },
+        { "\u0603 \u0661\u0662", "and(\u0603, \u0661\u0662)" },
+        { "\u0601\u00A0a\u0602\u3000b", "and(\u0601, a\u0602, b)" },
+        { "a \u0605(b | c)", "and(a, \u0605, or(b, c))" },
+        { "\u0604\"x y\"", "and(\u0604, \"x y\")" },
+        { "#Steuer\u0600 a", "and(tag(Steuer\u0600), a)" },
+        { "\u0600\u0661\u0662 \u0600", "and(\u0600\u0661\u0662, \u0600)" },   // before its number it stays in the word
         { "stra\u00DFe und STRASSE", "and(stra\u00DFe, STRASSE)" },
         { "a n\u0131cht b", "and(a, not(b))" },   // a dotless i upper-cases to I
         { "", "nothing" },
