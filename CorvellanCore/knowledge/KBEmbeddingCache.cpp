@@ -3,7 +3,42 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+// From two huge pages on: below that the rounding to whole pages would waste too much.
+constexpr std::size_t hugeFrom = 2 * hugePage;
+
+} // namespace
+
+void* KBEmbeddingCache::allocateValues(std::size_t bytes)
+{
+    if (bytes < hugeFrom)
+        return ::operator new(bytes);
+    const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
+    void* p = std::aligned_alloc(hugePage, rounded);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // Only advice: where huge pages are off or none are free the array keeps ordinary pages.
+    ::madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void KBEmbeddingCache::freeValues(void* p, std::size_t bytes) noexcept
+{
+    if (bytes < hugeFrom)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
 
 KBEmbeddingCache::KBEmbeddingCache(const KBEmbeddingCache& other)
     : m_entries(other.m_entries), m_values(other.m_values), m_projectIds(other.m_projectIds), m_projectSlots(other.m_projectSlots)

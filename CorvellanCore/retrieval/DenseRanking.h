@@ -3,16 +3,18 @@
 #include "knowledge/KBEmbeddingCache.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 // The dense ranking of one retrieval: the cached vectors of the searched projects that have the
 // query's dimension, scored by their dot product with the query and ordered by score × the
-// factor of their priority, best first. Only the first places are ordered at once (a bounded
-// heap over all scores); a walk beyond them orders the next block when it gets there. Candidates
-// are entry indices of the cache.
+// factor of their priority, best first. Only the first places are ordered at once (chosen in one
+// pass over all scores, most of them rejected by one comparison); a walk beyond them orders the
+// next block when it gets there. Candidates are entry indices of the cache.
 class DenseRanking {
 public:
     DenseRanking() = default;
@@ -30,16 +32,30 @@ public:
 
     // Whether ranking value a (of entry ia) goes before b: the higher first, NaN after every
     // number, equal values in entry order, so that no ordering is undefined and ties stay stable.
-    static bool ranksBefore(double a, std::uint32_t ia, double b, std::uint32_t ib);
+    static bool ranksBefore(double a, std::uint32_t ia, double b, std::uint32_t ib)
+    {
+        const bool aNan = std::isnan(a);
+        const bool bNan = std::isnan(b);
+        if (aNan != bNan)
+            return bNan;
+        if (!aNan && a != b)
+            return a > b;
+        return ia < ib;
+    }
 
 private:
+    struct FirstPlaces;
     bool before(std::uint32_t a, std::uint32_t b) const { return ranksBefore(m_keys[a], a, m_keys[b], b); }
-    void orderFirst(std::size_t count);
     void orderNextBlock();
 
-    std::vector<float> m_dense;        // by entry
-    std::vector<char> m_hasDense;      // by entry
-    std::vector<double> m_keys;        // score × factor, by entry
+    // m_dense holds the scored entries' products (m_hasDense), m_keys their score × factor once
+    // they are compared; both are left uninitialised elsewhere.
+    std::unique_ptr<float[]> m_dense;      // by entry
+    std::unique_ptr<double[]> m_keys;      // by entry
+    std::vector<char> m_hasDense;          // by entry
+    std::vector<std::uint8_t> m_priorities;   // raw priority, by entry
+    std::array<double, 4> m_factors {};
+    std::size_t m_entryCount = 0;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_scoredRuns;   // [first, end) of the entries scored
     std::size_t m_scoredCount = 0;
     std::size_t m_block = 1;

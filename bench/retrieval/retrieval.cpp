@@ -1,8 +1,9 @@
 // Retrieval beside its peers, each measured in the same run on the same data, one core, medians
 // of wall time:
 // - the dense scan of 100,000 × 768 floats against numpy.dot(matrix, query) on OpenBLAS with one
-//   thread (goal ≤ 1.0×), and the dense ranking (priority weights, first 200 places ordered)
-//   against dot + argpartition + argsort (goal ≤ 1.0×);
+//   thread (goal ≤ 1.0×), beside the same scan of a copy on ordinary pages and the core's read
+//   rate of the same memory (the floor of any scan); the dense ranking (priority weights, first
+//   200 places ordered) against dot + argpartition + argsort (goal ≤ 1.0×);
 // - keywordRanking on a store of 100,000 chunks of 1,800 characters drawn from a Zipf vocabulary:
 //   two words, a 15-word question of common words and a prefix, each against Python's sqlite3
 //   running the same statement on the same file (goal ≤ 1.1×);
@@ -23,6 +24,7 @@
 #include "retrieval/KeywordQuery.h"
 #include "retrieval/SmartQuery.h"
 #include "retrieval/TextChunker.h"
+#include "retrieval/ReadRate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -342,14 +344,80 @@ void denseTurns(benchmark::State& state, const char* operation, const QString& w
     report(state, what, median(ours), peerName, median(theirs), QStringLiteral("<= 1.0x"));
 }
 
+// How much of the mapping that holds `address` the kernel backs with huge pages, in KiB.
+long hugePagesKiB(const void* address)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    const quintptr at = quintptr(address);
+    bool inside = false;
+    // A file of /proc has no size, so it is read whole rather than line by line to its end.
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const int dash = line.indexOf('-');
+        const int space = line.indexOf(' ');
+        // A mapping's line starts with its address range in lower-case hex; its fields start
+        // with a capital ("AnonHugePages:").
+        const char first = line.isEmpty() ? ' ' : line.at(0);
+        if (dash > 0 && space > dash && ((first >= '0' && first <= '9') || (first >= 'a' && first <= 'f'))) {
+            bool ok1 = false, ok2 = false;
+            const quintptr from = line.left(dash).toULongLong(&ok1, 16);
+            const quintptr to = line.mid(dash + 1, space - dash - 1).toULongLong(&ok2, 16);
+            inside = ok1 && ok2 && from <= at && at < to;
+        } else if (inside && line.startsWith("AnonHugePages:")) {
+            return line.mid(14).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// Our scan of the cache's vectors, numpy's scan of the same vectors read from a file, our scan of
+// a copy of them in an ordinary vector (4 KiB pages, as numpy's array has) and the plain read of
+// the cache's vectors with four and with eight streams, in turn. The read rate is the best pass
+// of either read: the most one core reads from that memory.
 void BM_DenseScan(benchmark::State& state)
 {
     const DenseData& d = denseData();
+    PythonServer& peer = numpyPeer();
+    const float* values = d.cache.values().data();
+    const std::size_t floats = denseRows * dimension;
+    const std::vector<float> plain(values, values + floats);
     std::vector<float> out(denseRows);
-    denseTurns(state, "scan", QStringLiteral("dense scan 100,000 x 768"), QStringLiteral("numpy.dot, OpenBLAS 1 thread"), [&] {
-        KBVectorMath::dotRows(d.query.data(), d.cache.values().data(), dimension, denseRows, out.data());
+    std::vector<double> ours, onPlain, theirs, read;
+    auto timed = [](auto&& body) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        ours.push_back(timed([&] { KBVectorMath::dotRows(d.query.data(), values, dimension, denseRows, out.data()); }));
         benchmark::DoNotOptimize(out.data());
-    });
+        state.PauseTiming();
+        theirs.push_back(peer.run("scan"));
+        onPlain.push_back(timed([&] { KBVectorMath::dotRows(d.query.data(), plain.data(), dimension, denseRows, out.data()); }));
+        benchmark::DoNotOptimize(out.data());
+        for (const std::size_t streams : { 4, 8 })
+            read.push_back(timed([&] { benchmark::DoNotOptimize(readStreams(values, floats, streams)); }));
+        state.ResumeTiming();
+    }
+    const double bytes = double(floats) * sizeof(float);
+    auto rate = [bytes](double ms) { return bytes / ms / 1e6; };
+    const double readBest = *std::min_element(read.begin(), read.end());
+    const double oursBest = *std::min_element(ours.begin(), ours.end());
+    std::printf("dense scan on %s (read probe %s); the cache's vectors: %.0f MiB, %ld KiB of it on huge pages\n", KBVectorMath::targetName(),
+                readStreamsTarget(), bytes / 1048576.0, hugePagesKiB(values));
+    std::printf("  ours %.2f ms median (%.1f GB/s), best %.2f ms (%.1f GB/s); on 4 KiB pages %.2f ms (%.1f GB/s); numpy %.2f ms (%.1f GB/s); "
+                "the core's read rate, best pass: %.2f ms (%.1f GB/s)\n",
+                median(ours), rate(median(ours)), oursBest, rate(oursBest), median(onPlain), rate(median(onPlain)), median(theirs),
+                rate(median(theirs)), readBest, rate(readBest));
+    state.counters["GBps"] = rate(median(ours));
+    state.counters["read_GBps"] = rate(readBest);
+    report(state, QStringLiteral("dense scan 100,000 x 768"), median(ours), QStringLiteral("numpy.dot, OpenBLAS 1 thread"), median(theirs),
+           QStringLiteral("<= 1.0x"));
+    figures().push_back(Figure { QStringLiteral("  the same, vectors on 4 KiB pages as numpy's"), median(onPlain), QStringLiteral("numpy.dot, OpenBLAS 1 thread"),
+                                 median(theirs), QStringLiteral("reported") });
+    figures().push_back(Figure { QStringLiteral("  the same, best pass"), oursBest, QStringLiteral("the core's read rate, best pass"), readBest,
+                                 QStringLiteral("reported") });
 }
 BENCHMARK(BM_DenseScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
 

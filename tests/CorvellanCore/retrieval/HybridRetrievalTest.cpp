@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <hwy/targets.h>
+
 #include <cmath>
 #include <functional>
 #include <random>
@@ -257,30 +259,37 @@ TEST(HybridRetrieval, APatchedCacheEqualsAFreshLoad)
     EXPECT_TRUE(library.store.topK(P, std::vector<float> { nan, 0, 0, 0 }, std::nullopt, 3, false, 0, false).isEmpty());
 }
 
-// The row kernel (four rows per pass, vector tails, rows left over) and the single dot product
-// agree with a plain sum in double precision.
+// The row kernel (four far-apart rows per pass, vector tails, rows left over) and the single dot
+// product agree with a plain sum in double precision on every instruction set this machine runs
+// (lane counts 1, 4, 8 here; AVX-512's 16 run the same code). Each row's product is the same
+// whatever its place in the matrix, bit for bit.
 TEST(HybridRetrieval, DenseKernelsMatchADoubleReference)
 {
-    for (const std::size_t dimension : { 1u, 7u, 15u, 16u, 31u, 33u, 100u, 768u, 1027u }) {
-        for (const std::size_t rows : { 1u, 3u, 4u, 9u }) {
-            std::vector<float> query(dimension), matrix(dimension * rows), out(rows, -1.0f);
-            for (std::size_t i = 0; i < dimension; ++i)
-                query[i] = float((i * 37) % 11) / 5.0f - 1.0f;
-            for (std::size_t i = 0; i < matrix.size(); ++i)
-                matrix[i] = float((i * 53) % 17) / 8.0f - 1.0f;
-            KBVectorMath::dotRows(query.data(), matrix.data(), dimension, rows, out.data());
-            for (std::size_t r = 0; r < rows; ++r) {
-                double expected = 0;
-                double magnitude = 0;
-                for (std::size_t i = 0; i < dimension; ++i) {
-                    expected += double(query[i]) * double(matrix[r * dimension + i]);
-                    magnitude += std::fabs(double(query[i]) * double(matrix[r * dimension + i]));
+    for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        SCOPED_TRACE(KBVectorMath::targetName());
+        for (const std::size_t dimension : { 1u, 7u, 15u, 16u, 31u, 33u, 100u, 768u, 1027u }) {
+            for (const std::size_t rows : { 1u, 3u, 4u, 9u, 17u, 50u }) {
+                std::vector<float> query(dimension), matrix(dimension * rows), out(rows, -1.0f);
+                for (std::size_t i = 0; i < dimension; ++i)
+                    query[i] = float((i * 37) % 11) / 5.0f - 1.0f;
+                for (std::size_t i = 0; i < matrix.size(); ++i)
+                    matrix[i] = float((i * 53) % 17) / 8.0f - 1.0f;
+                KBVectorMath::dotRows(query.data(), matrix.data(), dimension, rows, out.data());
+                for (std::size_t r = 0; r < rows; ++r) {
+                    double expected = 0;
+                    double magnitude = 0;
+                    for (std::size_t i = 0; i < dimension; ++i) {
+                        expected += double(query[i]) * double(matrix[r * dimension + i]);
+                        magnitude += std::fabs(double(query[i]) * double(matrix[r * dimension + i]));
+                    }
+                    EXPECT_NEAR(out[r], expected, 1e-6 * magnitude + 1e-6) << dimension << "x" << rows << " row " << r;
+                    EXPECT_EQ(out[r], KBVectorMath::dot(query.data(), matrix.data() + r * dimension, dimension)) << dimension << "x" << rows << " row " << r;
                 }
-                EXPECT_NEAR(out[r], expected, 1e-6 * magnitude + 1e-6) << dimension << "x" << rows << " row " << r;
-                EXPECT_NEAR(KBVectorMath::dot(query.data(), matrix.data() + r * dimension, dimension), expected, 1e-6 * magnitude + 1e-6);
             }
         }
     }
+    hwy::SetSupportedTargetsForTest(0);
 }
 
 // The primary project's filler walks the dense ranking beyond the places ordered at first.
