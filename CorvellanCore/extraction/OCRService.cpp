@@ -2,6 +2,7 @@
 
 #include "extraction/Lesesprachen.h"
 #include "extraction/OCRError.h"
+#include "extraction/ScanPageImage.h"
 #include "extraction/SearchablePdfWriter.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
@@ -40,6 +41,25 @@ int normalizedRotation(int rotation)
     if (r < 0)
         r += 360;
     return r;
+}
+
+// A page that is one greyscale JPEG, rendered straight from it to the renderer's own pixels
+// (ScanPageImage); null for any other page.
+QImage scanImage(const PdfDocument& document, const ScanPageImage& scans, int index)
+{
+    const std::optional<QRectF> crop = document.cropBox(index);
+    if (!crop)
+        return QImage();
+    return scans.image(index, *crop, document.rotation(index), 72.0 * renderScale);
+}
+
+// The page for recognition: straight from its JPEG where it is one, else rendered.
+QImage pageForRecognition(const PdfDocument& document, const ScanPageImage& scans, int index)
+{
+    QImage image = scanImage(document, scans, index);
+    if (image.isNull())
+        image = document.renderPage(index, 72.0 * renderScale);
+    return image;
 }
 
 } // namespace
@@ -102,13 +122,15 @@ QSizeF displaySize(const PdfDocument& document, int index)
 
 QImage renderForRecognition(const PdfDocument& document, int index)
 {
-    return document.renderPage(index, 72.0 * renderScale);
+    const ScanPageImage scans(document.data());
+    return pageForRecognition(document, scans, index);
 }
 
 QList<PageText> pageTexts(const PdfDocument& document, const QStringList& languages, bool fast,
                           const CancellationToken& cancel)
 {
     QList<PageText> pages;
+    const ScanPageImage scans(document.data());
     const int count = document.pageCount();
     for (int i = 0; i < count; ++i) {
         cancel.throwIfCancelled();
@@ -121,7 +143,7 @@ QList<PageText> pageTexts(const PdfDocument& document, const QStringList& langua
             pages.append({ layer, TextSource::pdf });
             continue;
         }
-        const QImage bitmap = renderForRecognition(document, i);
+        const QImage bitmap = pageForRecognition(document, scans, i);
         if (bitmap.isNull()) {
             pages.append({ QString(), TextSource::vision });
             continue;
@@ -154,11 +176,12 @@ QList<BarcodeHit> detectBarcodes(const QByteArray& imageData)
 QList<BarcodeHit> detectBarcodes(const PdfDocument& document, const CancellationToken& cancel)
 {
     QList<BarcodeHit> hits;
+    const ScanPageImage scans(document.data());
     const int count = document.pageCount();
     for (int i = 0; i < count; ++i) {
         if (cancel.isCancelled())
             break;
-        const QImage bitmap = renderForRecognition(document, i);
+        const QImage bitmap = pageForRecognition(document, scans, i);
         if (bitmap.isNull())
             continue;
         for (const auto& [symbology, text] : detectBarcodes(bitmap))
@@ -243,7 +266,19 @@ SearchablePDF makeSearchablePDF(const PdfDocument& document, int workers, const 
     // Stops the workers once a page failed, the caller cancelled, or the caller stopped waiting.
     CancellationToken stop;
     const CancellationToken::Registration forward = cancel.onCancel([stop] { stop.cancel(); });
+    const ScanPageImage scans(document.data());
     const auto work = [&] {
+        // Pages that must be rendered are rendered by a copy of the document of this worker's
+        // own: one document renders one page at a time.
+        std::unique_ptr<PdfDocument> own;
+        const auto bitmapOf = [&](int i) {
+            QImage image = scanImage(document, scans, i);
+            if (!image.isNull())
+                return image;
+            if (workers > 1 && !own)
+                own = PdfDocument::fromData(document.data());
+            return (own ? *own : document).renderPage(i, 72.0 * renderScale);
+        };
         for (;;) {
             int i;
             {
@@ -255,7 +290,7 @@ SearchablePDF makeSearchablePDF(const PdfDocument& document, int workers, const 
             Page page;
             try {
                 if (document.hasPage(i)) {
-                    const QImage bitmap = renderForRecognition(document, i);
+                    const QImage bitmap = bitmapOf(i);
                     if (!bitmap.isNull()) {
                         page.lines = recognizeText(bitmap, languages, false, stop);
                         page.recognized = true;

@@ -55,7 +55,8 @@ QList<PageText> pageTexts(const PdfDocument& document, const QStringList& langua
 QSizeF displaySize(const QSizeF& mediaBox, int rotation);
 QSizeF displaySize(const PdfDocument& document, int index);
 
-// The page rendered for recognition (300 dpi, capped); null when it cannot be rendered.
+// The page rendered for recognition (300 dpi, capped); null when it cannot be rendered. A page
+// that is one greyscale JPEG is rendered straight from it, to the same pixels (ScanPageImage).
 QImage renderForRecognition(const PdfDocument& document, int index);
 
 // Barcodes of every page (page numbers from 1), of the first image of an image file (page 1),

@@ -4,11 +4,17 @@
 //
 // BM_Ocrmypdf runs ocrmypdf (Debian package "ocrmypdf", not needed by the build) on the same
 // scans with as many jobs as our workers (the three-page scan with one job, a ten-page scan with
-// eight, one page with one), so that its seconds stand beside ours; it is skipped when the program
-// is missing. BM_TesseractCli runs bare tesseract on the one-page scan with one thread, beside
-// BM_SearchablePdf/1/1. Run all under the same `taskset -c` for figures of the same processors. QM_BENCH_SCAN=<path> also writes the scan out for other tools.
+// seven, one page with one), so that its seconds stand beside ours; it is skipped when the
+// program is missing. BM_TesseractCli runs bare tesseract on the one-page scan with one thread,
+// beside BM_SearchablePdf/1/1: "cold" starts the recognizer in every iteration as tesseract does
+// (its engines are freed between iterations, outside the timing), "warm" finds it started, as
+// every document after the first does. Run all under the same `taskset -c` for figures of the
+// same processors, with --benchmark_repetitions and --benchmark_enable_random_interleaving so
+// that ours and the peers alternate. QM_BENCH_SCAN=<path> also writes the scan out for other
+// tools.
 #include "extraction/ImageMetadataReader.h"
 #include "extraction/OCRService.h"
+#include "platform/TextRecognizer.h"
 #include "support/TestPdf.h"
 
 #include <QDir>
@@ -75,16 +81,27 @@ double peakMegabytes()
 } // namespace
 
 // The default three-page scan with the default workers; with arguments, a scan of range(0)
-// pages recognized by range(1) workers (beside BM_Ocrmypdf with as many jobs).
+// pages recognized by range(1) workers (beside BM_Ocrmypdf with as many jobs), with the
+// recognizer started in each iteration when range(2) is 1 (cold) or before the first (warm).
 static void BM_SearchablePdf(benchmark::State& state)
 {
     const int pageCount = state.range(0) > 0 ? int(state.range(0)) : 3;
     const int workers = int(state.range(1));
+    const bool cold = state.range(2) != 0;
     const auto document = PdfDocument::fromData(scan(pageCount));
     const int pages = document->pageCount();
     OCRService::SearchablePDF result;
-    for (auto _ : state)
+    if (!cold)
         result = OCRService::makeSearchablePDF(*document, workers);
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            TextRecognizer::releaseIdleEngines();
+            state.ResumeTiming();
+        }
+        result = OCRService::makeSearchablePDF(*document, workers);
+    }
+    state.SetLabel(cold ? "cold" : "warm");
     state.counters["pages"] = pages;
     state.counters["workers"] = workers > 0 ? workers : OCRService::searchablePdfWorkers(*document, pages);
     const double textBytes = result.text.toUtf8().size();
@@ -96,7 +113,14 @@ static void BM_SearchablePdf(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SearchablePdf)->Args({ 3, 0 })->Args({ 10, 8 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_SearchablePdf)
+    ->Args({ 3, 0, 1 })
+    ->Args({ 10, 7, 1 })
+    ->Args({ 1, 1, 1 })
+    ->Args({ 1, 1, 0 })
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 static void BM_PageTexts(benchmark::State& state)
 {
@@ -144,7 +168,7 @@ static void BM_Ocrmypdf(benchmark::State& state)
     state.counters["jobs"] = double(state.range(1));
     state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Ocrmypdf)->Args({ 3, 1 })->Args({ 10, 8 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Ocrmypdf)->Args({ 3, 1 })->Args({ 10, 7 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 // Bare tesseract on the scan's own page images (pdfimages -j takes the JPEGs out unchanged),
 // writing its searchable PDF with one thread and the languages ours reads (English and German):

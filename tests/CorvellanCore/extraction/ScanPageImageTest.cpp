@@ -1,0 +1,170 @@
+#include "extraction/ScanPageImage.h"
+
+#include "platform/PdfDocument.h"
+#include "support/TestPdf.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page image with text, fine lines and a gradient, so that a pixel grid placed or resampled
+// differently shows.
+QImage pageImage(const QSize& size, QImage::Format format = QImage::Format_Grayscale8)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(250, 240, 230));
+    gradient.setColorAt(1, QColor(120, 160, 200));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::black);
+    for (int x = 0; x < size.width(); x += 7)
+        painter.drawLine(x, 0, x + size.height() / 3, size.height());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, size.height() / 40));
+    painter.setFont(font);
+    for (int y = font.pixelSize(); y < size.height(); y += font.pixelSize() * 2)
+        painter.drawText(5, y, QStringLiteral("Rechnung 4711 für Kunde Hamburg"));
+    painter.end();
+    return image.convertToFormat(format);
+}
+
+QByteArray jpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 80);
+    return bytes;
+}
+
+struct Page {
+    Page(QByteArray mediaBox, QByteArray cropBox, QList<QByteArray> content, QSize image, QByteArray colorSpace = "/DeviceGray",
+         QByteArray imageExtras = {}, QByteArray pageExtras = {})
+        : mediaBox(std::move(mediaBox)), cropBox(std::move(cropBox)), content(std::move(content)), image(image),
+          colorSpace(std::move(colorSpace)), imageExtras(std::move(imageExtras)), pageExtras(std::move(pageExtras))
+    {
+    }
+    QByteArray mediaBox;
+    QByteArray cropBox;        // empty: none
+    QList<QByteArray> content; // one stream each
+    QSize image;
+    QByteArray colorSpace;
+    QByteArray imageExtras; // more entries of the image's dictionary
+    QByteArray pageExtras;  // more entries of the page's dictionary
+};
+
+QByteArray onePagePdf(const Page& page)
+{
+    TestPdf::Builder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const QImage image = pageImage(page.image, page.colorSpace == "/DeviceGray" ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const QByteArray colorSpace = page.colorSpace == "/CalRGB" ? "[/CalRGB << /WhitePoint [0.9505 1 1.089] >>]" : page.colorSpace;
+    const int xobject = b.addStream("/Type /XObject /Subtype /Image /Width " + QByteArray::number(page.image.width()) + " /Height "
+                                        + QByteArray::number(page.image.height()) + " /ColorSpace " + colorSpace
+                                        + " /BitsPerComponent 8 /Filter /DCTDecode " + page.imageExtras,
+                                    jpeg(image));
+    QByteArray contents;
+    for (const QByteArray& stream : page.content)
+        contents += QByteArray::number(b.addStream("", stream)) + " 0 R ";
+    QByteArray dict = "<< /Type /Page /Parent " + QByteArray::number(pages) + " 0 R /MediaBox [" + page.mediaBox + "]";
+    if (!page.cropBox.isEmpty())
+        dict += " /CropBox [" + page.cropBox + "]";
+    dict += " /Contents " + (page.content.size() == 1 ? contents : "[" + contents + "]");
+    dict += " /Resources << /XObject << /Im0 " + QByteArray::number(xobject) + " 0 R >> >> " + page.pageExtras + " >>";
+    const int pageObject = b.add(dict);
+    b.set(pages, "<< /Type /Pages /Kids [" + QByteArray::number(pageObject) + " 0 R] /Count 1 >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + QByteArray::number(pages) + " 0 R >>");
+    return b.build(catalog);
+}
+
+constexpr double kDpi = 300;
+
+} // namespace
+
+// Pages that are one greyscale JPEG come out as exactly the renderer's pixels, whatever the
+// numbers of their boxes and matrix and whether the image is enlarged; every other page is left
+// to the renderer.
+TEST(ScanPageImage, GivesTheRenderersPixelsOrNothing)
+{
+    const QList<QByteArray> a4 { "q 595 0 0 842 0 0 cm /Im0 Do Q" };
+    const QList<QByteArray> img2pdf { "q\n595.2000 0 0 841.9200 0.0000 0.0000 cm\n/Im0 Do\nQ" };
+    struct Case {
+        const char* name;
+        Page page;
+        bool taken;
+    };
+    const QList<Case> cases {
+        { "A4 at 300 dpi, a pixel short of the grid", { "0 0 595 842", {}, a4, { 2479, 3508 } }, true },
+        { "A4 in reals as img2pdf writes it", { "0 0 595.2000 841.9200", {}, img2pdf, { 2480, 3508 } }, true },
+        { "Letter, on whole pixels", { "0 0 612 792", {}, { "612 0 0 792 0 0 cm /Im0 Do" }, { 2550, 3300 } }, true },
+        { "150 dpi, enlarged twofold", { "0 0 595.2000 841.9200", {}, img2pdf, { 1240, 1754 } }, true },
+        { "image over a crop box inside the media box",
+          { "0 0 620 860", "12.5 7.25 607.5 849.25", { "q 595 0 0 842 12.5 7.25 cm /Im0 Do Q" }, { 2479, 3508 } },
+          true },
+        // 513.36 × 300 / 72 is 2139; read digit by digit as the renderer reads it, it is a little less,
+        // and the image keeps its 2139 columns instead of being stretched to 2140.
+        { "a real read as the renderer reads it", { "0 0 513.36 720", {}, { "513.36 0 0 720 0 0 cm /Im0 Do" }, { 2139, 3000 } }, true },
+        { "content split over two streams", { "0 0 200.5 100.1", {}, { "200.5 0 0 100.1 0 0 cm", "/Im0 Do" }, { 835, 417 } }, true },
+        { "small page, image a little off its edges", { "0 0 96 60", {}, { "q 96.1 0 0 59.95 -0.05 0.02 cm /Im0 Do Q" }, { 395, 245 } }, true },
+
+        { "turned page", { "0 0 595 842", {}, a4, { 2479, 3508 }, "/DeviceGray", {}, "/Rotate 90" }, false },
+        { "with an annotation",
+          { "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 400, 250 }, "/DeviceGray", {},
+            "/Annots [<< /Type /Annot /Subtype /Square /Rect [10 10 50 50] >>]" },
+          false },
+        { "more content than the image", { "0 0 96 60", {}, { "0 0 10 10 re f q 96 0 0 60 0 0 cm /Im0 Do Q" }, { 400, 250 } }, false },
+        { "colour image", { "0 0 595 842", {}, a4, { 2479, 3508 }, "/DeviceRGB" }, true },
+        { "calibrated colour", { "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 400, 250 }, "/CalRGB" }, false },
+        { "decode array", { "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 400, 250 }, "/DeviceGray", "/Decode [1 0]" }, false },
+        { "600 dpi, reduced", { "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 800, 500 } }, false },
+        { "enlarged fourfold", { "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 100, 62 } }, false },
+        { "image turned by its matrix", { "0 0 96 60", {}, { "0 60 -96 0 96 0 cm /Im0 Do" }, { 250, 400 } }, false },
+        { "last column blended at the crop box's edge", { "0 0 96.2 60", {}, { "96.2 0 0 60 0 0 cm /Im0 Do" }, { 400, 250 } }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = onePagePdf(c.page);
+        const auto document = PdfDocument::fromData(bytes);
+        ASSERT_TRUE(document);
+        const std::optional<QRectF> crop = document->cropBox(0);
+        ASSERT_TRUE(crop);
+        const ScanPageImage scans(bytes);
+        const QImage ours = scans.image(0, *crop, document->rotation(0), kDpi);
+        if (!c.taken) {
+            EXPECT_TRUE(ours.isNull());
+            continue;
+        }
+        const QImage rendered = document->renderPage(0, kDpi);
+        ASSERT_FALSE(rendered.isNull());
+        ASSERT_FALSE(ours.isNull());
+        EXPECT_EQ(ours.size(), rendered.size());
+        EXPECT_EQ(ours.format(), rendered.format());
+        EXPECT_EQ(ours.dotsPerMeterX(), rendered.dotsPerMeterX());
+        if (ours.size() != rendered.size())
+            continue;
+        int differing = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                differing += ours.constScanLine(y)[x] != rendered.constScanLine(y)[x];
+        EXPECT_EQ(differing, 0) << "of " << ours.width() * ours.height() << " pixels";
+    }
+}
+
+// Bytes that are no PDF, or a page index the file does not have, give nothing (and no crash).
+TEST(ScanPageImage, NothingForBytesItCannotRead)
+{
+    const QRectF a4(0, 0, 595, 842);
+    EXPECT_TRUE(ScanPageImage(QByteArray("not a pdf")).image(0, a4, 0, kDpi).isNull());
+    const QByteArray bytes = onePagePdf({ "0 0 595 842", {}, { "595 0 0 842 0 0 cm /Im0 Do" }, { 2479, 3508 } });
+    const ScanPageImage scans(bytes);
+    EXPECT_TRUE(scans.image(1, a4, 0, kDpi).isNull());
+    EXPECT_TRUE(scans.image(-1, a4, 0, kDpi).isNull());
+    EXPECT_FALSE(scans.image(0, a4, 0, kDpi).isNull());
+    // A crop box that is not the page's (the caller's boxes must be the renderer's).
+    EXPECT_TRUE(scans.image(0, QRectF(0, 0, 595, 841), 0, kDpi).isNull());
+}
