@@ -344,16 +344,20 @@ QStringList DesktopSearchIndex::search(const QStringList& terms, int limit)
     QStringList spaced;      // prefix phrases of the unicode61 table
     QStringList unspacedLong; // runs of three or more characters: trigram phrases
     QStringList unspacedShort; // one or two characters: searched as substrings
-    for (const QString& raw : terms) {
-        const QString term = raw.trimmed();
-        if (term.isEmpty())
-            continue;
-        if (!Stichwortform::betrifft(term))
-            spaced << quotedPrefixTerm(term);
-        else if (codePointCount(term) >= 3)
-            unspacedLong << quoted(term);
-        else
-            unspacedShort << term;
+    for (const QString& given : terms) {
+        // U+0000 separates terms as white space does: no bus message carries it, and FTS5's
+        // query syntax ends at it.
+        for (const QString& part : given.split(QChar(u'\0'))) {
+            const QString term = part.trimmed();
+            if (term.isEmpty())
+                continue;
+            if (!Stichwortform::betrifft(term))
+                spaced << quotedPrefixTerm(term);
+            else if (codePointCount(term) >= 3)
+                unspacedLong << quoted(term);
+            else
+                unspacedShort << term;
+        }
     }
     if (spaced.isEmpty() && unspacedLong.isEmpty() && unspacedShort.isEmpty())
         return {};

@@ -87,7 +87,8 @@ public:
     void removeAll();
 
     // The ids of the items that match every term (AND), best first, at most `limit`. Terms are
-    // words as the user typed them; empty terms are ignored, and no terms match nothing.
+    // words as the user typed them; empty terms are ignored, and no terms match nothing. A U+0000
+    // inside a term separates it into two, as a space between them would.
     QStringList search(const QStringList& terms, int limit = 100);
     // The items with these ids, in the order asked, without their text content; unknown ids are
     // left out.

@@ -136,6 +136,14 @@ TEST_F(DesktopSearchIndexTest, QueryCharactersAreTextNotSyntax)
         { { QStringLiteral("'; DROP TABLE items; --") }, {} },
         { { QStringLiteral("\"新宿\"") }, {} },
         { { QStringLiteral("%") }, {} },
+        // U+0000 separates terms, as a space would.
+        { { QStringLiteral("invoice") + QChar(u'\0') }, { QStringLiteral("doc:inv") } },
+        { { QString(QChar(u'\0')) }, {} },
+        { { QStringLiteral("lattes") + QChar(u'\0') + QStringLiteral("station") }, { QStringLiteral("doc:cafe") } },
+        { { QStringLiteral("lattes") + QChar(u'\0') + QStringLiteral("invoice") }, {} },
+        { { QStringLiteral("東京都") + QChar(u'\0') + QStringLiteral("新宿") }, { QStringLiteral("doc:tokyo") } },
+        { { QStringLiteral("新") + QChar(u'\0') }, { QStringLiteral("doc:tokyo") } },
+        { { QStringLiteral("\"") + QChar(u'\0') + QStringLiteral("\"") }, {} },
     };
     for (const auto& c : cases) {
         QStringList found;
