@@ -9,19 +9,25 @@
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <fontconfig/fcfreetype.h>
 #include <pango/pangocairo.h>
-
+#include <pango/pangofc-fontmap.h>
 
 #include <atomic>
-#include <memory>
+#include <map>
 #include <mutex>
+#include <unordered_set>
+#include <vector>
 
 // A demo letter drawn with cairo's PDF surface and Pango: every text is one PangoLayoutLine set
 // at its baseline (y measured from the bottom, as PDF user space does: y' = 842 − y on cairo's
 // top-down page). Text is set with pango_layout_set_text, never as markup, so "R&D <b>" is drawn
 // as it stands. cairo writes a producer and a creation date; a qpdf pass drops the document
 // information and gives the file an identifier computed from its content, so one document and
-// code always give the same bytes.
+// code always give the same bytes. Letters may be drawn on several threads at once: each drawing
+// borrows a kit of fonts no other drawing uses meanwhile (DrawingKit below).
 namespace DemoContent {
 namespace {
 
@@ -45,10 +51,9 @@ void logOnce(std::atomic<bool>& done, const QString& message)
         CoreLog::write(category, message);
 }
 
-// The interface font: Noto Sans, with the face of the letter's script named after it so that
-// fontconfig's fallback never picks another installed font for those letters. Without Noto Sans
-// the generic "sans-serif" stands in its place (logged once).
-QString fontFamilies(QStringView language)
+// The interface font: Noto Sans. Without it the generic "sans-serif" stands in its place (logged
+// once).
+QString interfaceFamily()
 {
     static const bool haveNotoSans = [] {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans"));
@@ -62,21 +67,30 @@ QString fontFamilies(QStringView language)
         return present;
     }();
     static std::atomic<bool> logged { false };
-    QString families = QStringLiteral("Noto Sans");
-    if (!haveNotoSans) {
-        logOnce(logged, QStringLiteral("Noto Sans is not installed (fonts-noto-core); demo letters use sans-serif"));
-        families = QStringLiteral("sans-serif");
-    }
-    // TrueType faces for Chinese, Japanese and Korean: cairo subsets them to a few kilobytes,
-    // where the CFF faces of Noto Sans CJK would make a letter of a megabyte.
-    static const struct {
-        const char* language;
-        const char* face;
-    } scriptFaces[] = {
-        { "ar", "Noto Sans Arabic" }, { "hi", "Noto Sans Devanagari" }, { "th", "Noto Sans Thai" },
-        { "zh", "WenQuanYi Micro Hei" }, { "ja", "IPAGothic" },         { "ko", "NanumGothic" },
-    };
-    for (const auto& entry : scriptFaces) {
+    if (haveNotoSans)
+        return QStringLiteral("Noto Sans");
+    logOnce(logged, QStringLiteral("Noto Sans is not installed (fonts-noto-core); demo letters use sans-serif"));
+    return QStringLiteral("sans-serif");
+}
+
+// The face of each script that Noto Sans lacks. TrueType faces for Chinese, Japanese and Korean:
+// cairo subsets them to a few kilobytes, where the CFF faces of Noto Sans CJK would make a
+// letter of a megabyte.
+struct ScriptFace {
+    const char* language;
+    const char* face;
+};
+constexpr ScriptFace scriptFaces[] = {
+    { "ar", "Noto Sans Arabic" }, { "hi", "Noto Sans Devanagari" }, { "th", "Noto Sans Thai" },
+    { "zh", "WenQuanYi Micro Hei" }, { "ja", "IPAGothic" },         { "ko", "NanumGothic" },
+};
+
+// The interface font with the face of the letter's script named after it, so that fontconfig's
+// fallback never picks another installed font for those letters.
+QString fontFamilies(QStringView language)
+{
+    const QString families = interfaceFamily();
+    for (const ScriptFace& entry : scriptFaces) {
         if (language == QLatin1String(entry.language))
             return families + QStringLiteral(", ") + QLatin1String(entry.face);
     }
@@ -108,21 +122,191 @@ LetterWords wordsFor(QStringView code)
              w.gebiet, std::nullopt, w.gebiet.left(2) };
 }
 
-// The Pango font map of the calling thread: font maps are not shared between threads, and one
-// kept for the thread's life spares every letter the loading of its faces.
-PangoFontMap* threadFontMap()
+// The font files the letters are drawn from: for the interface font and each script's face, at
+// the regular and the bold weight, the file that the machine's fontconfig configuration matches
+// (a face that is not installed gets the configuration's nearest font). Found once, in this order.
+const std::vector<QByteArray>& letterFontFiles()
 {
-    struct Held {
-        PangoFontMap* map = pango_cairo_font_map_new();
-        ~Held() { g_object_unref(map); }
-    };
-    thread_local Held held;
-    return held.map;
+    static const std::vector<QByteArray> files = [] {
+        QStringList families { interfaceFamily() };
+        for (const ScriptFace& entry : scriptFaces)
+            families.append(QLatin1String(entry.face));
+        std::vector<QByteArray> found;
+        for (const QString& family : families) {
+            for (const int weight : { FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD }) {
+                FcPattern* pattern = FcPatternCreate();
+                FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+                FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+                FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+                FcDefaultSubstitute(pattern);
+                FcResult result = FcResultNoMatch;
+                FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+                FcChar8* file = nullptr;
+                if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                    const QByteArray path(reinterpret_cast<const char*>(file));
+                    if (std::find(found.begin(), found.end(), path) == found.end())
+                        found.push_back(path);
+                }
+                if (match)
+                    FcPatternDestroy(match);
+                FcPatternDestroy(pattern);
+            }
+        }
+        return found;
+    }();
+    return files;
 }
+
+// The FreeType face of a font in a letter font file, opened once for the process and never
+// closed; none when FreeType cannot open it. cairo locks a face it was given around every use.
+FT_Face sharedFace(const char* file, int index)
+{
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    static auto* faces = new std::map<std::pair<QByteArray, int>, FT_Face>;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!library && FT_Init_FreeType(&library) != 0) {
+        library = nullptr;
+        return nullptr;
+    }
+    const auto key = std::make_pair(QByteArray(file), index);
+    const auto known = faces->find(key);
+    if (known != faces->end())
+        return known->second;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file, index, &face) != 0)
+        face = nullptr;
+    faces->emplace(key, face);
+    return face;
+}
+
+// What one drawing needs of its own: a Pango font map on a fontconfig configuration that holds
+// the machine's rules and only the letter font files. Pango's font maps and contexts are not
+// for two threads at once: a drawing takes a free kit, or makes one when none is free, and gives
+// it back when done, so there are as many kits as letters were ever drawn at once.
+//
+// Each font of the configuration carries the process's FreeType face of its file (FC_FT_FACE),
+// and cairo makes its fonts from that face instead of opening the file itself. cairo 1.16 keeps
+// the faces it opens in one table and, beyond ten, closes one that another font has unlocked,
+// reading that font's lock count without taking its lock: with twelve letter font files, a
+// letter drawn on one thread lost the face another thread had just locked (FreeType then read
+// freed memory: the crash in FT_Get_First_Char under cairo_surface_finish). A face it was given
+// cairo never closes, and it locks the face around every use. Sharing the faces, the kits share
+// cairo's fonts: all letters together use about 80 of cairo's scaled fonts that come and go,
+// under the 256 unused ones cairo keeps, so cairo never frees one while others draw (freeing one
+// while another thread evicts its glyphs deadlocks cairo 1.16). The fonts keep the files, rules
+// and options they had, so the letters keep their bytes.
+//
+// Kits and faces live until the process ends, never destroyed at exit while a thread may draw.
+class DrawingKit {
+public:
+    static DrawingKit* take()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(poolMutex());
+            if (!freeKits().empty()) {
+                DrawingKit* kit = freeKits().back();
+                freeKits().pop_back();
+                return kit;
+            }
+        }
+        return make();
+    }
+
+    static void giveBack(DrawingKit* kit)
+    {
+        const std::lock_guard<std::mutex> lock(poolMutex());
+        freeKits().push_back(kit);
+    }
+
+    PangoFontMap* fontMap() const { return m_fontMap; }
+
+    // Keeps a font a drawing used for the kit's life, so that the cairo font face made for it is
+    // never freed (cairo 1.16 unlinks a freed face from its file's faces without a lock, while
+    // another kit may be making a face of the same file).
+    void keep(PangoFont* font)
+    {
+        if (m_kept.insert(font).second)
+            g_object_ref(font);
+    }
+
+private:
+    DrawingKit() = default;
+
+    static std::mutex& poolMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    static std::vector<DrawingKit*>& freeKits()
+    {
+        static auto* kits = new std::vector<DrawingKit*>;
+        return *kits;
+    }
+
+    // A new kit; none when fontconfig or Pango cannot make one.
+    static DrawingKit* make()
+    {
+        FcConfig* config = FcInitLoadConfig();
+        if (!config)
+            return nullptr;
+        for (const QByteArray& file : letterFontFiles())
+            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.constData()));
+        FcFontSet* fonts = FcConfigGetFonts(config, FcSetApplication);
+        PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        if (!fonts || !map || !PANGO_IS_FC_FONT_MAP(map)) {
+            if (map)
+                g_object_unref(map);
+            FcConfigDestroy(config);
+            return nullptr;
+        }
+        // The configuration is this kit's alone and not yet in use: each of its fonts gets the
+        // face of its file.
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch
+                || FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index) != FcResultMatch)
+                continue;
+            if (FT_Face face = sharedFace(reinterpret_cast<const char*>(file), index))
+                FcPatternAddFTFace(fonts->fonts[i], FC_FT_FACE, face);
+        }
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+        FcConfigDestroy(config);
+        auto* kit = new DrawingKit;
+        kit->m_fontMap = map;
+        return kit;
+    }
+
+    PangoFontMap* m_fontMap = nullptr;
+    std::unordered_set<PangoFont*> m_kept;
+};
+
+// A kit borrowed for one drawing.
+class KitLease {
+public:
+    KitLease() : m_kit(DrawingKit::take()) {}
+    ~KitLease()
+    {
+        if (m_kit)
+            DrawingKit::giveBack(m_kit);
+    }
+    KitLease(const KitLease&) = delete;
+    KitLease& operator=(const KitLease&) = delete;
+
+    DrawingKit* get() const { return m_kit; }
+
+private:
+    DrawingKit* m_kit;
+};
 
 class Page {
 public:
-    Page(cairo_t* cr, PangoContext* context, const QString& families) : m_cr(cr), m_context(context), m_families(families.toUtf8()) {}
+    Page(cairo_t* cr, PangoContext* context, DrawingKit& kit, const QString& families)
+        : m_cr(cr), m_context(context), m_kit(kit), m_families(families.toUtf8())
+    {
+    }
 
     void band(const Colour& colour, double x, double y, double width, double height)
     {
@@ -146,6 +330,8 @@ public:
         pango_layout_set_text(layout, utf8.constData(), int(utf8.size()));
         m_unknownGlyphs += pango_layout_get_unknown_glyphs_count(layout);
         if (PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0)) {
+            for (GSList* run = line->runs; run; run = run->next)
+                m_kit.keep(static_cast<PangoGlyphItem*>(run->data)->item->analysis.font);
             cairo_set_source_rgb(m_cr, colour.r, colour.g, colour.b);
             cairo_move_to(m_cr, x, pageHeight - y);
             pango_cairo_show_layout_line(m_cr, line);
@@ -158,6 +344,7 @@ public:
 private:
     cairo_t* m_cr;
     PangoContext* m_context;
+    DrawingKit& m_kit;
     QByteArray m_families;
     int m_unknownGlyphs = 0;
 };
@@ -174,23 +361,23 @@ LetterPdf letterPdf(const DemoDocument& document, QStringView languageCode)
 {
     static std::atomic<bool> surfaceFailed { false };
     static std::atomic<bool> passFailed { false };
+    static std::atomic<bool> kitFailed { false };
 
     const LetterWords words = wordsFor(languageCode);
     const QString date = formatter(words.dateLocale, words.datePattern, DateStyle::longStyle).text(document.letterDate);
 
-    // One letter is drawn at a time in the process. cairo, Pango and fontconfig each guard their
-    // own state, but letters drawn on several threads at once came out now and then with a face
-    // replaced by cairo's fallback font, or crashed in FreeType, while the same letters drawn one
-    // after another never did. The date and the qpdf pass stay outside the lock.
-    static std::mutex drawing;
-    std::unique_lock<std::mutex> drawingLock(drawing);
+    const KitLease kit;
+    if (!kit.get()) {
+        logOnce(kitFailed, QStringLiteral("a demo letter could not be drawn: fontconfig, FreeType or Pango cannot load the letter fonts"));
+        return {};
+    }
     QByteArray drawn;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendTo, &drawn, pageWidth, pageHeight);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
     cairo_t* cr = cairo_create(surface);
-    PangoContext* context = pango_font_map_create_context(threadFontMap());
+    PangoContext* context = pango_font_map_create_context(kit.get()->fontMap());
     pango_context_set_language(context, pango_language_from_string(words.language.toUtf8().constData()));
-    Page page(cr, context, fontFamilies(words.language));
+    Page page(cr, context, *kit.get(), fontFamilies(words.language));
 
     // Page 1: the letter.
     page.band(accent, 0, 834, pageWidth, 8);
@@ -230,7 +417,6 @@ LetterPdf letterPdf(const DemoDocument& document, QStringView languageCode)
     // such a file would lack what came after the error, so it counts as a failure too.
     const cairo_status_t status = drawStatus != CAIRO_STATUS_SUCCESS ? drawStatus : cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    drawingLock.unlock();
     if (status != CAIRO_STATUS_SUCCESS) {
         logOnce(surfaceFailed, QStringLiteral("a demo letter could not be drawn: ") + QString::fromUtf8(cairo_status_to_string(status)));
         return { QByteArray(), page.unknownGlyphs() };

@@ -493,8 +493,10 @@ TEST(DemoLetterPdf, EdgesOfTheLayout)
     EXPECT_NEAR(band.blue(), 135, 2);
 }
 
-// Letters made on many threads at once, each its first letter on a fresh font map, are the
-// bytes of the same letters made one after another.
+// Letters drawn on eight threads at once, each thread drawing every letter twice in an order of
+// its own, are the bytes of the same letters drawn one after another. The eight languages use
+// twelve font files, more than cairo keeps open at once, so faces are opened and closed while
+// other threads draw.
 TEST(DemoLetterPdf, SameBytesOnEveryThread)
 {
     const ScopedTimeZone zone("Europe/Berlin");
@@ -505,16 +507,28 @@ TEST(DemoLetterPdf, SameBytesOnEveryThread)
         letters.append({ library.projects[2].documents[0], QString::fromLatin1(code) });
     }
     QList<QByteArray> expected;
-    for (const auto& [document, code] : letters)
+    for (const auto& [document, code] : letters) {
         expected.append(DemoContent::pdf(document, code));
-    std::vector<QByteArray> made(size_t(letters.size()));
+        ASSERT_FALSE(expected.last().isEmpty()) << code.toStdString();
+    }
+    constexpr int threadCount = 8;
+    const qsizetype n = letters.size();
+    // Per thread, the indexes of the letters it drew with other bytes.
+    std::vector<std::vector<qsizetype>> differing(threadCount);
     std::vector<std::thread> threads;
-    for (qsizetype i = 0; i < letters.size(); ++i)
-        threads.emplace_back([&, i] { made[size_t(i)] = DemoContent::pdf(letters[i].first, letters[i].second); });
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            for (qsizetype k = 0; k < 2 * n; ++k) {
+                const qsizetype i = (2 * t + k * (t % 2 ? 1 : n - 1)) % n;
+                if (DemoContent::pdf(letters[i].first, letters[i].second) != expected[i])
+                    differing[size_t(t)].push_back(i);
+            }
+        });
+    }
     for (std::thread& t : threads)
         t.join();
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        EXPECT_FALSE(made[size_t(i)].isEmpty());
-        EXPECT_EQ(made[size_t(i)], expected[i]) << letters[i].second.toStdString() << " " << letters[i].first.filename.toStdString();
+    for (int t = 0; t < threadCount; ++t) {
+        for (const qsizetype i : differing[size_t(t)])
+            ADD_FAILURE() << "thread " << t << ": " << letters[i].second.toStdString() << " " << letters[i].first.filename.toStdString();
     }
 }
