@@ -1,7 +1,10 @@
 // The demo library: one library without its letters (goal: under 20 ms); one language with its
 // 31 letters in a fresh process on one core (goal: under 0.5 s for every language); all 22
 // languages, 682 letters, on 8 threads (goal: under 2 s); every letter at most 100 KB. The peer,
-// measured in the same run: Qt's PDF writer drawing the same letters with the same layout.
+// measured in the same run: Qt's PDF writer drawing the same letters with the same layout (on the
+// GUI thread: Qt's font engine is not for other threads). BM_AllLettersTakingTurns times ours on
+// eight threads and the peer on one by turns; on a shared machine pin the run to eight
+// processors (taskset -c 7-14). Times and rates are wall-clock.
 #include "content/demo/DemoBuild.h"
 #include "content/demo/DemoContent.h"
 #include "content/demo/DemoWorte.h"
@@ -78,33 +81,46 @@ void BM_OneLanguageInAFreshProcess(benchmark::State& state)
 }
 BENCHMARK(BM_OneLanguageInAFreshProcess)->DenseRange(0, 21)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// All 682 letters on 8 threads, each thread taking the next letter; the largest letter reported.
-void BM_AllLettersOnEightThreads(benchmark::State& state)
+// All 682 letters of the 22 languages, with their language codes.
+QList<std::pair<DemoDocument, QString>> allLetters()
 {
     QList<std::pair<DemoDocument, QString>> letters;
     for (const QString& code : codes) {
         for (const DemoDocument& d : lettersOf(DemoContent::library(code, everyone, benchNow())))
             letters.append({ d, code });
     }
+    return letters;
+}
+
+// The letters drawn on 8 threads, each thread taking the next letter; the size of the largest.
+qint64 drawOnEightThreads(const QList<std::pair<DemoDocument, QString>>& letters)
+{
     std::atomic<qint64> largest { 0 };
-    for (auto _ : state) {
-        std::atomic<qsizetype> next { 0 };
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 8; ++t) {
-            threads.emplace_back([&] {
-                for (qsizetype i = next++; i < letters.size(); i = next++) {
-                    const qint64 size = DemoContent::pdf(letters[i].first, letters[i].second).size();
-                    qint64 seen = largest.load();
-                    while (size > seen && !largest.compare_exchange_weak(seen, size)) {
-                    }
+    std::atomic<qsizetype> next { 0 };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (qsizetype i = next++; i < letters.size(); i = next++) {
+                const qint64 size = DemoContent::pdf(letters[i].first, letters[i].second).size();
+                qint64 seen = largest.load();
+                while (size > seen && !largest.compare_exchange_weak(seen, size)) {
                 }
-            });
-        }
-        for (std::thread& t : threads)
-            t.join();
+            }
+        });
     }
+    for (std::thread& t : threads)
+        t.join();
+    return largest.load();
+}
+
+void BM_AllLettersOnEightThreads(benchmark::State& state)
+{
+    const auto letters = allLetters();
+    qint64 largest = 0;
+    for (auto _ : state)
+        largest = std::max(largest, drawOnEightThreads(letters));
     state.counters["letters"] = double(letters.size());
-    state.counters["largest_KB"] = double(largest.load()) / 1024.0;
+    state.counters["largest_KB"] = double(largest) / 1024.0;
     state.counters["letters/s"] = benchmark::Counter(double(letters.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_AllLettersOnEightThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -186,23 +202,54 @@ void BM_PeerQtPdfWriterOneLetter(benchmark::State& state)
 }
 BENCHMARK(BM_PeerQtPdfWriterOneLetter)->Arg(0)->Arg(17)->Arg(21)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Peer: all 682 letters by QPdfWriter on the GUI thread (Qt's font engine is not for other threads).
+// Peer: all 682 letters by QPdfWriter on the GUI thread; the size of the largest.
+qint64 peerDrawsAll(const QList<std::pair<DemoDocument, QString>>& letters)
+{
+    qint64 largest = 0;
+    for (const auto& [d, code] : letters)
+        largest = std::max<qint64>(largest, qtLetter(d, code).size());
+    return largest;
+}
+
 void BM_PeerQtPdfWriterAllLetters(benchmark::State& state)
 {
-    QList<std::pair<DemoDocument, QString>> letters;
-    for (const QString& code : codes) {
-        for (const DemoDocument& d : lettersOf(DemoContent::library(code, everyone, benchNow())))
-            letters.append({ d, code });
-    }
+    const auto letters = allLetters();
     qint64 largest = 0;
-    for (auto _ : state) {
-        for (const auto& [d, code] : letters)
-            largest = std::max<qint64>(largest, qtLetter(d, code).size());
-    }
+    for (auto _ : state)
+        largest = std::max(largest, peerDrawsAll(letters));
     state.counters["letters"] = double(letters.size());
     state.counters["largest_KB"] = double(largest) / 1024.0;
 }
 BENCHMARK(BM_PeerQtPdfWriterAllLetters)->UseRealTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ours on eight threads, then the peer on the GUI thread, in each iteration, so that a machine
+// whose load changes slows both alike. Counters: the mean and the fastest round of each (the
+// first round of ours includes making its font kits), and ours over the peer's means.
+void BM_AllLettersTakingTurns(benchmark::State& state)
+{
+    const auto letters = allLetters();
+    double ours = 0, peer = 0, oursBest = 1e9, peerBest = 1e9;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(drawOnEightThreads(letters));
+        const double o = double(timer.nsecsElapsed()) / 1e9;
+        timer.restart();
+        benchmark::DoNotOptimize(peerDrawsAll(letters));
+        const double p = double(timer.nsecsElapsed()) / 1e9;
+        ours += o;
+        peer += p;
+        oursBest = std::min(oursBest, o);
+        peerBest = std::min(peerBest, p);
+    }
+    state.counters["ours_s"] = ours / double(state.iterations());
+    state.counters["peer_s"] = peer / double(state.iterations());
+    state.counters["ours_best_s"] = oursBest;
+    state.counters["peer_best_s"] = peerBest;
+    state.counters["ratio"] = ours / peer;
+    state.SetLabel("ours on 8 threads, QPdfWriter on 1; goal: ours under 2 s");
+}
+BENCHMARK(BM_AllLettersTakingTurns)->UseRealTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 // The child of BM_OneLanguageInAFreshProcess: one core, one library, its 31 letters; prints the
 // seconds from the start of main to the last letter.
