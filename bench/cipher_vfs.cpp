@@ -1,7 +1,8 @@
 // The encrypted page layer: the page transform alone, and one workload (inserts with a full-text
 // index, full-text queries, a full scan) on a plain and on a keyed file. The cost of encryption
 // is the ratio of BM_WorkloadKeyedOverPlain (goal: at most 1.15); the two BM_Workload lines show
-// each kind on its own. On a shared machine pin the run to a few processors (taskset) and repeat.
+// each kind on its own. Times, rates and ratios are wall-clock. On a shared machine pin the run to
+// a few processors (taskset) and repeat.
 #include "knowledge/CipherPageCodec.h"
 #include "knowledge/CipherVfs.h"
 
@@ -11,7 +12,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -28,7 +28,7 @@ void BM_PageEncryptAndHmac(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * 4096);
 }
-BENCHMARK(BM_PageEncryptAndHmac);
+BENCHMARK(BM_PageEncryptAndHmac)->UseRealTime();
 
 void BM_PageVerifyAndDecrypt(benchmark::State& state)
 {
@@ -42,7 +42,7 @@ void BM_PageVerifyAndDecrypt(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * 4096);
 }
-BENCHMARK(BM_PageVerifyAndDecrypt);
+BENCHMARK(BM_PageVerifyAndDecrypt)->UseRealTime();
 
 void run(sqlite3* db, const char* sql)
 {
@@ -99,18 +99,11 @@ void BM_Workload(benchmark::State& state)
     if (keyed)
         CipherVfs::unregisterKey(path);
 }
-BENCHMARK(BM_Workload)->Arg(0)->Arg(1)->ArgName("keyed")->Unit(benchmark::kMillisecond)->Iterations(10);
-
-double threadCpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+BENCHMARK(BM_Workload)->Arg(0)->Arg(1)->ArgName("keyed")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same rounds on a plain and on a keyed file taking turns, so that a machine whose load
-// changes during the run slows both alike. Counters: the milliseconds of all rounds of each kind
-// (wall clock and this thread's processor time) and keyed over plain for both.
+// changes during the run slows both alike. Counters: the wall-clock milliseconds of all rounds of
+// each kind and keyed over plain.
 void BM_WorkloadKeyedOverPlain(benchmark::State& state)
 {
     CipherVfs::install();
@@ -119,25 +112,19 @@ void BM_WorkloadKeyedOverPlain(benchmark::State& state)
     const QString keyedPath = dir.filePath(QStringLiteral("keyed.sqlite"));
     CipherVfs::ScopedKey key(keyedPath, Crypto::randomKey(32));
     double wall[2] = {0, 0};
-    double cpu[2] = {0, 0};
     for (auto _ : state) {
         for (int keyed = 0; keyed < 2; ++keyed) {
             const auto wallStart = std::chrono::steady_clock::now();
-            const double cpuStart = threadCpuMilliseconds();
             workloadRound(keyed ? keyedPath : plainPath);
-            cpu[keyed] += threadCpuMilliseconds() - cpuStart;
             wall[keyed] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
         }
     }
     state.counters["plain_ms"] = wall[0];
     state.counters["keyed_ms"] = wall[1];
     state.counters["ratio"] = wall[1] / wall[0];
-    state.counters["plain_cpu_ms"] = cpu[0];
-    state.counters["keyed_cpu_ms"] = cpu[1];
-    state.counters["cpu_ratio"] = cpu[1] / cpu[0];
     state.SetLabel("goal: ratio <= 1.15");
 }
-BENCHMARK(BM_WorkloadKeyedOverPlain)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WorkloadKeyedOverPlain)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

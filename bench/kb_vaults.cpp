@@ -4,7 +4,8 @@
 // 1,000-chunk document between the main database and a vault, and a backup beside a plain file
 // copy of the same bytes.
 //
-// Throughput counters are in bytes of the main database file per second.
+// Times and throughput counters are wall-clock (UseRealTime): much of the work waits on the file
+// system, which CPU time leaves out. Throughput is in bytes of the main database file per second.
 #include "knowledge/KnowledgeBaseStore.h"
 #include "platform/Crypto.h"
 
@@ -98,7 +99,7 @@ static void BM_UnlockVaultByPassword(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_UnlockVaultByPassword)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UnlockVaultByPassword)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Conversion of 2,000 documents with 50 chunks each into a vault (keyed copy of every row).
 static void BM_ConvertProjectIntoVault(benchmark::State& state)
@@ -116,7 +117,7 @@ static void BM_ConvertProjectIntoVault(benchmark::State& state)
     }
     state.SetBytesProcessed(bytes * state.iterations());
 }
-BENCHMARK(BM_ConvertProjectIntoVault)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ConvertProjectIntoVault)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // The plain reference: the same rows copied with the same statements into a plain file of the
 // same schema (a fresh store's main database) attached to the main database, then removed from
@@ -158,7 +159,7 @@ static void BM_PlainCopyOfTheSameRows(benchmark::State& state)
     }
     state.SetBytesProcessed(bytes * state.iterations());
 }
-BENCHMARK(BM_PlainCopyOfTheSameRows)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlainCopyOfTheSameRows)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // The engine's own page copy of the same database, for scale.
 static void BM_VacuumIntoOfTheSameDatabase(benchmark::State& state)
@@ -174,7 +175,7 @@ static void BM_VacuumIntoOfTheSameDatabase(benchmark::State& state)
     }
     state.SetBytesProcessed(bytes * state.iterations());
 }
-BENCHMARK(BM_VacuumIntoOfTheSameDatabase)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_VacuumIntoOfTheSameDatabase)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // One document of 1,000 chunks from the main database into a vault and back.
 static void BM_MoveDocumentAcrossFiles(benchmark::State& state)
@@ -192,7 +193,7 @@ static void BM_MoveDocumentAcrossFiles(benchmark::State& state)
         inVault = !inVault;
     }
 }
-BENCHMARK(BM_MoveDocumentAcrossFiles)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_MoveDocumentAcrossFiles)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // A backup of a 200-document store against copying the main file with the file system.
 static void BM_Backup(benchmark::State& state)
@@ -204,7 +205,7 @@ static void BM_Backup(benchmark::State& state)
         store->backupDatabase();
     state.SetBytesProcessed(bytes * state.iterations());
 }
-BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Backup)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_FileCopyOfTheMainDatabase(benchmark::State& state)
 {
@@ -217,7 +218,7 @@ static void BM_FileCopyOfTheMainDatabase(benchmark::State& state)
         QFile::copy(main, dir.path() + QStringLiteral("/copy-%1.sqlite").arg(n++));
     state.SetBytesProcessed(bytes * state.iterations());
 }
-BENCHMARK(BM_FileCopyOfTheMainDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FileCopyOfTheMainDatabase)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
