@@ -4,7 +4,9 @@
 // beside them, for the CSV text and the index as the whole process's (their workers included).
 //   - XLSX: BelegExport::xlsx; counters give the file size and the memory the export added at its
 //     peak over what the rows already held (goal: at most three times the file).
-//   - CSV: BelegExport::csvText.
+//   - CSV: BelegExport::csvText, once as it runs (workers:8, up to eight workers, as many as the
+//     processors the process may use; the counter "workers" says how many) and once with one
+//     worker (workers:1), the figure to set beside one-threaded peers.
 //   - Index: laden() of all documents into an empty index, then again unchanged (goal: the second
 //     takes at most 2 % of the first).
 // With QM_BENCH_INPUTS=<folder> the rows are also written there as typed cells (rows.jsonl) and as
@@ -26,11 +28,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -122,19 +129,48 @@ void BM_Xlsx100000Rows(benchmark::State& state)
 }
 BENCHMARK(BM_Xlsx100000Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// Keeps the calling thread on the processor it runs on while it lives. The export's worker count
+// is QThread::idealThreadCount() (the processors the thread may use), at most eight: on one
+// processor the caller writes every part itself.
+class AufEinemProzessor {
+public:
+    AufEinemProzessor()
+    {
+        cpu_set_t eins;
+        CPU_ZERO(&eins);
+        CPU_SET(sched_getcpu(), &eins);
+        m_gesetzt = sched_getaffinity(0, sizeof m_vorher, &m_vorher) == 0 && sched_setaffinity(0, sizeof eins, &eins) == 0;
+    }
+    ~AufEinemProzessor()
+    {
+        if (m_gesetzt)
+            sched_setaffinity(0, sizeof m_vorher, &m_vorher);
+    }
+    AufEinemProzessor(const AufEinemProzessor&) = delete;
+    AufEinemProzessor& operator=(const AufEinemProzessor&) = delete;
+
+private:
+    cpu_set_t m_vorher;
+    bool m_gesetzt = false;
+};
+
 void BM_Csv100000Rows(benchmark::State& state)
 {
     const Blatt& b = blatt();
+    std::optional<AufEinemProzessor> einer;
+    if (state.range(0) == 1)
+        einer.emplace();
     qsizetype laenge = 0;
     for (auto _ : state) {
         const QString text = BelegExport::csvText(b.zeilen, b.spalten, u',');
         laenge = text.size();
         benchmark::DoNotOptimize(text.constData());
     }
+    state.counters["workers"] = std::clamp(QThread::idealThreadCount(), 1, 8);
     state.counters["rows_per_s"] = benchmark::Counter(double(anzahl) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["chars_M"] = double(laenge) / 1e6;
 }
-BENCHMARK(BM_Csv100000Rows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Csv100000Rows)->ArgName("workers")->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
 
 void BM_IndexFirstLoad100000(benchmark::State& state)
 {
