@@ -5,9 +5,10 @@
 //   its store retrieval, run in turn with it (goal: at most 5 ms more), on the keyword road the
 //   application takes without an embedder and on the dense road with an instant embedder;
 // - draftReplies() the same way (goal: at most 5 ms more than its retrieval);
-// - jsonString(pretty: true) of a trace of 60 hits with 6,000-character prompt parts, and reading
-//   that text back, each against Python's json.dumps(sort_keys=True, indent=2) and json.loads of
-//   the same text in the same run (goal: each at most 2 ms; the ratio is printed).
+// - jsonString(pretty: true) of a trace of 60 hits with 6,000-character prompt parts against
+//   Python's json.dumps(sort_keys=True, indent=2, ensure_ascii=False) of the same object (goal
+//   ≤ 1.0×), and reading that text back against json.loads (goal: at most 2 ms), each in turn
+//   with the peer in the same run.
 //
 // The store is the one bench_retrieval builds in /dev/shm/quillmark-bench-retrieval/search (in
 // $TMPDIR where there is no /dev/shm); when it is missing, bench_retrieval's keyword-only
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -302,55 +304,76 @@ AnswerTrace bigTrace()
     return t;
 }
 
-// Times Python's json on the same text: dumps of the parsed object with sorted keys and an indent
-// of two, and loads of the text; the medians of `runs` runs each, in milliseconds.
-std::pair<double, double> pythonJson(const QString& text, int runs)
-{
-    static const QString script = QStringLiteral(R"py(
-import json, sys, time, statistics
-job = json.loads(sys.stdin.read())
-text, runs = job["text"], job["runs"]
+// Python's json on the same text, serving timings on request: the first line on its standard
+// input is the text as a JSON string; then each line names one run ("dumps": json.dumps of the
+// parsed object with sorted keys, an indent of two and UTF-8 as is; "loads": json.loads of the
+// text) and each line it writes is that run's wall time in milliseconds. Our runs and Python's
+// take turns, so both see the same load of the machine.
+class PythonJson {
+public:
+    explicit PythonJson(const QString& text)
+    {
+        static const QString script = QStringLiteral(R"py(
+import json, sys, time
+text = json.loads(sys.stdin.readline())
 obj = json.loads(text)
-def timed(f):
-    out = []
-    for _ in range(runs):
-        t = time.perf_counter(); f(); out.append((time.perf_counter() - t) * 1000)
-    return statistics.median(out)
-print(json.dumps({"dumps": timed(lambda: json.dumps(obj, sort_keys=True, indent=2, ensure_ascii=False)),
-                  "loads": timed(lambda: json.loads(text))}))
+runs = {"dumps": lambda: json.dumps(obj, sort_keys=True, indent=2, ensure_ascii=False), "loads": lambda: json.loads(text)}
+print("ready", flush=True)
+for line in sys.stdin:
+    f = runs[line.strip()]
+    t = time.perf_counter(); f(); print((time.perf_counter() - t) * 1000, flush=True)
 )py");
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script });
-    process.write(QJsonDocument(QJsonObject { { QStringLiteral("text"), text }, { QStringLiteral("runs"), runs } }).toJson(QJsonDocument::Compact));
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        std::fprintf(stderr, "python peer failed: %s\n", process.readAllStandardError().constData());
-        return { 0, 0 };
+        m_process.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script });
+        m_process.write(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact).mid(1).chopped(1) + '\n');
+        line();
     }
-    const QJsonObject o = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    return { o.value(QStringLiteral("dumps")).toDouble(), o.value(QStringLiteral("loads")).toDouble() };
-}
+    ~PythonJson()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10000);
+    }
+    double run(const char* what)
+    {
+        m_process.write(QByteArray(what) + '\n');
+        return line().trimmed().toDouble();
+    }
+
+private:
+    QByteArray line()
+    {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(120000)) {
+                std::fprintf(stderr, "python peer: %s\n", m_process.readAllStandardError().constData());
+                return QByteArray("0");
+            }
+        return m_process.readLine();
+    }
+    QProcess m_process;
+};
 
 void BM_TraceText(benchmark::State& state)
 {
     const bool reading = state.range(0) == 1;
     const AnswerTrace trace = bigTrace();
     const QString text = trace.jsonString(true);
-    std::vector<double> ours;
+    PythonJson peer(text);
+    std::vector<double> ours, theirs;
     for (auto _ : state) {
         if (reading)
             ours.push_back(milliseconds([&] { benchmark::DoNotOptimize(AnswerTrace::fromJsonString(text)->hits.size()); }));
         else
             ours.push_back(milliseconds([&] { benchmark::DoNotOptimize(trace.jsonString(true).size()); }));
+        state.PauseTiming();
+        theirs.push_back(peer.run(reading ? "loads" : "dumps"));
+        state.ResumeTiming();
     }
-    const auto [dumps, loads] = pythonJson(text, int(state.iterations()));
     state.counters["text_kb"] = double(text.toUtf8().size()) / 1024.0;
     if (reading)
-        report(state, QStringLiteral("trace read back (60 hits, 6,000-char parts)"), median(ours), QStringLiteral("python json.loads"), loads,
+        report(state, QStringLiteral("trace read back (60 hits, 6,000-char parts)"), median(ours), QStringLiteral("python json.loads"), median(theirs),
                QStringLiteral("<= 2 ms"));
     else
-        report(state, QStringLiteral("jsonString(pretty) of that trace"), median(ours), QStringLiteral("python json.dumps(sort_keys, indent=2)"), dumps,
-               QStringLiteral("<= 2 ms"));
+        report(state, QStringLiteral("jsonString(pretty) of that trace"), median(ours), QStringLiteral("python json.dumps(sort_keys, indent=2)"),
+               median(theirs), QStringLiteral("<= 1.0x"));
 }
 BENCHMARK(BM_TraceText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(51);
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QJsonObject samplePayload()
@@ -27,6 +29,50 @@ QJsonObject samplePayload()
         { QStringLiteral("\U0001F600"), QStringLiteral("astral key sorts last") },
         { QStringLiteral("\uFF21"), QStringLiteral("BMP key above surrogates sorts before astral") },
     };
+}
+
+// Values whose text is easy to get wrong: every control character and the characters that are
+// escaped, DEL and the line separators (never escaped), text at the edges of the writer's
+// eight-unit and 4,096-unit steps with an escape or a surrogate pair across them, keys that need
+// escapes or sort by their surrogates, numbers at the edges of exact integers and of the double
+// range, and empty and nested containers.
+QJsonObject trickyPayload()
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    QString slices = QString(4095, QChar(u'a')) + QString::fromUtf16(u"\U0001F600") + QString(4090, QChar(u'b')) + QStringLiteral("\"\\/\n");
+    QString eights;
+    for (int i = 0; i < 40; ++i)
+        eights += QString(i % 9, QChar(u'x')) + QChar(char16_t(i % 3 == 0 ? u'"' : i % 3 == 1 ? u'\u00e9' : u'\t'));
+    return QJsonObject {
+        { QStringLiteral("controls"), controls },
+        { QStringLiteral("specials"), QString::fromUtf16(u"\u007F \u2028 \u2029 \uFFFD \uFFFF \uD7FF \uE000 \U00010000 \U0010FFFF") },
+        { QStringLiteral("slices"), slices },
+        { QStringLiteral("eights"), eights },
+        { QStringLiteral("key with \"quotes\"\n"), 1 },
+        { QString::fromUtf16(u"\U00010000"), QStringLiteral("astral") },
+        { QString::fromUtf16(u"\uFFFF"), QStringLiteral("last of the BMP") },
+        { QString(), QStringLiteral("empty key") },
+        { QStringLiteral("numbers"),
+          QJsonArray { -0.0, 0.0, 5e-324, 2.2250738585072014e-308, 1e-7, 0.1 + 0.2, 9007199254740991.0, 9007199254740992.0, 9007199254740994.0,
+                       1e21, 1.5e300, -1e-300, 123456789.125, qint64(9223372036854775807LL), qint64(-9223372036854775807LL - 1), -1,
+                       1.7976931348623157e308 } },
+        { QStringLiteral("nested"),
+          QJsonArray { QJsonArray {}, QJsonObject {}, QJsonArray { QJsonArray { QJsonObject { { QStringLiteral("deep"), QJsonArray { QJsonValue::Null } } } } } } },
+        { QStringLiteral("flags"), QJsonArray { true, false, QJsonValue::Null } },
+    };
+}
+
+// The payload as Python's json module writes it after reading ours: sorted keys, an indent of
+// two, our " : " between key and value, UTF-8 without escapes.
+TestEnvironment::ProcessResult pythonsDump(const QByteArray& ours)
+{
+    return TestEnvironment::runPython(QStringLiteral(
+        "import json,sys\n"
+        "data=json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+        "sys.stdout.buffer.write(json.dumps(data, sort_keys=True, indent=2, separators=(',', ' : '), ensure_ascii=False).encode('utf-8'))\n"),
+        {}, ours);
 }
 
 } // namespace
@@ -54,6 +100,9 @@ TEST(JsonWriter, NumbersAndEscapes)
     EXPECT_EQ(JsonWriter::number(std::nan("")), "null");
     EXPECT_EQ(JsonWriter::quoted(QStringLiteral("a\"b\\c\u001F")), QByteArray("\"a\\\"b\\\\c\\u001f\""));
     EXPECT_EQ(JsonWriter::quoted(QStringLiteral("x/y"), true), QByteArray("\"x\\/y\""));
+    // Unpaired surrogates are written as QString::toUtf8() writes them, '?'.
+    const char16_t unpaired[] = { u'a', 0xD800, u'b', 0xDC00, 0xD83D, 0xDE00, 0xD800 };
+    EXPECT_EQ(JsonWriter::quoted(QString::fromUtf16(unpaired, 7)), QByteArray("\"a?b?\xF0\x9F\x98\x80?\""));
 }
 
 TEST(JsonWriter, MatchesPythonsSortedIndentedDumpAndReadsBack)
@@ -61,13 +110,26 @@ TEST(JsonWriter, MatchesPythonsSortedIndentedDumpAndReadsBack)
     QM_REQUIRE_PROGRAM("python3");
     const QByteArray ours = JsonWriter::pretty(samplePayload());
     // Python sorts str keys by code point, as we do.
-    const auto result = TestEnvironment::runPython(QStringLiteral(
-        "import json,sys\n"
-        "data=json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
-        "sys.stdout.buffer.write(json.dumps(data, sort_keys=True, indent=2, separators=(',', ' : '), ensure_ascii=False).encode('utf-8'))\n"),
-        {}, ours);
+    const auto result = pythonsDump(ours);
     ASSERT_TRUE(result.ok()) << result.standardError.constData();
     EXPECT_EQ(ours, result.standardOutput);
+    const QByteArray tricky = JsonWriter::pretty(trickyPayload());
+    const auto trickyResult = pythonsDump(tricky);
+    ASSERT_TRUE(trickyResult.ok()) << trickyResult.standardError.constData();
+    EXPECT_EQ(tricky, trickyResult.standardOutput);
+    // Qt reads back every key and text unchanged (a parsed object lists its keys in another
+    // order than a built one, so they are compared as sets).
+    const QJsonObject rereadTricky = QJsonDocument::fromJson(tricky).object();
+    const QJsonObject trickyOriginal = trickyPayload();
+    QStringList rereadKeys = rereadTricky.keys(), originalKeys = trickyOriginal.keys();
+    std::sort(rereadKeys.begin(), rereadKeys.end());
+    std::sort(originalKeys.begin(), originalKeys.end());
+    EXPECT_EQ(rereadKeys, originalKeys);
+    for (auto it = trickyOriginal.begin(); it != trickyOriginal.end(); ++it) {
+        if (it->isString()) {
+            EXPECT_EQ(rereadTricky.value(it.key()).toString(), it->toString()) << qPrintable(it.key());
+        }
+    }
 
     const auto tool = TestEnvironment::run(QStringLiteral("python3"), { QStringLiteral("-m"), QStringLiteral("json.tool") }, ours);
     EXPECT_TRUE(tool.ok()) << tool.standardError.constData();
@@ -77,4 +139,23 @@ TEST(JsonWriter, MatchesPythonsSortedIndentedDumpAndReadsBack)
     EXPECT_EQ(reread.keys(), original.keys());
     for (const QString& key : original.keys())
         EXPECT_EQ(reread.value(key), original.value(key)) << qPrintable(key);
+}
+
+// Objects read from text keep their keys in another order than built ones, and Qt's lookup by
+// key misses some of them (a key of "Ã" and sixteen more characters; keys between U+E000 and
+// U+FFFF beside astral ones): every value is still written, as Python writes the same text.
+TEST(JsonWriter, ObjectsReadFromTextKeepEveryValue)
+{
+    QM_REQUIRE_PROGRAM("python3");
+    const QByteArray texts[] = {
+        "{\"\xC3\x83/kkkkkkkkkkkkkkkkkkkk\":{\"b\":1},\"a\":2,\"z\":[3]}",
+        "{\"\xEE\x80\x80private\":1,\"\xF0\x9F\x98\x80\":2,\"\xEF\xBF\xBF\":3,\"plain\":4}",
+        "{\"Gr\xC3\x83\xC2\xB6\xC3\x83\xC5\xB8" "e der Rechnung\":\"12,50 \xE2\x82\xAC\",\"Datum\":\"2024-01-01\"}",
+    };
+    for (const QByteArray& text : texts) {
+        const QByteArray ours = JsonWriter::pretty(QJsonDocument::fromJson(text).object());
+        const auto peer = pythonsDump(text);
+        ASSERT_TRUE(peer.ok()) << peer.standardError.constData();
+        EXPECT_EQ(ours, peer.standardOutput) << text.constData();
+    }
 }
