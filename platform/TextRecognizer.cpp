@@ -305,34 +305,43 @@ QList<TextObservation> TextRecognizer::perform(const TextRecognitionRequest& req
     std::unique_ptr<tesseract::ResultIterator> it(engine->GetIterator());
     if (it) {
         it->Begin();
-        do {
-            if (it->Empty(tesseract::RIL_TEXTLINE))
-                continue;
+        // Line by line, and in each line word by word so that each word keeps its own box; the
+        // line's text is the words joined by single spaces. A line ends where the step to the
+        // next word begins a new line (a step past a line's last word is the step to the next
+        // line): asking ahead whether a word is the last would take every step twice.
+        bool more = true;
+        while (more) {
             int l = 0, t = 0, r = 0, b = 0;
-            if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b))
+            if (it->Empty(tesseract::RIL_TEXTLINE) || !it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b)) {
+                more = it->Next(tesseract::RIL_TEXTLINE);
                 continue;
+            }
             TextObservation line;
             line.boundingBox = normalizedBox(l, t, r, b, width, height);
+            const float confidence = std::clamp(it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f);
             QString text;
-            // Words are collected one by one so that each keeps its own box; the line's text is
-            // the words joined by single spaces.
-            do {
-                if (it->Empty(tesseract::RIL_WORD))
-                    continue;
+            for (;;) {
+                if (it->Empty(tesseract::RIL_WORD)) {
+                    more = it->Next(tesseract::RIL_TEXTLINE);
+                    break;
+                }
                 const QString word = utf8Text(it->GetUTF8Text(tesseract::RIL_WORD));
-                if (word.isEmpty())
-                    continue;
-                int wl = 0, wt = 0, wr = 0, wb = 0;
-                it->BoundingBox(tesseract::RIL_WORD, &wl, &wt, &wr, &wb);
-                if (!text.isEmpty())
-                    text += QLatin1Char(' ');
-                line.words.append(RecognizedWord { text.size(), word.size(), normalizedBox(wl, wt, wr, wb, width, height) });
-                text += word;
-            } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) && it->Next(tesseract::RIL_WORD));
+                if (!word.isEmpty()) {
+                    int wl = 0, wt = 0, wr = 0, wb = 0;
+                    it->BoundingBox(tesseract::RIL_WORD, &wl, &wt, &wr, &wb);
+                    if (!text.isEmpty())
+                        text += QLatin1Char(' ');
+                    line.words.append(RecognizedWord { text.size(), word.size(), normalizedBox(wl, wt, wr, wb, width, height) });
+                    text += word;
+                }
+                more = it->Next(tesseract::RIL_WORD);
+                if (!more || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+                    break;
+            }
             if (!text.isEmpty())
-                line.topCandidate = RecognizedText { text, std::clamp(it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f) };
+                line.topCandidate = RecognizedText { text, confidence };
             observations.append(std::move(line));
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+        }
     }
     engine->Clear();
     return observations;
