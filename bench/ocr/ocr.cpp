@@ -13,6 +13,7 @@
 // that ours and the peers alternate. QM_BENCH_SCAN=<path> also writes the scan out for other
 // tools.
 #include "extraction/ImageMetadataReader.h"
+#include "extraction/Lesesprachen.h"
 #include "extraction/OCRService.h"
 #include "platform/TextRecognizer.h"
 #include "support/TestPdf.h"
@@ -71,6 +72,17 @@ const QByteArray& scan(int pageCount = 3)
     return made.emplace(pageCount, bytes).first->second;
 }
 
+// The languages makeSearchablePDF reads, in its order, as tesseract names them ("eng+deu"): the
+// peers get the same, since each language is tried in that order and the first one's model
+// reads most lines.
+QString ourLanguages()
+{
+    QStringList names;
+    for (const QString& tag : Lesesprachen::vorgabe())
+        names.append(TextRecognizer::tesseractLanguage(tag));
+    return names.join(QLatin1Char('+'));
+}
+
 double peakMegabytes()
 {
     rusage usage {};
@@ -101,7 +113,7 @@ static void BM_SearchablePdf(benchmark::State& state)
         }
         result = OCRService::makeSearchablePDF(*document, workers);
     }
-    state.SetLabel(cold ? "cold" : "warm");
+    state.SetLabel((cold ? "cold " : "warm ") + ourLanguages().toStdString());
     state.counters["pages"] = pages;
     state.counters["workers"] = workers > 0 ? workers : OCRService::searchablePdfWorkers(*document, pages);
     const double textBytes = result.text.toUtf8().size();
@@ -155,7 +167,7 @@ static void BM_Ocrmypdf(benchmark::State& state)
     const int pages = PdfDocument::fromData(bytes)->pageCount();
     for (auto _ : state) {
         QProcess process;
-        process.start(program, { "--quiet", "-l", "eng+deu", "--output-type", "pdf", "--optimize", "0", "--jobs", jobs,
+        process.start(program, { "--quiet", "-l", ourLanguages(), "--output-type", "pdf", "--optimize", "0", "--jobs", jobs,
                                  "--force-ocr", in, out });
         if (!process.waitForFinished(-1) || process.exitCode() != 0) {
             state.SkipWithError(process.readAllStandardError().constData());
@@ -172,7 +184,11 @@ BENCHMARK(BM_Ocrmypdf)->Args({ 3, 1 })->Args({ 10, 7 })->Args({ 1, 1 })->Unit(be
 
 // Bare tesseract on the scan's own page images (pdfimages -j takes the JPEGs out unchanged),
 // writing its searchable PDF with one thread and the languages ours reads (English and German):
-// the floor BM_SearchablePdf/1/1 stands beside. Skipped when tesseract or pdfimages is missing.
+// the floor BM_SearchablePdf/1/1 stands beside. With range(1) 1 it reads the pages as rendered
+// for our recognizer instead (PNG files of the same pixels), so that the two differ only in what
+// each does around the recognition: the renderer places the 2479 pixels of a JPEG on the page's
+// grid of 2479.17, and tesseract's work differs a little with its input. Skipped when tesseract
+// or pdfimages is missing.
 static void BM_TesseractCli(benchmark::State& state)
 {
     const QString tesseract = QStandardPaths::findExecutable("tesseract");
@@ -181,6 +197,7 @@ static void BM_TesseractCli(benchmark::State& state)
         state.SkipWithError("tesseract or pdfimages is not installed");
         return;
     }
+    const bool rendered = state.range(1) != 0;
     const QByteArray& bytes = scan(int(state.range(0)));
     QTemporaryDir dir;
     QFile file(dir.filePath("scan.pdf"));
@@ -189,13 +206,20 @@ static void BM_TesseractCli(benchmark::State& state)
         return;
     }
     file.close();
-    if (QProcess::execute(pdfimages, { "-j", file.fileName(), dir.filePath("page") }) != 0) {
+    if (rendered) {
+        const auto document = PdfDocument::fromData(bytes);
+        for (int i = 0; i < document->pageCount(); ++i)
+            if (!OCRService::renderForRecognition(*document, i).save(dir.filePath(QStringLiteral("page-%1.png").arg(i, 3, 10, QLatin1Char('0'))))) {
+                state.SkipWithError("the rendered page could not be written");
+                return;
+            }
+    } else if (QProcess::execute(pdfimages, { "-j", file.fileName(), dir.filePath("page") }) != 0) {
         state.SkipWithError("pdfimages could not take the page images out");
         return;
     }
-    const QStringList images = QDir(dir.path()).entryList({ "page-*.jpg" }, QDir::Files, QDir::Name);
+    const QStringList images = QDir(dir.path()).entryList({ rendered ? "page-*.png" : "page-*.jpg" }, QDir::Files, QDir::Name);
     if (images.size() != state.range(0)) {
-        state.SkipWithError("pdfimages gave another number of page images");
+        state.SkipWithError("another number of page images");
         return;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -204,18 +228,19 @@ static void BM_TesseractCli(benchmark::State& state)
         for (const QString& image : images) {
             QProcess process;
             process.setProcessEnvironment(environment);
-            process.start(tesseract, { dir.filePath(image), dir.filePath(image + ".out"), "-l", "eng+deu", "--dpi", "300", "pdf" });
+            process.start(tesseract, { dir.filePath(image), dir.filePath(image + ".out"), "-l", ourLanguages(), "--dpi", "300", "pdf" });
             if (!process.waitForFinished(-1) || process.exitCode() != 0) {
                 state.SkipWithError(process.readAllStandardError().constData());
                 return;
             }
         }
     }
+    state.SetLabel((rendered ? "rendered " : "jpeg ") + ourLanguages().toStdString());
     state.counters["s_per_page"] = benchmark::Counter(double(images.size()) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["pages"] = double(images.size());
     state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TesseractCli)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_TesseractCli)->Args({ 1, 0 })->Args({ 1, 1 })->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 static void BM_ImageMetadataRead(benchmark::State& state)
 {
@@ -243,6 +268,9 @@ BENCHMARK(BM_ImageMetadataRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The recognition languages follow the user's: read the scans as an English-speaking user's
+    // would be (English, then German, as `tesseract -l eng+deu`), whatever the machine's locale.
+    qputenv("LANGUAGE", "en_US");
     // Text is rendered into the scans with Qt's fonts; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
