@@ -239,7 +239,14 @@ public:
                                     std::optional<KBSourceType> sourceType = std::nullopt);
     QList<StoredFileRow> storedFileRows();
     std::optional<DocumentInfo> documentInfo(const QString& id);
+    // The record of one document, from the connection that holds it; nothing when none does.
+    std::optional<KBDocument> document(const QString& id);
     QList<ChunkPreview> chunkPreviews(const QString& docId);
+    // For each id, in that order, the texts of the document's content chunks (sequence 0 and up)
+    // joined by line feeds in chunk order, read by one statement on the project's connection; an
+    // empty text for a document of another project or none, and for all while the project's vault
+    // is locked.
+    QStringList contentTexts(const QString& projectId, const QStringList& docIds);
     QList<KBRetrievedChunk> allChunks(const QString& docId);
     std::optional<QString> qaChunkText(const QString& docId);
 
@@ -286,6 +293,8 @@ public:
     void deleteTag(const QString& id);
     void setTag(const QString& docId, const QString& tagId, bool assigned);
     QHash<QString, QList<KBTag>> tagsByDocument(const std::optional<QString>& projectId);
+    // One document's tags, ordered as tagsByDocument() orders them.
+    QList<KBTag> documentTags(const QString& docId);
     QSet<QString> documentIdsWithAnyTag(const QSet<QString>& tagIds, const std::optional<QString>& projectId);
 
     // ---- Folders -------------------------------------------------------------------------------
@@ -388,6 +397,7 @@ public:
 
     // ---- Notes, summaries, attributes ------------------------------------------------------------
     QHash<QString, QString> notesByDocument(const std::optional<QString>& projectId);
+    std::optional<QString> note(const QString& docId);
     // Sets the note and its searchable chunk; an empty text or no embedding removes both.
     void setNote(const QString& docId, const QString& projectId, const QString& title, const QString& text,
                  const std::optional<std::vector<float>>& embedding);

@@ -444,6 +444,42 @@ std::optional<KnowledgeBaseStore::DocumentInfo> KnowledgeBaseStore::documentInfo
     return onDocumentHolder(id, [&] { return documentInfoRaw(id); });
 }
 
+std::optional<KBDocument> KnowledgeBaseStore::document(const QString& id)
+{
+    auto guard = lock();
+    openIfNeeded();
+    return onDocumentHolder(id, [&]() -> std::optional<KBDocument> {
+        KBStatement st = prepare(QLatin1String(documentColumns) + QStringLiteral(" WHERE id = ?"));
+        st.bindText(1, id);
+        if (!st.nextRow())
+            return std::nullopt;
+        return readDocument(st);
+    });
+}
+
+QStringList KnowledgeBaseStore::contentTexts(const QString& projectId, const QStringList& docIds)
+{
+    auto guard = lock();
+    openIfNeeded();
+    QStringList texts = readOnProject(projectId, [&] {
+        QStringList found;
+        KBStatement st = prepare("SELECT c.text FROM kb_documents d JOIN kb_chunks c ON c.doc_id = d.id "
+                                 "WHERE d.id = ? AND d.project_id = ? AND c.seq >= 0 ORDER BY c.seq");
+        for (const QString& docId : docIds) {
+            st.reset();
+            st.bindText(1, docId);
+            st.bindText(2, projectId);
+            QStringList chunks;
+            while (st.nextRow())
+                chunks << st.text(0);
+            found << chunks.join(QLatin1Char('\n'));
+        }
+        return found;
+    });
+    texts.resize(docIds.size());
+    return texts;
+}
+
 QList<KnowledgeBaseStore::ChunkPreview> KnowledgeBaseStore::chunkPreviews(const QString& docId)
 {
     auto guard = lock();

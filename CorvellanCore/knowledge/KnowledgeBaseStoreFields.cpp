@@ -87,6 +87,19 @@ QHash<QString, QString> KnowledgeBaseStore::notesByDocument(const std::optional<
     });
 }
 
+std::optional<QString> KnowledgeBaseStore::note(const QString& docId)
+{
+    auto guard = lock();
+    openIfNeeded();
+    return onDocumentHolder(docId, [&]() -> std::optional<QString> {
+        KBStatement st = prepare("SELECT text FROM document_notes WHERE doc_id = ?");
+        st.bindText(1, docId);
+        if (!st.nextRow())
+            return std::nullopt;
+        return st.text(0);
+    });
+}
+
 void KnowledgeBaseStore::setNote(const QString& docId, const QString& projectId, const QString& title, const QString& text,
                                  const std::optional<std::vector<float>>& embedding)
 {

@@ -15,6 +15,12 @@ KBTag readTag(const KBStatement& st, int first)
     return KBTag { st.text(first), st.text(first + 1), st.optionalText(first + 2) };
 }
 
+// A document's tags by name, case-insensitively; namesakes keep the order they came in.
+void sortByName(QList<KBTag>& tags)
+{
+    std::stable_sort(tags.begin(), tags.end(), [](const KBTag& a, const KBTag& b) { return Unicode::caseInsensitiveCompare(a.name, b.name) < 0; });
+}
+
 } // namespace
 
 QList<KBTag> KnowledgeBaseStore::listTagsOnMain()
@@ -164,9 +170,23 @@ QHash<QString, QList<KBTag>> KnowledgeBaseStore::tagsByDocument(const std::optio
         while (st.nextRow())
             result[st.text(0)].append(readTag(st, 1));
         for (QList<KBTag>& tags : result)
-            std::stable_sort(tags.begin(), tags.end(),
-                             [](const KBTag& a, const KBTag& b) { return Unicode::caseInsensitiveCompare(a.name, b.name) < 0; });
+            sortByName(tags);
         return result;
+    });
+}
+
+QList<KBTag> KnowledgeBaseStore::documentTags(const QString& docId)
+{
+    auto guard = lock();
+    openIfNeeded();
+    return onDocumentHolder(docId, [&] {
+        KBStatement st = prepare("SELECT t.id, t.name, t.color FROM document_tags dt JOIN tags t ON t.id = dt.tag_id WHERE dt.doc_id = ?");
+        st.bindText(1, docId);
+        QList<KBTag> tags;
+        while (st.nextRow())
+            tags.append(readTag(st, 0));
+        sortByName(tags);
+        return tags;
     });
 }
 

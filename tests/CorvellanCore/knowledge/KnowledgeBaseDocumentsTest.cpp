@@ -110,6 +110,58 @@ TEST_F(DocumentsTest, ChunksCarryHeadingsPagesKeywordRowsAndTheirCount)
     EXPECT_EQ(d.sourceURL, u"https://example.org/a");
 }
 
+TEST_F(DocumentsTest, OneDocumentsReadsGiveWhatTheProjectWideReadsGiveForIt)
+{
+    store.createProject(QStringLiteral("Q"), QStringLiteral("Other"));
+    add(QStringLiteral("D1"));
+    add(QStringLiteral("D2"), QStringLiteral("empty.txt"));
+    add(QStringLiteral("QD"), QStringLiteral("other.pdf"), QStringLiteral("Q"));
+    // Content chunks stored out of order around a NUL, beside a note, a field and an annotation chunk.
+    const QString withNul = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    store.insertChunks(QStringLiteral("D1"), QStringLiteral("P"),
+                       { { 1, std::nullopt, QStringLiteral("second"), { 1 } }, { 0, 1, QStringLiteral("first"), { 1 } },
+                         { 2, std::nullopt, withNul, { 1 } }, { -3, std::nullopt, QStringLiteral("marks"), { 1 } } },
+                       {});
+    store.setNote(QStringLiteral("D1"), QStringLiteral("P"), QStringLiteral("report"), QStringLiteral("paid"), vectorFor(1, 1));
+    store.setFieldsChunk(QStringLiteral("D1"), QStringLiteral("P"), QStringLiteral("report"), QStringLiteral("Amount: 5"), vectorFor(2, 1));
+    store.insertChunks(QStringLiteral("QD"), QStringLiteral("Q"), { { 0, std::nullopt, QStringLiteral("elsewhere"), { 1 } } }, {});
+    for (const QString& name : { QStringLiteral("beta"), QStringLiteral("Alpha"), QStringLiteral("gamma") })
+        store.setTag(QStringLiteral("D1"), store.createTag(name, std::nullopt).id, true);
+
+    const QList<KBDocument> all = store.listDocuments();
+    const QHash<QString, QList<KBTag>> tags = store.tagsByDocument(std::nullopt);
+    const QHash<QString, QString> notes = store.notesByDocument(std::nullopt);
+    for (const QString& id : { QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("QD"), QStringLiteral("none") }) {
+        SCOPED_TRACE(id.toStdString());
+        const auto listed = std::find_if(all.begin(), all.end(), [&](const KBDocument& d) { return d.id == id; });
+        EXPECT_EQ(store.document(id), listed == all.end() ? std::nullopt : std::optional<KBDocument>(*listed));
+        EXPECT_EQ(store.documentTags(id), tags.value(id));
+        EXPECT_EQ(store.note(id), notes.contains(id) ? std::optional<QString>(notes.value(id)) : std::nullopt);
+    }
+    ASSERT_EQ(store.documentTags(QStringLiteral("D1")).size(), 3);
+    EXPECT_EQ(store.documentTags(QStringLiteral("D1")).first().name, u"Alpha");
+    // The content chunks only, in their order; a document of another project or none reads empty.
+    EXPECT_EQ(store.contentTexts(QStringLiteral("P"), { QStringLiteral("D2"), QStringLiteral("D1"), QStringLiteral("QD"), QStringLiteral("none") }),
+              (QStringList { QString(), QStringLiteral("first\nsecond\n") + withNul, QString(), QString() }));
+    EXPECT_EQ(store.contentTexts(QStringLiteral("Q"), { QStringLiteral("QD") }), QStringList { QStringLiteral("elsewhere") });
+    EXPECT_TRUE(store.contentTexts(QStringLiteral("P"), {}).isEmpty());
+
+    // A vault's documents are read from its file while it is open, and not at all while it is locked.
+    store.createProject(QStringLiteral("V"), QStringLiteral("Vault"));
+    Probe::markVault(store, QStringLiteral("V"));
+    Probe::openVault(store, QStringLiteral("V"));
+    add(QStringLiteral("VD"), QStringLiteral("will.pdf"), QStringLiteral("V"));
+    store.insertChunks(QStringLiteral("VD"), QStringLiteral("V"), { { 0, std::nullopt, QStringLiteral("secret"), { 1 } } }, {});
+    store.setNote(QStringLiteral("VD"), QStringLiteral("V"), QStringLiteral("will"), QStringLiteral("sealed"), vectorFor(1, 1));
+    EXPECT_EQ(store.document(QStringLiteral("VD"))->projectId, u"V");
+    EXPECT_EQ(store.contentTexts(QStringLiteral("V"), { QStringLiteral("VD") }), QStringList { QStringLiteral("secret") });
+    EXPECT_EQ(store.note(QStringLiteral("VD")), QStringLiteral("sealed"));
+    Probe::closeVault(store, QStringLiteral("V"));
+    EXPECT_EQ(store.document(QStringLiteral("VD")), std::nullopt);
+    EXPECT_EQ(store.contentTexts(QStringLiteral("V"), { QStringLiteral("VD") }), QStringList { QString() });
+    EXPECT_EQ(store.note(QStringLiteral("VD")), std::nullopt);
+}
+
 TEST_F(DocumentsTest, AFailedInsertRollsBackAndLeavesTheCacheClean)
 {
     add(QStringLiteral("D"));
