@@ -131,11 +131,32 @@ void preparePrivateFile(const QString& path)
         ::chmod(native.constData(), info.st_mode & 0700);
 }
 
+// Every script written without word spaces lies at U+0E00 or above, so a text whose UTF-16 units
+// are all below that holds none. The units are looked at in blocks of 64 whose largest unit the
+// compiler finds with vector instructions; only a block with a unit that high, and the text after
+// it, are read code point by code point.
+constexpr char16_t firstUnspacedUnit = 0x0E00;
+
+bool holdsUnspacedScript(const QString& text)
+{
+    constexpr qsizetype block = 64;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (; start + block <= size; start += block) {
+        char16_t largest = 0;
+        for (qsizetype i = 0; i < block; ++i)
+            largest = units[start + i] > largest ? units[start + i] : largest;
+        if (largest >= firstUnspacedUnit)
+            return Stichwortform::betrifft(QStringView(text).mid(start));
+    }
+    return Stichwortform::betrifft(QStringView(text).mid(start));
+}
+
 bool hasUnspacedScript(const DesktopSearchIndex::Item& item)
 {
-    return Stichwortform::betrifft(item.title) || Stichwortform::betrifft(item.contentDescription)
-        || Stichwortform::betrifft(item.textContent)
-        || std::any_of(item.keywords.begin(), item.keywords.end(), [](const QString& k) { return Stichwortform::betrifft(k); });
+    return holdsUnspacedScript(item.title) || holdsUnspacedScript(item.contentDescription) || holdsUnspacedScript(item.textContent)
+        || std::any_of(item.keywords.begin(), item.keywords.end(), holdsUnspacedScript);
 }
 
 qsizetype codePointCount(const QString& text)
@@ -215,6 +236,11 @@ bool DesktopSearchIndex::openLocked()
         exec(db, "PRAGMA secure_delete = ON");
         if (m_access == Access::readWrite) {
             exec(db, "PRAGMA journal_mode = DELETE");
+            // Room for the pages a batch of the indexing pass writes: a transaction that fits
+            // takes the exclusive lock, which holds off the search provider's reads, only for its
+            // commit, not from the moment its pages would no longer fit. replace() gives the
+            // memory back after each commit.
+            exec(db, "PRAGMA cache_size = -16384");
             for (const QString& statement : schemaStatements())
                 exec(db, statement.toUtf8().constData());
         }
@@ -278,6 +304,7 @@ void DesktopSearchIndex::replace(const QList<Item>& items)
         }
     }
     transaction.commit();
+    sqlite3_db_release_memory(m_db);
 }
 
 void DesktopSearchIndex::removeRowsLocked(const QString& whereClause, const QString& value)

@@ -23,8 +23,13 @@ namespace SpotlightIndexer {
 namespace {
 
 const QString category = QStringLiteral("SPOTLIGHT");
-// Items written to the index in one transaction during a project's pass.
-constexpr int batchSize = 64;
+// Items written to the index in one transaction during a project's pass: up to this many, and
+// fewer once their texts hold textsPerBatch UTF-16 units (200 documents of 20,000 characters).
+// Larger transactions write the index's segments in fewer, larger pieces and merge them less
+// often; the bound keeps each one within the index's page cache and short, so the desktop's
+// search waits a fraction of a second at most.
+constexpr int batchSize = 1000;
+constexpr qsizetype textsPerBatch = 4'000'000;
 
 // What one piece of work runs against, fixed when it is asked for.
 struct Context {
@@ -90,21 +95,78 @@ bool enabledIn(const UserDefaults& defaults)
     return !ScreenshotMode::isIsolated && DesktopSearchIndex::indexingEnabled(defaults);
 }
 
-// The text of a document as its item carries it: a question-and-answer entry's one chunk, else
-// its content chunks (notes, fields and annotations sit at negative positions) joined by lines.
-QString documentText(KnowledgeBaseStore& store, const KBDocument& document)
+// The texts of documents as their items carry them, in their order: a question-and-answer
+// entry's one chunk, else its content chunks (notes, fields and annotations sit at negative
+// positions) joined by lines. The content texts of all come from one statement; a failure
+// gives empty texts.
+QStringList documentTexts(KnowledgeBaseStore& store, const QString& projectId, const QList<KBDocument>& documents)
 {
+    QStringList texts(documents.size());
+    QStringList contentIds;
+    for (const KBDocument& document : documents)
+        if (document.sourceType != KBSourceType::qa)
+            contentIds << document.id;
     try {
-        if (document.sourceType == KBSourceType::qa)
-            return store.qaChunkText(document.id).value_or(QString());
-        QStringList parts;
-        for (const KnowledgeBaseStore::ChunkPreview& chunk : store.chunkPreviews(document.id))
-            if (chunk.seq >= 0)
-                parts << chunk.text;
-        return parts.join(QLatin1Char('\n'));
+        const QStringList contents = store.contentTexts(projectId, contentIds);
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            if (documents[i].sourceType != KBSourceType::qa)
+                texts[i] = contents[next++];
+        }
     } catch (const KBStoreError&) {
-        return QString();
     }
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (documents[i].sourceType != KBSourceType::qa)
+            continue;
+        try {
+            texts[i] = store.qaChunkText(documents[i].id).value_or(QString());
+        } catch (const KBStoreError&) {
+        }
+    }
+    return texts;
+}
+
+// The first `limit` user-perceived characters of the text. Below U+0300 each UTF-16 unit is a
+// character of its own, but for a line feed after a carriage return: no combining mark, joiner,
+// prepended or spacing mark lies there. Text of such units (most of what Latin scripts hold) is
+// cut by counting; any other goes through the full rules of user-perceived characters.
+QString textPrefix(QString text, qsizetype limit)
+{
+    // A text no longer than the limit in UTF-16 units has no more characters than that either.
+    if (text.size() <= limit)
+        return text;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    // The units up to one past the limit, in blocks of 64 whose largest unit the compiler finds
+    // with vector instructions. All below U+0300 without a carriage return: each is a character,
+    // and the one after the limit begins the next.
+    constexpr qsizetype block = 64;
+    const qsizetype head = limit + 1;
+    char16_t largest = 0;
+    qsizetype i = 0;
+    for (; i + block <= head; i += block)
+        for (qsizetype j = 0; j < block; ++j)
+            largest = units[i + j] > largest ? units[i + j] : largest;
+    for (; i < head; ++i)
+        largest = units[i] > largest ? units[i] : largest;
+    if (largest < 0x300 && !QStringView(text).first(head).contains(u'\r')) {
+        text.truncate(limit);
+        return text;
+    }
+    qsizetype characters = 0;
+    qsizetype end = 0;
+    for (; end < text.size(); ++end) {
+        const char16_t unit = units[end];
+        if (unit >= 0x300)
+            return Unicode::graphemePrefix(text, limit);
+        if (unit == u'\n' && end > 0 && units[end - 1] == u'\r')
+            continue;
+        // The unit begins a character; when it is one past the limit, the cut comes before it.
+        if (characters == limit)
+            break;
+        ++characters;
+    }
+    text.truncate(end);
+    return text;
 }
 
 void logIndexFailure(const DesktopSearchIndexError& e)
@@ -133,49 +195,44 @@ void write(const Context& c, const QList<DesktopSearchIndex::Item>& items)
     }
 }
 
-// One document: its project, record, text, tags and note, read from the store.
+// One document: its record, project, text, tags and note, each read from the store for this
+// document alone.
 void indexOne(const Context& c, const QString& documentId)
 {
     KnowledgeBaseStore& store = *c.store;
-    std::optional<KBProject> project;
     std::optional<KBDocument> document;
+    std::optional<KBProject> project;
     try {
-        const auto info = store.documentInfo(documentId);
-        if (!info)
+        document = store.document(documentId);
+        if (!document)
             return;
-        project = store.project(info->projectId);
+        project = store.project(document->projectId);
         if (!project)
             return;
         if (project->isVault) {
             dropVault(c, project->id);
             return;
         }
-        for (const KBDocument& d : store.listDocuments(project->id))
-            if (d.id == documentId)
-                document = d;
     } catch (const KBStoreError&) {
         return;
     }
-    if (!document)
-        return;
-    const QString text = documentText(store, *document);
+    const QString text = documentTexts(store, project->id, { *document }).first();
     QList<KBTag> tags;
     std::optional<QString> note;
     try {
-        tags = store.tagsByDocument(project->id).value(documentId);
+        tags = store.documentTags(documentId);
     } catch (const KBStoreError&) {
     }
     try {
-        const QHash<QString, QString> notes = store.notesByDocument(project->id);
-        if (const auto found = notes.constFind(documentId); found != notes.constEnd())
-            note = *found;
+        note = store.note(documentId);
     } catch (const KBStoreError&) {
     }
     write(c, { item(*document, *project, tags, note, text) });
 }
 
-// A whole project: its documents, tags and notes read once, the items written in batches.
-// Returns false when the pass was stopped (the process ends, or indexing was switched off).
+// A whole project: its documents, tags and notes read once, the texts and the items written in
+// batches. Returns false when the pass was stopped (the process ends, or indexing was switched
+// off).
 bool indexWhole(const Context& c, const KBProject& project)
 {
     if (project.isVault) {
@@ -199,17 +256,27 @@ bool indexWhole(const Context& c, const KBProject& project)
         notes = store.notesByDocument(project.id);
     } catch (const KBStoreError&) {
     }
+    // The texts are read a slice of documents at a time, so that only one batch's are held.
+    constexpr qsizetype sliceSize = 64;
     QList<DesktopSearchIndex::Item> batch;
-    for (const KBDocument& document : documents) {
-        if (worker().stopping || !enabledIn(*c.defaults))
-            return false;
-        std::optional<QString> note;
-        if (const auto found = notes.constFind(document.id); found != notes.constEnd())
-            note = *found;
-        batch << item(document, project, tags.value(document.id), note, documentText(store, document));
-        if (batch.size() >= batchSize) {
-            write(c, batch);
-            batch.clear();
+    qsizetype batchText = 0;
+    for (qsizetype start = 0; start < documents.size(); start += sliceSize) {
+        const QList<KBDocument> slice = documents.mid(start, sliceSize);
+        QStringList texts = documentTexts(store, project.id, slice);
+        for (qsizetype i = 0; i < slice.size(); ++i) {
+            if (worker().stopping || !enabledIn(*c.defaults))
+                return false;
+            const KBDocument& document = slice[i];
+            std::optional<QString> note;
+            if (const auto found = notes.constFind(document.id); found != notes.constEnd())
+                note = *found;
+            batch << item(document, project, tags.value(document.id), note, std::move(texts[i]));
+            batchText += batch.last().textContent.size();
+            if (batch.size() >= batchSize || batchText >= textsPerBatch) {
+                write(c, batch);
+                batch.clear();
+                batchText = 0;
+            }
         }
     }
     write(c, batch);
@@ -362,7 +429,7 @@ QString contentType(const KBDocument& document)
 }
 
 DesktopSearchIndex::Item item(const KBDocument& document, const KBProject& project, const QList<KBTag>& tags,
-                              const std::optional<QString>& note, const QString& text)
+                              const std::optional<QString>& note, QString text)
 {
     DesktopSearchIndex::Item i;
     i.id = identifier(document.id);
@@ -375,8 +442,7 @@ DesktopSearchIndex::Item item(const KBDocument& document, const KBProject& proje
         : project.name;
     if (note && !note->isEmpty())
         i.contentDescription += QLatin1Char('\n') + *note;
-    // A text no longer than the limit in UTF-16 units has no more clusters than that either.
-    i.textContent = text.size() <= textLimit ? text : Unicode::graphemePrefix(text, textLimit);
+    i.textContent = textPrefix(std::move(text), textLimit);
     i.keywords << project.name;
     for (const KBTag& tag : tags)
         i.keywords << tag.name;

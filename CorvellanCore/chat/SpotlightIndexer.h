@@ -61,7 +61,7 @@ void waitUntilIdle();
 
 // The index item of a document: pure, from the records the store gives.
 DesktopSearchIndex::Item item(const KBDocument& document, const KBProject& project, const QList<KBTag>& tags,
-                              const std::optional<QString>& note, const QString& text);
+                              const std::optional<QString>& note, QString text);
 // The MIME type of a document's item: plain text for a question-and-answer entry, else the type
 // of its file name, PDF when the name tells none.
 QString contentType(const KBDocument& document);

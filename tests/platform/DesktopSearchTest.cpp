@@ -4,6 +4,7 @@
 // interface description, and the installed program started by dbus-run-session through its
 // D-Bus service file.
 #include "foundation/Paths.h"
+#include "foundation/Stichwortform.h"
 #include "foundation/UserDefaults.h"
 #include "platform/DesktopSearchIndex.h"
 #include "platform/DesktopSearchProvider.h"
@@ -151,6 +152,26 @@ TEST_F(DesktopSearchIndexTest, QueryCharactersAreTextNotSyntax)
         EXPECT_EQ(sorted(found), sorted(c.expected)) << c.terms.join(u'|').toStdString();
     }
     EXPECT_EQ(index.count(), 4);
+}
+
+TEST_F(DesktopSearchIndexTest, UnspacedScriptsAreFoundWhereverTheyStandInALongText)
+{
+    // The writer looks for them by units at U+0E00 and above, in blocks of 256 units.
+    for (char32_t c = 0; c < 0x0E00; ++c)
+        ASSERT_FALSE(Stichwortform::isUnspacedScript(c)) << unsigned(c);
+    const QString kanji = QStringLiteral("\u6f22\u5b57\u6587");                  // 漢字文
+    const QString extensionB = QString::fromUcs4(U"\U00020000\U00020001\U00020002");
+    const QString thai = QStringLiteral("\u0e20\u0e32\u0e29\u0e32");            // ภาษา
+    const struct {
+        qsizetype position;
+        QString run;
+    } cases[] = { { 0, kanji }, { 253, kanji }, { 254, kanji }, { 255, extensionB }, { 256, kanji }, { 511, thai }, { 5000, kanji } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        const QString body = QStringLiteral("x").repeated(c.position) + c.run + QStringLiteral(" tail");
+        index.replace({ item(QStringLiteral("doc:long"), QStringLiteral("P3"), QStringLiteral("Long"), {}, body) });
+        EXPECT_EQ(index.search({ c.run }), QStringList { QStringLiteral("doc:long") });
+    }
 }
 
 TEST_F(DesktopSearchIndexTest, ItemsAreReplacedByIdAndRemovedByIdDomainOrAll)

@@ -140,15 +140,31 @@ TEST(SpotlightIndexerItems, AttributesFollowTheDocumentItsProjectTagsAndNote)
         EXPECT_EQ(i.textContent, u"text");
     }
 
-    // The text is cut after 20,000 user-perceived characters, not UTF-16 units: each "é" here is
-    // an "e" with a combining accent, two units.
+    // The text is cut after 20,000 user-perceived characters, not UTF-16 units, where ICU's rules
+    // of user-perceived characters cut it.
     const QString accented = QStringLiteral("e\u0301");
-    const QString text = accented.repeated(30000);
-    const QString cut = SpotlightIndexer::item(document(QStringLiteral("a.pdf")), household, {}, std::nullopt, text).textContent;
-    EXPECT_EQ(Unicode::graphemeCount(cut), 20000);
-    EXPECT_EQ(cut, accented.repeated(20000));
-    const QString exact = QStringLiteral("x").repeated(20000);
-    EXPECT_EQ(SpotlightIndexer::item(document(QStringLiteral("a.pdf")), household, {}, std::nullopt, exact).textContent, exact);
+    const QString x = QStringLiteral("x");
+    const struct {
+        const char* what;
+        QString text;
+        QString expected;
+    } cuts[] = {
+        { "combining accents", accented.repeated(30000), accented.repeated(20000) },
+        { "exactly the limit", x.repeated(20000), x.repeated(20000) },
+        { "precomposed letters", QStringLiteral("\u00e9").repeated(30000), QStringLiteral("\u00e9").repeated(20000) },
+        { "line ends", QStringLiteral("\r\n").repeated(25000), QStringLiteral("\r\n").repeated(20000) },
+        { "a line end as the last character", x.repeated(19999) + QStringLiteral("\r\ny"), x.repeated(19999) + QStringLiteral("\r\n") },
+        { "a mark on the last character", x.repeated(20000) + QStringLiteral("\u0301y"), x.repeated(20000) + QStringLiteral("\u0301") },
+        { "controls and a soft hyphen", QStringLiteral("a\u00ad\t\r").repeated(6000), QStringLiteral("a\u00ad\t\r").repeated(5000) },
+        { "Hangul after the cut", x.repeated(25000) + QStringLiteral("\u1100\u1161"), x.repeated(20000) },
+        { "Hangul jamo before it", QStringLiteral("\u1100\u1161") + x.repeated(25000), QStringLiteral("\u1100\u1161") + x.repeated(19999) },
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        const QString cut = SpotlightIndexer::item(document(QStringLiteral("a.pdf")), household, {}, std::nullopt, c.text).textContent;
+        EXPECT_EQ(cut, c.expected);
+        EXPECT_EQ(cut, Unicode::graphemePrefix(c.text, 20000));
+    }
 }
 
 TEST(SpotlightIndexerItems, IdentifiersMapBackToDocuments)
@@ -193,6 +209,47 @@ TEST_F(SpotlightIndexerTest, TheOnePassIndexesPlainProjectsFromTheStore)
     SpotlightIndexer::backfillIfNeeded();
     SpotlightIndexer::waitUntilIdle();
     EXPECT_EQ(log.count(QStringLiteral("SPOTLIGHT: backfill done")), 1);
+}
+
+TEST_F(SpotlightIndexerTest, OneDocumentIsIndexedAsThePassIndexesIt)
+{
+    QM_REQUIRE_PYTHON_MODULE("sqlite3");
+    // Beside its note the invoice has a field chunk, an annotation and a second page: only the
+    // pages are its text. The tags come in name order.
+    store.setFieldsChunk(QStringLiteral("D-invoice"), house, QStringLiteral("Invoice 2024"), QStringLiteral("Amount Quixotic"),
+                         KnowledgeBaseTest::vectorFor(3, 4));
+    store.insertChunks(QStringLiteral("D-invoice"), house,
+                       { { 1, std::nullopt, QStringLiteral("Second page Zanzibar"), KnowledgeBaseTest::vectorFor(4, 4) },
+                         { -3, std::nullopt, QStringLiteral("Marked Ultramarine"), KnowledgeBaseTest::vectorFor(5, 4) } },
+                       {});
+    store.setDocumentSource(QStringLiteral("D-photo"), QStringLiteral("/home/user/Pictures/Beach.JPG"), std::nullopt);
+    // Every row of the file as Python's sqlite3 reads it, text columns included.
+    const auto rows = [this] {
+        SpotlightIndexer::waitUntilIdle();
+        const auto read = TestEnvironment::runPython(QStringLiteral(R"PY(
+import sqlite3, sys, json
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+print(json.dumps(db.execute("SELECT i.id, i.domain, i.content_type, i.title, i.display_name, i.description, i.keywords, i.created, "
+                            "i.source_path, f.title, f.description, f.keywords, f.body FROM items i JOIN items_fts f ON f.rowid = i.rowid "
+                            "ORDER BY i.id").fetchall()))
+)PY"), { indexPath });
+        EXPECT_TRUE(read.ok()) << read.standardError.toStdString();
+        return read.standardOutput;
+    };
+    SpotlightIndexer::backfillIfNeeded();
+    const QByteArray fromPass = rows();
+    EXPECT_TRUE(fromPass.contains("Total due Marmalade\\nSecond page Zanzibar")) << fromPass.toStdString();
+    EXPECT_TRUE(fromPass.contains("\"Household\\nBills\\nTax\"")) << fromPass.toStdString();
+    for (const char* notText : { "Quixotic", "Ultramarine" })
+        EXPECT_FALSE(fromPass.contains(notText)) << notText;
+
+    for (const QString& project : { house, travel, vault })
+        SpotlightIndexer::removeProject(project);
+    ASSERT_EQ(rows(), "[]\n");
+    for (const QString& id : { QStringLiteral("D-photo"), QStringLiteral("D-qa"), QStringLiteral("D-invoice"), QStringLiteral("D-secret"),
+                               QStringLiteral("D-none") })
+        SpotlightIndexer::indexDocument(id);
+    EXPECT_EQ(rows(), fromPass);
 }
 
 TEST_F(SpotlightIndexerTest, OnePassRunsAtATimeAndAFailedListingStoresNoFlag)
