@@ -1,13 +1,16 @@
 // The desktop search beside its peers, each measured in the same run on the same data, wall time:
 // - the full indexing pass over 5,000 documents of 20,000 characters in 20 projects (read from a
 //   real knowledge store, written into the index file) against Python's sqlite3 writing the same
-//   rows into the same FTS5 schema in one transaction (goal ≤ 1.5×), while the main thread's event
+//   rows into the same FTS5 schema in one transaction (goal ≤ 1.3×), while the main thread's event
 //   loop is timed by a 2 ms timer (goal: no gap over 50 ms);
-// - indexDocument of one document in a project of 5,000 documents (goal < 20 ms), beside Python
-//   reading that document's rows from the same store and replacing its one row in an FTS5 file;
+// - indexDocument of one document in a project of 5,000 documents whose items are in the index
+//   already (goal median < 10 ms, p95 < 20 ms), beside Python reading that document's rows from the
+//   same store and replacing its one row in a copy of the same index file;
 // - GetInitialResultSet over the session bus (a private dbus-daemon) from the built
 //   quillmark-search-provider on 10,000 items (goal p95 < 50 ms), beside Python running the same
-//   FTS5 statement on the same file.
+//   FTS5 statement on the file.
+// The first two run in rounds (QM_BENCH_ROUNDS, 3 by default), ours and the peer's alternating.
+// The arguments name the parts to run ("pass", "one", "bus"); none runs all three.
 //
 // The stores live in /dev/shm/quillmark-bench-desktop-search (in $TMPDIR where there is no
 // /dev/shm) and are built once; the index files are written afresh by every run.
@@ -35,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -214,19 +218,52 @@ struct IndexerRun {
     UserDefaults defaults;
 };
 
-void fullPass(const QString& storePath)
+// How many rounds the pass and indexDocument run: QM_BENCH_ROUNDS, else three.
+int rounds()
 {
-    IndexerRun run(storePath, QStringLiteral("pass"));
-    const QString& indexPath = run.indexPath;
+    const int asked = qEnvironmentVariableIntValue("QM_BENCH_ROUNDS");
+    return asked > 0 ? asked : 3;
+}
 
+// What a run of the pass measured besides its time.
+struct PassWaits {
+    qint64 longestGapNs = 0;    // between two ticks of the main thread's 2 ms timer
+    qint64 longestSearchNs = 0; // of a search of the index file while the pass writes it
+};
+
+// The one-time pass of the indexer over a store, into the index file at `indexPath`, on the
+// indexer's worker while the main thread's event loop runs and another thread searches the file
+// as the desktop's search does; its wall time in seconds.
+double runPass(const QString& indexPath, PassWaits* waits = nullptr)
+{
     // The main thread's loop, timed while the pass runs on the indexer's worker.
-    qint64 longestGapNs = 0;
+    qint64 gapNs = 0;
     QElapsedTimer sinceTick;
     QTimer tick;
     tick.setInterval(2);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        gapNs = std::max(gapNs, sinceTick.nsecsElapsed());
         sinceTick.start();
+    });
+    // The indexer lets go of an earlier round's index file here (closing a large file takes a
+    // while), not while the loop is timed.
+    SpotlightIndexer::isEnabled();
+    std::atomic<bool> passing { true };
+    qint64 searchNs = 0;
+    std::thread searcher([&] {
+        DesktopSearchIndex reader(indexPath, DesktopSearchIndex::Access::readOnly);
+        std::mt19937 rng(3);
+        while (passing) {
+            QElapsedTimer wall;
+            wall.start();
+            try {
+                reader.search({ vocabulary().draw(rng) }, 50);
+            } catch (const DesktopSearchIndexError& e) {
+                std::fprintf(stderr, "search during the pass: %s\n", qPrintable(e.message()));
+            }
+            searchNs = std::max(searchNs, wall.nsecsElapsed());
+            QThread::msleep(20);
+        }
     });
     QElapsedTimer wall;
     wall.start();
@@ -239,21 +276,46 @@ void fullPass(const QString& storePath)
     });
     QCoreApplication::exec();
     waiter.join();
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
     tick.stop();
-    const double ours = double(wall.nsecsElapsed()) / 1e9;
-    const int items = DesktopSearchIndex(indexPath, DesktopSearchIndex::Access::readOnly).count();
+    passing = false;
+    searcher.join();
+    if (waits)
+        *waits = { gapNs, searchNs };
+    return seconds;
+}
 
-    const QJsonObject peer = python(QString::fromUtf8(writePeer),
-                                    { { QStringLiteral("source"), indexPath },
-                                      { QStringLiteral("target"), benchFolder() + QStringLiteral("/pass-peer.sqlite") },
-                                      { QStringLiteral("schema"), QJsonArray::fromStringList(DesktopSearchIndex::schemaStatements()) } });
-    const double theirs = peer.value(QStringLiteral("seconds")).toDouble();
-    std::printf("full pass: %d items in %.2f s (%.0f documents/s, %.1f MB of text/s); python3 sqlite3 writing the same %d rows: %.2f s; "
-                "ratio %.2f (goal <= 1.5)\n",
-                items, ours, items / ours, double(items) * documentCharacters / ours / 1e6, peer.value(QStringLiteral("rows")).toInt(), theirs,
-                theirs > 0 ? ours / theirs : 0.0);
-    std::printf("full pass: the main thread's longest gap between 2 ms ticks: %.1f ms (goal <= 50)\n", double(longestGapNs) / 1e6);
-    QFile::remove(benchFolder() + QStringLiteral("/pass-peer.sqlite"));
+void fullPass(const QString& storePath)
+{
+    std::vector<double> ratios;
+    PassWaits longest;
+    for (int round = 1; round <= rounds(); ++round) {
+        // A file of its own each round: the indexer keeps its index open by path.
+        IndexerRun run(storePath, QStringLiteral("pass-%1").arg(round));
+        PassWaits waits;
+        const double ours = runPass(run.indexPath, &waits);
+        longest.longestGapNs = std::max(longest.longestGapNs, waits.longestGapNs);
+        longest.longestSearchNs = std::max(longest.longestSearchNs, waits.longestSearchNs);
+        const int items = DesktopSearchIndex(run.indexPath, DesktopSearchIndex::Access::readOnly).count();
+
+        const QJsonObject peer = python(QString::fromUtf8(writePeer),
+                                        { { QStringLiteral("source"), run.indexPath },
+                                          { QStringLiteral("target"), benchFolder() + QStringLiteral("/pass-peer.sqlite") },
+                                          { QStringLiteral("schema"), QJsonArray::fromStringList(DesktopSearchIndex::schemaStatements()) } });
+        const double theirs = peer.value(QStringLiteral("seconds")).toDouble();
+        ratios.push_back(theirs > 0 ? ours / theirs : 0.0);
+        std::printf("full pass, round %d: %d items in %.2f s (%.0f documents/s, %.1f MB of text/s); python3 sqlite3 writing the same "
+                    "%d rows: %.2f s; ratio %.2f\n",
+                    round, items, ours, items / ours, double(items) * documentCharacters / ours / 1e6,
+                    peer.value(QStringLiteral("rows")).toInt(), theirs, ratios.back());
+        std::fflush(stdout);
+        QFile::remove(benchFolder() + QStringLiteral("/pass-peer.sqlite"));
+        QFile::remove(run.indexPath);
+    }
+    std::printf("full pass: median ratio %.2f of %d rounds (goal <= 1.3)\n", median(ratios), int(ratios.size()));
+    std::printf("full pass: the main thread's longest gap between 2 ms ticks: %.1f ms (goal <= 50); the longest search of the file "
+                "meanwhile: %.1f ms\n",
+                double(longest.longestGapNs) / 1e6, double(longest.longestSearchNs) / 1e6);
 }
 
 // ---- One document in a large project --------------------------------------------------------
@@ -262,11 +324,9 @@ const char* const onePeer = R"PY(
 import json, sqlite3, sys, time, os
 job = json.load(sys.stdin)
 store = sqlite3.connect(job["store"])
-if os.path.exists(job["target"]): os.remove(job["target"])
 db = sqlite3.connect(job["target"], isolation_level=None)
 db.execute("PRAGMA secure_delete = ON")
 db.execute("PRAGMA journal_mode = DELETE")
-for s in job["schema"]: db.execute(s)
 times = []
 for doc in job["ids"]:
     start = time.perf_counter()
@@ -290,31 +350,39 @@ print(json.dumps({"median": times[len(times) // 2], "p95": times[min(len(times) 
 void oneDocument(const QString& storePath)
 {
     IndexerRun run(storePath, QStringLiteral("one"));
+    // The project's items are in the index, as they are once the pass has run.
+    runPass(run.indexPath);
+    const QString filled = benchFolder() + QStringLiteral("/one-filled.sqlite");
+    QFile::remove(filled);
+    QFile::copy(run.indexPath, filled);
     std::mt19937 rng(11);
     QStringList ids;
     for (int i = 0; i < 40; ++i)
         ids << QStringLiteral("P00-D%1").arg(int(rng() % bigProjectDocuments), 4, 10, QLatin1Char('0'));
-    // The first call opens the index file; it is not counted.
-    SpotlightIndexer::indexDocument(ids.first());
-    SpotlightIndexer::waitUntilIdle();
-    std::vector<double> times;
-    for (const QString& id : ids) {
-        QElapsedTimer wall;
-        wall.start();
-        SpotlightIndexer::indexDocument(id);
-        SpotlightIndexer::waitUntilIdle();
-        times.push_back(double(wall.nsecsElapsed()) / 1e6);
+    for (int round = 1; round <= rounds(); ++round) {
+        std::vector<double> times;
+        for (const QString& id : ids) {
+            QElapsedTimer wall;
+            wall.start();
+            SpotlightIndexer::indexDocument(id);
+            SpotlightIndexer::waitUntilIdle();
+            times.push_back(double(wall.nsecsElapsed()) / 1e6);
+        }
+        const QString peerFile = benchFolder() + QStringLiteral("/one-peer.sqlite");
+        QFile::remove(peerFile);
+        QFile::copy(filled, peerFile);
+        const QJsonObject peer = python(QString::fromUtf8(onePeer),
+                                        { { QStringLiteral("store"), storePath + QLatin1Char('/') + KnowledgeBaseStore::mainDatabaseName },
+                                          { QStringLiteral("target"), peerFile },
+                                          { QStringLiteral("ids"), QJsonArray::fromStringList(ids) } });
+        std::printf("indexDocument in an indexed project of %d documents, round %d: median %.2f ms, p95 %.2f ms (goal median < 10, "
+                    "p95 < 20); python3 sqlite3 reading the document's rows and replacing its one row: median %.2f ms, p95 %.2f ms\n",
+                    bigProjectDocuments, round, median(times), percentile95(times), peer.value(QStringLiteral("median")).toDouble() * 1000,
+                    peer.value(QStringLiteral("p95")).toDouble() * 1000);
+        std::fflush(stdout);
+        QFile::remove(peerFile);
     }
-    const QJsonObject peer = python(QString::fromUtf8(onePeer),
-                                    { { QStringLiteral("store"), storePath + QLatin1Char('/') + KnowledgeBaseStore::mainDatabaseName },
-                                      { QStringLiteral("target"), benchFolder() + QStringLiteral("/one-peer.sqlite") },
-                                      { QStringLiteral("schema"), QJsonArray::fromStringList(DesktopSearchIndex::schemaStatements()) },
-                                      { QStringLiteral("ids"), QJsonArray::fromStringList(ids) } });
-    std::printf("indexDocument in a project of %d documents: median %.2f ms, p95 %.2f ms (goal < 20); python3 sqlite3 reading the "
-                "document's rows and replacing its one row: median %.2f ms, p95 %.2f ms\n",
-                bigProjectDocuments, median(times), percentile95(times), peer.value(QStringLiteral("median")).toDouble() * 1000,
-                peer.value(QStringLiteral("p95")).toDouble() * 1000);
-    QFile::remove(benchFolder() + QStringLiteral("/one-peer.sqlite"));
+    QFile::remove(filled);
 }
 
 // ---- Searching over the bus -----------------------------------------------------------------
@@ -426,10 +494,15 @@ void searchOverTheBus()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString passStore = buildStore(QStringLiteral("store-20x250"), projects, documentsPerProject, documentCharacters);
-    const QString bigStore = buildStore(QStringLiteral("store-1x5000"), 1, bigProjectDocuments, chunkCharacters);
-    fullPass(passStore);
-    oneDocument(bigStore);
-    searchOverTheBus();
+    // The parts to run, by name ("pass", "one", "bus"); all of them when none is named.
+    QStringList parts = app.arguments().mid(1);
+    if (parts.isEmpty())
+        parts = { QStringLiteral("pass"), QStringLiteral("one"), QStringLiteral("bus") };
+    if (parts.contains(QStringLiteral("pass")))
+        fullPass(buildStore(QStringLiteral("store-20x250"), projects, documentsPerProject, documentCharacters));
+    if (parts.contains(QStringLiteral("one")))
+        oneDocument(buildStore(QStringLiteral("store-1x5000"), 1, bigProjectDocuments, chunkCharacters));
+    if (parts.contains(QStringLiteral("bus")))
+        searchOverTheBus();
     return 0;
 }
