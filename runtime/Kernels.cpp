@@ -11,6 +11,10 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/ThreadPool.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -100,10 +104,12 @@ inline void resizeRows(Int16Rows& in, int64_t T, int64_t cols, int groupSize)
 constexpr int64_t UnpackedBytes = 256 * 1024;
 
 // Weight rows a task of the integer matrix-matrix product takes: 64, or fewer for long rows, so
-// that all of a task's rows fit UnpackedBytes once unpacked (at least 16, two vectors of eight).
-inline int64_t intRowsPerTask(int64_t cols)
+// that all of a task's rows fit UnpackedBytes once unpacked, but at least two vectors of `lanes`
+// rows (on AVX-512 the weights of long rows are then unpacked and multiplied a range at a time).
+inline int64_t intRowsPerTask(int64_t cols, int64_t lanes)
 {
-    return std::clamp<int64_t>(UnpackedBytes / (2 * cols) / 16 * 16, 16, 64);
+    const int64_t step = 2 * lanes;
+    return std::clamp<int64_t>(UnpackedBytes / (2 * cols) / step * step, step, 64);
 }
 
 // Whether the integer kernels take a matrix: 4-bit rows of whole 64-element blocks, in groups of
@@ -114,6 +120,25 @@ inline bool int4Eligible(const MatrixRef& m)
         return false;
     const int g = m.groupSize;
     return g == 32 || (g >= 64 && g % 64 == 0 && ((g / 64) & (g / 64 - 1)) == 0);
+}
+
+// Whether the AVX2 kernels may use AVX-VNNI (the VEX forms of vpdpwssd and vpdpbusd, on Intel's
+// cores from Alder Lake on, which have no AVX-512) where the processor has it: QM_SIMD_LIMIT=AVX2
+// switches it off, so that such a machine measures and tests the plain AVX2 path too.
+inline bool& avxVnniAllowed()
+{
+    static bool allowed = true;
+    return allowed;
+}
+
+inline bool cpuHasAvxVnni()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 1, &a, &b, &c, &d) && ((a >> 4) & 1u);
+#else
+    return false;
+#endif
 }
 
 inline void rowScales(const MatrixRef& m, int64_t row, float* s, float* b)
@@ -263,6 +288,14 @@ void QuantizeInput(const float* x, int64_t n, int groupSize, Int8Input& p)
 #define QM_INT_DOT 0
 #endif
 
+// AVX-512 targets multiply in 512-bit vectors.
+#undef QM_WIDE_INT
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+#define QM_WIDE_INT 1
+#else
+#define QM_WIDE_INT 0
+#endif
+
 bool IntDotTarget() { return QM_INT_DOT != 0; }
 
 #if QM_INT_DOT
@@ -277,12 +310,31 @@ HWY_INLINE __m256i DpBusd(__m256i acc, __m256i a, __m256i b)
 }
 #endif
 
+#if HWY_TARGET == HWY_AVX2
+// The same in its VEX form, for processors with AVX-VNNI; written out, as the AVX2 target's
+// compiler flags do not name AVX-VNNI.
+HWY_INLINE __m256i DpBusdVex(__m256i acc, __m256i a, __m256i b)
+{
+    asm("%{vex%} vpdpbusd %2, %1, %0" : "+x"(acc) : "x"(a), "x"(b));
+    return acc;
+}
+#endif
+
 // The block's integer sum in steps of 1/254 of the input's step, as floats in eight lanes: 254
 // times (the low nibbles (lo) times xe plus the high nibbles (hi) times xo) plus the same sums
 // with the remainders re and ro. Exact: a lane's sums of whole steps stay below 2^14 (eight
 // products of at most 15 * 127), 254 times that below 2^22, so nothing rounds before the float.
+// Vnni: with AVX-VNNI's vpdpbusd (the AVX2 target only).
+template <bool Vnni = false>
 HWY_INLINE __m256 BlockSum(__m256i lo, __m256i hi, __m256i xe, __m256i xo, __m256i re, __m256i ro)
 {
+#if HWY_TARGET == HWY_AVX2
+    if constexpr (Vnni) {
+        const __m256i whole = DpBusdVex(DpBusdVex(_mm256_setzero_si256(), lo, xe), hi, xo);
+        const __m256i rest = DpBusdVex(DpBusdVex(_mm256_setzero_si256(), lo, re), hi, ro);
+        return _mm256_fmadd_ps(_mm256_cvtepi32_ps(whole), _mm256_set1_ps(RemainderSteps), _mm256_cvtepi32_ps(rest));
+    }
+#endif
 #if HWY_TARGET == HWY_AVX3_DL
     const __m256i whole = DpBusd(DpBusd(_mm256_setzero_si256(), lo, xe), hi, xo);
     const __m256i rest = DpBusd(DpBusd(_mm256_setzero_si256(), lo, re), hi, ro);
@@ -344,7 +396,7 @@ inline int GroupShift(int groupSize)
 }
 
 // R rows from r on. Pair: groups of 32, two to a block; otherwise a group spans 1 << shift blocks.
-template <DType S, int R, bool Pair>
+template <DType S, int R, bool Pair, bool Vnni>
 HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r, int shift, float* sd)
 {
     const int64_t groups = m.groupsPerRow();
@@ -394,7 +446,7 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
             const __m256i mask = _mm256_set1_epi8(15);
             const __m256i lo = _mm256_and_si256(w, mask);
             const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(w, 4), mask);
-            const __m256 sum = BlockSum(lo, hi, e, o, e2, o2);
+            const __m256 sum = BlockSum<Vnni>(lo, hi, e, o, e2, o2);
             const float* s = sd + i * groups;
             const __m256 scale = Pair ? _mm256_set_m128(_mm_broadcast_ss(s + 2 * c + 1), _mm_broadcast_ss(s + 2 * c))
                                       : _mm256_broadcast_ss(s + (c >> shift));
@@ -405,17 +457,158 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
         y[r + i] = SumLanes(acc[i]) / RemainderSteps + biasSum[i];
 }
 
-template <DType S, bool Pair>
+#if QM_WIDE_INT
+#if HWY_TARGET == HWY_AVX3_DL
+HWY_INLINE __m512i DpBusd512(__m512i acc, __m512i a, __m512i b)
+{
+    // Written out: the target's compiler flags name AVX-VNNI rather than AVX-512 VNNI.
+    asm("vpdpbusd %2, %1, %0" : "+v"(acc) : "v"(a), "v"(b));
+    return acc;
+}
+#endif
+
+// BlockSum for two blocks side by side: lanes 0 to 7 hold the first block's sums, 8 to 15 the
+// second's.
+HWY_INLINE __m512 BlockSum2(__m512i lo, __m512i hi, __m512i xe, __m512i xo, __m512i re, __m512i ro)
+{
+#if HWY_TARGET == HWY_AVX3_DL
+    const __m512i whole = DpBusd512(DpBusd512(_mm512_setzero_si512(), lo, xe), hi, xo);
+    const __m512i rest = DpBusd512(DpBusd512(_mm512_setzero_si512(), lo, re), hi, ro);
+    return _mm512_fmadd_ps(_mm512_cvtepi32_ps(whole), _mm512_set1_ps(RemainderSteps), _mm512_cvtepi32_ps(rest));
+#else
+    const __m512i whole = _mm512_add_epi16(_mm512_maddubs_epi16(lo, xe), _mm512_maddubs_epi16(hi, xo));
+    const __m512i rest = _mm512_add_epi16(_mm512_maddubs_epi16(lo, re), _mm512_maddubs_epi16(hi, ro));
+    const __m512i sum = _mm512_add_epi32(_mm512_madd_epi16(whole, _mm512_set1_epi16(int16_t(RemainderSteps))), _mm512_madd_epi16(rest, _mm512_set1_epi16(1)));
+    return _mm512_cvtepi32_ps(sum);
+#endif
+}
+
+// Int4Rows in 512-bit vectors, two 32-byte blocks of each row at a time (an odd last block in
+// 256-bit vectors): half the instructions per weight, so that a decoding step on many threads is
+// held by the memory rather than by the cores.
+template <DType S, int R, bool Pair>
+HWY_INLINE void Int4Rows512(const MatrixRef& m, const Int8Input& in, float* y, int64_t r, int shift, float* sd)
+{
+    const int64_t groups = m.groupsPerRow();
+    const int64_t rowBytes = m.rowBytes();
+    const int64_t blocks = rowBytes / 32, doubles = blocks / 2;
+    float biasSum[R];
+    const uint8_t* rows[R];
+    for (int i = 0; i < R; ++i) {
+        const int64_t base = (r + i) * groups;
+        float* s = sd + i * groups;
+        __m512 bias = _mm512_setzero_ps();
+        int64_t g = 0;
+        for (; g + 16 <= groups; g += 16) {
+            _mm512_storeu_ps(s + g, _mm512_mul_ps(_mm512_insertf32x8(_mm512_castps256_ps512(LoadScales8<S>(m.scales, base + g)), LoadScales8<S>(m.scales, base + g + 8), 1),
+                                                  _mm512_loadu_ps(in.dx.data() + g)));
+            bias = _mm512_fmadd_ps(_mm512_insertf32x8(_mm512_castps256_ps512(LoadScales8<S>(m.biases, base + g)), LoadScales8<S>(m.biases, base + g + 8), 1),
+                                   _mm512_loadu_ps(in.gsum.data() + g), bias);
+        }
+        float b = _mm512_reduce_add_ps(bias);
+        for (; g < groups; ++g) {
+            s[g] = LoadScale1<S>(m.scales, base + g) * in.dx[size_t(g)];
+            b += LoadScale1<S>(m.biases, base + g) * in.gsum[size_t(g)];
+        }
+        biasSum[i] = b;
+        rows[i] = m.data + (r + i) * rowBytes;
+    }
+    __m512 acc[R];
+#pragma GCC unroll 4
+    for (int i = 0; i < R; ++i)
+        acc[i] = _mm512_setzero_ps();
+    // Rows fetched ahead as in Int4Rows, R lines for each 64 bytes of these rows.
+    const uintptr_t ahead = uintptr_t(rows[0]) + uintptr_t(R * rowBytes * std::max<int64_t>(1, (4096 + R * rowBytes - 1) / (R * rowBytes)));
+    const __m512i mask = _mm512_set1_epi8(15);
+    // Which of the scales in a 128-bit load each lane takes: groups of 32 hold four to a pair of
+    // blocks, groups of 64 two.
+    const __m512i quarters = _mm512_set_epi32(3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0);
+    const __m512i halves = _mm512_set_epi32(1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (int64_t c = 0; c < doubles; ++c) {
+        for (int l = 0; l < R; ++l)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + uintptr_t((c * R + l) * 64)), _MM_HINT_T0);
+        const __m512i e = _mm512_loadu_si512(in.qe.data() + 64 * c), o = _mm512_loadu_si512(in.qo.data() + 64 * c);
+        const __m512i e2 = _mm512_loadu_si512(in.re.data() + 64 * c), o2 = _mm512_loadu_si512(in.ro.data() + 64 * c);
+#pragma GCC unroll 4
+        for (int i = 0; i < R; ++i) {
+            const __m512i w = _mm512_loadu_si512(rows[i] + 64 * c);
+            const __m512i lo = _mm512_and_si512(w, mask);
+            const __m512i hi = _mm512_and_si512(_mm512_srli_epi16(w, 4), mask);
+            const __m512 sum = BlockSum2(lo, hi, e, o, e2, o2);
+            const float* s = sd + i * groups;
+            __m512 scale;
+            if constexpr (Pair)
+                scale = _mm512_permutexvar_ps(quarters, _mm512_castps128_ps512(_mm_loadu_ps(s + 4 * c)));
+            else if (shift == 0)
+                scale = _mm512_permutexvar_ps(halves, _mm512_castps128_ps512(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(s + 2 * c)))));
+            else
+                scale = _mm512_set1_ps(s[(2 * c) >> shift]);
+            acc[i] = _mm512_fmadd_ps(sum, scale, acc[i]);
+        }
+    }
+    float tail[R];
+    for (int i = 0; i < R; ++i)
+        tail[i] = 0;
+    if (blocks % 2) {
+        const int64_t c = blocks - 1;
+        const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.qe.data()) + c), o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.qo.data()) + c);
+        const __m256i e2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.re.data()) + c), o2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.ro.data()) + c);
+        for (int i = 0; i < R; ++i) {
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]) + c);
+            const __m256i low = _mm256_set1_epi8(15);
+            const __m256 sum = BlockSum(_mm256_and_si256(w, low), _mm256_and_si256(_mm256_srli_epi16(w, 4), low), e, o, e2, o2);
+            const float* s = sd + i * groups;
+            const __m256 scale = Pair ? _mm256_set_m128(_mm_broadcast_ss(s + 2 * c + 1), _mm_broadcast_ss(s + 2 * c)) : _mm256_broadcast_ss(s + (c >> shift));
+            tail[i] = SumLanes(_mm256_mul_ps(sum, scale));
+        }
+    }
+    for (int i = 0; i < R; ++i)
+        y[r + i] = (_mm512_reduce_add_ps(acc[i]) + tail[i]) / RemainderSteps + biasSum[i];
+}
+#endif
+
+template <DType S, bool Pair, bool Vnni>
 void Int4RowRange(const MatrixRef& m, const Int8Input& in, float* y, int64_t r0, int64_t r1)
 {
     const int shift = Pair ? 0 : GroupShift(m.groupSize);
     thread_local std::vector<float> sd;
     sd.resize(size_t(4 * m.groupsPerRow()));
     int64_t r = r0;
+#if QM_WIDE_INT
     for (; r + 4 <= r1; r += 4)
-        Int4Rows<S, 4, Pair>(m, in, y, r, shift, sd.data());
+        Int4Rows512<S, 4, Pair>(m, in, y, r, shift, sd.data());
     for (; r < r1; ++r)
-        Int4Rows<S, 1, Pair>(m, in, y, r, shift, sd.data());
+        Int4Rows512<S, 1, Pair>(m, in, y, r, shift, sd.data());
+#else
+    for (; r + 4 <= r1; r += 4)
+        Int4Rows<S, 4, Pair, Vnni>(m, in, y, r, shift, sd.data());
+    for (; r < r1; ++r)
+        Int4Rows<S, 1, Pair, Vnni>(m, in, y, r, shift, sd.data());
+#endif
+}
+#endif
+
+// Whether this target's integer kernels use AVX-VNNI: on the AVX2 target where the processor
+// has it and QM_SIMD_LIMIT leaves it on.
+bool UseAvxVnni()
+{
+#if HWY_TARGET == HWY_AVX2
+    static const bool has = cpuHasAvxVnni();
+    return has && avxVnniAllowed();
+#else
+    return false;
+#endif
+}
+
+#if QM_INT_DOT
+template <DType S, bool Pair>
+void Int4RowRangeOf(const MatrixRef& m, const Int8Input& in, float* y, int64_t r0, int64_t r1)
+{
+#if HWY_TARGET == HWY_AVX2
+    if (UseAvxVnni())
+        return Int4RowRange<S, Pair, true>(m, in, y, r0, r1);
+#endif
+    Int4RowRange<S, Pair, false>(m, in, y, r0, r1);
 }
 #endif
 
@@ -425,9 +618,9 @@ void MatVecInt4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r
 #if QM_INT_DOT
     const bool pair = m.groupSize == 32;
     switch (m.scaleType) {
-    case DType::BF16: return pair ? Int4RowRange<DType::BF16, true>(m, in, y, r0, r1) : Int4RowRange<DType::BF16, false>(m, in, y, r0, r1);
-    case DType::F16: return pair ? Int4RowRange<DType::F16, true>(m, in, y, r0, r1) : Int4RowRange<DType::F16, false>(m, in, y, r0, r1);
-    default: return pair ? Int4RowRange<DType::F32, true>(m, in, y, r0, r1) : Int4RowRange<DType::F32, false>(m, in, y, r0, r1);
+    case DType::BF16: return pair ? Int4RowRangeOf<DType::BF16, true>(m, in, y, r0, r1) : Int4RowRangeOf<DType::BF16, false>(m, in, y, r0, r1);
+    case DType::F16: return pair ? Int4RowRangeOf<DType::F16, true>(m, in, y, r0, r1) : Int4RowRangeOf<DType::F16, false>(m, in, y, r0, r1);
+    default: return pair ? Int4RowRangeOf<DType::F32, true>(m, in, y, r0, r1) : Int4RowRangeOf<DType::F32, false>(m, in, y, r0, r1);
     }
 #else
     (void)m, (void)in, (void)y, (void)r0, (void)r1;
@@ -476,13 +669,68 @@ void QuantizeRows(const float* x, Int16Rows& in, int64_t t0, int64_t t1)
 }
 
 #if QM_INT_DOT
+// The integer matrix-matrix kernel's vectors: eight 32-bit lanes on AVX2, sixteen on AVX-512,
+// where vpdpwssd (AVX-512 VNNI) fuses vpmaddwd and the 32-bit addition after it, and its 32
+// registers hold twelve input rows' accumulators for two vectors of weight rows.
+#if QM_WIDE_INT
+constexpr int IntLanes = 16;
+constexpr int IntTileInputs = 12;
+using IVec = __m512i;
+using FVec = __m512;
+HWY_INLINE IVec ILoad(const int32_t* p) { return _mm512_loadu_si512(p); }
+HWY_INLINE IVec IZero() { return _mm512_setzero_si512(); }
+HWY_INLINE IVec ISet1(int32_t v) { return _mm512_set1_epi32(v); }
+// acc + the products of the 16-bit pairs of w and x, added pairwise into 32-bit lanes.
+HWY_INLINE IVec PairDot(IVec acc, IVec w, IVec x)
+{
+#if HWY_TARGET == HWY_AVX3_DL
+    // Written out: the target's compiler flags name AVX-VNNI rather than AVX-512 VNNI, so the
+    // intrinsic is not available to it.
+    asm("vpdpwssd %2, %1, %0" : "+v"(acc) : "v"(w), "v"(x));
+    return acc;
+#else
+    return _mm512_add_epi32(acc, _mm512_madd_epi16(w, x));
+#endif
+}
+HWY_INLINE FVec FLoad(const float* p) { return _mm512_loadu_ps(p); }
+HWY_INLINE void FStore(float* p, FVec v) { _mm512_storeu_ps(p, v); }
+HWY_INLINE FVec FSet1(float v) { return _mm512_set1_ps(v); }
+HWY_INLINE FVec FMul(FVec a, FVec b) { return _mm512_mul_ps(a, b); }
+HWY_INLINE FVec FMulAdd(FVec a, FVec b, FVec c) { return _mm512_fmadd_ps(a, b, c); }
+HWY_INLINE FVec IToF(IVec v) { return _mm512_cvtepi32_ps(v); }
+#else
+constexpr int IntLanes = 8;
+// With two vectors of eight weight rows, the twelve integer accumulators of six input rows, the
+// two weight vectors, one broadcast input pair and one product fill AVX2's sixteen registers.
+constexpr int IntTileInputs = 6;
+using IVec = __m256i;
+using FVec = __m256;
+HWY_INLINE IVec ILoad(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+HWY_INLINE IVec IZero() { return _mm256_setzero_si256(); }
+HWY_INLINE IVec ISet1(int32_t v) { return _mm256_set1_epi32(v); }
+HWY_INLINE IVec PairDot(IVec acc, IVec w, IVec x) { return _mm256_add_epi32(acc, _mm256_madd_epi16(w, x)); }
+// The same fused by AVX-VNNI's vpdpwssd (VEX form), written out as the target's flags do not name
+// AVX-VNNI.
+HWY_INLINE IVec PairDotVex(IVec acc, IVec w, IVec x)
+{
+    asm("%{vex%} vpdpwssd %2, %1, %0" : "+x"(acc) : "x"(w), "x"(x));
+    return acc;
+}
+HWY_INLINE FVec FLoad(const float* p) { return _mm256_loadu_ps(p); }
+HWY_INLINE void FStore(float* p, FVec v) { _mm256_storeu_ps(p, v); }
+HWY_INLINE FVec FSet1(float v) { return _mm256_set1_ps(v); }
+HWY_INLINE FVec FMul(FVec a, FVec b) { return _mm256_mul_ps(a, b); }
+HWY_INLINE FVec FMulAdd(FVec a, FVec b, FVec c) { return _mm256_fmadd_ps(a, b, c); }
+HWY_INLINE FVec IToF(IVec v) { return _mm256_cvtepi32_ps(v); }
+#endif
+
 // The weights of eight rows (rows at data, rowBytes apart; rows past `valid` read as zeros),
 // bytes [b0, b0 + count) of each (count a multiple of 16), unpacked for the matrix-matrix kernel:
-// per byte j, that is per pair of elements 2j and 2j + 1, one vector of eight 32-bit lanes, lane
-// l holding row l's weight 2j in its low 16 bits and weight 2j + 1 in its high 16 bits. Sixteen
-// bytes of each row are transposed at a time (a byte matrix of eight rows in three rounds of
-// unpacking), then split into their nibbles and widened.
-void UnpackPairs8(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, int64_t count, int32_t* out)
+// per byte j, that is per pair of elements 2j and 2j + 1, eight 32-bit lanes at out + j * stride,
+// lane l holding row l's weight 2j in its low 16 bits and weight 2j + 1 in its high 16 bits.
+// Sixteen bytes of each row are transposed at a time (a byte matrix of eight rows in three rounds
+// of unpacking), then split into their nibbles and widened.
+void UnpackPairs8(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, int64_t count, int32_t* out, int64_t stride)
 {
     const __m128i low = _mm_set1_epi8(15);
     for (int64_t b = b0; b < b0 + count; b += 16) {
@@ -497,23 +745,26 @@ void UnpackPairs8(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, 
         const __m128i p6 = _mm_unpacklo_epi8(a[6], a[7]), p7 = _mm_unpackhi_epi8(a[6], a[7]);
         const __m128i q[8] = { _mm_unpacklo_epi16(p0, p2), _mm_unpackhi_epi16(p0, p2), _mm_unpacklo_epi16(p1, p3), _mm_unpackhi_epi16(p1, p3),
                                _mm_unpacklo_epi16(p4, p6), _mm_unpackhi_epi16(p4, p6), _mm_unpacklo_epi16(p5, p7), _mm_unpackhi_epi16(p5, p7) };
-        int32_t* o = out + (b - b0) * 8;
+        int32_t* o = out + (b - b0) * stride;
         for (int k = 0; k < 4; ++k) {
             const __m128i lo4 = _mm_unpacklo_epi32(q[k], q[k + 4]), hi4 = _mm_unpackhi_epi32(q[k], q[k + 4]);
             for (int h = 0; h < 2; ++h) {
                 const __m128i c = h ? hi4 : lo4;
                 const __m128i lo = _mm_and_si128(c, low), hi = _mm_and_si128(_mm_srli_epi16(c, 4), low);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + (4 * k + 2 * h) * 8), _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(lo, hi)));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + (4 * k + 2 * h + 1) * 8), _mm256_cvtepu8_epi16(_mm_unpackhi_epi8(lo, hi)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + (4 * k + 2 * h) * stride), _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(lo, hi)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + (4 * k + 2 * h + 1) * stride), _mm256_cvtepu8_epi16(_mm_unpackhi_epi8(lo, hi)));
             }
         }
     }
 }
 
-// Input rows a micro-tile of the integer matrix-matrix product holds at most: with two vectors
-// of eight weight rows, their twelve integer accumulators, the two weight vectors, one broadcast
-// input pair and one product fill AVX2's sixteen registers.
-constexpr int IntTileInputs = 6;
+// The same for one vector of IntLanes rows (lane l of pair j at out + j * IntLanes + l): eight
+// rows at a time.
+void UnpackPairs(const uint8_t* data, int64_t rowBytes, int valid, int64_t b0, int64_t count, int32_t* out)
+{
+    for (int l0 = 0; l0 < IntLanes; l0 += 8)
+        UnpackPairs8(data + l0 * rowBytes, rowBytes, std::max(0, valid - l0), b0, count, out + l0, IntLanes);
+}
 
 // Where a micro-tile finds its input rows: row t's 16-bit elements at x + t * xStride, its run
 // steps at steps + t * stepStride and its group sums at gsum + t * gsumStride.
@@ -524,104 +775,130 @@ struct TileInputs {
     int64_t xStride, stepStride, gsumStride;
 };
 
-// R vectors of eight weight rows (unpacked by UnpackPairs8, vstride lanes apart; w at run c0)
+// R vectors of IntLanes weight rows (unpacked by UnpackPairs, vstride lanes apart; w at run c0)
 // times X input rows, over the runs [c0, c1) of Run elements. Per run, every pair of elements is
-// broadcast and multiplied with vpmaddwd by the same pair of the eight rows, the products added
-// in 32-bit lanes (at most 64 * 15 * 32,767); the run's sum, converted once, times the group's
-// scale times the run's input step is added to the row's float accumulator, and after a group's
-// last run its bias times the group's exact input sum. The accumulators (acc, X rows of
-// accStride floats, eight per weight vector) carry over between calls; the order of the
-// additions is the order of the runs, so no result depends on how rows are split into tasks.
-template <int R, int X, int Run>
+// broadcast and multiplied with vpmaddwd (vpdpwssd) by the same pair of the rows, the products
+// added in 32-bit lanes (at most 64 * 15 * 32,767); the run's sum, converted once, times the
+// group's scale times the run's input step is added to the row's float accumulator, and after a
+// group's last run its bias times the group's exact input sum. The accumulators (acc, X rows of
+// accStride floats, IntLanes per weight vector) carry over between calls; the order of the
+// additions is the order of the runs, and every lane does the same operations on either vector
+// width, so no result depends on how rows are split into tasks or on the instruction set.
+// Vnni: with AVX-VNNI's vpdpwssd in place of vpmaddwd and vpaddd (the AVX2 target only).
+template <int R, int X, int Run, bool Vnni>
 void Int4PairTile(const int32_t* w, int64_t vstride, const TileInputs& in, const float* scales, const float* biases, int64_t groupStride,
                   int64_t c0, int64_t c1, int runsPerGroup, float* acc, int64_t accStride)
 {
-    static_assert(R >= 1 && R <= 2 && X >= 1 && X <= IntTileInputs && (Run == 32 || Run == 64));
+    static_assert(R >= 1 && R <= 2 && X >= 1 && X <= IntTileInputs && X <= 12 && (Run == 32 || Run == 64));
     constexpr int Pairs = Run / 2;
+    constexpr int L = IntLanes;
     // Named accumulators (sT0 and sT1 for input row T and the two weight vectors), so that the
     // compiler keeps them in registers.
-#define QM_INT_INPUTS(F) F(0) F(1) F(2) F(3) F(4) F(5)
-#define QM_DECLARE(t) [[maybe_unused]] __m256i s##t##0, s##t##1;
+#define QM_INT_INPUTS(F) F(0) F(1) F(2) F(3) F(4) F(5) F(6) F(7) F(8) F(9) F(10) F(11)
+#define QM_DECLARE(t) [[maybe_unused]] IVec s##t##0, s##t##1;
 #define QM_ZERO(t)                                                                                                     \
-    s##t##0 = _mm256_setzero_si256();                                                                                  \
-    s##t##1 = _mm256_setzero_si256();
+    if constexpr (X > t) {                                                                                             \
+        s##t##0 = IZero();                                                                                             \
+        s##t##1 = IZero();                                                                                             \
+    }
 #define QM_PAIR(t)                                                                                                     \
     if constexpr (X > t) {                                                                                             \
         int32_t pair;                                                                                                  \
         std::memcpy(&pair, xc + t * in.xStride + 2 * p, 4);                                                            \
-        const __m256i xv = _mm256_set1_epi32(pair);                                                                    \
-        s##t##0 = _mm256_add_epi32(s##t##0, _mm256_madd_epi16(w0, xv));                                               \
+        const IVec xv = ISet1(pair);                                                                                   \
+        s##t##0 = Dot2(s##t##0, w0, xv);                                                                               \
         if constexpr (R > 1)                                                                                           \
-            s##t##1 = _mm256_add_epi32(s##t##1, _mm256_madd_epi16(w1, xv));                                           \
+            s##t##1 = Dot2(s##t##1, w1, xv);                                                                           \
     }
 #define QM_ADD(t, r)                                                                                                   \
     if constexpr (X > t && R > r) {                                                                                    \
-        float* a = acc + t * accStride + r * 8;                                                                        \
-        __m256 v = _mm256_fmadd_ps(_mm256_cvtepi32_ps(s##t##r), _mm256_mul_ps(scale##r, _mm256_set1_ps(stepc[t * in.stepStride])), \
-                                   _mm256_loadu_ps(a));                                                                \
+        float* a = acc + t * accStride + r * L;                                                                        \
+        FVec v = FMulAdd(IToF(s##t##r), FMul(scale##r, FSet1(stepc[t * in.stepStride])), FLoad(a));                   \
         if (groupEnd)                                                                                                  \
-            v = _mm256_fmadd_ps(bias##r, _mm256_set1_ps(in.gsum[t * in.gsumStride + g]), v);                           \
-        _mm256_storeu_ps(a, v);                                                                                        \
+            v = FMulAdd(bias##r, FSet1(in.gsum[t * in.gsumStride + g]), v);                                            \
+        FStore(a, v);                                                                                                  \
     }
 #define QM_ADD_BOTH(t) QM_ADD(t, 0) QM_ADD(t, 1)
+    [[maybe_unused]] const auto Dot2 = [](IVec a, IVec wv, IVec xv) {
+#if !QM_WIDE_INT
+        if constexpr (Vnni)
+            return PairDotVex(a, wv, xv);
+#endif
+        return PairDot(a, wv, xv);
+    };
     QM_INT_INPUTS(QM_DECLARE)
     for (int64_t c = c0; c < c1; ++c) {
-        const int32_t* wc = w + (c - c0) * Pairs * 8;
+        const int32_t* wc = w + (c - c0) * Pairs * L;
         const int16_t* xc = in.x + c * Run;
+#if !QM_WIDE_INT
         if constexpr (R == 2 && X == IntTileInputs) {
-            // The full tile written out: the compiler's own allocation of these sixteen registers
-            // spills accumulators to the stack in the inner loop. One index steps through the
-            // pairs, 4 bytes of each input row and 32 of each weight vector at a time.
+            // The full AVX2 tile written out: the compiler's own allocation of these sixteen
+            // registers spills accumulators to the stack in the inner loop. One index steps
+            // through the pairs, 4 bytes of each input row and 32 of each weight vector at a time.
             const int16_t* xr[6] = { xc, xc + in.xStride, xc + 2 * in.xStride, xc + 3 * in.xStride, xc + 4 * in.xStride, xc + 5 * in.xStride };
             const int32_t* wd = wc + vstride;
             int64_t i = 0;
-            asm volatile(
-#define QM_ROW(addr, a, b)                                                                                             \
+            // With AVX-VNNI, vpdpwssd does the multiply and the addition of a pair in one.
+#define QM_ROW_VNNI(addr, a, b)                                                                                        \
+    "vpbroadcastd " addr ", %%ymm14\n\t"                                                                               \
+    "%{vex%} vpdpwssd %%ymm14, %%ymm12, %[" #a "]\n\t"                                                                   \
+    "%{vex%} vpdpwssd %%ymm14, %%ymm13, %[" #b "]\n\t"
+#define QM_ROW_PLAIN(addr, a, b)                                                                                       \
     "vpbroadcastd " addr ", %%ymm14\n\t"                                                                               \
     "vpmaddwd %%ymm14, %%ymm12, %%ymm15\n\t"                                                                           \
     "vpaddd %%ymm15, %[" #a "], %[" #a "]\n\t"                                                                           \
     "vpmaddwd %%ymm14, %%ymm13, %%ymm15\n\t"                                                                           \
     "vpaddd %%ymm15, %[" #b "], %[" #b "]\n\t"
-                "vpxor %[s00], %[s00], %[s00]\n\t"
-                "vpxor %[s01], %[s01], %[s01]\n\t"
-                "vpxor %[s10], %[s10], %[s10]\n\t"
-                "vpxor %[s11], %[s11], %[s11]\n\t"
-                "vpxor %[s20], %[s20], %[s20]\n\t"
-                "vpxor %[s21], %[s21], %[s21]\n\t"
-                "vpxor %[s30], %[s30], %[s30]\n\t"
-                "vpxor %[s31], %[s31], %[s31]\n\t"
-                "vpxor %[s40], %[s40], %[s40]\n\t"
-                "vpxor %[s41], %[s41], %[s41]\n\t"
-                "vpxor %[s50], %[s50], %[s50]\n\t"
-                "vpxor %[s51], %[s51], %[s51]\n\t"
-                "1:\n\t"
-                "vmovdqu (%[w0],%[i],8), %%ymm12\n\t"
-                "vmovdqu (%[w1],%[i],8), %%ymm13\n\t"
-                QM_ROW("(%[x0],%[i])", s00, s01) QM_ROW("(%[x1],%[i])", s10, s11) QM_ROW("(%[x2],%[i])", s20, s21)
-                QM_ROW("(%[x3],%[i])", s30, s31) QM_ROW("(%[x4],%[i])", s40, s41) QM_ROW("(%[x5],%[i])", s50, s51)
-                "add $4, %[i]\n\t"
-                "cmp %[end], %[i]\n\t"
-                "jne 1b\n\t"
-#undef QM_ROW
-                : [s00] "=&x"(s00), [s01] "=&x"(s01), [s10] "=&x"(s10), [s11] "=&x"(s11), [s20] "=&x"(s20), [s21] "=&x"(s21),
-                  [s30] "=&x"(s30), [s31] "=&x"(s31), [s40] "=&x"(s40), [s41] "=&x"(s41), [s50] "=&x"(s50), [s51] "=&x"(s51), [i] "+r"(i)
-                : [w0] "r"(wc), [w1] "r"(wd), [x0] "r"(xr[0]), [x1] "r"(xr[1]), [x2] "r"(xr[2]), [x3] "r"(xr[3]), [x4] "r"(xr[4]), [x5] "r"(xr[5]),
-                  [end] "i"(Pairs * 4)
-                : "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");
-        } else {
+#define QM_FULL_TILE(QM_ROW)                                                                                           \
+            asm volatile(                                                                                              \
+                "vpxor %[s00], %[s00], %[s00]\n\t"                                                                     \
+                "vpxor %[s01], %[s01], %[s01]\n\t"                                                                     \
+                "vpxor %[s10], %[s10], %[s10]\n\t"                                                                     \
+                "vpxor %[s11], %[s11], %[s11]\n\t"                                                                     \
+                "vpxor %[s20], %[s20], %[s20]\n\t"                                                                     \
+                "vpxor %[s21], %[s21], %[s21]\n\t"                                                                     \
+                "vpxor %[s30], %[s30], %[s30]\n\t"                                                                     \
+                "vpxor %[s31], %[s31], %[s31]\n\t"                                                                     \
+                "vpxor %[s40], %[s40], %[s40]\n\t"                                                                     \
+                "vpxor %[s41], %[s41], %[s41]\n\t"                                                                     \
+                "vpxor %[s50], %[s50], %[s50]\n\t"                                                                     \
+                "vpxor %[s51], %[s51], %[s51]\n\t"                                                                     \
+                "1:\n\t"                                                                                               \
+                "vmovdqu (%[w0],%[i],8), %%ymm12\n\t"                                                                  \
+                "vmovdqu (%[w1],%[i],8), %%ymm13\n\t"                                                                  \
+                QM_ROW("(%[x0],%[i])", s00, s01) QM_ROW("(%[x1],%[i])", s10, s11) QM_ROW("(%[x2],%[i])", s20, s21)     \
+                QM_ROW("(%[x3],%[i])", s30, s31) QM_ROW("(%[x4],%[i])", s40, s41) QM_ROW("(%[x5],%[i])", s50, s51)     \
+                "add $4, %[i]\n\t"                                                                                     \
+                "cmp %[end], %[i]\n\t"                                                                                 \
+                "jne 1b\n\t"                                                                                           \
+                : [s00] "=&x"(s00), [s01] "=&x"(s01), [s10] "=&x"(s10), [s11] "=&x"(s11), [s20] "=&x"(s20), [s21] "=&x"(s21), \
+                  [s30] "=&x"(s30), [s31] "=&x"(s31), [s40] "=&x"(s40), [s41] "=&x"(s41), [s50] "=&x"(s50), [s51] "=&x"(s51), [i] "+r"(i) \
+                : [w0] "r"(wc), [w1] "r"(wd), [x0] "r"(xr[0]), [x1] "r"(xr[1]), [x2] "r"(xr[2]), [x3] "r"(xr[3]), [x4] "r"(xr[4]), [x5] "r"(xr[5]), \
+                  [end] "i"(Pairs * 4)                                                                                 \
+                : "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory")
+            if constexpr (Vnni)
+                QM_FULL_TILE(QM_ROW_VNNI);
+            else
+                QM_FULL_TILE(QM_ROW_PLAIN);
+#undef QM_FULL_TILE
+#undef QM_ROW_VNNI
+#undef QM_ROW_PLAIN
+        } else
+#endif
+        {
             QM_INT_INPUTS(QM_ZERO)
             for (int p = 0; p < Pairs; ++p) {
-                const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wc + p * 8));
-                [[maybe_unused]] const __m256i w1 = R > 1 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wc + vstride + p * 8)) : w0;
+                const IVec w0 = ILoad(wc + p * L);
+                [[maybe_unused]] const IVec w1 = R > 1 ? ILoad(wc + vstride + p * L) : w0;
                 QM_INT_INPUTS(QM_PAIR)
             }
         }
         const int64_t g = c / runsPerGroup;
         const bool groupEnd = (c + 1) % runsPerGroup == 0;
         const float* stepc = in.steps + c;
-        const __m256 scale0 = _mm256_loadu_ps(scales + g * 8), bias0 = _mm256_loadu_ps(biases + g * 8);
-        [[maybe_unused]] const __m256 scale1 = R > 1 ? _mm256_loadu_ps(scales + groupStride + g * 8) : scale0;
-        [[maybe_unused]] const __m256 bias1 = R > 1 ? _mm256_loadu_ps(biases + groupStride + g * 8) : bias0;
+        const FVec scale0 = FLoad(scales + g * L), bias0 = FLoad(biases + g * L);
+        [[maybe_unused]] const FVec scale1 = R > 1 ? FLoad(scales + groupStride + g * L) : scale0;
+        [[maybe_unused]] const FVec bias1 = R > 1 ? FLoad(biases + groupStride + g * L) : bias0;
         QM_INT_INPUTS(QM_ADD_BOTH)
     }
 #undef QM_INT_INPUTS
@@ -635,55 +912,55 @@ void Int4PairTile(const int32_t* w, int64_t vstride, const TileInputs& in, const
 using Int4PairTileFn = void (*)(const int32_t*, int64_t, const TileInputs&, const float*, const float*, int64_t, int64_t, int64_t, int, float*,
                                 int64_t);
 
-template <int R, int Run, size_t... X>
+template <int R, int Run, bool Vnni, size_t... X>
 constexpr std::array<Int4PairTileFn, sizeof...(X)> Int4PairTiles(std::index_sequence<X...>)
 {
-    return { &Int4PairTile<R, int(X) + 1, Run>... };
+    return { &Int4PairTile<R, int(X) + 1, Run, Vnni>... };
 }
 
 // Weight rows [r0, r1) times input rows [t0, t1), into y[t][m.rows]. The rows' weights are
 // unpacked a range of runs at a time (all of a row's runs where they fit UnpackedBytes), and
-// every six input rows meet them, two vectors of eight rows at a time. With one range, six input
-// rows' results are complete after their tile and go straight to y; with more, every result
-// stays in a float accumulator until the last range.
-template <DType S, int Run>
+// every IntTileInputs input rows meet them, two vectors of rows at a time. With one range, a
+// tile's results are complete after it and go straight to y; with more, every result stays in a
+// float accumulator until the last range.
+template <DType S, int Run, bool Vnni>
 void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0, int64_t t1, int64_t r0, int64_t r1)
 {
-    static constexpr std::array<Int4PairTileFn, IntTileInputs> one = Int4PairTiles<1, Run>(std::make_index_sequence<IntTileInputs>());
-    static constexpr std::array<Int4PairTileFn, IntTileInputs> two = Int4PairTiles<2, Run>(std::make_index_sequence<IntTileInputs>());
-    constexpr int64_t Pairs = Run / 2;
-    const int64_t groups = m.groupsPerRow(), rowBytes = m.rowBytes(), nr = r1 - r0, vecs = (nr + 7) / 8, padded = vecs * 8;
+    static constexpr std::array<Int4PairTileFn, IntTileInputs> one = Int4PairTiles<1, Run, Vnni>(std::make_index_sequence<IntTileInputs>());
+    static constexpr std::array<Int4PairTileFn, IntTileInputs> two = Int4PairTiles<2, Run, Vnni>(std::make_index_sequence<IntTileInputs>());
+    constexpr int64_t Pairs = Run / 2, L = IntLanes;
+    const int64_t groups = m.groupsPerRow(), rowBytes = m.rowBytes(), nr = r1 - r0, vecs = (nr + L - 1) / L, padded = vecs * L;
     const int runsPerGroup = int(m.groupSize / Run);
-    const int64_t runs = m.cols / Run, runBytes = vecs * Pairs * 32;
+    const int64_t runs = m.cols / Run, runBytes = vecs * Pairs * L * 4;
     // Ranges of whole groups, as even as they come.
     const int64_t fit = std::max<int64_t>(runsPerGroup, UnpackedBytes / runBytes / runsPerGroup * runsPerGroup);
     const int64_t ranges = (runs + fit - 1) / fit;
     const int64_t span = ((runs + ranges - 1) / ranges + runsPerGroup - 1) / runsPerGroup * runsPerGroup;
-    const int64_t groupStride = groups * 8;
+    const int64_t groupStride = groups * L;
     const bool whole = ranges == 1;
     thread_local std::vector<int32_t> unpacked;
     thread_local std::vector<float> scales, biases, acc;
-    unpacked.resize(size_t(vecs * span * Pairs * 8));
+    unpacked.resize(size_t(vecs * span * Pairs * L));
     scales.resize(size_t(vecs * groupStride));
     biases.resize(size_t(vecs * groupStride));
     if (whole)
         acc.resize(size_t(IntTileInputs * padded));
     else
         acc.assign(size_t((t1 - t0) * padded), 0.0f);
-    // Scales and biases as floats, per vector of eight rows and group, eight rows side by side.
+    // Scales and biases as floats, per vector of rows and group, the vector's rows side by side.
     for (int64_t v = 0; v < vecs; ++v)
         for (int64_t g = 0; g < groups; ++g)
-            for (int l = 0; l < 8; ++l) {
-                const int64_t r = r0 + v * 8 + l;
-                const size_t i = size_t(v * groupStride + g * 8 + l);
+            for (int l = 0; l < L; ++l) {
+                const int64_t r = r0 + v * L + l;
+                const size_t i = size_t(v * groupStride + g * L + l);
                 scales[i] = r < r1 ? LoadScale1<S>(m.scales, r * groups + g) : 0.0f;
                 biases[i] = r < r1 ? LoadScale1<S>(m.biases, r * groups + g) : 0.0f;
             }
     for (int64_t c0 = 0; c0 < runs; c0 += span) {
-        const int64_t c1 = std::min(runs, c0 + span), vstride = (c1 - c0) * Pairs * 8;
+        const int64_t c1 = std::min(runs, c0 + span), vstride = (c1 - c0) * Pairs * L;
         for (int64_t v = 0; v < vecs; ++v)
-            UnpackPairs8(m.data + (r0 + v * 8) * rowBytes, rowBytes, int(std::min<int64_t>(8, r1 - r0 - v * 8)), c0 * Pairs, (c1 - c0) * Pairs,
-                         unpacked.data() + v * vstride);
+            UnpackPairs(m.data + (r0 + v * L) * rowBytes, rowBytes, int(std::min<int64_t>(L, r1 - r0 - v * L)), c0 * Pairs, (c1 - c0) * Pairs,
+                        unpacked.data() + v * vstride);
         for (int64_t tq = t0; tq < t1; tq += IntTileInputs) {
             const int nt = int(std::min<int64_t>(IntTileInputs, t1 - tq));
             const TileInputs rows { in.x.data() + tq * m.cols, in.steps.data() + tq * runs, in.gsum.data() + tq * groups, m.cols, runs, groups };
@@ -693,7 +970,7 @@ void GemmInt4Range(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0
             for (int64_t v = 0; v < vecs; v += 2) {
                 const auto& tiles = v + 1 < vecs ? two : one;
                 tiles[size_t(nt - 1)](unpacked.data() + v * vstride, vstride, rows, scales.data() + v * groupStride, biases.data() + v * groupStride,
-                                      groupStride, c0, c1, runsPerGroup, a + v * 8, padded);
+                                      groupStride, c0, c1, runsPerGroup, a + v * L, padded);
             }
             if (whole)
                 for (int t = 0; t < nt; ++t)
@@ -712,13 +989,32 @@ void GemmInt4Rows(const MatrixRef& m, const Int16Rows& in, float* y, int64_t t0,
 {
 #if QM_INT_DOT
     const bool shortRuns = in.run == 32;
+#if HWY_TARGET == HWY_AVX2
+    if (UseAvxVnni()) {
+        switch (m.scaleType) {
+        case DType::BF16: return shortRuns ? GemmInt4Range<DType::BF16, 32, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::BF16, 64, true>(m, in, y, t0, t1, r0, r1);
+        case DType::F16: return shortRuns ? GemmInt4Range<DType::F16, 32, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F16, 64, true>(m, in, y, t0, t1, r0, r1);
+        default: return shortRuns ? GemmInt4Range<DType::F32, 32, true>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F32, 64, true>(m, in, y, t0, t1, r0, r1);
+        }
+    }
+#endif
     switch (m.scaleType) {
-    case DType::BF16: return shortRuns ? GemmInt4Range<DType::BF16, 32>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::BF16, 64>(m, in, y, t0, t1, r0, r1);
-    case DType::F16: return shortRuns ? GemmInt4Range<DType::F16, 32>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F16, 64>(m, in, y, t0, t1, r0, r1);
-    default: return shortRuns ? GemmInt4Range<DType::F32, 32>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F32, 64>(m, in, y, t0, t1, r0, r1);
+    case DType::BF16: return shortRuns ? GemmInt4Range<DType::BF16, 32, false>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::BF16, 64, false>(m, in, y, t0, t1, r0, r1);
+    case DType::F16: return shortRuns ? GemmInt4Range<DType::F16, 32, false>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F16, 64, false>(m, in, y, t0, t1, r0, r1);
+    default: return shortRuns ? GemmInt4Range<DType::F32, 32, false>(m, in, y, t0, t1, r0, r1) : GemmInt4Range<DType::F32, 64, false>(m, in, y, t0, t1, r0, r1);
     }
 #else
     (void)m, (void)in, (void)y, (void)t0, (void)t1, (void)r0, (void)r1;
+#endif
+}
+
+// Weight rows to a vector of the integer matrix-matrix kernel on this target.
+int64_t IntRowLanes()
+{
+#if QM_INT_DOT
+    return IntLanes;
+#else
+    return 8;
 #endif
 }
 
@@ -1154,6 +1450,8 @@ HWY_EXPORT(MatVecInt4Rows);
 HWY_EXPORT(QuantizeInput);
 HWY_EXPORT(QuantizeRows);
 HWY_EXPORT(GemmInt4Rows);
+HWY_EXPORT(IntRowLanes);
+HWY_EXPORT(UseAvxVnni);
 HWY_EXPORT(Dot);
 HWY_EXPORT(DotF16);
 HWY_EXPORT(Axpy);
@@ -1301,9 +1599,10 @@ void MatrixRef::rowToFloat(int64_t row, int64_t k0, int64_t k1, float* out) cons
 namespace {
 
 // QM_SIMD_LIMIT names the widest instruction set the kernels may choose (a Highway target name
-// such as "AVX2" or "SSE4", in any case): the wider targets are switched off for the whole process
-// before the first kernel runs, so that one machine measures and tests the narrower paths too (the
-// AVX2 path on a processor with AVX-512). An unknown name is reported once and changes nothing.
+// such as "AVX2" or "SSE4", in any case, or "AVX2_VNNI": AVX2 with AVX-VNNI where the processor has
+// it): the wider targets are switched off for the whole process before the first kernel runs, so
+// that one machine measures and tests the narrower paths too (the AVX2 path on a processor with
+// AVX-512). An unknown name is reported once and changes nothing.
 const bool g_simdLimit = [] {
     const char* limit = std::getenv("QM_SIMD_LIMIT");
     if (!limit || !*limit)
@@ -1311,12 +1610,16 @@ const bool g_simdLimit = [] {
     std::string wanted(limit);
     for (char& c : wanted)
         c = char(std::toupper(static_cast<unsigned char>(c)));
+    const bool vnni = wanted == "AVX2_VNNI";
+    if (vnni)
+        wanted = "AVX2";
     for (int bit = 0; bit < 63; ++bit) {
         const int64_t target = int64_t(1) << bit;
         const char* name = hwy::TargetName(target);
         if (name && wanted == name) {
             // Better targets have lower bits.
             hwy::DisableTargets(target - 1);
+            qmk_common::avxVnniAllowed() = vnni;
             return true;
         }
     }
@@ -1330,7 +1633,8 @@ namespace Kernels {
 
 const char* targetName()
 {
-    return HWY_DYNAMIC_DISPATCH(qmk::TargetName)();
+    const char* name = HWY_DYNAMIC_DISPATCH(qmk::TargetName)();
+    return HWY_DYNAMIC_DISPATCH(qmk::UseAvxVnni)() ? "AVX2_VNNI" : name;
 }
 
 namespace {
@@ -1532,6 +1836,7 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
         pool.parallelRanges(T, std::max<int64_t>(1, T / (4 * threads)),
                             [&](int64_t t0, int64_t t1) { HWY_DYNAMIC_DISPATCH(qmk::QuantizeRows)(x, in, t0, t1); });
     const int64_t NR = 2 * lanes;
+    const int64_t intLanes = HWY_DYNAMIC_DISPATCH(qmk::IntRowLanes)();
     int64_t totalPanels = 0;
     for (int i = 0; i < count; ++i)
         totalPanels += (products[i].matrix->rows + NR - 1) / NR;
@@ -1539,7 +1844,7 @@ void multiply(const Product* products, int count, const float* x, int64_t T, Thr
     const int64_t perTask = totalPanels >= qmk_common::PanelsPerTask * 2 * threads ? qmk_common::PanelsPerTask : 1;
     for (int i = 0; i < count; ++i) {
         const MatrixRef& m = *products[i].matrix;
-        const int64_t rowsPerTask = source[size_t(i)] >= 0 ? qmk_common::intRowsPerTask(m.cols) : perTask * NR;
+        const int64_t rowsPerTask = source[size_t(i)] >= 0 ? qmk_common::intRowsPerTask(m.cols, intLanes) : perTask * NR;
         for (int64_t r = 0; r < m.rows; r += rowsPerTask)
             tasks.push_back({ i, r, std::min(m.rows, r + rowsPerTask) });
     }

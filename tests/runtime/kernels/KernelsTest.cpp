@@ -280,8 +280,9 @@ TEST(Multiply, MatchesThePlainProductOverOddShapesAndEveryWeightFormat)
     // Every instruction set this machine runs (the vector width sets the tile sizes).
     for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
         hwy::SetSupportedTargetsForTest(target);
-        SCOPED_TRACE(hwy::TargetName(target));
-        ASSERT_STREQ(hwy::TargetName(target), Kernels::targetName());
+        SCOPED_TRACE(Kernels::targetName());
+        // The AVX2 target names AVX-VNNI beside it where it uses it ("AVX2_VNNI").
+        ASSERT_EQ(0u, std::string(Kernels::targetName()).rfind(hwy::TargetName(target), 0));
         checkAgainstPlainProducts();
     }
     hwy::SetSupportedTargetsForTest(0);
