@@ -150,17 +150,20 @@ std::vector<double> promptRounding(const MatrixRef& m, const std::vector<float>&
 {
     std::vector<double> bound(size_t(T * m.rows), 0.0);
     const int64_t groups = m.groupsPerRow(), run = m.groupSize == 32 ? 32 : 64;
+    std::vector<double> amax(size_t(m.cols / run));
     for (int64_t t = 0; t < T; ++t) {
         const float* v = x.data() + t * m.cols;
+        for (int64_t l = 0; l < m.cols / run; ++l) {
+            amax[size_t(l)] = 0;
+            for (int64_t i = l * run; i < l * run + run; ++i)
+                amax[size_t(l)] = std::max(amax[size_t(l)], double(std::fabs(v[i])));
+        }
         for (int64_t r = 0; r < m.rows; ++r) {
             const uint8_t* row = m.data + r * m.rowBytes();
             double sum = 0;
             for (int64_t k = 0; k < m.cols; ++k) {
-                double amax = 0;
-                for (int64_t i = k / run * run; i < k / run * run + run; ++i)
-                    amax = std::max(amax, double(std::fabs(v[i])));
                 const int w = (k & 1) ? row[k / 2] >> 4 : row[k / 2] & 15;
-                sum += std::fabs(storedScale(m, m.scales, r * groups + k / m.groupSize) * w) * amax / 32767 / 2;
+                sum += std::fabs(storedScale(m, m.scales, r * groups + k / m.groupSize) * w) * amax[size_t(k / run)] / 32767 / 2;
             }
             bound[size_t(t * m.rows + r)] = sum;
         }
@@ -307,6 +310,34 @@ TEST(Multiply, TheIntegerPathTakesFourBitRowsOnX86WithAvx2AndAbove)
             const OwnedMatrix m = quantized(2, c.cols, c.bits, c.groupSize, DType::BF16, rng);
             const bool expected = x86Int && c.integer;
             EXPECT_EQ(expected, Kernels::integerProduct(m.ref)) << name << " bits " << c.bits << " group " << c.groupSize << " cols " << c.cols;
+        }
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+TEST(Multiply, PromptProductsGiveTheSameBitsOnEveryIntegerInstructionSet)
+{
+    // Integer run sums are exact and every output then takes the same float operations in the same
+    // order, whatever the vector width: AVX2 and AVX-512 prompts give the same logits.
+    std::mt19937 rng(5);
+    ThreadPool pool(3);
+    for (const int groupSize : { 32, 128 }) {
+        const OwnedMatrix m = quantized(70, 1152, 4, groupSize, DType::BF16, rng);
+        const std::vector<float> x = input(13, 1152, rng);
+        std::vector<float> first;
+        std::string firstName;
+        for (const int64_t target : hwy::SupportedAndGeneratedTargets()) {
+            hwy::SetSupportedTargetsForTest(target);
+            if (!Kernels::integerProduct(m.ref))
+                continue;
+            std::vector<float> y(size_t(13 * 70));
+            Kernels::multiply(m.ref, x.data(), 13, y.data(), pool);
+            if (first.empty()) {
+                first = y;
+                firstName = Kernels::targetName();
+                continue;
+            }
+            EXPECT_EQ(0, std::memcmp(first.data(), y.data(), y.size() * 4)) << Kernels::targetName() << " against " << firstName << ", group " << groupSize;
         }
     }
     hwy::SetSupportedTargetsForTest(0);
