@@ -131,6 +131,13 @@ inline bool& avxVnniAllowed()
     return allowed;
 }
 
+// A test's choice that overrides both (0: none, 1: off, 2: on even without the processor's support).
+inline int& avxVnniForTest()
+{
+    static int mode = 0;
+    return mode;
+}
+
 inline bool cpuHasAvxVnni()
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -594,6 +601,8 @@ bool UseAvxVnni()
 {
 #if HWY_TARGET == HWY_AVX2
     static const bool has = cpuHasAvxVnni();
+    if (const int test = avxVnniForTest())
+        return test == 2;
     return has && avxVnniAllowed();
 #else
     return false;
@@ -1630,6 +1639,11 @@ const bool g_simdLimit = [] {
 } // namespace
 
 namespace Kernels {
+
+void setAvxVnniForTest(AvxVnniTest mode)
+{
+    qmk_common::avxVnniForTest() = int(mode);
+}
 
 const char* targetName()
 {

@@ -48,8 +48,15 @@ struct Product {
 
 namespace Kernels {
 
-// Names the SIMD instruction set chosen at run time ("AVX3", "AVX2", ...).
+// Names the SIMD instruction set chosen at run time ("AVX3", "AVX2", "AVX2_VNNI" for AVX2 with
+// AVX-VNNI, ...).
 const char* targetName();
+
+// For tests: whether the AVX2 kernels use AVX-VNNI's instructions, decided by the processor and
+// QM_SIMD_LIMIT (automatic), or off, or on even where the processor lacks them (the test then
+// supplies those instructions itself).
+enum class AvxVnniTest { automatic = 0, off = 1, on = 2 };
+void setAvxVnniForTest(AvxVnniTest mode);
 
 // Multiplies T input rows x[T][cols] (shared by all products, which have the same cols) by
 // every matrix; results go to each product's y as [T][rows]. One input row takes the

@@ -7,9 +7,17 @@
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <random>
+
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <csignal>
+#include <ucontext.h>
+#include <unistd.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -414,6 +422,127 @@ TEST(Multiply, BatchedProductsGiveTheSameBitsWhateverTheThreadCount)
         }
     }
 }
+
+#if defined(__x86_64__)
+namespace {
+
+// AVX-VNNI's vpdpwssd and vpdpbusd (VEX.256.66.0F38.W0 52 and 50, register operands only, as the
+// kernels write them) carried out in software on a processor without them: the illegal-instruction
+// signal's handler reads the operands from the interrupted thread's saved registers (the signal
+// frame holds them in the XSAVE layout: the low halves in the legacy area, the high halves of the
+// 256-bit registers from byte 576 on), writes the sum back and steps over the instruction.
+std::atomic<int64_t> g_emulated { 0 };
+
+void emulateVnni(int, siginfo_t*, void* context)
+{
+    auto* uc = static_cast<ucontext_t*>(context);
+    const uint8_t* ip = reinterpret_cast<const uint8_t*>(uc->uc_mcontext.gregs[REG_RIP]);
+    const uint8_t b1 = ip[1], b2 = ip[2], opcode = ip[3], modrm = ip[4];
+    auto* fx = reinterpret_cast<uint8_t*>(uc->uc_mcontext.fpregs);
+    uint32_t magic = 0;
+    std::memcpy(&magic, fx + 464, 4);
+    // Anything else is a real fault: the default action then ends the test with SIGILL.
+    if (ip[0] != 0xc4 || (b1 & 0x1f) != 2 || (b2 & 0x87) != 0x05 || (opcode != 0x52 && opcode != 0x50) || (modrm >> 6) != 3 || magic != 0x46505853u) {
+        char text[128];
+        const int n = std::snprintf(text, sizeof text, "not an AVX-VNNI instruction: %02x %02x %02x %02x %02x, state %08x\n", ip[0], b1, b2, opcode, modrm, magic);
+        [[maybe_unused]] const ssize_t written = write(2, text, size_t(n));
+        signal(SIGILL, SIG_DFL);
+        return;
+    }
+    const int dst = ((modrm >> 3) & 7) | ((b1 & 0x80) ? 0 : 8);
+    const int src1 = (~b2 >> 3) & 15;
+    const int src2 = (modrm & 7) | ((b1 & 0x20) ? 0 : 8);
+    auto lanes = [&](int reg, int32_t* out) {
+        std::memcpy(out, fx + 160 + 16 * reg, 16);
+        std::memcpy(out + 4, fx + 576 + 16 * reg, 16);
+    };
+    int32_t a[8], x[8], y[8];
+    lanes(dst, a);
+    lanes(src1, x);
+    lanes(src2, y);
+    for (int l = 0; l < 8; ++l) {
+        int64_t sum = a[l];
+        if (opcode == 0x52) {
+            int16_t p[2], q[2];
+            std::memcpy(p, x + l, 4);
+            std::memcpy(q, y + l, 4);
+            sum += int32_t(p[0]) * q[0] + int32_t(p[1]) * q[1];
+        } else {
+            uint8_t p[4];
+            int8_t q[4];
+            std::memcpy(p, x + l, 4);
+            std::memcpy(q, y + l, 4);
+            for (int k = 0; k < 4; ++k)
+                sum += int32_t(p[k]) * q[k];
+        }
+        a[l] = int32_t(uint32_t(sum));
+    }
+    std::memcpy(fx + 160 + 16 * dst, a, 16);
+    std::memcpy(fx + 576 + 16 * dst, a + 4, 16);
+    uc->uc_mcontext.gregs[REG_RIP] += 5;
+    ++g_emulated;
+}
+
+bool hasAvxVnni()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 1, &a, &b, &c, &d) && ((a >> 4) & 1u);
+}
+
+} // namespace
+
+TEST(Multiply, AvxVnniKernelsGiveTheBitsOfThePlainAvx2Kernels)
+{
+    bool avx2 = false;
+    for (const int64_t target : hwy::SupportedAndGeneratedTargets())
+        avx2 = avx2 || target == HWY_AVX2;
+    if (!avx2)
+        GTEST_SKIP() << "AVX-VNNI is used by the AVX2 kernels, which this processor does not run";
+    hwy::SetSupportedTargetsForTest(HWY_AVX2);
+    // Where the processor lacks AVX-VNNI, the test supplies its two instructions.
+    const bool emulated = !hasAvxVnni();
+    struct sigaction action {}, previous {};
+    if (emulated) {
+        action.sa_sigaction = emulateVnni;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGILL, &action, &previous);
+    }
+    // Prompt products of full tiles (two vectors of eight rows by six input rows) and of narrower
+    // ones, and one-row products with a pair of groups to a block, a group to a block and groups
+    // spanning blocks, for each scale type: integer sums are exact, so both give the same bits.
+    const struct {
+        int64_t rows, cols;
+        int groupSize;
+        DType type;
+    } cases[] = { { 40, 640, 64, DType::BF16 }, { 21, 320, 32, DType::F16 }, { 19, 512, 128, DType::F32 } };
+    ThreadPool pool(2);
+    std::mt19937 rng(17);
+    for (const auto& c : cases) {
+        const OwnedMatrix m = quantized(c.rows, c.cols, 4, c.groupSize, c.type, rng);
+        const std::vector<float> x = input(13, c.cols, rng);
+        std::vector<float> y[2], y1[2];
+        for (int vnni = 0; vnni < 2; ++vnni) {
+            Kernels::setAvxVnniForTest(vnni ? Kernels::AvxVnniTest::on : Kernels::AvxVnniTest::off);
+            EXPECT_STREQ(vnni ? "AVX2_VNNI" : "AVX2", Kernels::targetName());
+            y[vnni].resize(size_t(13 * c.rows));
+            y1[vnni].resize(size_t(c.rows));
+            const int64_t before = g_emulated;
+            Kernels::multiply(m.ref, x.data(), 13, y[vnni].data(), pool);
+            Kernels::multiply(m.ref, x.data(), 1, y1[vnni].data(), pool);
+            if (emulated) {
+                EXPECT_EQ(vnni != 0, g_emulated > before) << "AVX-VNNI instructions ran: " << g_emulated - before;
+            }
+        }
+        EXPECT_EQ(0, std::memcmp(y[0].data(), y[1].data(), y[0].size() * 4)) << "prompt, group " << c.groupSize;
+        EXPECT_EQ(0, std::memcmp(y1[0].data(), y1[1].data(), y1[0].size() * 4)) << "one row, group " << c.groupSize;
+    }
+    Kernels::setAvxVnniForTest(Kernels::AvxVnniTest::automatic);
+    if (emulated)
+        sigaction(SIGILL, &previous, nullptr);
+    hwy::SetSupportedTargetsForTest(0);
+}
+#endif
 
 // Runs only as the child of SimdLimit.TheNamedInstructionSetIsTheWidestTheKernelsChoose.
 TEST(SimdLimitChild, ChoosesNoTargetWiderThanTheLimit)
