@@ -402,6 +402,26 @@ inline int GroupShift(int groupSize)
     return shift;
 }
 
+// One row's scales times the input's steps, into s[groups], and the sum of its biases times the
+// input's exact group sums, which the row's result adds at the end.
+template <DType S>
+HWY_INLINE float RowScales(const MatrixRef& m, const Int8Input& in, int64_t row, float* s)
+{
+    const int64_t groups = m.groupsPerRow(), base = row * groups;
+    __m256 bias = _mm256_setzero_ps();
+    int64_t g = 0;
+    for (; g + 8 <= groups; g += 8) {
+        _mm256_storeu_ps(s + g, _mm256_mul_ps(LoadScales8<S>(m.scales, base + g), _mm256_loadu_ps(in.dx.data() + g)));
+        bias = _mm256_fmadd_ps(LoadScales8<S>(m.biases, base + g), _mm256_loadu_ps(in.gsum.data() + g), bias);
+    }
+    float b = SumLanes(bias);
+    for (; g < groups; ++g) {
+        s[g] = LoadScale1<S>(m.scales, base + g) * in.dx[size_t(g)];
+        b += LoadScale1<S>(m.biases, base + g) * in.gsum[size_t(g)];
+    }
+    return b;
+}
+
 // R rows from r on. Pair: groups of 32, two to a block; otherwise a group spans 1 << shift blocks.
 template <DType S, int R, bool Pair, bool Vnni>
 HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int64_t r, int shift, float* sd)
@@ -412,20 +432,7 @@ HWY_INLINE void Int4Rows(const MatrixRef& m, const Int8Input& in, float* y, int6
     float biasSum[R];
     const uint8_t* rows[R];
     for (int i = 0; i < R; ++i) {
-        const int64_t base = (r + i) * groups;
-        float* s = sd + i * groups;
-        __m256 bias = _mm256_setzero_ps();
-        int64_t g = 0;
-        for (; g + 8 <= groups; g += 8) {
-            _mm256_storeu_ps(s + g, _mm256_mul_ps(LoadScales8<S>(m.scales, base + g), _mm256_loadu_ps(in.dx.data() + g)));
-            bias = _mm256_fmadd_ps(LoadScales8<S>(m.biases, base + g), _mm256_loadu_ps(in.gsum.data() + g), bias);
-        }
-        float b = SumLanes(bias);
-        for (; g < groups; ++g) {
-            s[g] = LoadScale1<S>(m.scales, base + g) * in.dx[size_t(g)];
-            b += LoadScale1<S>(m.biases, base + g) * in.gsum[size_t(g)];
-        }
-        biasSum[i] = b;
+        biasSum[i] = RowScales<S>(m, in, r + i, sd + i * groups);
         rows[i] = m.data + (r + i) * rowBytes;
     }
     __m256 acc[R];
@@ -502,22 +509,7 @@ HWY_INLINE void Int4Rows512(const MatrixRef& m, const Int8Input& in, float* y, i
     float biasSum[R];
     const uint8_t* rows[R];
     for (int i = 0; i < R; ++i) {
-        const int64_t base = (r + i) * groups;
-        float* s = sd + i * groups;
-        __m512 bias = _mm512_setzero_ps();
-        int64_t g = 0;
-        for (; g + 16 <= groups; g += 16) {
-            _mm512_storeu_ps(s + g, _mm512_mul_ps(_mm512_insertf32x8(_mm512_castps256_ps512(LoadScales8<S>(m.scales, base + g)), LoadScales8<S>(m.scales, base + g + 8), 1),
-                                                  _mm512_loadu_ps(in.dx.data() + g)));
-            bias = _mm512_fmadd_ps(_mm512_insertf32x8(_mm512_castps256_ps512(LoadScales8<S>(m.biases, base + g)), LoadScales8<S>(m.biases, base + g + 8), 1),
-                                   _mm512_loadu_ps(in.gsum.data() + g), bias);
-        }
-        float b = _mm512_reduce_add_ps(bias);
-        for (; g < groups; ++g) {
-            s[g] = LoadScale1<S>(m.scales, base + g) * in.dx[size_t(g)];
-            b += LoadScale1<S>(m.biases, base + g) * in.gsum[size_t(g)];
-        }
-        biasSum[i] = b;
+        biasSum[i] = RowScales<S>(m, in, r + i, sd + i * groups);
         rows[i] = m.data + (r + i) * rowBytes;
     }
     __m512 acc[R];
