@@ -1,6 +1,7 @@
 #include "Quillmark/AppSettings.h"
 
 #include "Quillmark/CuratedMLXModel.h"
+#include "foundation/JsonValues.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/Text.h"
@@ -452,11 +453,9 @@ QString AppSettings::alsText(const QJsonValue& value, int einzug)
         const QJsonObject object = value.toObject();
         if (object.isEmpty())
             return QStringLiteral("{}");
-        QStringList keys = object.keys();
-        std::sort(keys.begin(), keys.end());
         QStringList lines;
-        for (const QString& key : keys)
-            lines.append(member + QLatin1Char('"') + key + QLatin1String("\": ") + alsText(object.value(key), einzug + 2));
+        for (const auto& [key, element] : JsonValues::membersInCodePointOrder(object))
+            lines.append(member + QLatin1Char('"') + key + QLatin1String("\": ") + alsText(element, einzug + 2));
         return QLatin1String("{\n") + lines.join(QLatin1String(",\n")) + QLatin1Char('\n') + closing + QLatin1Char('}');
     }
     default:

@@ -159,13 +159,13 @@ QList<FactSuggestion> suggestFacts(const QList<KBDraftField>& fields, const QStr
     }
     const QJsonObject object = parsed->toObject();
     // Among keys that differ only in letter case the first in code point order is taken.
-    const QStringList keys = JsonValues::keysInCodePointOrder(object);
+    const QList<JsonValues::Member> members = JsonValues::membersInCodePointOrder(object);
     QList<FactSuggestion> suggestions;
     for (const KBDraftField& field : asked) {
-        for (const QString& key : keys) {
+        for (const auto& [key, member] : members) {
             if (!Unicode::equalsIgnoringCase(key, field.name))
                 continue;
-            const QString value = Unicode::trimmed(stringValue(object.value(key)).value_or(QString()));
+            const QString value = Unicode::trimmed(stringValue(member).value_or(QString()));
             if (!value.isEmpty()) {
                 const auto source = sources.constFind(field.id);
                 suggestions.append(FactSuggestion { field.id, value,

@@ -517,9 +517,8 @@ QStringList strings(const QJsonValue& value)
         for (const QJsonValue& element : value.toArray())
             out += strings(element);
     } else if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (const QString& key : JsonValues::keysInCodePointOrder(object))
-            out += strings(object.value(key));
+        for (const JsonValues::Member& member : JsonValues::membersInCodePointOrder(value.toObject()))
+            out += strings(member.second);
     }
     return out;
 }

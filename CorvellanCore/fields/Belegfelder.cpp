@@ -313,9 +313,8 @@ QList<std::pair<QString, QJsonValue>> flach(const QJsonValue& wert, const QStrin
 {
     QList<std::pair<QString, QJsonValue>> paare;
     if (wert.isObject()) {
-        const QJsonObject object = wert.toObject();
-        for (const QString& name : JsonValues::keysInCodePointOrder(object))
-            paare += flach(object.value(name), praefix.isEmpty() ? name : praefix + u'.' + name);
+        for (const auto& [name, member] : JsonValues::membersInCodePointOrder(wert.toObject()))
+            paare += flach(member, praefix.isEmpty() ? name : praefix + u'.' + name);
         return paare;
     }
     if (wert.isArray()) {

@@ -30,12 +30,11 @@ constexpr qsizetype textGrenze = 10000;
 constexpr qsizetype barcodeGrenze = 1000;
 
 // The entry whose value is the longest non-empty list of objects; the first in key order on a tie.
-std::optional<QString> tabellenSchluessel(const QJsonObject& object, const QStringList& keysInOrder)
+std::optional<QString> tabellenSchluessel(const QList<JsonValues::Member>& membersInOrder)
 {
     std::optional<QString> best;
     qsizetype bestSize = 0;
-    for (const QString& key : keysInOrder) {
-        const QJsonValue value = object.value(key);
+    for (const auto& [key, value] : membersInOrder) {
         if (!JsonValues::isListOfObjects(value))
             continue;
         const qsizetype size = value.toArray().size();
@@ -225,30 +224,28 @@ QJsonObject lies(const QString& templateText, const QString& anzeigename, bool v
 
 QString csv(const QJsonObject& auslesung)
 {
-    QStringList keys = auslesung.keys();
-    std::sort(keys.begin(), keys.end());
-    const auto tabelle = tabellenSchluessel(auslesung, keys);
+    // Members are read through the iteration, never looked up by their own keys (see JsonValues).
+    const QList<JsonValues::Member> members = JsonValues::membersInCodePointOrder(auslesung);
+    const auto tabelle = tabellenSchluessel(members);
     static const QSet<QString> ausgelassen { QStringLiteral("notInOCR"), QStringLiteral("correctedFromOCR"),
                                              QStringLiteral("imageIgnored") };
     QStringList kopf;
-    for (const QString& key : std::as_const(keys)) {
-        const QJsonValue value = auslesung.value(key);
+    QStringList kopfwerte;
+    QJsonArray rows;
+    for (const auto& [key, value] : members) {
+        if (key == tabelle)
+            rows = value.toArray();
         if (value.isArray() || value.isObject() || key == tabelle || ausgelassen.contains(key))
             continue;
         kopf.append(key);
+        kopfwerte.append(feld(value));
     }
-    QStringList kopfwerte;
-    for (const QString& key : std::as_const(kopf))
-        kopfwerte.append(feld(auslesung.value(key)));
     if (!tabelle)
         return zeile(kopf) + zeile(kopfwerte);
-    const QJsonArray rows = auslesung.value(*tabelle).toArray();
     QStringList spalten;
     QSet<QString> gesehen;
-    for (const QJsonValue& row : rows) {
-        QStringList rowKeys = row.toObject().keys();
-        std::sort(rowKeys.begin(), rowKeys.end());
-        for (const QString& key : std::as_const(rowKeys))
+    for (const QJsonValue& row : std::as_const(rows)) {
+        for (const auto& [key, value] : JsonValues::membersInCodePointOrder(row.toObject()))
             if (!gesehen.contains(key)) {
                 gesehen.insert(key);
                 spalten.append(key);
@@ -257,11 +254,11 @@ QString csv(const QJsonObject& auslesung)
     if (spalten.removeOne(QStringLiteral("checkFailed")))
         spalten.append(QStringLiteral("checkFailed"));
     QString out = zeile(kopf + spalten);
-    for (const QJsonValue& row : rows) {
+    for (const QJsonValue& row : std::as_const(rows)) {
         const QJsonObject object = row.toObject();
         QStringList zellen = kopfwerte;
         for (const QString& spalte : std::as_const(spalten))
-            zellen.append(feld(object.value(spalte)));
+            zellen.append(feld(JsonValues::member(object, spalte)));
         out += zeile(zellen);
     }
     return out;

@@ -271,9 +271,9 @@ void appendComputedRowChecksIfApplicable(QJsonObject& object)
 {
     int getestet = 0;
     int markiert = 0;
-    const QStringList keys = object.keys();
-    for (const QString& key : keys) {
-        const QJsonValue value = object.value(key);
+    // Members are read and rewritten through the iteration (see JsonValues).
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const QJsonValue value = member.value();
         if (!JsonValues::isListOfObjects(value) || value.toArray().isEmpty())
             continue;
         QJsonArray rows = value.toArray();
@@ -287,24 +287,24 @@ void appendComputedRowChecksIfApplicable(QJsonObject& object)
             if (rollen == 0)
                 continue;
             ++getestet;
-            if (rollen < 3) {
-                row.insert(QStringLiteral("checkFailed"), true);
+            const auto markieren = [&] {
+                JsonValues::setMember(row, QStringLiteral("checkFailed"), true);
                 ++markiert;
+            };
+            if (rollen < 3) {
+                markieren();
             } else {
-                const auto t = number(row.value(*tKey));
-                const auto g = number(row.value(*gKey));
-                const auto b = number(row.value(*bKey));
+                const auto t = number(JsonValues::member(row, *tKey));
+                const auto g = number(JsonValues::member(row, *gKey));
+                const auto b = number(JsonValues::member(row, *bKey));
                 auto berechnet = [&](const QString& feld, double wert) {
-                    row.insert(feld, gerundet2(wert));
-                    row.insert(QStringLiteral("computedField"), feld);
-                    row.insert(QStringLiteral("checkFailed"), true);
-                    ++markiert;
+                    JsonValues::setMember(row, feld, gerundet2(wert));
+                    JsonValues::setMember(row, QStringLiteral("computedField"), feld);
+                    markieren();
                 };
                 if (t && g && b) {
-                    if (std::fabs(*g + *b - *t) >= 0.01) {
-                        row.insert(QStringLiteral("checkFailed"), true);
-                        ++markiert;
-                    }
+                    if (std::fabs(*g + *b - *t) >= 0.01)
+                        markieren();
                 } else if (t && b && !g) {
                     berechnet(*gKey, *t - *b);
                 } else if (t && g && !b) {
@@ -312,13 +312,12 @@ void appendComputedRowChecksIfApplicable(QJsonObject& object)
                 } else if (g && b && !t) {
                     berechnet(*tKey, *g + *b);
                 } else {
-                    row.insert(QStringLiteral("checkFailed"), true);
-                    ++markiert;
+                    markieren();
                 }
             }
             rows[i] = row;
         }
-        object.insert(key, rows);
+        member.value() = rows;
     }
     if (getestet > 0) {
         object.insert(QStringLiteral("rowsMatch"), markiert == 0);
@@ -336,23 +335,22 @@ void reconcileWithOCR(QJsonObject& object, const QString& ocrText)
     if (abgleich.woerter.isEmpty())
         return;
     abgleich.suchtext = Unicode::lowercased(trimmed);
-    const QStringList keys = object.keys();
-    for (const QString& key : keys) {
-        const QJsonValue value = object.value(key);
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const QString key = member.key();
+        const QJsonValue value = member.value();
         if (JsonValues::isListOfObjects(value)) {
             QJsonArray rows = value.toArray();
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 QJsonObject row = rows.at(i).toObject();
-                const QStringList columns = row.keys();
-                for (const QString& column : columns) {
-                    const QString pfad = key + QLatin1Char('[') + QString::number(i) + QStringLiteral("].") + column;
-                    row.insert(column, abgleich.pruefe(row.value(column), pfad));
+                for (auto cell = row.begin(); cell != row.end(); ++cell) {
+                    const QString pfad = key + QLatin1Char('[') + QString::number(i) + QStringLiteral("].") + cell.key();
+                    cell.value() = abgleich.pruefe(cell.value(), pfad);
                 }
                 rows[i] = row;
             }
-            object.insert(key, rows);
+            member.value() = rows;
         } else {
-            object.insert(key, abgleich.pruefe(value, key));
+            member.value() = abgleich.pruefe(value, key);
         }
     }
     if (!abgleich.korrekturen.isEmpty())

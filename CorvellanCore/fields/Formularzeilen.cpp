@@ -37,39 +37,33 @@ QString text(const QJsonValue& wert)
 Auslesung ausAuslesung(const QJsonObject& antwort)
 {
     Auslesung result;
-    const QStringList keys = JsonValues::keysInCodePointOrder(antwort);
-    for (const QString& key : keys) {
-        const QJsonValue value = antwort.value(key);
+    const QList<JsonValues::Member> members = JsonValues::membersInCodePointOrder(antwort);
+    for (const auto& [key, value] : members) {
         if (technisch().contains(key) || value.isArray() || value.isObject())
             continue;
         result.kopf.insert(key, text(value));
     }
-    std::optional<QString> tabelle;
-    qsizetype laenge = 0;
-    for (const QString& key : keys) {
-        const QJsonValue value = antwort.value(key);
-        if (!JsonValues::isListOfObjects(value))
-            continue;
-        if (value.toArray().size() > laenge) {
-            laenge = value.toArray().size();
-            tabelle = key;
-        }
+    // The longest list of objects is the table; of lists as long, the first.
+    std::optional<QJsonArray> tabelle;
+    for (const auto& [key, value] : members) {
+        if (JsonValues::isListOfObjects(value) && value.toArray().size() > (tabelle ? tabelle->size() : 0))
+            tabelle = value.toArray();
     }
     if (!tabelle)
         return result;
-    for (const QJsonValue& element : antwort.value(*tabelle).toArray()) {
+    for (const QJsonValue& element : *tabelle) {
         const QJsonObject row = element.toObject();
         KBDocumentRow zeile;
         for (auto it = row.begin(); it != row.end(); ++it) {
-            if (it.key() == u"checkFailed" || it.key() == u"computedField")
-                continue;
-            zeile.values.insert(it.key(), text(it.value()));
+            if (it.key() == u"checkFailed") {
+                zeile.checkFailed = it.value().isBool() && it.value().toBool();
+            } else if (it.key() == u"computedField") {
+                if (it.value().isString())
+                    zeile.computedField = it.value().toString();
+            } else {
+                zeile.values.insert(it.key(), text(it.value()));
+            }
         }
-        const QJsonValue check = row.value(QStringLiteral("checkFailed"));
-        zeile.checkFailed = check.isBool() && check.toBool();
-        const QJsonValue computed = row.value(QStringLiteral("computedField"));
-        if (computed.isString())
-            zeile.computedField = computed.toString();
         result.zeilen.append(zeile);
     }
     return result;

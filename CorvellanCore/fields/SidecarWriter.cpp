@@ -134,8 +134,8 @@ QByteArray encodeCSV(const Payload& payload)
     if (!payload.tags.isEmpty())
         pairs.append({ QStringLiteral("tags"), payload.tags.join(QStringLiteral(", ")) });
     if (payload.extraction) {
-        for (const QString& key : JsonValues::keysInCodePointOrder(*payload.extraction))
-            pairs.append({ key, CsvText::wert(payload.extraction->value(key), true) });
+        for (const auto& [key, value] : JsonValues::membersInCodePointOrder(*payload.extraction))
+            pairs.append({ key, CsvText::wert(value, true) });
     }
     if (!payload.barcodes.isEmpty()) {
         QStringList codes;
@@ -144,8 +144,8 @@ QByteArray encodeCSV(const Payload& payload)
                          + QStringLiteral("] ") + hit.text);
         pairs.append({ QStringLiteral("barcodes"), codes.join(QStringLiteral(" | ")) });
     }
-    for (const QString& key : JsonValues::keysInCodePointOrder(payload.imageMetadata))
-        pairs.append({ key, CsvText::wert(payload.imageMetadata.value(key), true) });
+    for (const auto& [key, value] : JsonValues::membersInCodePointOrder(payload.imageMetadata))
+        pairs.append({ key, CsvText::wert(value, true) });
     if (payload.text && !payload.text->isEmpty())
         pairs.append({ QStringLiteral("text"), *payload.text });
 

@@ -1,5 +1,7 @@
 #include "foundation/JsonWriter.h"
 
+#include "foundation/JsonValues.h"
+
 #include <QVarLengthArray>
 #include <QVariant>
 
@@ -86,8 +88,9 @@ int escape(unsigned char c, char* to)
 
 bool needsEscape(char16_t u, bool escapeSlashes) { return u < 0x20 || u == '"' || u == '\\' || (u == '/' && escapeSlashes); }
 
-// A JSON string of UTF-16 text, in UTF-8 as QString::toUtf8() encodes it (an unpaired surrogate
-// becomes '?'), with the escapes above. Runs of ASCII that need no escape go eight code units
+// A JSON string of UTF-16 text in UTF-8, with the escapes above. An unpaired surrogate, which
+// UTF-8 cannot hold, is written as its \uXXXX escape (as Python's json module writes it), so
+// the text reads back as it was and two such keys stay two keys. Runs of ASCII that need no escape go eight code units
 // at a time where SSE2 is there (every x86-64 processor). Long texts go in slices, so the room
 // made for the worst case stays small.
 void putQuoted(Output& out, QStringView text, bool escapeSlashes)
@@ -147,7 +150,10 @@ void putQuoted(Output& out, QStringView text, bool escapeSlashes)
                 *o++ = char(0x80 | ((c >> 6) & 0x3F));
                 *o++ = char(0x80 | (c & 0x3F));
             } else {
-                *o++ = '?';
+                static const char hex[] = "0123456789abcdef";
+                o[0] = '\\', o[1] = 'u', o[2] = hex[u >> 12], o[3] = hex[(u >> 8) & 0xF], o[4] = hex[(u >> 4) & 0xF],
+                o[5] = hex[u & 0xF];
+                o += 6;
             }
         }
         out.advance(o);
@@ -201,7 +207,7 @@ void putMember(Output& out, const QString& key, const QJsonValue& value, const O
 // the order of the UTF-16 code units, the order in which a QJsonObject built in code keeps them:
 // the members are then written as they are iterated. Otherwise (keys with surrogates, or an
 // object parsed from text, which orders its keys in its own way) the keys are sorted by their
-// UTF-8, an unpaired surrogate counting as its '?'. Values are always taken from the iteration:
+// code points, an unpaired surrogate counting as its own value. Values are always taken from the iteration:
 // Qt 6.4's lookup by key misses some keys of parsed objects (a key of "Ã" and sixteen more
 // characters), and the value would have been written as null.
 void putObject(Output& out, const QJsonObject& obj, const Options& o, int level)
@@ -221,7 +227,7 @@ void putObject(Output& out, const QJsonObject& obj, const Options& o, int level)
     QVarLengthArray<qsizetype, 32> order(keys.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
     if (!inOrder)
-        std::sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return keys[a].toUtf8() < keys[b].toUtf8(); });
+        std::sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return JsonValues::codePointLess(keys[a], keys[b]); });
     bool first = true;
     for (const qsizetype i : order) {
         putMember(out, keys[i], (obj.begin() + i).value(), o, level, first);

@@ -8,7 +8,8 @@
 
 // The one writer of JSON text in the system. Files written "pretty-printed with sorted keys" use
 // pretty(): two-space indent, "key" : value, object keys sorted by code point, UTF-8 without
-// escaping of non-ASCII text, empty containers as [] and {}. Whole numbers are written without a
+// escaping of non-ASCII text (an unpaired surrogate, which UTF-8 cannot hold, as its \uXXXX
+// escape), empty containers as [] and {}. Whole numbers are written without a
 // fraction; other numbers in their shortest round-trip form. Non-finite numbers become null.
 namespace JsonWriter {
 

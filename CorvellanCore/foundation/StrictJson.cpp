@@ -628,34 +628,60 @@ void prependSegment(QString& path, const QString& segment)
     path.prepend(segment);
 }
 
-// Walks the value depth first; on the first number that is not finite, `path` receives its place.
-bool findNonFinite(const QJsonValue& value, QString& path)
+// A text that UTF-8 cannot hold: it has a surrogate without its partner.
+bool hasLoneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0xD800 || u >= 0xE000)
+            continue;
+        if (u >= 0xDC00 || i + 1 == text.size() || text[i + 1].unicode() < 0xDC00 || text[i + 1].unicode() >= 0xE000)
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+// What the strict form cannot write: a number that is not finite (the shared writer prints it as
+// null) and a text with a lone surrogate (written as its escape, which the strict reader refuses).
+enum class Fault { none, nonFinite, loneSurrogate };
+
+// Walks the value depth first; on the first fault, `path` receives its place. Texts are looked at
+// only with `texts`.
+Fault findFault(const QJsonValue& value, QString& path, bool texts)
 {
     switch (value.type()) {
     case QJsonValue::Double:
-        return !std::isfinite(value.toDouble());
+        return std::isfinite(value.toDouble()) ? Fault::none : Fault::nonFinite;
+    case QJsonValue::String:
+        return texts && hasLoneSurrogate(value.toString()) ? Fault::loneSurrogate : Fault::none;
     case QJsonValue::Array: {
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
-            if (findNonFinite(array.at(i), path)) {
+            if (const Fault fault = findFault(array.at(i), path, texts); fault != Fault::none) {
                 prependSegment(path, QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
-                return true;
+                return fault;
             }
         }
-        return false;
+        return Fault::none;
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (findNonFinite(it.value(), path)) {
+            // A faulty key is named by the object that holds it, as reading names it.
+            if (texts && hasLoneSurrogate(it.key())) {
+                path.clear();
+                return Fault::loneSurrogate;
+            }
+            if (const Fault fault = findFault(it.value(), path, texts); fault != Fault::none) {
                 prependSegment(path, it.key());
-                return true;
+                return fault;
             }
         }
-        return false;
+        return Fault::none;
     }
     default:
-        return false;
+        return Fault::none;
     }
 }
 
@@ -664,15 +690,22 @@ bool findNonFinite(const QJsonValue& value, QString& path)
 std::optional<QString> nonFiniteNumberPath(const QJsonValue& value)
 {
     QString path;
-    if (!findNonFinite(value, path))
+    if (findFault(value, path, false) == Fault::none)
         return std::nullopt;
     return path;
 }
 
 QByteArray write(const QJsonObject& object)
 {
-    if (const auto path = nonFiniteNumberPath(object))
-        throw EncodeError(*path, QStringLiteral("not a finite number"));
+    QString path;
+    switch (findFault(object, path, true)) {
+    case Fault::none:
+        break;
+    case Fault::nonFinite:
+        throw EncodeError(path, QStringLiteral("not a finite number"));
+    case Fault::loneSurrogate:
+        throw EncodeError(path, QStringLiteral("not Unicode text (lone surrogate)"));
+    }
     return JsonWriter::compact(object);
 }
 

@@ -29,7 +29,8 @@
 //
 // Writing leaves empty optionals out (never null), writes integers exactly, times as numbers and
 // bytes as Base64, and refuses a number that is not finite before any text is made: the shared
-// writer would print it as null, which another reader takes for a different record.
+// writer would print it as null, which another reader takes for a different record. A text or key
+// with a lone surrogate is refused the same way, as reading refuses its escape.
 //
 // Errors name where the fault is ("rows[2].checkFailed: missing") and never a value.
 namespace StrictJson {
@@ -74,7 +75,7 @@ public:
     using Error::Error;
 };
 
-// A record cannot be written (a number that is not finite).
+// A record cannot be written (a number that is not finite, a text with a lone surrogate).
 class EncodeError : public Error {
 public:
     using Error::Error;
@@ -299,7 +300,7 @@ private:
 std::optional<QString> nonFiniteNumberPath(const QJsonValue& value);
 
 // Compact JSON text of the object (the shared writer's compact form); EncodeError, before any text
-// is made, when a number in it is not finite.
+// is made, when a number in it is not finite or a text or key holds a lone surrogate.
 QByteArray write(const QJsonObject& object);
 
 template <Record T>

@@ -243,6 +243,10 @@ TEST_F(AppSettingsTest, AlsText)
               QStringLiteral("{\n  \"a\": [\n    true,\n    0.9,\n    1,\n    \"q\\\"\\\\\",\n    null,\n    {},\n    []\n  ],\n  \"z\": 1\n}"));
     EXPECT_EQ(AppSettings::alsText(parsed("{\"k\":{\"n\":-3}}"), 2), QStringLiteral("{\n    \"k\": {\n      \"n\": -3\n    }\n  }"));
     EXPECT_EQ(AppSettings::alsText(QJsonValue(QStringLiteral("line\nbreak")), 0), QStringLiteral("\"line\nbreak\""));
+    // Every member keeps its value, also where Qt's lookup cannot find the key of a parsed object
+    // again; keys come in code point order.
+    EXPECT_EQ(AppSettings::alsText(parsed("{\"\\uff01\":1,\"\\ud83d\\ude00\":2,\"\\u00c30123456789abcdefg\":3}"), 0),
+              QStringLiteral("{\n  \"\u00C30123456789abcdefg\": 3,\n  \"\uFF01\": 1,\n  \"\U0001F600\": 2\n}"));
 }
 
 TEST_F(AppSettingsTest, OverrideHoldsOnItsThreadOnly)

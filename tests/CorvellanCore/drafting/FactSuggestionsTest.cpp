@@ -182,6 +182,7 @@ TEST(FactSuggestions, AmongKeysDifferingInCaseTheFirstByCodePointIsTaken)
     struct Case {
         QString answer;
         std::optional<QString> value;
+        QString name = QStringLiteral("Recipient");
     };
     const Case cases[] {
         { QStringLiteral("{\"recipient\": \"lower\", \"RECIPIENT\": \"upper\", \"Recipient\": \"title\"}"), QStringLiteral("upper") },
@@ -191,13 +192,17 @@ TEST(FactSuggestions, AmongKeysDifferingInCaseTheFirstByCodePointIsTaken)
         { QStringLiteral("{\"Récipient\": \"accent\"}"), std::nullopt },
         { QStringLiteral("{\"recipient\": true}"), QStringLiteral("1") },
         { QStringLiteral("{\"recipient\": {\"name\": \"x\"}}"), std::nullopt },
+        // Keys that Qt's lookup cannot find again in the parsed answer.
+        { QStringLiteral("{\"\uFF01\": \"Rent\", \"\\ud83d\\ude00\": \"Flat\"}"), QStringLiteral("Rent"), QStringLiteral("\uFF01") },
+        { QStringLiteral("{\"\\uff01\": \"Rent\", \"\U0001F600\": \"Flat\"}"), QStringLiteral("Flat"), QStringLiteral("\U0001F600") },
+        { QStringLiteral("{\"\u00C30123456789abcdefg\": \"A\", \"b\": \"B\"}"), QStringLiteral("A"), QStringLiteral("\u00C30123456789abcdefg") },
     };
     for (const Case& c : cases) {
         ScriptedModel model;
         model.onAny().reply(c.answer);
         TableSearch search;
-        search.hits.insert(QStringLiteral("Recipient"), { chunk(1, QStringLiteral("D"), QStringLiteral("f"), QStringLiteral("t")) });
-        const auto suggestions = DraftEngine::suggestFacts({ fact(QStringLiteral("F"), QStringLiteral("Recipient")) }, QStringLiteral("P"), QString(),
+        search.hits.insert(c.name, { chunk(1, QStringLiteral("D"), QStringLiteral("f"), QStringLiteral("t")) });
+        const auto suggestions = DraftEngine::suggestFacts({ fact(QStringLiteral("F"), c.name) }, QStringLiteral("P"), QString(),
                                                            AppLanguage::en, search.function());
         EXPECT_EQ(suggestions.isEmpty() ? std::nullopt : std::optional<QString>(suggestions.first().value), c.value) << c.answer.toStdString();
     }

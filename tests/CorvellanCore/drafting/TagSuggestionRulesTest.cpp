@@ -226,30 +226,46 @@ TEST(TagSuggestionRules, DeeplyNestedAnswersAreReadInOnePass)
 }
 
 // The texts of an object come in the order of its keys by code point, as Python's sorted()
-// orders them; UTF-16 order would put U+FF21 after U+1D400.
+// orders them: UTF-16 order would put U+FF21 after U+1D400, and UTF-8 would take an unpaired
+// surrogate for "?". Every member counts, also those Qt's lookup by key cannot find again in a
+// parsed object (a key of "！" beside "😀", of "Ã" and sixteen more characters).
 TEST(TagSuggestionRules, StringsInKeyOrderAsPythonSortsThem)
 {
-    const QString json = QStringLiteral(
-        "{\"\uFF21\": \"fullwidth\", \"\U0001D400\": [\"math\", {\"b\": \"inner b\", \"a\": \"inner a\"}], \"Z\": \"zed\", "
-        "\"\u00E9\": 7, \"e\\u0301\": \"decomposed\", \"\U0001F600\": \"smile\", \"\": \"empty\"}");
-    const auto value = CoreJSON::parse(json);
-    ASSERT_TRUE(value.has_value());
-    const QStringList ours = TagSuggestionRules::strings(*value);
-    const auto py = TestEnvironment::runPython(QStringLiteral(
-        "import json, sys\n"
-        "def strings(v):\n"
-        "    if isinstance(v, str): return [v]\n"
-        "    if isinstance(v, list): return [s for e in v for s in strings(e)]\n"
-        "    if isinstance(v, dict): return [s for k in sorted(v) for s in strings(v[k])]\n"
-        "    return []\n"
-        "sys.stdout.buffer.write(json.dumps(strings(json.loads(sys.stdin.buffer.read().decode('utf-8'))), ensure_ascii=False).encode('utf-8'))\n"),
-        {}, json.toUtf8());
-    ASSERT_TRUE(py.ok()) << py.standardError.constData();
-    QStringList theirs;
-    for (const QJsonValue& s : QJsonDocument::fromJson(py.standardOutput).array())
-        theirs.append(s.toString());
-    EXPECT_EQ(ours, theirs);
-    EXPECT_EQ(ours, QStringList({ "empty", "zed", "decomposed", "fullwidth", "math", "inner a", "inner b", "smile" }));
+    const struct {
+        QString json;
+        QStringList strings;
+    } cases[] = {
+        { QStringLiteral("{\"\uFF21\": \"fullwidth\", \"\U0001D400\": [\"math\", {\"b\": \"inner b\", \"a\": \"inner a\"}], \"Z\": \"zed\", "
+                         "\"\u00E9\": 7, \"e\\u0301\": \"decomposed\", \"\U0001F600\": \"smile\", \"\": \"empty\"}"),
+          { "empty", "zed", "decomposed", "fullwidth", "math", "inner a", "inner b", "smile" } },
+        { QStringLiteral("{\"\uFF01\":\"Rent\",\"\\ud83d\\ude00\":\"Flat\"}"), { "Rent", "Flat" } },
+        { QStringLiteral("{\"\\uff01\":\"Rent\",\"\U0001F600\":\"Flat\"}"), { "Rent", "Flat" } },
+        { QStringLiteral("{\"u\":\"U\",\"\\ud800\":\"S\"}"), { "U", "S" } },
+        { QStringLiteral("{\"\\udfff\":\"Low\",\"\\ud800\":\"High\",\"\uE000\":\"Private\",\"\U00010000\":\"Astral\"}"),
+          { "High", "Low", "Private", "Astral" } },
+        { QStringLiteral("{\"\u00C30123456789abcdefg\":{\"x\":\"Deep\"},\"b\":\"Plain\"}"), { "Plain", "Deep" } },
+    };
+    for (const auto& c : cases) {
+        const auto value = CoreJSON::parse(c.json);
+        ASSERT_TRUE(value.has_value()) << c.json.toStdString();
+        const QStringList ours = TagSuggestionRules::strings(*value);
+        EXPECT_EQ(ours, c.strings) << c.json.toStdString();
+        EXPECT_EQ(TagSuggestionRules::names(c.json, 10), c.strings) << c.json.toStdString();
+        const auto py = TestEnvironment::runPython(QStringLiteral(
+            "import json, sys\n"
+            "def strings(v):\n"
+            "    if isinstance(v, str): return [v]\n"
+            "    if isinstance(v, list): return [s for e in v for s in strings(e)]\n"
+            "    if isinstance(v, dict): return [s for k in sorted(v) for s in strings(v[k])]\n"
+            "    return []\n"
+            "sys.stdout.write(json.dumps(strings(json.loads(sys.stdin.buffer.read().decode('utf-8')))))\n"),
+            {}, c.json.toUtf8());
+        ASSERT_TRUE(py.ok()) << py.standardError.constData();
+        QStringList theirs;
+        for (const QJsonValue& s : QJsonDocument::fromJson(py.standardOutput).array())
+            theirs.append(s.toString());
+        EXPECT_EQ(ours, theirs) << c.json.toStdString();
+    }
 }
 
 TEST(TagSuggestionRules, NastyTextsHoldNoFragments)

@@ -100,9 +100,54 @@ TEST(JsonWriter, NumbersAndEscapes)
     EXPECT_EQ(JsonWriter::number(std::nan("")), "null");
     EXPECT_EQ(JsonWriter::quoted(QStringLiteral("a\"b\\c\u001F")), QByteArray("\"a\\\"b\\\\c\\u001f\""));
     EXPECT_EQ(JsonWriter::quoted(QStringLiteral("x/y"), true), QByteArray("\"x\\/y\""));
-    // Unpaired surrogates are written as QString::toUtf8() writes them, '?'.
-    const char16_t unpaired[] = { u'a', 0xD800, u'b', 0xDC00, 0xD83D, 0xDE00, 0xD800 };
-    EXPECT_EQ(JsonWriter::quoted(QString::fromUtf16(unpaired, 7)), QByteArray("\"a?b?\xF0\x9F\x98\x80?\""));
+}
+
+// A surrogate without its partner, which UTF-8 cannot hold, is written as its \uXXXX escape, so
+// two such keys stay two keys and every text reads back unit for unit; pairs stay UTF-8. Python
+// reads the same units back, and its sorted dump orders the keys as ours (by code point, an
+// unpaired surrogate counting as its own value).
+TEST(JsonWriter, UnpairedSurrogatesAreWrittenAsEscapes)
+{
+    const auto text = [](std::initializer_list<char16_t> units) { return QString::fromUtf16(std::data(units), qsizetype(units.size())); };
+    const struct {
+        QString text;
+        QByteArray quoted;
+    } texts[] = {
+        { text({ 0xDBFF }), "\"\\udbff\"" },
+        { text({ u'a', 0xD800, u'b', 0xDC00, 0xD83D, 0xDE00, 0xD800 }), "\"a\\ud800b\\udc00\xF0\x9F\x98\x80\\ud800\"" },
+        { text({ 0xDC00, 0xD800 }), "\"\\udc00\\ud800\"" },                       // a low one before a high one
+        { text({ 0xD800, 0xD800, 0xDC00 }), "\"\\ud800\xF0\x90\x80\x80\"" },     // a high one before a pair
+        // Across the writer's eight-unit steps and its 4,096-unit slices.
+        { QString(7, u'x') + text({ 0xDFFF }) + QString(8, u'y'), "\"xxxxxxx\\udfffyyyyyyyy\"" },
+        { QString(4095, u'z') + text({ 0xD83D }), "\"" + QByteArray(4095, 'z') + "\\ud83d\"" },
+    };
+    for (const auto& c : texts) {
+        EXPECT_EQ(JsonWriter::quoted(c.text), c.quoted) << c.quoted.constData();
+        const QJsonArray reread = QJsonDocument::fromJson("[" + c.quoted + "]").array();
+        EXPECT_EQ(reread.at(0).toString(), c.text) << c.quoted.constData();
+    }
+
+    const QJsonObject twoKeys { { text({ 0xD800 }), 1 }, { text({ 0xDC00 }), 2 } };
+    EXPECT_EQ(JsonWriter::compact(twoKeys), QByteArray("{\"\\ud800\":1,\"\\udc00\":2}"));
+    EXPECT_EQ(JsonWriter::compact(QJsonArray { text({ 0xDBFF }) }), QByteArray("[\"\\udbff\"]"));
+    const QJsonObject mixed { { QStringLiteral("u"), 1 }, { text({ 0xD800 }), 2 }, { QString::fromUtf16(u"\uE000"), 3 },
+                              { QString::fromUtf16(u"\U0001F600"), 4 }, { text({ u'u', 0xDFFF }), 5 } };
+    const QByteArray ours = JsonWriter::pretty(mixed);
+    EXPECT_EQ(JsonWriter::compact(mixed), QByteArray("{\"u\":1,\"u\\udfff\":5,\"\\ud800\":2,\"\xEE\x80\x80\":3,\"\xF0\x9F\x98\x80\":4}"));
+    EXPECT_EQ(QJsonDocument::fromJson(JsonWriter::compact(twoKeys)).object().size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(ours).object().size(), mixed.size());
+
+    QM_REQUIRE_PROGRAM("python3");
+    const auto peer = TestEnvironment::runPython(QStringLiteral(
+        "import json,re,sys\n"
+        "data=json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+        "assert list(data) == ['u', 'u\\udfff', '\\ud800', '\\ue000', '\\U0001f600'], list(data)\n"
+        "out=json.dumps(data, sort_keys=True, indent=2, separators=(',', ' : '), ensure_ascii=False)\n"
+        "out=re.sub('[\\ud800-\\udfff]', lambda m: '\\\\u%04x' % ord(m.group()), out)\n"
+        "sys.stdout.buffer.write(out.encode('utf-8'))\n"),
+        {}, ours);
+    ASSERT_TRUE(peer.ok()) << peer.standardError.constData();
+    EXPECT_EQ(peer.standardOutput, ours);
 }
 
 TEST(JsonWriter, MatchesPythonsSortedIndentedDumpAndReadsBack)

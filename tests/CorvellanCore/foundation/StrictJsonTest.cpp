@@ -140,6 +140,28 @@ TEST(StrictJson, LoneSurrogateEscapesAreRefusedWithTheirPath)
             EXPECT_EQ(error.message(), QString::fromUtf8(message)) << json;
         }
     }
+
+    // Writing refuses what reading would refuse, with the same path and before any text is made;
+    // pairs are written.
+    const auto units = [](std::initializer_list<char16_t> list) { return QString::fromUtf16(std::data(list), qsizetype(list.size())); };
+    const std::pair<QJsonObject, const char*> records[] = {
+        { QJsonObject { { "v", units({ 0xD800, u'x' }) } }, "v: not Unicode text (lone surrogate)" },
+        { QJsonObject { { "v", units({ u'a', 0xDFFF }) } }, "v: not Unicode text (lone surrogate)" },
+        { QJsonObject { { "rows", QJsonArray { QJsonObject { { "x", "ok" } }, QJsonObject { { "name", units({ 0xDC00, 0xD800 }) } } } } },
+          "rows[1].name: not Unicode text (lone surrogate)" },
+        { QJsonObject { { "v", QJsonObject { { units({ u'k', 0xD800 }), 1 } } } }, "v: not Unicode text (lone surrogate)" },
+        { QJsonObject { { units({ 0xD800 }), 1 } }, "not Unicode text (lone surrogate)" },
+    };
+    for (const auto& [record, message] : records) {
+        try {
+            const QByteArray written = StrictJson::write(record);
+            ADD_FAILURE() << written.constData();
+        } catch (const StrictJson::EncodeError& error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(message));
+        }
+    }
+    const QJsonObject paired { { "v", QString::fromUtf16(u"\U0001F600 \uFFFF") } };
+    EXPECT_EQ(StrictJson::Document(StrictJson::write(paired)).root().read<QString>("v"), paired.value("v").toString());
 }
 
 TEST(StrictJson, ErrorsNameThePathAndNeverTheValue)
