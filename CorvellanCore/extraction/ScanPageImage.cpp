@@ -10,17 +10,18 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <cstdio> // jpeglib.h names FILE
+#include <jpeglib.h>
 
 // The arithmetic below repeats the renderer's operation by operation in double precision;
 // contracting a multiplication and an addition into one rounding would change the pixels.
@@ -173,6 +174,21 @@ std::optional<double> farEdge(const std::vector<double>& candidates, double near
     return std::nullopt;
 }
 
+// A stream's data when its /Length is a non-negative integer, at most `longest`, at whose end
+// the data ends (qpdf found `endstream` there); nothing otherwise. The renderer reads a stream by
+// its /Length and draws nothing of one whose length is negative, where qpdf looks for the
+// `endstream` instead: the two read such a stream differently.
+std::shared_ptr<Buffer> dataOfLength(QPDFObjectHandle stream, long long longest)
+{
+    QPDFObjectHandle declared = stream.getDict().getKey("/Length");
+    if (!declared.isInteger() || declared.getIntValue() < 0 || declared.getIntValue() > longest)
+        return nullptr;
+    std::shared_ptr<Buffer> data = stream.getRawStreamData();
+    if (!data || data->getSize() != static_cast<unsigned long long>(declared.getIntValue()))
+        return nullptr;
+    return data;
+}
+
 // What a JPEG's frame header declares: coding (the n of SOFn), sample precision, size and
 // number of components.
 struct JpegFrame {
@@ -239,28 +255,106 @@ struct Plan {
 // A colour image's grey as the renderer takes it for a grey bitmap: each sample as a 16.16
 // fixed-point fraction of 255, 0.3 R + 0.59 G + 0.11 B rounded down after adding a half,
 // brought back to a byte.
-QImage rendererGrey(const QImage& rgb)
-{
-    double red[256], green[256], blue[256];
-    for (int i = 0; i < 256; ++i) {
-        const int fixed = int(i / 255.0 * 65536); // the renderer's dblToCol
-        red[i] = 0.3 * fixed;
-        green[i] = 0.59 * fixed;
-        blue[i] = 0.11 * fixed;
+class RendererGrey {
+public:
+    RendererGrey()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const int fixed = int(i / 255.0 * 65536); // the renderer's dblToCol
+            red[i] = 0.3 * fixed;
+            green[i] = 0.59 * fixed;
+            blue[i] = 0.11 * fixed;
+        }
     }
-    QImage grey(rgb.size(), QImage::Format_Grayscale8);
-    if (grey.isNull())
-        return QImage();
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            int g = int(red[qRed(in[x])] + green[qGreen(in[x])] + blue[qBlue(in[x])] + 0.5);
+    // One row of RGB samples, three bytes a pixel.
+    void row(const uchar* rgb, uchar* out, int width) const
+    {
+        for (int x = 0; x < width; ++x, rgb += 3) {
+            int g = int(red[rgb[0]] + green[rgb[1]] + blue[rgb[2]] + 0.5);
             g = std::clamp(g, 0, 65536);
             out[x] = uchar(((g << 8) - g + 0x8000) >> 16); // the renderer's colToByte
         }
     }
-    return grey;
+
+private:
+    double red[256], green[256], blue[256];
+};
+
+// The decoder's state for one JPEG; a fatal error or any warning jumps back out of it.
+struct JpegDecoder {
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr errors {};
+    std::jmp_buf failed;
+};
+
+void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegDecoder*>(info->client_data)->failed, 1);
+}
+
+// A warning (level -1) is data the decoder found damaged: premature end, corrupt entropy data,
+// extraneous bytes before a marker, and the like. Its trace messages (level 0 and up) are not.
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        jpegFailed(info);
+}
+
+void jpegQuiet(j_common_ptr) {}
+
+// The rows of the JPEG into `grey`, which has its size; colour taken to grey as the renderer does.
+// Leaves by a jump on a fatal error or a warning.
+void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std::vector<uchar>& rgbRow)
+{
+    jpeg_decompress_struct& info = decoder.info;
+    const auto fail = [&] { jpegFailed(reinterpret_cast<j_common_ptr>(&info)); };
+    jpeg_create_decompress(&info);
+    // The whole JPEG is in memory; a request for more data than it holds is a warning (the
+    // memory source's "premature end"), so a JPEG cut short or without its end marker fails.
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    const int components = rgbRow.empty() ? 1 : 3;
+    if (int(info.output_width) != grey.width() || int(info.output_height) != grey.height()
+        || info.output_components != components)
+        fail();
+    const RendererGrey toGrey;
+    while (info.output_scanline < info.output_height) {
+        uchar* line = grey.scanLine(int(info.output_scanline));
+        JSAMPROW row = components == 1 ? line : rgbRow.data();
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            fail();
+        if (components == 3)
+            toGrey.row(rgbRow.data(), line, grey.width());
+    }
+    // Reads on to the end marker, so that a JPEG without one ends in the memory source's warning.
+    jpeg_finish_decompress(&info);
+}
+
+// The samples of a grey or colour JPEG of the given size, in grey, as the renderer's decoder gives
+// them (the same library at its default settings, as the renderer leaves them; a JPEG's own
+// orientation tag does not turn it in a PDF). Null when the decoder fails or warns of damage: the
+// renderer reads damaged data its own way (where the data ends early, it stops and leaves the
+// rows it has not decoded white, while the decoder here would fill them in as grey).
+QImage decodeJpeg(const QByteArray& jpeg, bool rgb, int width, int height)
+{
+    QImage grey(width, height, QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return QImage();
+    std::vector<uchar> rgbRow(rgb ? size_t(width) * 3 : 0);
+    JpegDecoder decoder;
+    decoder.info.err = jpeg_std_error(&decoder.errors);
+    decoder.errors.error_exit = jpegFailed;
+    decoder.errors.emit_message = jpegMessage;
+    decoder.errors.output_message = jpegQuiet;
+    decoder.info.client_data = &decoder;
+    volatile bool decoded = false;
+    if (setjmp(decoder.failed) == 0) {
+        decodeRows(decoder, jpeg, grey, rgbRow);
+        decoded = true;
+    }
+    jpeg_destroy_decompress(&decoder.info);
+    return decoded ? grey : QImage();
 }
 
 // The enlarged copy of an image as the renderer makes it (bilinear: each row stretched to the new
@@ -394,14 +488,12 @@ struct ScanPageImage::State {
             streams = contents.getArrayAsVector();
         long long length = 0;
         for (QPDFObjectHandle& stream : streams) {
-            if (!stream.isStream())
+            const std::shared_ptr<Buffer> data = stream.isStream() ? dataOfLength(stream, kLongestContent - length) : nullptr;
+            if (!data)
                 return std::nullopt;
-            QPDFObjectHandle declared = stream.getDict().getKey("/Length");
-            if (!declared.isInteger())
-                return std::nullopt;
-            length += declared.getIntValue();
+            length += static_cast<long long>(data->getSize());
         }
-        if (streams.empty() || length > kLongestContent)
+        if (streams.empty())
             return std::nullopt;
         PlacementParser parser;
         QPDFObjectHandle::parseContentStream(contents, &parser);
@@ -490,7 +582,9 @@ struct ScanPageImage::State {
         if (l.x0 > 0 || l.y0 > 0)
             return std::nullopt;
 
-        const std::shared_ptr<Buffer> data = image.getRawStreamData();
+        const std::shared_ptr<Buffer> data = dataOfLength(image, LLONG_MAX);
+        if (!data)
+            return std::nullopt;
         QByteArray jpeg(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
         // The JPEG itself must hold what the dictionary says: one component (grey) or three
         // (colour) of 8-bit samples of that size, in a frame the decoder reads (baseline,
@@ -531,18 +625,7 @@ QImage ScanPageImage::image(int index, const QRectF& cropBox, int rotation, doub
     if (!plan)
         return QImage();
 
-    // The samples as the renderer's decoder gives them (the same library and settings; a
-    // JPEG's own orientation tag does not turn it in a PDF).
-    QBuffer buffer(&plan->jpeg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoTransform(false);
-    QImage decoded = reader.read();
-    if (decoded.format() != (plan->rgb ? QImage::Format_RGB32 : QImage::Format_Grayscale8)
-        || decoded.width() != plan->layout.imageWidth || decoded.height() != plan->layout.imageHeight)
-        return QImage();
-    if (plan->rgb)
-        decoded = rendererGrey(decoded);
+    const QImage decoded = decodeJpeg(plan->jpeg, plan->rgb, plan->layout.imageWidth, plan->layout.imageHeight);
     QImage image = decoded.isNull() ? QImage() : enlarge(decoded, plan->layout);
     if (image.isNull())
         return QImage();

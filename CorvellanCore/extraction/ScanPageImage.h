@@ -18,9 +18,11 @@
 // one `cm` that maps the image upright without turning or skewing it, one `Do` of that image and
 // `Q`; when the image is an 8-bit DeviceGray or DeviceRGB JPEG without masks, decode arrays,
 // decode parameters or optional content, drawn at its own size or enlarged less than fourfold
-// (the renderer's bilinear case); and when the page's pixel grid ends where the renderer clips
-// it without blending the last row or column. Any other page gives a null image: the caller
-// renders it.
+// (the renderer's bilinear case); when the page's pixel grid ends where the renderer clips it
+// without blending the last row or column; and when the data is sound: every stream ends where
+// its /Length (a non-negative integer) says, and the JPEG decodes to its end marker without a
+// warning of damage (the renderer reads damaged data its own way). Any other page gives a null
+// image: the caller renders it.
 class ScanPageImage {
 public:
     // Reads the file's structure when first asked; the bytes must outlive the object.

@@ -147,6 +147,21 @@ static void BM_PageTexts(benchmark::State& state)
 }
 BENCHMARK(BM_PageTexts)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
+// The pages of the three-page scan as the recognizer gets them (straight from their JPEGs), and
+// with range(0) 1 as the renderer draws them, beside.
+static void BM_PageImages(benchmark::State& state)
+{
+    const auto document = PdfDocument::fromData(scan());
+    const bool renderer = state.range(0) != 0;
+    for (auto _ : state)
+        for (int i = 0; i < document->pageCount(); ++i)
+            benchmark::DoNotOptimize(renderer ? document->renderPage(i, 72.0 * OCRService::renderScale)
+                                              : OCRService::renderForRecognition(*document, i));
+    state.counters["pages"] = document->pageCount();
+    state.SetLabel(renderer ? "renderer" : "for recognition");
+}
+BENCHMARK(BM_PageImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 static void BM_Ocrmypdf(benchmark::State& state)
 {
     const QString program = QStandardPaths::findExecutable("ocrmypdf");

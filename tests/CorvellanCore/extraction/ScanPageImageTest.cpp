@@ -1,6 +1,8 @@
 #include "extraction/ScanPageImage.h"
 
+#include "extraction/OCRService.h"
 #include "platform/PdfDocument.h"
+#include "support/TestEnvironment.h"
 #include "support/TestPdf.h"
 
 #include <QBuffer>
@@ -84,6 +86,56 @@ QByteArray onePagePdf(const Page& page)
 
 constexpr double kDpi = 300;
 
+// The pixels in which two grey images of one size differ.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.constScanLine(y)[x] != b.constScanLine(y)[x];
+    return differing;
+}
+
+// A 16 × 16 grey JPEG at 150 dpi as Python's imaging library writes it, textured finely enough
+// (and with tables short enough) that its scan data is longer than everything before it.
+QByteArray pillowJpeg()
+{
+    const auto result = TestEnvironment::runPython(QStringLiteral(R"(
+import io, sys
+from PIL import Image
+image = Image.new('L', (16, 16))
+image.putdata([(x * x * 37 + y * 91 + x * y * 53) % 256 for y in range(16) for x in range(16)])
+out = io.BytesIO()
+image.save(out, 'JPEG', quality=95, optimize=True, dpi=(150, 150))
+sys.stdout.buffer.write(out.getvalue())
+)"));
+    return result.ok() ? result.standardOutput : QByteArray();
+}
+
+// A page of the JPEG's size at 150 dpi that shows nothing but it, with the /Length of the image
+// stream and of the content stream as given (empty: the data's own).
+QByteArray jpegPage(const QByteArray& jpeg, const QByteArray& imageLength, const QByteArray& contentLength)
+{
+    const QByteArray draw = "q 7.68 0 0 7.68 0 0 cm /Im0 Do Q";
+    const auto stream = [](const QByteArray& entries, const QByteArray& data, const QByteArray& length) {
+        return "<< " + entries + " /Length " + (length.isEmpty() ? QByteArray::number(data.size()) : length) + " >>\nstream\n" + data
+               + "\nendstream";
+    };
+    TestPdf::Builder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int xobject = b.add(stream("/Type /XObject /Subtype /Image /Width 16 /Height 16 /ColorSpace /DeviceGray "
+                                     "/BitsPerComponent 8 /Filter /DCTDecode",
+                                     jpeg, imageLength));
+    const int content = b.add(stream({}, draw, contentLength));
+    const int page = b.add("<< /Type /Page /Parent " + QByteArray::number(pages) + " 0 R /MediaBox [0 0 7.68 7.68] /Contents "
+                           + QByteArray::number(content) + " 0 R /Resources << /XObject << /Im0 " + QByteArray::number(xobject)
+                           + " 0 R >> >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + QByteArray::number(page) + " 0 R] /Count 1 >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + QByteArray::number(pages) + " 0 R >>");
+    return b.build(catalog);
+}
+
 } // namespace
 
 // Pages that are one greyscale JPEG come out as exactly the renderer's pixels, whatever the
@@ -147,11 +199,56 @@ TEST(ScanPageImage, GivesTheRenderersPixelsOrNothing)
         EXPECT_EQ(ours.dotsPerMeterX(), rendered.dotsPerMeterX());
         if (ours.size() != rendered.size())
             continue;
-        int differing = 0;
-        for (int y = 0; y < ours.height(); ++y)
-            for (int x = 0; x < ours.width(); ++x)
-                differing += ours.constScanLine(y)[x] != rendered.constScanLine(y)[x];
-        EXPECT_EQ(differing, 0) << "of " << ours.width() * ours.height() << " pixels";
+        EXPECT_EQ(differingPixels(ours, rendered), 0) << "of " << ours.width() * ours.height() << " pixels";
+    }
+}
+
+// A scan whose JPEG the decoder finds damaged, or whose image or content stream does not end
+// where its /Length says, is left to the renderer, which reads such data its own way (it leaves
+// the rows it cannot decode white, and draws nothing of a stream whose length is negative): the
+// page the recognizer gets is the renderer's. A healthy JPEG of the same page is still drawn
+// directly.
+TEST(ScanPageImage, LeavesDamagedJpegsToTheRenderer)
+{
+    QM_REQUIRE_PYTHON_MODULE("PIL");
+    const QByteArray healthy = pillowJpeg();
+    ASSERT_TRUE(healthy.startsWith("\xFF\xD8") && healthy.endsWith("\xFF\xD9"));
+    const qsizetype sos = healthy.indexOf("\xFF\xDA");
+    ASSERT_GT(sos, 0);
+    const qsizetype scanData = sos + 2 + (quint8(healthy[sos + 2]) << 8 | quint8(healthy[sos + 3]));
+    ASSERT_GT(healthy.size() / 2, scanData) << "the cut at half must fall into the scan data";
+    struct Case {
+        const char* name;
+        QByteArray jpeg;
+        QByteArray imageLength;   // empty: the data's own
+        QByteArray contentLength; // empty: the data's own
+        bool taken;
+    };
+    const QList<Case> cases {
+        { "healthy", healthy, {}, {}, true },
+        { "cut at half", healthy.first(healthy.size() / 2), {}, {}, false },
+        { "cut right after the scan header", healthy.first(scanData), {}, {}, false },
+        { "no end marker", healthy.chopped(2), {}, {}, false },
+        { "corrupt scan data", QByteArray(healthy).replace(scanData + 20, 6, "\x12\x34\x56\x78\x9A\xBC"), {}, {}, false },
+        { "negative /Length of the image", healthy, "-" + QByteArray::number(healthy.size()), {}, false },
+        { "/Length of the image short of its end", healthy, QByteArray::number(healthy.size() - 10), {}, false },
+        { "negative /Length of the content", healthy, {}, "-32", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = jpegPage(c.jpeg, c.imageLength, c.contentLength);
+        const auto document = PdfDocument::fromData(bytes);
+        ASSERT_TRUE(document);
+        const std::optional<QRectF> crop = document->cropBox(0);
+        ASSERT_TRUE(crop);
+        const QImage ours = ScanPageImage(bytes).image(0, *crop, document->rotation(0), kDpi);
+        EXPECT_EQ(ours.isNull(), !c.taken);
+        const QImage rendered = document->renderPage(0, kDpi);
+        ASSERT_EQ(rendered.size(), QSize(32, 32));
+        const QImage recognized = OCRService::renderForRecognition(*document, 0);
+        ASSERT_EQ(recognized.size(), rendered.size());
+        ASSERT_EQ(recognized.format(), rendered.format());
+        EXPECT_EQ(differingPixels(recognized, rendered), 0) << "of " << rendered.width() * rendered.height() << " pixels";
     }
 }
 
