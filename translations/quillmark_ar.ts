@@ -240,7 +240,7 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>عدد الملفات المعالجة: %1$d، منها %2$d بأخطاء. التفاصيل في السجل.</translation>
+        <translation>عدد الملفات المعالجة بنجاح: %1$d، وعدد الملفات التي تعذّرت معالجتها: %2$d. التفاصيل في السجل.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

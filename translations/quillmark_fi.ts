@@ -240,7 +240,7 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>%1$d tiedosto(a) käsitelty, %2$d virheellisesti. Katso lisätiedot lokista.</translation>
+        <translation>%1$d tiedosto(a) käsitelty onnistuneesti, %2$d epäonnistui. Katso lisätiedot lokista.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

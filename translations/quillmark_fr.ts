@@ -240,7 +240,7 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>%1$d fichier(s) traité(s), dont %2$d avec des erreurs. Voir le journal pour les détails.</translation>
+        <translation>%1$d fichier(s) traité(s) avec succès, %2$d en échec. Voir le journal pour les détails.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

@@ -240,7 +240,7 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>%1$d फ़ाइलें प्रोसेस हुईं, %2$d में त्रुटियाँ। विवरण के लिए लॉग देखें।</translation>
+        <translation>%1$d फ़ाइलें सफलतापूर्वक प्रोसेस हुईं, %2$d विफल रहीं। विवरण के लिए लॉग देखें।</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

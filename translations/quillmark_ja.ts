@@ -240,7 +240,7 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>%1$d 件のファイルを処理し、そのうち %2$d 件でエラーが発生しました。詳細はログをご覧ください。</translation>
+        <translation>%1$d 件のファイルを正常に処理し、%2$d 件はエラーで処理できませんでした。詳細はログをご覧ください。</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

@@ -240,7 +240,7 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>파일 %1$d개를 처리했고 그중 %2$d개에서 오류가 발생했습니다. 자세한 내용은 로그를 확인하세요.</translation>
+        <translation>파일 %1$d개를 정상적으로 처리했고 %2$d개는 오류로 처리하지 못했습니다. 자세한 내용은 로그를 확인하세요.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

@@ -240,7 +240,7 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>Przetworzone pliki: %1$d, w tym z błędami: %2$d. Szczegóły w dzienniku.</translation>
+        <translation>Pomyślnie przetworzone pliki: %1$d, nieudane: %2$d. Szczegóły w dzienniku.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

@@ -240,7 +240,7 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>ประมวลผลไฟล์แล้ว %1$d ไฟล์ มีข้อผิดพลาด %2$d ไฟล์ ดูรายละเอียดในบันทึกการทำงาน</translation>
+        <translation>ประมวลผลไฟล์สำเร็จ %1$d ไฟล์ ไม่สำเร็จ %2$d ไฟล์ ดูรายละเอียดในบันทึกการทำงาน</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

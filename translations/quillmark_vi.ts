@@ -240,7 +240,7 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>Đã xử lý %1$d tệp, %2$d tệp có lỗi. Xem nhật ký để biết chi tiết.</translation>
+        <translation>Đã xử lý thành công %1$d tệp, %2$d tệp không xử lý được. Xem nhật ký để biết chi tiết.</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

@@ -240,7 +240,7 @@ Sign-off; name photos as enclosures.</source>
     <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>%1$d file(s) processed, %2$d with errors. See the log for details.</source>
-        <translation>已处理 %1$d 个文件，其中 %2$d 个出错。详情请查看日志。</translation>
+        <translation>已成功处理 %1$d 个文件，%2$d 个文件处理失败。详情请查看日志。</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/ProcessingView.cpp"/>

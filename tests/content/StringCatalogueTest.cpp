@@ -94,3 +94,25 @@ TEST_F(StringCatalogueTest, TheSessionsLanguageIsTheContentLanguage)
     EXPECT_EQ(StringCatalogue::installed(), AppLanguage::de);
     EXPECT_EQ(MessageFormat::localized("Settings"), u"Einstellungen");
 }
+
+// The end-of-batch message counts the files processed and, apart from them, the files that
+// failed: no catalogue may word the second count as a part of the first ("1 processed, of which
+// 3 with errors").
+TEST_F(StringCatalogueTest, TheEndOfBatchMessageGivesTwoSeparateCounts)
+{
+    const std::pair<AppLanguage, const char16_t*> texts[] = {
+        { AppLanguage::ja, u"1 件のファイルを正常に処理し、3 件はエラーで処理できませんでした。詳細はログをご覧ください。" },
+        { AppLanguage::fr, u"1 fichier(s) traité(s) avec succès, 3 en échec. Voir le journal pour les détails." },
+        { AppLanguage::zh, u"已成功处理 1 个文件，3 个文件处理失败。详情请查看日志。" },
+        { AppLanguage::ko, u"파일 1개를 정상적으로 처리했고 3개는 오류로 처리하지 못했습니다. 자세한 내용은 로그를 확인하세요." },
+        { AppLanguage::pl, u"Pomyślnie przetworzone pliki: 1, nieudane: 3. Szczegóły w dzienniku." },
+        { AppLanguage::ar, u"عدد الملفات المعالجة بنجاح: 1، وعدد الملفات التي تعذّرت معالجتها: 3. التفاصيل في السجل." },
+        { AppLanguage::de, u"1 Datei(en) verarbeitet, 3 mit Fehlern. Details stehen im Protokoll." },
+    };
+    for (const auto& [language, text] : texts) {
+        ASSERT_TRUE(StringCatalogue::install(language)) << language.rawValue().toStdString();
+        EXPECT_EQ(MessageFormat::localizedFormat("%1$d file(s) processed, %2$d with errors. See the log for details.", 1, 3),
+                  QString::fromUtf16(text))
+            << language.rawValue().toStdString();
+    }
+}
