@@ -2,9 +2,11 @@
 
 #include "Quillmark/AppSettings.h"
 
+#include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "platform/HttpClient.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,6 +128,18 @@ QString requestDescription(const AppSettings& settings, const std::optional<QStr
         lines.append(QStringLiteral("--- system ---\n") + *system);
     lines.append(QStringLiteral("--- user ---\n") + user);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString errorDescription(const std::exception& error)
+{
+    const auto withReport = [](const QString& message, const QString& report) {
+        return report.isEmpty() ? message : message + QStringLiteral(" [") + report + QLatin1Char(']');
+    };
+    if (const auto* llm = dynamic_cast<const LLMError*>(&error))
+        return withReport(llm->errorDescription(), QString::fromUtf8(llm->what()));
+    if (const auto* http = dynamic_cast<const HttpError*>(&error))
+        return withReport(http->errorDescription(), http->detail());
+    return QString::fromUtf8(error.what());
 }
 
 QString filePath()
