@@ -7,6 +7,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "platform/HttpClient.h"
+#include "runtime/HubClient.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +140,8 @@ QString errorDescription(const std::exception& error)
         return withReport(llm->errorDescription(), QString::fromUtf8(llm->what()));
     if (const auto* http = dynamic_cast<const HttpError*>(&error))
         return withReport(http->errorDescription(), http->detail());
+    if (const auto* hub = dynamic_cast<const qrt::HubError*>(&error))
+        return withReport(hub->errorDescription(), hub->diagnostic() == hub->errorDescription() ? QString() : hub->diagnostic());
     return QString::fromUtf8(error.what());
 }
 
