@@ -31,14 +31,6 @@ CoreBridge::BatchNotice& batchNotice()
     return notice;
 }
 
-// The text an error gives the debug log.
-QString debugDescription(const std::exception& error)
-{
-    if (const auto* llm = dynamic_cast<const LLMError*>(&error))
-        return llm->errorDescription() + QStringLiteral(" [") + QString::fromUtf8(llm->what()) + QLatin1Char(']');
-    return QString::fromUtf8(error.what());
-}
-
 enum class Route { plain, detailed, multiImage };
 
 // The steps every chat hook shares: snapshot, guard, description, refusal, route, answer.
@@ -58,7 +50,7 @@ CoreChatResult answer(Route route, const std::optional<QString>& system, const Q
         if (hasImage && !settings.modelSupportsImages()) {
             const LLMError refusal = LLMError::modelCannotSeeImages(settings.displayModelName());
             LogManager::shared().log(refusal.errorDescription(), LogLevel::error);
-            DebugLog::write(QStringLiteral("ERROR"), debugDescription(refusal));
+            DebugLog::write(QStringLiteral("ERROR"), DebugLog::errorDescription(refusal));
             throw refusal;
         }
 
@@ -78,7 +70,7 @@ CoreChatResult answer(Route route, const std::optional<QString>& system, const Q
                 break;
             }
         } catch (const std::exception& error) {
-            DebugLog::write(QStringLiteral("ERROR"), debugDescription(error));
+            DebugLog::write(QStringLiteral("ERROR"), DebugLog::errorDescription(error));
             throw;
         }
         DebugLog::write(QStringLiteral("RESPONSE"), result.text);

@@ -2,9 +2,12 @@
 
 #include "Quillmark/AppSettings.h"
 
+#include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "platform/HttpClient.h"
+#include "runtime/HubClient.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,6 +129,20 @@ QString requestDescription(const AppSettings& settings, const std::optional<QStr
         lines.append(QStringLiteral("--- system ---\n") + *system);
     lines.append(QStringLiteral("--- user ---\n") + user);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString errorDescription(const std::exception& error)
+{
+    const auto withReport = [](const QString& message, const QString& report) {
+        return report.isEmpty() ? message : message + QStringLiteral(" [") + report + QLatin1Char(']');
+    };
+    if (const auto* llm = dynamic_cast<const LLMError*>(&error))
+        return withReport(llm->errorDescription(), QString::fromUtf8(llm->what()));
+    if (const auto* http = dynamic_cast<const HttpError*>(&error))
+        return withReport(http->errorDescription(), http->detail());
+    if (const auto* hub = dynamic_cast<const qrt::HubError*>(&error))
+        return withReport(hub->errorDescription(), hub->diagnostic() == hub->errorDescription() ? QString() : hub->diagnostic());
+    return QString::fromUtf8(error.what());
 }
 
 QString filePath()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 struct AppSettings;
@@ -36,6 +37,11 @@ QString filePath();
 // text, then "--- user ---" and the user text.
 QString requestDescription(const AppSettings& settings, const std::optional<QString>& system, const QString& user,
                            const std::optional<QByteArray>& imageData, const QString& imageMimeType);
+
+// The text of an "ERROR" entry for a failure: its user-facing message, followed in brackets by
+// what the transport or the model hub reported beyond it (curl's words with address and port,
+// the request that failed), which the user never sees.
+QString errorDescription(const std::exception& error);
 
 // The time stamp of a head line, in local time ("yyyy-MM-dd HH:mm:ss.SSS").
 QString timestamp(double unixSeconds);

@@ -1,5 +1,6 @@
 #include "Quillmark/LocalModelManager.h"
 
+#include "Quillmark/DebugLog.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
 #include "foundation/LogManager.h"
@@ -336,7 +337,9 @@ void LocalModelManager::finishDownload(const QString& modelID, std::exception_pt
                 ? MessageFormat::localizedFormat("The model hub refused access to \"%@\": it is private or gated. Accept its terms on the hub "
                                                  "and enter your access token in Settings.",
                                                  modelID)
-                : e.message();
+                : e.errorDescription();
+            // What failed in full (the request, the transport's own report) only for diagnostics.
+            DebugLog::write(QStringLiteral("MODEL DOWNLOAD"), DebugLog::errorDescription(e));
         } catch (const qrt::RuntimeError& e) {
             message = e.message();
         } catch (const MLXClientError& e) {

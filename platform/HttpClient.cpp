@@ -199,7 +199,7 @@ HttpRequest HttpRequest::post(const QUrl& url, const QByteArray& body, const QBy
 HttpError::HttpError(Kind kind, QString detail)
     : m_kind(kind)
     , m_detail(std::move(detail))
-    , m_what(m_detail.toUtf8())
+    , m_what(errorDescription().toUtf8())
 {
 }
 

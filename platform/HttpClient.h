@@ -35,8 +35,9 @@
 // anything is sent. Nothing of a request or response is logged here; use loggableURL() for URLs
 // in logs.
 //
-// Errors: transport failures throw HttpError; cancellation throws CancelledError. Any HTTP status
-// is a response, not an error: the caller decides what 401 or 500 mean.
+// Errors: transport failures throw HttpError (what() is the user-facing message, detail() what
+// curl said); cancellation throws CancelledError. Any HTTP status is a response, not an error:
+// the caller decides what 401 or 500 mean.
 
 // Header fields in order. Names compare without regard to case; values are bytes as sent.
 class HttpHeaders {
@@ -107,10 +108,13 @@ public:
 
     HttpError(Kind kind, QString detail);
     Kind kind() const { return m_kind; }
-    // What the transport reported (curl's message, the file error); not localized.
+    // What the transport reported (curl's message, the file error): English, and it names
+    // addresses and ports. For the debug log, never for the user.
     const QString& detail() const { return m_detail; }
-    // The user-facing message from the string table.
+    // The user-facing message from the string table, in the interface language.
     QString errorDescription() const;
+    // errorDescription() as it read when the error was made, as every error of the system gives
+    // its description: callers that show what() of any error show this one right.
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:

@@ -112,6 +112,14 @@ QString HubRepositoryId::cacheFolderName() const
     return QStringLiteral("models--") + (owner.isEmpty() ? name : owner + QStringLiteral("--") + name);
 }
 
+HubError::HubError(const HttpError& cause, const QString& request)
+    : RuntimeError(request + QStringLiteral(": ") + cause.errorDescription())
+    , m_kind(Kind::Transfer)
+    , m_description(cause.errorDescription())
+    , m_diagnostic(request + QStringLiteral(": ") + cause.detail())
+{
+}
+
 namespace {
 
 QString sha256Of(const QString& path)
@@ -232,7 +240,7 @@ QString HubClient::download(const QString& repositoryId, const QString& revision
         QString commit = isHexName(rev, 40) ? rev : readSmallFile(repo.filePath(QStringLiteral("refs/") + rev));
         if (isHexName(commit, 40) && QFileInfo(repo.filePath(QStringLiteral("snapshots/") + commit)).isDir())
             return repo.filePath(QStringLiteral("snapshots/") + commit);
-        throw HubError(HubError::Kind::Transfer, QStringLiteral("Cannot reach the model hub for %1: %2").arg(repositoryId, e.detail()));
+        throw HubError(e, QStringLiteral("Cannot reach the model hub for %1").arg(repositoryId));
     }
     if (response.statusCode == 401 || response.statusCode == 403)
         throw HubError(HubError::Kind::Unauthorized,
@@ -377,7 +385,7 @@ void HubClient::fetchFile(const HubRepositoryId& id, const QString& commit, cons
         try {
             result = http.download(request, incomplete, options, cancel);
         } catch (const HttpError& e) {
-            throw HubError(HubError::Kind::Transfer, QStringLiteral("Download of %1 from %2 failed: %3").arg(file.path, id.text(), e.detail()));
+            throw HubError(e, QStringLiteral("Download of %1 from %2 failed").arg(file.path, id.text()));
         }
         if (!result.response.isSuccess() && result.response.statusCode != 416)
             throw HubError(result.response.statusCode == 401 || result.response.statusCode == 403 ? HubError::Kind::Unauthorized

@@ -12,6 +12,7 @@
 #include <optional>
 
 class HttpClient;
+class HttpError;
 
 namespace qrt {
 
@@ -30,15 +31,28 @@ struct HubRepositoryId {
 
 // The error of a hub download: an identifier the hub would refuse, a repository or revision the
 // hub does not have (or does not show without a token), a failed transfer. The message names the
-// repository and the file.
+// repository and the file. For a transfer the HTTP layer could not complete, the message gives the
+// layer's user-facing description in place of the transport's own words, errorDescription() is
+// that description alone (in the interface language), and diagnostic() has the transport's words.
 class HubError : public RuntimeError {
 public:
     enum class Kind { InvalidRepositoryId, NotFound, Unauthorized, Transfer, Damaged };
-    HubError(Kind kind, const QString& message) : RuntimeError(message), m_kind(kind) {}
+    HubError(Kind kind, const QString& message)
+        : RuntimeError(message), m_kind(kind), m_description(message), m_diagnostic(message) {}
+    // A Transfer error: `request` says what was being fetched ("Download of config.json from
+    // owner/name failed").
+    HubError(const HttpError& cause, const QString& request);
     Kind kind() const { return m_kind; }
+    // What the user is told: the HTTP layer's description for a failed transfer, else the message.
+    const QString& errorDescription() const { return m_description; }
+    // For the debug log: the message, with the transport's own report (which names addresses and
+    // ports) in place of the description for a failed transfer.
+    const QString& diagnostic() const { return m_diagnostic; }
 
 private:
     Kind m_kind;
+    QString m_description;
+    QString m_diagnostic;
 };
 
 // Downloads repository snapshots from the model hub into the hub's cache layout, which other

@@ -196,7 +196,7 @@ void ConnectionCheck::testConnection()
                 success = true;
                 text = result.text;
             } catch (const std::exception& error) {
-                DebugLog::write(QStringLiteral("ERROR"), QString::fromUtf8(error.what()));
+                DebugLog::write(QStringLiteral("ERROR"), DebugLog::errorDescription(error));
                 text = userMessage(error);
             }
         });

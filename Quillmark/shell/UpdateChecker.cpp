@@ -1,6 +1,8 @@
 #include "Quillmark/shell/UpdateChecker.h"
 
+#include "Quillmark/DebugLog.h"
 #include "foundation/MessageFormat.h"
+#include "platform/HttpClient.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -93,6 +95,32 @@ int compare(QStringView a, QStringView b)
 } // namespace UpdateVersion
 
 namespace {
+
+// The kind of transport failure in the words of the application's HTTP layer, so that a failed
+// check tells the user what every other network failure tells (Qt's own text is English and
+// names the host).
+HttpError::Kind transportFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return HttpError::Kind::cannotConnect;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+    // The transfer time-out aborts the reply; the check's own aborts never get here.
+    case QNetworkReply::OperationCanceledError:
+        return HttpError::Kind::timedOut;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpError::Kind::secureConnectionFailed;
+    case QNetworkReply::TooManyRedirectsError:
+        return HttpError::Kind::tooManyRedirects;
+    default:
+        return HttpError::Kind::networkError;
+    }
+}
 
 const QString sparkleNamespace = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
 
@@ -310,7 +338,9 @@ void UpdateChecker::replyFinished()
     } else if (reply->error() == QNetworkReply::InsecureRedirectError || reply->url().scheme() != u"https") {
         failed.error = localized("The update feed was redirected away from https.");
     } else if (reply->error() != QNetworkReply::NoError && status == 0) {
-        failed.error = localizedFormat("The update feed could not be loaded: %@", reply->errorString());
+        const HttpError error(transportFailure(reply->error()), reply->errorString());
+        DebugLog::write(QStringLiteral("UPDATE CHECK"), DebugLog::errorDescription(error));
+        failed.error = localizedFormat("The update feed could not be loaded: %@", error.errorDescription());
     } else if (status < 200 || status > 299) {
         failed.error = localizedFormat("The update feed answered with HTTP status %d.", status);
     } else {

@@ -11,11 +11,14 @@
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "platform/HttpClient.h"
 #include "platform/SystemModel.h"
 #include "platform/TextRecognizer.h"
 #include "support/FakeProviderServer.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestPdf.h"
 #include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -209,6 +212,31 @@ TEST_F(CoreBridgeTest, HttpRouteTallyAndFailures)
     EXPECT_THROW(CoreServices::chat(std::nullopt, "u"), LLMError);
     EXPECT_EQ(categories(), (QStringList { "REQUEST", "ERROR" }));
     EXPECT_TRUE(Drosselschutz::laufende().isEmpty());
+}
+
+// A server that refuses the connection: the core gets the failure in the interface language, while
+// the bridge's "ERROR" entry keeps what curl reported (with the address and port) for diagnosis.
+TEST_F(CoreBridgeTest, TransportFailureReachesTheCoreLocalizedAndTheDebugLogInFull)
+{
+    const quint16 closedPort = TestHttpServer::closedPort();
+    AppSettings s;
+    s.provider = LLMProvider::ollama;
+    s.ollamaURL = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort);
+    s.ollamaModel = QStringLiteral("llama3.1:8b");
+    AppSettings::Override scope(s);
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    try {
+        CoreServices::chat(std::nullopt, "u");
+        ADD_FAILURE() << "no error";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Keine Verbindung zum Server möglich."));
+    }
+    EXPECT_EQ(categories(), (QStringList { "REQUEST", "ERROR" }));
+    const QString debug = QString::fromUtf8(TestEnvironment::readFile(DebugLog::filePath()));
+    const qsizetype entry = debug.indexOf(QStringLiteral("===== ERROR =====\nKeine Verbindung zum Server möglich. ["));
+    ASSERT_GE(entry, 0) << debug.toStdString();
+    EXPECT_TRUE(debug.mid(entry).contains(QStringLiteral("port %1").arg(closedPort))) << debug.toStdString();
 }
 
 TEST_F(CoreBridgeTest, OnDeviceAndMissingRuntimeFailClearly)

@@ -4,15 +4,22 @@
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/SettingsKeys.h"
+#include "foundation/CoreServices.h"
 #include "foundation/UserDefaults.h"
+#include "pipeline/FileProcessor.h"
 #include "platform/HttpClient.h"
 #include "support/FakeProviderServer.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
 
@@ -526,6 +533,67 @@ TEST_F(LLMClientTest, EchoedKeyReachesNoFile)
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// A model server that refuses the connection, or takes it and never answers: the pipeline's log
+// gives the reason in the interface language, never curl's English report with address and port.
+TEST_F(LLMClientTest, TransportFailuresReachThePipelinesLogInTheInterfaceLanguage)
+{
+    const quint16 closedPort = TestHttpServer::closedPort();
+    TestHttpServer silent([](TestHttpServer::Exchange& x) { x.hold(60000); });
+    struct Row {
+        const char* name;
+        QUrl server;
+        HttpError::Kind kind;
+    };
+    const Row rows[] = {
+        { "refused", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)), HttpError::Kind::cannotConnect },
+        { "never answers", silent.url(), HttpError::Kind::timedOut },
+    };
+    // The pipeline reaches the real client through the chat hook, as the core bridge routes it.
+    struct Hooks {
+        ~Hooks() { CoreServices::resetAll(); }
+    } emptiedAfterwards;
+    LLMClient impatient(HttpClient::shared(), LLMClient::Timeouts { 5, 1, 30 });
+    AppSettings settings;
+    settings.provider = LLMProvider::ollama;
+    settings.ollamaModel = QStringLiteral("llama3.1:8b");
+    CoreServices::chatHandler.set([&](const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& image,
+                                      const QString& mime, const CoreServices::TokenCallback& onToken, const CancellationToken& cancel) {
+        return impatient.chatViaHTTPDetailed(settings, system, user, image, mime, {}, onToken, cancel).text;
+    });
+    for (const AppLanguage language : { AppLanguage::de, AppLanguage::ja }) {
+        const InterfaceLanguage speaking(language);
+        ASSERT_TRUE(speaking.installed());
+        for (const Row& row : rows) {
+            SCOPED_TRACE(language.rawValue().toStdString() + " " + row.name);
+            settings.ollamaURL = row.server.toString();
+            QTemporaryDir logDir;
+            QTemporaryDir documents;
+            LogManager log(logDir.path());
+            FileProcessor processor(log);
+            std::optional<std::pair<int, int>> batch;
+            CoreServices::batchCompleted.set([&](int processed, int failed) { batch = { processed, failed }; });
+            const QString letter = documents.filePath(QStringLiteral("letter.txt"));
+            ASSERT_TRUE(TestEnvironment::writeFile(letter, "Stadtwerke Linz\nRechnung vom 15. März 2024\n"));
+            processor.enqueue({ letter });
+            QDeadlineTimer deadline(30000);
+            while (!batch && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_TRUE(batch);
+            EXPECT_EQ(batch->second, 1);
+            EXPECT_TRUE(QFileInfo::exists(letter));
+
+            const QString reason = HttpError(row.kind, QString()).errorDescription();
+            QStringList lines;
+            for (const LogEntry& entry : log.entries())
+                lines.append(entry.message);
+            const QString all = lines.join(u'\n');
+            EXPECT_EQ(lines.filter(reason).size(), 1) << all.toStdString();
+            for (const char* curl : { "port", "Couldn't connect", "Operation too slow", "timed out" })
+                EXPECT_FALSE(all.contains(QLatin1String(curl))) << all.toStdString();
+        }
+    }
 }
 
 } // namespace

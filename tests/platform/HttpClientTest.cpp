@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "support/InterfaceLanguage.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
@@ -228,6 +229,50 @@ TEST(HttpClient, TransportErrorsAndCancellation)
         x.close();
     });
     EXPECT_EQ(errorKindOf([&] { http.send(HttpRequest::get(broken.url())); }), HttpError::Kind::networkError);
+}
+
+// Each kind of failure tells the user in the interface language, in what() as every error of the
+// system does, while detail() keeps the transport's own English words (with the address and port)
+// for the debug log.
+TEST(HttpClient, EachFailureSpeaksTheInterfaceLanguageAndKeepsTheTransportsWords)
+{
+    using Kind = HttpError::Kind;
+    struct Row {
+        Kind kind;
+        const char* detail;
+        const char16_t* de;
+        const char16_t* ja;
+    };
+    const Row rows[] = {
+        { Kind::invalidRequest, "not an http or https URL", u"Die URL ist ungültig.", u"URL が無効です。" },
+        { Kind::cannotConnect, "Failed to connect to 127.0.0.1 port 18471 after 0 ms: Couldn't connect to server",
+          u"Keine Verbindung zum Server möglich.", u"サーバーに接続できませんでした。" },
+        { Kind::timedOut, "Operation too slow. Less than 1 bytes/sec transferred the last 300 seconds",
+          u"Die Anfrage hat zu lange gedauert.", u"リクエストがタイムアウトしました。" },
+        { Kind::secureConnectionFailed, "SSL certificate problem: self-signed certificate",
+          u"Es konnte keine sichere Verbindung zum Server hergestellt werden.", u"サーバーへの安全な接続を確立できませんでした。" },
+        { Kind::tooManyRedirects, "more than 10 redirects", u"Der Server hat zu oft umgeleitet.", u"サーバーのリダイレクトが多すぎます。" },
+        { Kind::badRedirect, "file:///etc/passwd", u"Der Server hat auf eine Adresse umgeleitet, die sich nicht verwenden lässt.",
+          u"サーバーが使用できないアドレスにリダイレクトしました。" },
+        { Kind::tooLarge, "more than 1000 bytes", u"Die Antwort des Servers ist zu groß.", u"サーバーの応答が大きすぎます。" },
+        // The one kind whose message carries the detail: the file system's reason.
+        { Kind::fileError, "No space left on device", u"Der Download konnte nicht gespeichert werden: No space left on device",
+          u"ダウンロードを保存できませんでした: No space left on device" },
+        { Kind::networkError, "Recv failure: Connection reset by peer", u"Die Netzwerkverbindung wurde unterbrochen.",
+          u"ネットワーク接続が切断されました。" },
+    };
+    for (const AppLanguage language : { AppLanguage::de, AppLanguage::ja }) {
+        const InterfaceLanguage speaking(language);
+        ASSERT_TRUE(speaking.installed()) << language.rawValue().toStdString();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(language.rawValue().toStdString() + " " + row.detail);
+            const HttpError error(row.kind, QString::fromUtf8(row.detail));
+            const QString expected = QString::fromUtf16(language == AppLanguage::de ? row.de : row.ja);
+            EXPECT_EQ(QString::fromUtf8(error.what()), expected);
+            EXPECT_EQ(error.errorDescription(), expected);
+            EXPECT_EQ(error.detail(), QString::fromUtf8(row.detail));
+        }
+    }
 }
 
 TEST(HttpClient, StreamsPiecesAsTheyArrive)

@@ -145,6 +145,11 @@ void TestHttpServer::setHandler(Handler handler)
     m_handler = std::move(handler);
 }
 
+quint16 TestHttpServer::closedPort()
+{
+    return TestHttpServer().port();
+}
+
 QUrl TestHttpServer::url(const QString& path, const QString& host) const
 {
     return QUrl(QStringLiteral("http://%1:%2%3").arg(host).arg(m_port).arg(path));

@@ -73,6 +73,9 @@ public:
 
     void setHandler(Handler handler);
     quint16 port() const { return m_port; }
+    // A loopback port that nothing listens on (one a server had until just now): connections
+    // to it are refused.
+    static quint16 closedPort();
     // http://<host>:<port><path>; the host may be "localhost" to reach the same server under
     // another name.
     QUrl url(const QString& path = QStringLiteral("/"), const QString& host = QStringLiteral("127.0.0.1")) const;

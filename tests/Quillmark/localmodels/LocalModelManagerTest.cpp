@@ -1,7 +1,12 @@
+#include "Quillmark/DebugLog.h"
 #include "Quillmark/LocalModelManager.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
+#include "foundation/LogManager.h"
+#include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "platform/HttpClient.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 #include "support/TinyModelFolder.h"
@@ -204,6 +209,38 @@ TEST(LocalModelManager, DownloadsWithProgressThatNeverGoesBackAndServesChat)
     EXPECT_TRUE(client->countTokens("abc", CancellationToken()));
     EXPECT_EQ(hub.server.requests().size(), requests);
     UserDefaults::standard().remove("mlxModelID");
+}
+
+// A hub that refuses the connection: the picker's error and the log line give the reason in the
+// interface language; the request that failed and curl's report go to the debug log only.
+TEST(LocalModelManager, UnreachableHubIsReportedInTheInterfaceLanguage)
+{
+    CacheFolder cache;
+    const quint16 closedPort = TestHttpServer::closedPort();
+    HubConfiguration::shared().setEndpoint(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)));
+    UserDefaults::standard().setBool(SettingsKeys::debugLogEnabled, true);
+    for (const AppLanguage language : { AppLanguage::de, AppLanguage::ja }) {
+        SCOPED_TRACE(language.rawValue().toStdString());
+        const InterfaceLanguage speaking(language);
+        ASSERT_TRUE(speaking.installed());
+        LocalModelManager manager(std::make_shared<MLXClient>());
+        manager.download("owner/tiny-qwen");
+        ASSERT_TRUE(waitForEnd(manager));
+        const QString reason = HttpError(HttpError::Kind::cannotConnect, QString()).errorDescription();
+        EXPECT_EQ(manager.downloadError(), reason);
+        QCoreApplication::processEvents();
+        const QList<LogEntry>& entries = LogManager::shared().entries();
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries.last().level, LogLevel::error);
+        EXPECT_TRUE(entries.last().message.endsWith(reason)) << entries.last().message.toStdString();
+        EXPECT_FALSE(entries.last().message.contains(QString::number(closedPort))) << entries.last().message.toStdString();
+    }
+    DebugLog::flush();
+    const QString debug = QString::fromUtf8(TestEnvironment::readFile(DebugLog::filePath()));
+    EXPECT_TRUE(debug.contains(QStringLiteral("Cannot reach the model hub for owner/tiny-qwen: ")));
+    EXPECT_TRUE(debug.contains(QStringLiteral("port %1").arg(closedPort)));
+    UserDefaults::standard().remove(SettingsKeys::debugLogEnabled);
+    HubConfiguration::shared().setEndpoint(QUrl());
 }
 
 TEST(LocalModelManager, GatedModelCancelAndResume)

@@ -1,5 +1,7 @@
 #include "Quillmark/settings/EventWait.h"
 #include "Quillmark/shell/UpdateChecker.h"
+#include "platform/HttpClient.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestHttpServer.h"
 #include "support/TestHttpsServer.h"
 
@@ -187,6 +189,45 @@ TEST(UpdateChecker, ChecksTheFeedOverHttps)
         EXPECT_EQ(plain.requests().size(), 0);
         EXPECT_EQ(server.requests(), c.road == Road::plainHttp || c.road == Road::untrusted ? 0 : 1);
     }
+}
+
+// A feed server that refuses the connection, or takes the request and never answers: the check
+// gives the reason in the interface language, not Qt's English text with the host in it.
+TEST(UpdateChecker, TransportFailuresSpeakTheInterfaceLanguage)
+{
+    if (!TestHttpsServer::canMakeCertificate())
+        GTEST_SKIP() << "openssl could not make a certificate";
+    const quint16 closedPort = TestHttpServer::closedPort();
+    TestHttpsServer silent;
+    ASSERT_TRUE(silent.isReady());
+    silent.setAnswer(QStringLiteral("/appcast.xml"), { 200, appcast(item("2.0")) });
+    silent.hold(true);
+    struct Row {
+        const char* name;
+        QUrl feed;
+        HttpError::Kind kind;
+    };
+    const Row rows[] = {
+        { "refused", QUrl(QStringLiteral("https://127.0.0.1:%1/appcast.xml").arg(closedPort)), HttpError::Kind::cannotConnect },
+        { "never answers", silent.url(QStringLiteral("/appcast.xml")), HttpError::Kind::timedOut },
+    };
+    for (const AppLanguage language : { AppLanguage::de, AppLanguage::ja }) {
+        const InterfaceLanguage speaking(language);
+        ASSERT_TRUE(speaking.installed());
+        for (const Row& row : rows) {
+            SCOPED_TRACE(language.rawValue().toStdString() + " " + row.name);
+            UpdateChecker checker;
+            checker.setSslConfiguration(TestHttpsServer::clientConfiguration());
+            checker.setTimeoutMilliseconds(500);
+            const std::optional<UpdateCheckResult> result = check(checker, row.feed, QStringLiteral("1.9"));
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->outcome, Outcome::failed);
+            const QString reason = HttpError(row.kind, QString()).errorDescription();
+            EXPECT_TRUE(result->error.endsWith(reason)) << result->error.toStdString();
+            EXPECT_FALSE(result->error.contains(QStringLiteral("127.0.0.1"))) << result->error.toStdString();
+        }
+    }
+    silent.release();
 }
 
 TEST(UpdateChecker, RunsOneCheckAtATimeAndCancelsQuietly)
