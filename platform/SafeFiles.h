@@ -111,7 +111,8 @@ public:
             restored, // a file written under the target's name in the last moment, which the
                       // exchange had put under the temporary name, got its name back; the new
                       // file now lies under the temporary name and is kept
-            kept,     // neither: its content may exist nowhere else (the target changed since)
+            kept,     // neither: the target changed since (the new file may hold the only copy
+                      // of the old content), or the file is not the one the note names
             later,    // could not be settled now (folder missing, a writer holds it, an error);
                       // the note stays for the next run
         };

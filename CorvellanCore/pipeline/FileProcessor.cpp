@@ -113,7 +113,7 @@ void FileProcessor::settleReplacements(const QString& ledger)
                        .arg(target, temporary);
             break;
         case SafeFiles::Leftover::Fate::kept:
-            line = QStringLiteral("interrupted replacement of %1: kept %2, the file changed since").arg(target, temporary);
+            line = QStringLiteral("interrupted replacement of %1: kept %2, no provable duplicate").arg(target, temporary);
             break;
         case SafeFiles::Leftover::Fate::later:
             line = QStringLiteral("interrupted replacement of %1: %2 left for a later run (%3)")
