@@ -33,12 +33,13 @@ struct FileOutcome {
 class FileFaults {
 public:
     enum class Step {
-        CreateTemporary, // exclusive creation of a temporary file in the target folder
+        CreateTemporary, // exclusive creation of a temporary file in the target folder, or of an
+                         // unnamed one (the path is then the folder)
         Write,           // writing content (each write call)
         Sync,            // fsync of a file
         RenameNoReplace, // renameat2 with RENAME_NOREPLACE
         Exchange,        // renameat2 with RENAME_EXCHANGE
-        Link,            // link(2)
+        Link,            // link(2), also naming an unnamed file
         Unlink,          // unlink(2)
         ReadTags,        // reading the tag attribute
         WriteTags,       // writing the tag attribute
@@ -109,8 +110,9 @@ public:
             removed,  // a duplicate: the new file while the version it was to replace stood, or
                       // that version after the new file had taken its place
             restored, // a file written under the target's name in the last moment, which the
-                      // exchange had put under the temporary name, got its name back; the new
-                      // file now lies under the temporary name and is kept
+                      // exchange had put under the temporary name, got its name back: exchanged
+                      // with the new file, which then lies under the temporary name and is kept,
+                      // or moved back when the name was free
             kept,     // neither: the target changed since (the new file may hold the only copy
                       // of the old content), or the file is not the one the note names
             later,    // could not be settled now (folder missing, a writer holds it, an error);

@@ -276,6 +276,19 @@ TEST_F(Interrupted, AFileMerelyNamedLikeALeftoverIsKept)
     EXPECT_EQ(entries(folder()).size(), 3);
 }
 
+// The file written in the last moment lies under the temporary name and its own name is free
+// by the next run (the searchable copy was removed meanwhile): it is moved back.
+TEST_F(Interrupted, TheFileWrittenLastGetsItsFreeNameBack)
+{
+    QProcessEnvironment env = endAt("Exchange", 2);
+    env.insert(QStringLiteral("QM_REPLACE_RESCAN"), QStringLiteral("1"));
+    ASSERT_TRUE(replaceUntilKilled(root.path(), env));
+    ASSERT_TRUE(QFile::remove(scan()));
+    EXPECT_EQ(settleInChild(root.path()), QStringList { "restored" });
+    EXPECT_EQ(entries(folder()), QStringList { "scan.pdf" });
+    EXPECT_EQ(readFile(scan()), rescannedBytes);
+}
+
 // A replacement that is still running holds its note: a run beside it leaves its temporary
 // alone, and the run after its end removes it.
 TEST_F(Interrupted, ALiveReplacementIsLeftAlone)
