@@ -1,17 +1,27 @@
 #include "platform/SafeFiles.h"
 
+#include "foundation/Paths.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <mutex>
 #include <shared_mutex>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -36,6 +46,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
     void reset(int fd = -1)
     {
         if (m_fd >= 0)
@@ -110,6 +121,42 @@ void syncFolder(const QString& folder)
         ::fsync(fd.get());
 }
 
+// The start of a temporary's name: the first 40 UTF-16 units of the name it stands beside,
+// without cutting a character in two.
+QString temporaryHead(const QString& name)
+{
+    QString head = name.left(40);
+    if (!head.isEmpty() && head.back().isHighSurrogate())
+        head.chop(1);
+    return QLatin1Char('.') + head + QLatin1Char('.');
+}
+
+constexpr int temporaryRandomLength = 6;
+constexpr QLatin1StringView temporaryEnd(".part");
+
+// A name for a temporary file beside `near`: ".<name, cut>.XXXXXX.part", six letters or digits at random.
+QString temporaryNameBeside(const QString& near)
+{
+    static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = temporaryHead(QFileInfo(near).fileName());
+    for (int i = 0; i < temporaryRandomLength; ++i)
+        name += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+    return name + temporaryEnd;
+}
+
+// Whether `name` is exactly a name temporaryNameBeside() gives for a file named `target`.
+bool isTemporaryNameFor(const QString& name, const QString& target)
+{
+    const QString head = temporaryHead(target);
+    if (name.size() != head.size() + temporaryRandomLength + temporaryEnd.size() || !name.startsWith(head)
+        || !name.endsWith(temporaryEnd))
+        return false;
+    const QStringView random = QStringView(name).mid(head.size(), temporaryRandomLength);
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
+}
+
 // A new, exclusively created file beside `near`, hidden by a leading dot; the name is chosen at
 // random and retried when taken.
 struct Temporary {
@@ -121,10 +168,8 @@ struct Temporary {
 Temporary createTemporaryBeside(const QString& near, mode_t mode)
 {
     const QString folder = folderOf(near);
-    const QString base = QFileInfo(near).fileName().left(40);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder + QLatin1String("/.") + base + QLatin1String(".")
-            + QString::number(QRandomGenerator::global()->generate64(), 36) + QLatin1String(".part");
+        const QString candidate = folder + QLatin1Char('/') + temporaryNameBeside(near);
         if (const int e = FileFaults::injected(FileFaults::Step::CreateTemporary, candidate))
             return { {}, -1, e };
         const int fd = ::open(native(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -251,6 +296,323 @@ int moveAcrossFileSystems(const QString& from, const QString& to)
     return 0;
 }
 
+// What exchanging a replacement into a target's place came to.
+struct Exchanged {
+    FileOutcome outcome;
+    bool newerAside = false;   // the target's newer file lies under the replacement's name: exchanging back failed
+    bool outgoingLeft = false; // replaced, but the old file could not be removed from under the replacement's name
+};
+
+// Puts `incoming` (beside `target`, on its file system) in the target's place when the target is
+// still the version `expected`: it takes over the target's permission bits and user attributes,
+// is synced, exchanged atomically, and exchanged back when the file that came out is not the
+// expected one. On success the old file is removed from under `incoming`.
+Exchanged exchangeIfUnchanged(const QString& target, const FileVersion& expected, const QString& incoming)
+{
+    const FileOutcome changed { ESTALE, true, {} };
+    // The new file takes over what belongs to the document rather than to its bytes.
+    {
+        Descriptor oldFd(::open(native(target).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        Descriptor newFd(::open(native(incoming).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        struct stat st {};
+        if (oldFd.get() >= 0 && newFd.get() >= 0 && ::fstat(oldFd.get(), &st) == 0) {
+            ::fchmod(newFd.get(), st.st_mode & 07777);
+            copyUserAttributes(oldFd.get(), newFd.get());
+        }
+        if (newFd.get() >= 0)
+            stepSync(newFd.get(), incoming);
+    }
+
+    const int e = stepExchange(incoming, target);
+    if (e == 0) {
+        // `incoming` now names what was at the target. Was it still the expected version?
+        const std::optional<FileVersion> outgoing = FileVersion::of(incoming);
+        if (!outgoing || *outgoing != expected) {
+            // Someone wrote the target in between: put their file back and keep ours aside.
+            if (const int back = stepExchange(incoming, target))
+                return { FileOutcome::failure(back), true, false }; // both files exist, the newer one under `incoming`
+            return { changed };
+        }
+        syncFolder(folderOf(target));
+        const bool left = stepUnlink(incoming) != 0;
+        return { FileOutcome::success(target), false, left };
+    }
+    if (e == EINVAL || e == ENOSYS || e == ENOTSUP) {
+        // No atomic exchange on this file system: check once more, then replace.
+        const std::optional<FileVersion> again = FileVersion::of(target);
+        if (!again || *again != expected)
+            return { changed };
+        if (::rename(native(incoming).constData(), native(target).constData()) != 0)
+            return { FileOutcome::failure(lastError()) };
+        syncFolder(folderOf(target));
+        return { FileOutcome::success(target) };
+    }
+    return { FileOutcome::failure(e) };
+}
+
+// --- The ledger of replacements in flight -------------------------------------------------------
+
+// The moment this process began, on the coarse clock the file systems stamp files with: a file
+// whose status changed before it was last touched by an earlier process.
+const struct timespec g_processStart = [] {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}();
+
+bool olderThanThisProcess(const struct stat& st)
+{
+    return st.st_ctim.tv_sec < g_processStart.tv_sec
+        || (st.st_ctim.tv_sec == g_processStart.tv_sec && st.st_ctim.tv_nsec < g_processStart.tv_nsec);
+}
+
+// What one replacement in flight leaves in the ledger: which temporary beside which target, the
+// version of the target it replaces and the new file's identity. Numbers are written as decimal
+// text (JSON numbers lose 64-bit values).
+struct Note {
+    QString folder;    // absolute
+    QString temporary; // a name in the folder
+    QString target;    // a name in the folder
+    FileVersion replaced;
+    FileId copy;
+};
+
+QString decimal(std::uint64_t value) { return QString::number(value); }
+QString decimal(std::int64_t value) { return QString::number(value); }
+
+QJsonObject idJson(const FileId& id)
+{
+    QJsonObject object { { QStringLiteral("device"), decimal(id.device) }, { QStringLiteral("inode"), decimal(id.inode) } };
+    if (id.hasBirthTime) {
+        object.insert(QStringLiteral("birthSeconds"), decimal(id.birthSeconds));
+        object.insert(QStringLiteral("birthNanoseconds"), decimal(std::uint64_t(id.birthNanoseconds)));
+    }
+    return object;
+}
+
+// A decimal field of `object`; nothing when it is missing or not a whole number.
+template <typename Number>
+std::optional<Number> number(const QJsonObject& object, const char* key)
+{
+    bool ok = false;
+    const QString text = object.value(QLatin1String(key)).toString();
+    if constexpr (std::is_signed_v<Number>) {
+        const qlonglong value = text.toLongLong(&ok);
+        return ok ? std::optional<Number>(Number(value)) : std::nullopt;
+    } else {
+        const qulonglong value = text.toULongLong(&ok);
+        return ok ? std::optional<Number>(Number(value)) : std::nullopt;
+    }
+}
+
+std::optional<FileId> idFrom(const QJsonObject& object)
+{
+    const std::optional<std::uint64_t> device = number<std::uint64_t>(object, "device");
+    const std::optional<std::uint64_t> inode = number<std::uint64_t>(object, "inode");
+    if (!device || !inode)
+        return std::nullopt;
+    FileId id;
+    id.device = *device;
+    id.inode = *inode;
+    if (object.contains(QLatin1String("birthSeconds"))) {
+        const std::optional<std::int64_t> seconds = number<std::int64_t>(object, "birthSeconds");
+        const std::optional<std::uint64_t> nanoseconds = number<std::uint64_t>(object, "birthNanoseconds");
+        if (!seconds || !nanoseconds || *nanoseconds >= 1000000000)
+            return std::nullopt;
+        id.hasBirthTime = true;
+        id.birthSeconds = *seconds;
+        id.birthNanoseconds = std::uint32_t(*nanoseconds);
+    }
+    return id;
+}
+
+QByteArray noteBytes(const Note& note)
+{
+    QJsonObject replaced = idJson(note.replaced.id);
+    replaced.insert(QStringLiteral("size"), decimal(note.replaced.size));
+    replaced.insert(QStringLiteral("mtimeNanoseconds"), decimal(note.replaced.mtimeNanoseconds));
+    return QJsonDocument(QJsonObject { { QStringLiteral("folder"), note.folder },
+                                       { QStringLiteral("temporary"), note.temporary },
+                                       { QStringLiteral("target"), note.target },
+                                       { QStringLiteral("replaces"), replaced },
+                                       { QStringLiteral("copy"), idJson(note.copy) } })
+        .toJson(QJsonDocument::Compact);
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// The note in `bytes`, when it is whole and names a temporary of exactly our pattern for its
+// target, both plainly inside an absolute folder; nothing otherwise.
+std::optional<Note> noteFrom(const QByteArray& bytes)
+{
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    Note note;
+    note.folder = object.value(QLatin1String("folder")).toString();
+    note.temporary = object.value(QLatin1String("temporary")).toString();
+    note.target = object.value(QLatin1String("target")).toString();
+    const QJsonObject replaced = object.value(QLatin1String("replaces")).toObject();
+    const std::optional<FileId> replacedId = idFrom(replaced);
+    const std::optional<std::int64_t> size = number<std::int64_t>(replaced, "size");
+    const std::optional<std::int64_t> mtime = number<std::int64_t>(replaced, "mtimeNanoseconds");
+    const std::optional<FileId> copy = idFrom(object.value(QLatin1String("copy")).toObject());
+    if (!replacedId || !size || !mtime || !copy || !QDir::isAbsolutePath(note.folder) || note.folder.contains(QChar(0))
+        || !isPlainName(note.target) || !isPlainName(note.temporary) || !isTemporaryNameFor(note.temporary, note.target))
+        return std::nullopt;
+    note.replaced = { *replacedId, *size, *mtime };
+    note.copy = *copy;
+    return note;
+}
+
+// The note of one live replacement: written whole under a hidden name, locked, and only then
+// given its name, so a note that can be seen is complete, and while it is locked its
+// replacement is running. The lock goes with the process.
+class NoteFile {
+public:
+    NoteFile() = default;
+    NoteFile(const NoteFile&) = delete;
+    NoteFile& operator=(const NoteFile&) = delete;
+
+    // Writes the note into `ledger`, or rewrites this note; false when the ledger cannot hold it.
+    bool write(const QString& ledger, const Note& note)
+    {
+        const QByteArray bytes = noteBytes(note);
+        if (m_fd.get() >= 0)
+            return ::ftruncate(m_fd.get(), 0) == 0 && ::pwrite(m_fd.get(), bytes.constData(), bytes.size(), 0) == bytes.size();
+        if (ledger.isEmpty() || !Paths::ensurePrivateFolder(ledger))
+            return false;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const QString stem = QString::number(QRandomGenerator::global()->generate64(), 16);
+            const QString piece = ledger + QStringLiteral("/.") + stem;
+            Descriptor fd(::open(native(piece).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+            if (fd.get() < 0) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            const QString path = ledger + QLatin1Char('/') + stem + QStringLiteral(".json");
+            if (::flock(fd.get(), LOCK_EX) != 0 || writeAll(fd.get(), bytes.constData(), bytes.size(), {}) != 0
+                || ::renameat2(AT_FDCWD, native(piece).constData(), AT_FDCWD, native(path).constData(), RENAME_NOREPLACE) != 0) {
+                ::unlink(native(piece).constData());
+                return false;
+            }
+            m_fd.reset(fd.release());
+            m_path = path;
+            return true;
+        }
+        return false;
+    }
+
+    // The replacement has nothing left under a temporary name: the note goes.
+    void remove()
+    {
+        if (!m_path.isEmpty())
+            ::unlink(native(m_path).constData());
+        m_path.clear();
+        m_fd.reset();
+    }
+
+private:
+    Descriptor m_fd;
+    QString m_path;
+};
+
+// An unnamed file in `folder`, to be named once complete; -1 with errno set where the file
+// system has no unnamed files.
+int openUnnamed(const QString& folder)
+{
+    if (const int e = FileFaults::injected(FileFaults::Step::CreateTemporary, folder)) {
+        errno = e;
+        return -1;
+    }
+    return ::open(native(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// Gives the unnamed file `fd` the name `to`, failing with EEXIST when the name is taken.
+int stepLinkUnnamed(int fd, const QString& to)
+{
+    if (const int e = FileFaults::injected(FileFaults::Step::Link, to))
+        return e;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native(to).constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return lastError();
+    // No /proc: the descriptor itself is linked (allowed to privileged processes only).
+    return ::linkat(fd, "", AT_FDCWD, native(to).constData(), AT_EMPTY_PATH) == 0 ? 0 : lastError();
+}
+
+// What the note of an ended replacement proves about its temporary, done: see
+// SafeFiles::finishInterruptedReplacements. Nothing when the temporary is not there.
+std::optional<SafeFiles::Leftover> settle(const Note& note)
+{
+    using Fate = SafeFiles::Leftover::Fate;
+    const QString temporary = note.folder + QLatin1Char('/') + note.temporary;
+    const QString target = note.folder + QLatin1Char('/') + note.target;
+    SafeFiles::Leftover leftover { temporary, target, Fate::kept, 0 };
+    auto later = [&](int error) {
+        leftover.fate = Fate::later;
+        leftover.error = error;
+        return leftover;
+    };
+    struct stat st {};
+    // A folder that is not there now (a disk not mounted) is asked again by the next run.
+    if (::stat(native(note.folder).constData(), &st) != 0)
+        return later(lastError());
+    if (::lstat(native(temporary).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        return later(lastError());
+    }
+    if (!S_ISREG(st.st_mode))
+        return leftover;
+    if (!olderThanThisProcess(st))
+        return later(0); // changed since this process began: not left by the ended one as it is
+    int error = 0;
+    const std::optional<FileVersion> left = FileVersion::of(temporary, &error);
+    if (!left)
+        return later(error);
+    const std::optional<FileVersion> named = FileVersion::of(target, &error);
+    if (!named && error != ENOENT)
+        return later(error);
+
+    auto removed = [&] {
+        if (SafeFiles::heldOpenForWriting(temporary))
+            return later(EBUSY);
+        if (const int e = stepUnlink(temporary))
+            return later(e);
+        syncFolder(note.folder);
+        leftover.fate = Fate::removed;
+        return leftover;
+    };
+    auto restored = [&](int e) {
+        if (e)
+            return later(e);
+        syncFolder(note.folder);
+        leftover.fate = Fate::restored;
+        return leftover;
+    };
+    if (left->id == note.copy) {
+        // The new file under the temporary name: a duplicate while the version it was made from
+        // still stands. Once that changed, the new file may hold the only copy of the old content.
+        return named && *named == note.replaced ? removed() : leftover;
+    }
+    // Another file under the temporary name: the exchange took it from the target's name.
+    if (named && named->id == note.copy) {
+        if (*left == note.replaced)
+            return removed(); // the old version, after the new file had taken its place
+        // Written under the target's name in the last moment: it gets its name back, and the new
+        // file (made from the version before) goes under the temporary name.
+        return restored(stepExchange(temporary, target));
+    }
+    if (!named && *left != note.replaced)
+        return restored(stepRenameNoReplace(temporary, target));
+    return leftover;
+}
+
+
 } // namespace
 
 bool FileOutcome::permissionDenied() const { return error == EACCES || error == EPERM; }
@@ -322,6 +684,7 @@ FileOutcome SafeFiles::moveToFreeName(const QString& from, const std::function<Q
     return FileOutcome::failure(EEXIST);
 }
 
+
 FileOutcome SafeFiles::replaceIfUnchanged(const QString& target, const FileVersion& expected,
                                           const QString& replacement)
 {
@@ -348,60 +711,135 @@ FileOutcome SafeFiles::replaceIfUnchanged(const QString& target, const FileVersi
         incoming = temp.path;
         ownCopy = true;
     }
-    auto dropOwnCopy = [&] {
+
+    const Exchanged swap = exchangeIfUnchanged(target, expected, incoming);
+    if (swap.outcome.ok()) {
         if (ownCopy)
-            ::unlink(native(incoming).constData());
+            ::unlink(native(replacement).constData());
+    } else if (ownCopy && !swap.newerAside) {
+        ::unlink(native(incoming).constData());
+    }
+    return swap.outcome;
+}
+
+FileOutcome SafeFiles::replaceWithContent(const QString& target, const FileVersion& expected, QByteArrayView content,
+                                          const QString& ledger, const std::function<void(const FileId&)>& beforeExchange)
+{
+    int error = 0;
+    const std::optional<FileVersion> current = FileVersion::of(target, &error);
+    if (!current)
+        return error == ENOENT ? FileOutcome { ESTALE, true, {} } : FileOutcome::failure(error);
+    if (*current != expected)
+        return { ESTALE, true, {} };
+
+    const QFileInfo info(target);
+    Note note { info.absolutePath(), {}, info.fileName(), expected, {} };
+    NoteFile noted;
+    auto fill = [&](int fd, const QString& path) {
+        if (const int e = writeAll(fd, content.data(), content.size(), path))
+            return e;
+        return stepSync(fd, path);
     };
 
-    // The new file takes over what belongs to the document rather than to its bytes.
+    // The new file is complete and synced before it has a name, and noted before it gets one.
+    QString temporary;
     {
-        Descriptor oldFd(::open(native(target).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        Descriptor newFd(::open(native(incoming).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        struct stat st {};
-        if (oldFd.get() >= 0 && newFd.get() >= 0 && ::fstat(oldFd.get(), &st) == 0) {
-            ::fchmod(newFd.get(), st.st_mode & 07777);
-            copyUserAttributes(oldFd.get(), newFd.get());
+        Descriptor unnamed(openUnnamed(note.folder));
+        if (unnamed.get() >= 0) {
+            if (const int e = fill(unnamed.get(), note.folder))
+                return FileOutcome::failure(e);
+            note.copy = FileId::ofDescriptor(unnamed.get()).value_or(FileId());
+            int e = EEXIST;
+            for (int attempt = 0; attempt < 100 && e == EEXIST; ++attempt) {
+                temporary = note.folder + QLatin1Char('/') + temporaryNameBeside(target);
+                note.temporary = QFileInfo(temporary).fileName();
+                noted.write(ledger, note);
+                e = stepLinkUnnamed(unnamed.get(), temporary);
+            }
+            if (e != 0) {
+                // Not to be named here: a named file takes its place below.
+                noted.remove();
+                temporary.clear();
+            }
         }
-        if (newFd.get() >= 0)
-            stepSync(newFd.get(), incoming);
+    }
+    if (temporary.isEmpty()) {
+        // A file system without unnamed files: the new file is named and noted at once.
+        const Temporary named = createTemporaryBeside(target, 0600);
+        if (named.fd < 0)
+            return FileOutcome::failure(named.error);
+        const Descriptor fd(named.fd);
+        temporary = named.path;
+        note.temporary = QFileInfo(temporary).fileName();
+        note.copy = FileId::ofDescriptor(fd.get()).value_or(FileId());
+        noted.write(ledger, note);
+        if (const int e = fill(fd.get(), temporary)) {
+            ::unlink(native(temporary).constData());
+            noted.remove();
+            return FileOutcome::failure(e);
+        }
     }
 
-    int e = stepExchange(incoming, target);
-    if (e == 0) {
-        // `incoming` now names what was at the target. Was it still the expected version?
-        const std::optional<FileVersion> outgoing = FileVersion::of(incoming);
-        if (!outgoing || *outgoing != expected) {
-            // Someone wrote the target in between: put their file back and keep ours aside.
-            if (stepExchange(incoming, target) == 0) {
-                dropOwnCopy();
-                return changed;
-            }
-            // Exchanging back failed: both files still exist, the newer one under `incoming`.
-            return FileOutcome::failure(lastError());
+    if (beforeExchange)
+        beforeExchange(note.copy);
+    const Exchanged swap = exchangeIfUnchanged(target, expected, temporary);
+    // A file that came out of the target's name and could not be handled stays noted: the next
+    // run puts it right.
+    if (swap.newerAside || swap.outgoingLeft)
+        return swap.outcome;
+    if (!swap.outcome.ok() && stepUnlink(temporary) != 0)
+        return swap.outcome;
+    noted.remove();
+    return swap.outcome;
+}
+
+QList<SafeFiles::Leftover> SafeFiles::finishInterruptedReplacements(const QString& ledger)
+{
+    QList<Leftover> found;
+    if (ledger.isEmpty())
+        return found;
+    const QStringList names = QDir(ledger).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const bool piece = name.startsWith(QLatin1Char('.'));
+        if (!piece && !name.endsWith(QLatin1String(".json")))
+            continue;
+        const QString path = ledger + QLatin1Char('/') + name;
+        Descriptor fd(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        // A locked note belongs to a replacement that is running.
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || st.st_nlink == 0 || !S_ISREG(st.st_mode) || !olderThanThisProcess(st))
+            continue;
+        if (piece) {
+            // A note that never got its name: no temporary was named after it.
+            ::unlink(native(path).constData());
+            continue;
         }
-        syncFolder(folderOf(target));
-        stepUnlink(incoming);
-        if (ownCopy)
-            ::unlink(native(replacement).constData());
-        return FileOutcome::success(target);
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        const ssize_t got = ::read(fd.get(), bytes.data(), size_t(bytes.size()));
+        bytes.resize(got > 0 ? got : 0);
+        const std::optional<Note> note = noteFrom(bytes);
+        const std::optional<Leftover> leftover = note ? settle(*note) : std::nullopt;
+        if (!leftover || leftover->fate != Leftover::Fate::later)
+            ::unlink(native(path).constData());
+        if (leftover)
+            found.append(*leftover);
     }
-    if (e == EINVAL || e == ENOSYS || e == ENOTSUP) {
-        // No atomic exchange on this file system: check once more, then replace.
-        const std::optional<FileVersion> again = FileVersion::of(target);
-        if (!again || *again != expected) {
-            dropOwnCopy();
-            return changed;
-        }
-        if (::rename(native(incoming).constData(), native(target).constData()) != 0) {
-            const int renameError = lastError();
-            dropOwnCopy();
-            return FileOutcome::failure(renameError);
-        }
-        syncFolder(folderOf(target));
-        if (ownCopy)
-            ::unlink(native(replacement).constData());
-        return FileOutcome::success(target);
-    }
-    dropOwnCopy();
-    return FileOutcome::failure(e);
+    return found;
+}
+
+bool SafeFiles::heldOpenForWriting(const QString& path)
+{
+    Descriptor fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    // A writer opening the file while the lease is held would signal this process; SIGURG is
+    // ignored unless someone asks for it, unlike the default SIGIO.
+    ::fcntl(fd.get(), F_SETSIG, SIGURG);
+    const int result = ::fcntl(fd.get(), F_SETLEASE, F_RDLCK);
+    const int error = errno;
+    if (result == 0)
+        ::fcntl(fd.get(), F_SETLEASE, F_UNLCK);
+    return result != 0 && error == EAGAIN;
 }

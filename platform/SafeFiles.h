@@ -3,6 +3,7 @@
 #include "platform/FileId.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <cerrno>
@@ -32,12 +33,13 @@ struct FileOutcome {
 class FileFaults {
 public:
     enum class Step {
-        CreateTemporary, // exclusive creation of a temporary file in the target folder
+        CreateTemporary, // exclusive creation of a temporary file in the target folder, or of an
+                         // unnamed one (the path is then the folder)
         Write,           // writing content (each write call)
         Sync,            // fsync of a file
         RenameNoReplace, // renameat2 with RENAME_NOREPLACE
         Exchange,        // renameat2 with RENAME_EXCHANGE
-        Link,            // link(2)
+        Link,            // link(2), also naming an unnamed file
         Unlink,          // unlink(2)
         ReadTags,        // reading the tag attribute
         WriteTags,       // writing the tag attribute
@@ -85,4 +87,53 @@ public:
     // longer exists; when the target changed, the outcome says fileChanged and both files stay.
     static FileOutcome replaceIfUnchanged(const QString& target, const FileVersion& expected,
                                           const QString& replacement);
+
+    // Puts `content` in the place of `target` like replaceIfUnchanged, through a temporary file
+    // beside it (".<name, cut to 40 characters>.XXXXXX.part") that leaves nothing the next run
+    // cannot put right, whenever the process ends:
+    // - the new file is written and synced before it has a name (an unnamed file, where the file
+    //   system allows; elsewhere it is named at once);
+    // - while the temporary name exists, a note in `ledger` (a private folder of ours, created on
+    //   demand) names the folder, the temporary, the target, the version of the target that is
+    //   replaced and the new file's identity; this call holds the note locked and removes it once
+    //   the temporary name is gone. Without a writable ledger the replacement runs unrecorded.
+    // `beforeExchange` receives the new file's identity before the file takes the target's place.
+    // A note is left only when the file that came out of the target's name could not be handled
+    // (exchanging back or removing it failed): finishInterruptedReplacements() takes it up.
+    static FileOutcome replaceWithContent(const QString& target, const FileVersion& expected, QByteArrayView content,
+                                          const QString& ledger,
+                                          const std::function<void(const FileId&)>& beforeExchange = {});
+
+    // One temporary of replaceWithContent that an ended process left, and what became of it.
+    struct Leftover {
+        enum class Fate {
+            removed,  // a duplicate: the new file while the version it was to replace stood, or
+                      // that version after the new file had taken its place
+            restored, // a file written under the target's name in the last moment, which the
+                      // exchange had put under the temporary name, got its name back: exchanged
+                      // with the new file, which then lies under the temporary name and is kept,
+                      // or moved back when the name was free
+            kept,     // neither: the target changed since (the new file may hold the only copy
+                      // of the old content), or the file is not the one the note names
+            later,    // could not be settled now (folder missing, a writer holds it, an error);
+                      // the note stays for the next run
+        };
+        QString temporary;
+        QString target;
+        Fate fate = Fate::kept;
+        int error = 0; // the errno value of a step that failed (later)
+    };
+    // Settles the replacements that ended processes left noted in `ledger` (one listing of the
+    // ledger; nothing else is read when it holds no note). A note is taken only when its lock is
+    // free (no live replacement holds it) and it is older than this process; a temporary only
+    // when it carries exactly the name of the pattern above for its target, is older than this
+    // process and no writer holds it open. Only files whose identity the note proves are
+    // touched: a file merely named like a temporary, or changed since, is kept. Returns one
+    // entry for each temporary found.
+    static QList<Leftover> finishInterruptedReplacements(const QString& ledger);
+
+    // Whether another process holds the file open for writing, asked through a read lease
+    // (refused while a writer is open). False when that cannot be told (another owner, no lease
+    // support).
+    static bool heldOpenForWriting(const QString& path);
 };

@@ -3,8 +3,10 @@
 #include "foundation/CoreLog.h"
 #include "foundation/CoreServices.h"
 #include "foundation/MessageFormat.h"
+#include "foundation/Paths.h"
 #include "foundation/Text.h"
 #include "pipeline/FileKinds.h"
+#include "platform/SafeFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -71,15 +73,55 @@ void collectSupportedFiles(const QString& folder, QStringList& into, LogManager&
 
 FileProcessor& FileProcessor::shared()
 {
-    static FileProcessor* instance = new FileProcessor(LogManager::shared());
+    static FileProcessor* instance = [] {
+        auto* processor = new FileProcessor(LogManager::shared());
+        // What an ended run left beside the scans it was replacing is put right first.
+        processor->finishInterruptedReplacements();
+        return processor;
+    }();
     return *instance;
 }
 
-FileProcessor::FileProcessor(LogManager& log, QObject* parent) : QObject(parent), m_log(log)
+FileProcessor::FileProcessor(LogManager& log, QObject* parent)
+    : QObject(parent)
+    , m_log(log)
+    , m_ledger(Paths::applicationSupport() + QStringLiteral("/replacements"))
 {
     qRegisterMetaType<FileProcessor::FinishedFile>();
     qRegisterMetaType<FileId>();
     m_workerPool.setMaxThreadCount(1);
+}
+
+void FileProcessor::finishInterruptedReplacements()
+{
+    (void)QtConcurrent::run(&m_workerPool, [ledger = m_ledger] { settleReplacements(ledger); });
+}
+
+void FileProcessor::settleReplacements(const QString& ledger)
+{
+    for (const SafeFiles::Leftover& leftover : SafeFiles::finishInterruptedReplacements(ledger)) {
+        const QString temporary = Unicode::escapedForLogLine(leftover.temporary);
+        const QString target = Unicode::escapedForLogLine(leftover.target);
+        QString line;
+        switch (leftover.fate) {
+        case SafeFiles::Leftover::Fate::removed:
+            line = QStringLiteral("interrupted replacement of %1: removed its duplicate %2").arg(target, temporary);
+            break;
+        case SafeFiles::Leftover::Fate::restored:
+            line = QStringLiteral("interrupted replacement of %1: the file written there meanwhile has its name back, "
+                                  "the searchable copy of the version before stays as %2")
+                       .arg(target, temporary);
+            break;
+        case SafeFiles::Leftover::Fate::kept:
+            line = QStringLiteral("interrupted replacement of %1: kept %2, no provable duplicate").arg(target, temporary);
+            break;
+        case SafeFiles::Leftover::Fate::later:
+            line = QStringLiteral("interrupted replacement of %1: %2 left for a later run (%3)")
+                       .arg(target, temporary, FileOutcome::failure(leftover.error).message());
+            break;
+        }
+        CoreLog::write(QStringLiteral("PROCESSOR"), line);
+    }
 }
 
 FileProcessor::~FileProcessor()

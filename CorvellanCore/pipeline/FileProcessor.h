@@ -84,6 +84,16 @@ public:
     // Any thread; an empty pointer stops the telling. A step in flight keeps its journal alive.
     void setJournal(std::shared_ptr<Journal> journal);
 
+    // The folder of our own in which a searchable copy that is replacing a scan is noted while it
+    // lies beside the scan under a temporary name (see SafeFiles::replaceWithContent); "replacements"
+    // in Application Support unless set. Set it before anything is queued.
+    void setReplacementLedger(const QString& folder) { m_ledger = folder; }
+    // Settles, on the worker before any file queued later, what the replacements of an ended run
+    // left beside the scans (SafeFiles::finishInterruptedReplacements); the worker does the same
+    // before each replacement. The shared instance does this as it is created, when the
+    // application starts.
+    void finishInterruptedReplacements();
+
     // Asks the worker to stop after the file in progress; the model call in flight is cancelled.
     // A file stopped in work is no failure: it goes back at the head of the files "Resume" works
     // off, uncounted, with its naming when it had been renamed already.
@@ -228,6 +238,9 @@ private:
     std::optional<KnownNaming> knownNaming() const { return m_resultNaming; }
     void noteNaming(const std::optional<FileId>& id, const KnownNaming& naming);
 
+    // Settles the ledger's notes of ended runs and writes what was done to the core log.
+    static void settleReplacements(const QString& ledger);
+
     // The text layer of every page, joined by line breaks.
     static QString textLayer(const PdfDocument& document);
     // The localized "Image", "_" and today's date.
@@ -272,6 +285,7 @@ private:
     std::shared_ptr<Journal> journal() const;
     mutable QMutex m_journalMutex;
     std::shared_ptr<Journal> m_journal;
+    QString m_ledger;
     bool m_workerCancelled = false;
     CancellationToken m_cancel;
 };

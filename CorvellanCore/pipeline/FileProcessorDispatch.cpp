@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -185,24 +184,22 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
         const OCRService::SearchablePDF searchable = OCRService::makeSearchablePDF(*document, cancel);
 
         // The searchable copy goes beside the scan first; it takes the scan's place in one atomic
-        // step, and only while the scan is still the file that was read. A crash in between leaves
-        // the scan as it was.
-        const QString folder = QFileInfo(path).path();
-        QTemporaryFile temporary(folder + QStringLiteral("/.") + fileName(path).left(40) + QStringLiteral(".XXXXXX.part"));
-        if (!temporary.open() || temporary.write(searchable.data) != searchable.data.size() || !temporary.flush())
-            throw ProcessingError(ProcessingError::Kind::fileSystem, temporary.errorString());
-        ::fsync(temporary.handle());
+        // step, and only while the scan is still the file that was read. A run that ends in
+        // between leaves the scan, or the searchable copy in its place, and a note from which the
+        // next run removes what lies beside it. Notes an ended run left are settled first.
+        settleReplacements(m_ledger);
         // The copy keeps its identity when it takes the scan's name: told beforehand, a run that
         // ends right after the exchange still knows the file.
-        if (const std::shared_ptr<Journal> told = journal())
-            if (const std::optional<FileId> copyId = FileId::of(temporary.fileName()))
-                told->replacing(version->id, *copyId);
-        const FileOutcome replaced = SafeFiles::replaceIfUnchanged(path, *version, temporary.fileName());
+        const std::shared_ptr<Journal> told = journal();
+        const FileOutcome replaced = SafeFiles::replaceWithContent(path, *version, searchable.data, m_ledger,
+            [&](const FileId& copyId) {
+                if (told)
+                    told->replacing(version->id, copyId);
+            });
         if (replaced.fileChanged)
             throw ProcessingError(ProcessingError::Kind::fileChanged);
         if (!replaced.ok())
             throw ProcessingError(ProcessingError::Kind::fileSystem, replaced.message());
-        temporary.setAutoRemove(false); // its name is gone: it became the document
         if (const std::optional<FileId> newId = FileId::of(path))
             emit fileReplaced(path, *newId);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/MessageFormat.h"
 #include "pipeline/FileKinds.h"
+#include "platform/SafeFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -191,21 +191,7 @@ bool looksComplete(const QString& path)
     return true;
 }
 
-bool writerOpen(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // A writer opening the file while the lease is held would signal this process; SIGURG is
-    // ignored unless someone asks for it, unlike the default SIGIO.
-    ::fcntl(fd, F_SETSIG, SIGURG);
-    const int result = ::fcntl(fd, F_SETLEASE, F_RDLCK);
-    const int error = errno;
-    if (result == 0)
-        ::fcntl(fd, F_SETLEASE, F_UNLCK);
-    ::close(fd);
-    return result != 0 && error == EAGAIN;
-}
+bool writerOpen(const QString& path) { return SafeFiles::heldOpenForWriting(path); }
 
 std::optional<QByteArray> contentHash(const QString& path)
 {

@@ -360,6 +360,35 @@ TEST_F(PipelineDocumentsTest, ScanWrittenAgainDuringRecognitionIsKept)
     EXPECT_FALSE(messages().filter("The file was changed while it was being read").isEmpty());
 }
 
+// The scanner writes the file anew in the last moment, so its new file comes out of the exchange,
+// and exchanging back fails: the new scan is not removed with the searchable copy's temporary.
+TEST_F(PipelineDocumentsTest, ScanWrittenAgainIsKeptWhenExchangingBackFails)
+{
+    answerNaming(R"({"type": "Invoice"})");
+    const QByteArray scan = scannedInvoice();
+    ASSERT_TRUE(writeFile(path("scan.pdf"), scan));
+    const QByteArray rescanned = scan + "\n% rescanned\n";
+    int exchanges = 0;
+    FileFaults::Scope scope([&](FileFaults::Step step, const QString& target) {
+        if (step != FileFaults::Step::Exchange || target != path("scan.pdf"))
+            return 0;
+        if (++exchanges == 1) {
+            QFile::remove(target);
+            writeFile(target, rescanned);
+            return 0;
+        }
+        return EIO;
+    });
+    ASSERT_TRUE(runBatch({ path("scan.pdf") }));
+    EXPECT_EQ(batches.last(), (std::pair<int, int>(0, 1)));
+    EXPECT_EQ(exchanges, 2);
+    QList<QByteArray> contents;
+    for (const QString& name : files())
+        contents.append(readFile(path(name)));
+    EXPECT_TRUE(contents.contains(rescanned)) << files().join(' ').toStdString();
+    EXPECT_EQ(files().size(), 2) << "the searchable copy under the scan's name, the new scan beside it";
+}
+
 TEST_F(PipelineDocumentsTest, WhatIsNotADocumentFailsWithoutHarm)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("x.pdf")).constData(), 0600), 0);

@@ -74,6 +74,9 @@ TEST(WatchInterruptionChild, Run)
     AppLanguage::setPreferredLocalizationsOverride(QStringList { QStringLiteral("en") });
     LogManager log(root + QStringLiteral("/logs"));
     FileProcessor processor(log);
+    // As the application's processor does when it starts.
+    processor.setReplacementLedger(root + QStringLiteral("/ledger"));
+    processor.finishInterruptedReplacements();
     UserDefaults defaults(root + QStringLiteral("/defaults.json"));
     TagRulesStore::save({ TagRule("test-letter", "Letter", { "letter" }, { "Post" }, QStringLiteral("Read the sender."), false) });
     UserDefaults::standard().setString(SettingsKeys::extraFinderTags, QStringLiteral("Scanned"));
@@ -105,7 +108,10 @@ TEST(WatchInterruptionChild, Run)
     FileFaults::Scope faults([&](FileFaults::Step fault, const QString& path) {
         const bool inTarget = path.startsWith(target + QLatin1Char('/'));
         const bool ofFirst = path.contains(QStringLiteral("- ") + first + QLatin1Char('.'));
-        if ((step == u"renamed" && fault == FileFaults::Step::ReadTags && ofFirst)
+        const bool scanAside = path.startsWith(watched + QStringLiteral("/.scan.pdf.")) && path.endsWith(u".part");
+        if ((step == u"replacing" && fault == FileFaults::Step::Exchange && path == watched + QStringLiteral("/scan.pdf"))
+            || (step == u"replaced" && fault == FileFaults::Step::Unlink && scanAside)
+            || (step == u"renamed" && fault == FileFaults::Step::ReadTags && ofFirst)
             || (step == u"moving" && fault == FileFaults::Step::RenameNoReplace && inTarget && ofFirst && !path.endsWith(u".json"))
             || (step == u"sidecarMoving" && fault == FileFaults::Step::RenameNoReplace && inTarget && ofFirst && path.endsWith(u".json")))
             endHere();
@@ -209,7 +215,9 @@ TEST_P(WatchInterruption, EveryInputEndsOnceNamedInTheTargetFolder)
     const qsizetype at = out.indexOf("named=");
     ASSERT_GE(at, 0) << out.constData();
     const QStringList namedAgain = QString::fromUtf8(out.mid(at + 6, out.indexOf('\n', at) - at - 6)).split(',', Qt::SkipEmptyParts);
-    EXPECT_EQ(namedAgain.contains(row.inputs.first()), QByteArrayView(row.step) == "naming") << out.constData();
+    const bool endedBeforeTheAnswer = QByteArrayView(row.step) == "naming" || QByteArrayView(row.step) == "replacing"
+        || QByteArrayView(row.step) == "replaced";
+    EXPECT_EQ(namedAgain.contains(row.inputs.first()), endedBeforeTheAnswer) << out.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The document moved, its sidecar not yet.
         Interruption { "sidecarMoving", { "one", "two" } },
         // A scan replaced by its searchable copy, in the naming request that follows.
-        Interruption { "naming", { "scan", "two" } }),
+        Interruption { "naming", { "scan", "two" } },
+        // The searchable copy beside the scan, about to take its place.
+        Interruption { "replacing", { "scan", "two" } },
+        // The searchable copy in the scan's place, the scan beside it about to be removed.
+        Interruption { "replaced", { "scan", "two" } }),
     [](const ::testing::TestParamInfo<Interruption>& info) {
         return std::string(info.param.step) + "_" + info.param.inputs.first().toStdString();
     });
