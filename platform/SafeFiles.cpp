@@ -612,7 +612,6 @@ std::optional<SafeFiles::Leftover> settle(const Note& note)
     return leftover;
 }
 
-
 } // namespace
 
 bool FileOutcome::permissionDenied() const { return error == EACCES || error == EPERM; }
@@ -683,7 +682,6 @@ FileOutcome SafeFiles::moveToFreeName(const QString& from, const std::function<Q
     }
     return FileOutcome::failure(EEXIST);
 }
-
 
 FileOutcome SafeFiles::replaceIfUnchanged(const QString& target, const FileVersion& expected,
                                           const QString& replacement)

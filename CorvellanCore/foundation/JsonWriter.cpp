@@ -63,11 +63,12 @@ private:
     char* m_end = nullptr;
 };
 
+const char hexDigits[] = "0123456789abcdef";
+
 // The escape of a byte below 0x20, a quote, a backslash or a slash, written to `to`; returns
 // its length (2, or 6 for \u00XX).
 int escape(unsigned char c, char* to)
 {
-    static const char hex[] = "0123456789abcdef";
     char second = 0;
     switch (c) {
     case '"': second = '"'; break;
@@ -79,7 +80,7 @@ int escape(unsigned char c, char* to)
     case '\t': second = 't'; break;
     case '/': second = '/'; break;
     default:
-        to[0] = '\\', to[1] = 'u', to[2] = '0', to[3] = '0', to[4] = hex[c >> 4], to[5] = hex[c & 0xF];
+        to[0] = '\\', to[1] = 'u', to[2] = '0', to[3] = '0', to[4] = hexDigits[c >> 4], to[5] = hexDigits[c & 0xF];
         return 6;
     }
     to[0] = '\\', to[1] = second;
@@ -150,9 +151,8 @@ void putQuoted(Output& out, QStringView text, bool escapeSlashes)
                 *o++ = char(0x80 | ((c >> 6) & 0x3F));
                 *o++ = char(0x80 | (c & 0x3F));
             } else {
-                static const char hex[] = "0123456789abcdef";
-                o[0] = '\\', o[1] = 'u', o[2] = hex[u >> 12], o[3] = hex[(u >> 8) & 0xF], o[4] = hex[(u >> 4) & 0xF],
-                o[5] = hex[u & 0xF];
+                o[0] = '\\', o[1] = 'u', o[2] = hexDigits[u >> 12], o[3] = hexDigits[(u >> 8) & 0xF],
+                o[4] = hexDigits[(u >> 4) & 0xF], o[5] = hexDigits[u & 0xF];
                 o += 6;
             }
         }

@@ -1,29 +1,11 @@
 #include "foundation/JsonValues.h"
+#include "foundation/Text.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
-
-// The code points of UTF-16 text as a reader of UTF-16 takes them: pairs joined, every other unit
-// on its own.
-std::vector<char32_t> codePoints(const QString& text)
-{
-    std::vector<char32_t> out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.push_back(QChar::surrogateToUcs4(u, text[i + 1].unicode()));
-            ++i;
-        } else {
-            out.push_back(u);
-        }
-    }
-    return out;
-}
 
 // Objects read from text whose keys Qt 6.4 cannot look up again, with their members in code
 // point order.
@@ -54,9 +36,9 @@ TEST(JsonValues, CodePointOrderIsTheOrderOfTheDecodedCodePoints)
     }
     int checked = 0;
     for (const QString& a : texts) {
-        const std::vector<char32_t> ca = codePoints(a);
+        const QList<char32_t> ca = Unicode::codePoints(a);
         for (const QString& b : texts) {
-            const std::vector<char32_t> cb = codePoints(b);
+            const QList<char32_t> cb = Unicode::codePoints(b);
             const int expected = ca < cb ? -1 : (cb < ca ? 1 : 0);
             const int got = JsonValues::codePointCompare(a, b);
             ASSERT_EQ((got > 0) - (got < 0), expected) << a.toUcs4().size() << " " << b.toUcs4().size() << " at " << checked;
