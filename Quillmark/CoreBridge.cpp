@@ -7,15 +7,14 @@
 #include "Quillmark/LLMClient.h"
 #include "Quillmark/LocalModelRoute.h"
 #include "Quillmark/MLXClient.h"
-#include "extraction/Formularraster.h"
 #include "extraction/Lesesprachen.h"
-#include "extraction/OCRService.h"
 #include "foundation/CoreLog.h"
 #include "foundation/CoreServices.h"
 #include "foundation/Drosselschutz.h"
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
+#include "pipeline/FileProcessor.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -127,17 +126,8 @@ void install()
         return LLMClient::shared().countTokens(text, cancel);
     });
     CoreServices::imageTextHandler.set([](const QByteArray& image, const CancellationToken& cancel) -> std::optional<QString> {
-        const QStringList languages = Lesesprachen::vorgabe();
-        const QList<QList<Formularraster::Zelle>> rows = Formularraster::zeilen(image, languages, cancel);
-        if (rows.size() >= 2)
-            return Formularraster::alsText(rows, false);
-        try {
-            return OCRService::recognizeTextString(image, languages, false, cancel);
-        } catch (const CancelledError&) {
-            throw;
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        // Read by the pipeline's reader: in the application, the confined reader process.
+        return FileProcessor::shared().reader()->fieldImageText(ReaderInput::data(image), Lesesprachen::vorgabe(), cancel);
     });
     CoreServices::contextWindow.set([](const CancellationToken& cancel) -> std::optional<CoreServices::ContextWindow> {
         const ContextLengthService::Window window = ContextLengthService::window(AppSettings::current(), cancel);

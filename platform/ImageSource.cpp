@@ -100,13 +100,13 @@ void logOversizedPng()
     LogManager::shared().log(QStringLiteral("A PNG image names a metadata chunk longer than the file; it is not read."), LogLevel::warning);
 }
 
-QImage readWithQt(QIODevice* device)
+QImage readWithQt(QIODevice* device, const QByteArray& formatHint = QByteArray())
 {
     if (pngClaimsMoreThanItHolds(device)) {
         logOversizedPng();
         return QImage();
     }
-    QImageReader reader(device);
+    QImageReader reader(device, formatHint.toLower());
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return QImage();
@@ -172,6 +172,11 @@ bool ImageSource::isHeif(const QByteArray& data)
 
 QImage ImageSource::firstImage(const QByteArray& data)
 {
+    return firstImage(data, QByteArray());
+}
+
+QImage ImageSource::firstImage(const QByteArray& data, const QByteArray& formatHint)
+{
     if (data.isEmpty())
         return QImage();
     if (isHeif(data))
@@ -179,7 +184,7 @@ QImage ImageSource::firstImage(const QByteArray& data)
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    return readWithQt(&buffer);
+    return readWithQt(&buffer, formatHint);
 }
 
 QImage ImageSource::firstImageFile(const QString& path)

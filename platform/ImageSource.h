@@ -14,6 +14,9 @@
 class ImageSource {
 public:
     static QImage firstImage(const QByteArray& data);
+    // The same with a format to try first (a file's extension, as Qt's readers take it from a
+    // file's name): formats without a signature are found by it.
+    static QImage firstImage(const QByteArray& data, const QByteArray& formatHint);
     static QImage firstImageFile(const QString& path);
 
     // The stored pixel size of the first image, read from the header without decoding; nothing

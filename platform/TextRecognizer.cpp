@@ -194,8 +194,12 @@ void keepTesseractOnThisThread()
 #endif
 }
 
+std::function<void()> progressObserver;
+
 bool cancelRequested(void* token, int)
 {
+    if (progressObserver)
+        progressObserver();
     return static_cast<const CancellationToken*>(token)->isCancelled();
 }
 
@@ -252,6 +256,11 @@ QString TextRecognizer::tagForTesseractLanguage(const QString& language)
 void TextRecognizer::releaseIdleEngines()
 {
     EnginePool::shared().clear();
+}
+
+void TextRecognizer::setProgressObserver(std::function<void()> observer)
+{
+    progressObserver = std::move(observer);
 }
 
 QList<TextObservation> TextRecognizer::perform(const TextRecognitionRequest& request, const QImage& image,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -74,4 +75,9 @@ public:
 
     // Frees the engines no call is using (memory pressure, tests).
     static void releaseIdleEngines();
+
+    // Called on the recognizing thread, often, while a recognition makes headway: for a watchdog
+    // that must tell a long page from a stuck one. Set it before the first recognition; it must
+    // be cheap and safe on any thread. An empty function removes it.
+    static void setProgressObserver(std::function<void()> observer);
 };

@@ -243,11 +243,21 @@ SearchablePDF makeSearchablePDF(const PdfDocument& document, const CancellationT
     return makeSearchablePDF(document, 0, cancel);
 }
 
+QStringList searchableLanguages()
+{
+    return Lesesprachen::sprachen(Lesesprachen::bevorzugt(), Lesesprachen::unterstuetztGenau());
+}
+
 SearchablePDF makeSearchablePDF(const PdfDocument& document, int workers, const CancellationToken& cancel)
+{
+    return makeSearchablePDF(document, searchableLanguages(), workers, cancel);
+}
+
+SearchablePDF makeSearchablePDF(const PdfDocument& document, const QStringList& languages, int workers,
+                                const CancellationToken& cancel)
 {
     SearchablePdfWriter writer(document.data());
     const int count = document.pageCount();
-    const QStringList languages = Lesesprachen::sprachen(Lesesprachen::bevorzugt(), Lesesprachen::unterstuetztGenau());
     if (workers <= 0)
         workers = searchablePdfWorkers(document, count);
     workers = std::max(1, std::min(workers, count));

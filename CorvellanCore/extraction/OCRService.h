@@ -79,6 +79,12 @@ struct SearchablePDF {
 // written in page order, so the result is the same for every number of workers.
 SearchablePDF makeSearchablePDF(const PdfDocument& document, const CancellationToken& cancel = CancellationToken::none());
 SearchablePDF makeSearchablePDF(const PdfDocument& document, int workers, const CancellationToken& cancel = CancellationToken::none());
+// The same with the languages given (searchableLanguages() by default).
+SearchablePDF makeSearchablePDF(const PdfDocument& document, const QStringList& languages, int workers,
+                                const CancellationToken& cancel = CancellationToken::none());
+// The languages a searchable copy is recognized in: the user's preferred ones mapped onto the
+// accurate level's list.
+QStringList searchableLanguages();
 // The workers makeSearchablePDF uses by default for a document of `pages` pages.
 int searchablePdfWorkers(const PdfDocument& document, int pages);
 

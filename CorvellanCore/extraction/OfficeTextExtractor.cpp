@@ -480,6 +480,10 @@ QString writePreviewCopy(const QByteArray& bytes)
     return path;
 }
 
+} // namespace
+
+namespace OfficeTextExtractor {
+
 const QStringList& previewCandidates()
 {
     static const QStringList candidates {
@@ -487,10 +491,6 @@ const QStringList& previewCandidates()
     };
     return candidates;
 }
-
-} // namespace
-
-namespace OfficeTextExtractor {
 
 QString extractText(const QByteArray& bytes, const QString& extension, OfficePackage::Limits limits)
 {
@@ -522,6 +522,18 @@ QString extractText(const QString& filePath)
     return extractText(*bytes, Unicode::lowercased(QFileInfo(filePath).suffix()));
 }
 
+QByteArray embeddedPreviewPDFData(const QByteArray& zipped)
+{
+    OfficePackage package(zipped, OfficePackage::Limits());
+    if (!package.isOpen())
+        throw KBStoreError::noReadableText();
+    for (const QString& candidate : previewCandidates()) {
+        if (std::optional<QByteArray> pdf = package.read(candidate))
+            return std::move(*pdf);
+    }
+    throw OfficeExtractionError::noPreview();
+}
+
 QString embeddedPreviewPDF(const QString& path)
 {
     const QFileInfo info(path);
@@ -529,14 +541,7 @@ QString embeddedPreviewPDF(const QString& path)
         const std::optional<QByteArray> bytes = readWholeFile(path);
         if (!bytes)
             throw KBStoreError::noReadableText();
-        OfficePackage package(*bytes, OfficePackage::Limits());
-        if (!package.isOpen())
-            throw KBStoreError::noReadableText();
-        for (const QString& candidate : previewCandidates()) {
-            if (const std::optional<QByteArray> pdf = package.read(candidate))
-                return writePreviewCopy(*pdf);
-        }
-        throw OfficeExtractionError::noPreview();
+        return writePreviewCopy(embeddedPreviewPDFData(*bytes));
     }
 
     const QDir folder(path);

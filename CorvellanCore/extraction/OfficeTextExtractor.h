@@ -55,4 +55,13 @@ QString extractText(const QByteArray& package, const QString& extension,
 // OfficeExtractionError::fileSystem when the copy cannot be written.
 QString embeddedPreviewPDF(const QString& path);
 
+// The bytes of the preview PDF inside a zipped iWork document held in memory. Throws
+// OfficeExtractionError::noPreview when there is none and KBStoreError::noReadableText when the
+// bytes are no readable archive.
+QByteArray embeddedPreviewPDFData(const QByteArray& zipped);
+
+// Where an iWork document keeps its preview PDF, in the order they are tried (paths inside the
+// package folder or the archive).
+const QStringList& previewCandidates();
+
 } // namespace OfficeTextExtractor

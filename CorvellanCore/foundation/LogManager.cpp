@@ -205,11 +205,26 @@ struct LogManager::Writer {
     }
 };
 
+namespace {
+LogManager::Forwarder& sharedForwarder()
+{
+    static LogManager::Forwarder forwarder;
+    return forwarder;
+}
+} // namespace
+
+void LogManager::forwardShared(Forwarder forwarder)
+{
+    sharedForwarder() = std::move(forwarder);
+}
+
+LogManager::LogManager(ForwardOnly) : QObject(nullptr) {}
+
 LogManager& LogManager::shared()
 {
     // Never destroyed: lines may be logged until the very end of the process.
     static LogManager* instance = [] {
-        auto* log = new LogManager(protokollordner());
+        auto* log = sharedForwarder() ? new LogManager(ForwardOnly {}) : new LogManager(protokollordner());
         if (auto* app = QCoreApplication::instance(); app && log->thread() != app->thread())
             log->moveToThread(app->thread());
         return log;
@@ -229,6 +244,8 @@ LogManager::LogManager(const QString& folder, QObject* parent)
 
 LogManager::~LogManager()
 {
+    if (!m_writer)
+        return;
     {
         std::lock_guard lock(m_writer->mutex);
         m_writer->stopping = true;
@@ -250,6 +267,10 @@ QString LogManager::formatted(const LogEntry& entry) const
 
 void LogManager::log(const QString& message, LogLevel level)
 {
+    if (!m_writer) {
+        sharedForwarder()(level, message);
+        return;
+    }
     LogEntry entry(Date::now(), level, message);
     QByteArray line = formatted(entry).toUtf8();
     line.append('\n');
@@ -282,6 +303,8 @@ void LogManager::clear()
 
 void LogManager::flush()
 {
+    if (!m_writer)
+        return;
     std::unique_lock lock(m_writer->mutex);
     const quint64 target = m_writer->queued;
     m_writer->drained.wait(lock, [&] { return m_writer->written >= target; });

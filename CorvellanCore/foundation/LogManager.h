@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 enum class LogLevel { info, success, warning, error };
@@ -42,6 +43,12 @@ public:
     static constexpr int maximumEntries = 1000;
 
     static LogManager& shared();
+
+    // A helper process of the application (the document reader) keeps no log file of its own:
+    // with a forwarder set before the first use of shared(), the shared log hands every line to
+    // it (on the logging thread) and writes nothing, keeps no entries.
+    using Forwarder = std::function<void(LogLevel level, const QString& message)>;
+    static void forwardShared(Forwarder forwarder);
 
     // A log writing into `folder` (the shared instance uses protokollordner()).
     explicit LogManager(const QString& folder, QObject* parent = nullptr);
@@ -81,7 +88,9 @@ signals:
 private:
     void appendEntry(const LogEntry& entry);
     struct Writer;
-    Writer* m_writer;
+    struct ForwardOnly {};
+    explicit LogManager(ForwardOnly);
+    Writer* m_writer = nullptr; // none while forwarding
     QString m_folder;
     QString m_logFile;
     QList<LogEntry> m_entries;

@@ -208,6 +208,21 @@ void FileProcessor::setJournal(std::shared_ptr<Journal> journal)
     m_journal = std::move(journal);
 }
 
+void FileProcessor::setReader(std::shared_ptr<DocumentReader> reader)
+{
+    QMutexLocker lock(&m_journalMutex);
+    m_reader = std::move(reader);
+}
+
+std::shared_ptr<DocumentReader> FileProcessor::reader() const
+{
+    QMutexLocker lock(&m_journalMutex);
+    if (m_reader)
+        return m_reader;
+    // The core's readers in process: one stateless instance that is never destroyed.
+    return std::shared_ptr<DocumentReader>(std::shared_ptr<DocumentReader>(), &InProcessDocumentReader::instance());
+}
+
 std::shared_ptr<FileProcessor::Journal> FileProcessor::journal() const
 {
     QMutexLocker lock(&m_journalMutex);

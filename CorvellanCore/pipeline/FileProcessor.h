@@ -9,6 +9,7 @@
 #include "pipeline/AnalysisResults.h"
 #include "pipeline/LLMDocumentInfo.h"
 #include "platform/FileId.h"
+#include "reading/DocumentReader.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -22,8 +23,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class PdfDocument;
 
 // The document pipeline: one process-wide object that accepts files and folders, expands folders
 // into the supported files they hold, queues them first in, first out, and works them off with a
@@ -83,6 +82,12 @@ public:
     };
     // Any thread; an empty pointer stops the telling. A step in flight keeps its journal alive.
     void setJournal(std::shared_ptr<Journal> journal);
+
+    // What reads the content of files: the core's readers in this process unless set (the
+    // application sets its confined reader process, so that a file that breaks a reader fails
+    // alone). Any thread; a file in work keeps the reader it started with.
+    void setReader(std::shared_ptr<DocumentReader> reader);
+    std::shared_ptr<DocumentReader> reader() const;
 
     // The folder of our own in which a searchable copy that is replacing a scan is noted while it
     // lies beside the scan under a temporary name (see SafeFiles::replaceWithContent); "replacements"
@@ -232,8 +237,10 @@ private:
     void processImage(const QString& path, const CancellationToken& cancel);
     // Throws when the file at `path` is no longer the one with `readId` (removed or replaced).
     void ensureStillTheFileRead(const QString& path, const std::optional<FileId>& readId);
+    // The barcodes of a document for its sidecar, read when a sidecar is written.
+    using BarcodeSource = std::function<QList<BarcodeHit>(const CancellationToken& cancel)>;
     void namingTail(const QString& text, const QString& path, const QString& extension,
-                    const PdfDocument* document, const CancellationToken& cancel);
+                    const BarcodeSource& barcodes, const CancellationToken& cancel);
     // The naming the file in work had before (worker thread), and what it is now.
     std::optional<KnownNaming> knownNaming() const { return m_resultNaming; }
     void noteNaming(const std::optional<FileId>& id, const KnownNaming& naming);
@@ -241,8 +248,6 @@ private:
     // Settles the ledger's notes of ended runs and writes what was done to the core log.
     static void settleReplacements(const QString& ledger);
 
-    // The text layer of every page, joined by line breaks.
-    static QString textLayer(const PdfDocument& document);
     // The localized "Image", "_" and today's date.
     static QString fallbackImageName();
     struct NamingExchange;
@@ -252,7 +257,7 @@ private:
 
     void applyFinderTags(const std::optional<QString>& documentType, const QString& path);
     std::optional<QString> writeSidecarIfEnabled(const QString& path, const std::optional<QString>& documentType,
-                                                 const QString& text, const PdfDocument* document,
+                                                 const QString& text, const BarcodeSource& barcodes,
                                                  const CancellationToken& cancel);
     // The sidecar an earlier run wrote for the document at `path` before it ended, when the
     // naming of the file in work was known beforehand (the sidecar is then not written twice).
@@ -285,6 +290,7 @@ private:
     std::shared_ptr<Journal> journal() const;
     mutable QMutex m_journalMutex;
     std::shared_ptr<Journal> m_journal;
+    std::shared_ptr<DocumentReader> m_reader; // under m_journalMutex
     QString m_ledger;
     bool m_workerCancelled = false;
     CancellationToken m_cancel;

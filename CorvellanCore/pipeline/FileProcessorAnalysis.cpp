@@ -10,7 +10,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
 #include "pipeline/ProcessingError.h"
-#include "platform/PdfDocument.h"
+#include "reading/ReaderError.h"
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
@@ -38,15 +38,17 @@ QString FileProcessor::suggestFilename(const QString& text, const QString& fileE
 PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::optional<QString>& typeHint,
                                             const CancellationToken& cancel)
 {
-    const std::unique_ptr<PdfDocument> document = PdfDocument::fromData(data);
-    if (!document)
+    const std::shared_ptr<DocumentReader> reading = reader();
+    const ReaderInput input = ReaderInput::data(data);
+    const DocumentReader::PdfText layer = reading->pdfText(input, cancel);
+    if (layer.openError)
         throw ProcessingError(ProcessingError::Kind::pdfLoadFailed);
     PDFAnalysisResult result;
-    result.text = Unicode::trimmed(textLayer(*document));
+    result.text = Unicode::trimmed(layer.text);
     result.pdfData = data;
     if (Unicode::graphemeCount(result.text) <= 9) {
         log(localized("API: No searchable text – OCR started (Vision) …"), LogLevel::info);
-        const OCRService::SearchablePDF searchable = OCRService::makeSearchablePDF(*document, cancel);
+        const DocumentReader::Searchable searchable = reading->searchablePdf(input, OCRService::searchableLanguages(), 0, cancel);
         result.pdfData = searchable.data;
         result.text = Unicode::trimmed(searchable.text);
         log(LogText::localizedFormat("API: OCR complete (%d characters recognized).", int(Unicode::graphemeCount(result.text))),
@@ -55,7 +57,7 @@ PDFAnalysisResult FileProcessor::analyzePDF(const QByteArray& data, const std::o
     if (result.text.isEmpty())
         throw ProcessingError(ProcessingError::Kind::noTextFound);
 
-    result.barcodes = OCRService::detectBarcodes(*document, cancel);
+    result.barcodes = reading->pdfBarcodes(input, cancel);
     if (!result.barcodes.isEmpty())
         log(LogText::localizedFormat("API: %d barcode(s)/QR code(s) recognized in the document.", int(result.barcodes.size())),
             LogLevel::info);
@@ -91,9 +93,13 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
                                                 const CancellationToken& cancel)
 {
     ImageAnalysisResult result;
+    const std::shared_ptr<DocumentReader> reading = reader();
+    const ReaderInput input = ReaderInput::data(data);
     try {
-        result.ocrText = OCRService::recognizeTextString(data, Lesesprachen::vorgabe(), false, cancel);
+        result.ocrText = reading->imageText(input, QString(), Lesesprachen::vorgabe(), false, cancel);
     } catch (const CancelledError&) {
+        throw;
+    } catch (const ReaderError&) {
         throw;
     } catch (const std::exception&) {
         result.ocrText.clear();
@@ -104,9 +110,9 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
         provider ? std::optional<CoreProcessingSettings>((*provider)()) : std::nullopt;
     std::optional<QByteArray> imageData;
     if (settings && settings->mayAttachImage)
-        imageData = downscaledJPEG(data, modelImageEdge);
+        imageData = reading->imageJPEG(input, QString(), modelImageEdge, cancel);
 
-    result.barcodes = OCRService::detectBarcodes(data);
+    result.barcodes = reading->imageBarcodes(input, cancel);
     if (!result.barcodes.isEmpty())
         log(LogText::localizedFormat("API: %d barcode(s)/QR code(s) recognized in the image.", int(result.barcodes.size())),
             LogLevel::info);
@@ -147,7 +153,7 @@ ImageAnalysisResult FileProcessor::analyzeImage(const QByteArray& data, const QS
         }
     }
 
-    result.metadata = ImageMetadataReader::read(data);
+    result.metadata = reading->imageMetadata(input, cancel).toVariantMap();
     const QString callerType = Unicode::trimmed(typeHint.value_or(QString()));
     const QList<TagRule> rules = TagRulesStore::load();
     QStringList offered;

@@ -1,12 +1,10 @@
 // The road of one file: which reader takes it, its text, and the naming tail shared by the text kinds.
 #include "pipeline/FileProcessor.h"
 
-#include "extraction/EmailParser.h"
 #include "extraction/OCRService.h"
 #include "extraction/OfficeTextExtractor.h"
-#include "extraction/RtfText.h"
+#include "foundation/KBStoreError.h"
 #include "foundation/MessageFormat.h"
-#include "foundation/Textkodierung.h"
 #include "foundation/Text.h"
 #include "pipeline/FileKinds.h"
 #include "pipeline/ProcessingError.h"
@@ -14,10 +12,14 @@
 #include "platform/PdfDocument.h"
 #include "platform/SafeFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,33 +30,50 @@ namespace {
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
-// The whole content of a file; nothing when it cannot be read.
-std::optional<QByteArray> readBytes(const QString& path, int* error = nullptr)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // QFile reports most refusals as a general open error: ask the system for the reason.
-        if (error)
-            *error = ::access(QFile::encodeName(path).constData(), R_OK) != 0 && errno != 0 ? errno : EIO;
-        return std::nullopt;
+// A document opened for its reader, read-only; its descriptor goes to the reader, which reads it
+// from its start. Opened without waiting (a FIFO put under the name would block the worker
+// forever) and checked to be a regular file.
+class OpenedFile {
+public:
+    explicit OpenedFile(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (m_fd < 0) {
+            m_error = errno;
+            return;
+        }
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            m_error = S_ISREG(st.st_mode) ? errno : EINVAL;
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = EIO;
-        return std::nullopt;
+    ~OpenedFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    return data;
-}
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
 
-QByteArray readBytesOrThrow(const QString& path)
-{
-    int error = 0;
-    std::optional<QByteArray> data = readBytes(path, &error);
-    if (!data)
-        throw ProcessingError(ProcessingError::Kind::fileSystem, FileOutcome::failure(error).message());
-    return *data;
-}
+    bool isOpen() const { return m_fd >= 0; }
+    int error() const { return m_error; }
+    ReaderInput input() const { return ReaderInput::descriptor(m_fd); }
+    // Throws the file-system error when the file could not be opened.
+    const OpenedFile& orThrow() const
+    {
+        if (m_fd < 0)
+            throw ProcessingError(ProcessingError::Kind::fileSystem, FileOutcome::failure(m_error ? m_error : EIO).message());
+        return *this;
+    }
+
+private:
+    int m_fd = -1;
+    int m_error = 0;
+};
 
 int characterCount(const QString& text) { return int(Unicode::graphemeCount(text)); }
 
@@ -71,14 +90,6 @@ bool namesTheDocument(const LLMDocumentInfo& info)
 }
 
 } // namespace
-
-QString FileProcessor::textLayer(const PdfDocument& document)
-{
-    QStringList pages;
-    for (int i = 0; i < document.pageCount(); ++i)
-        pages.append(document.pageText(i));
-    return pages.join(QLatin1Char('\n'));
-}
 
 bool FileProcessor::process(const QString& path, const CancellationToken& cancel)
 {
@@ -127,28 +138,53 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
 void FileProcessor::processExtractableDocument(const QString& path, const CancellationToken& cancel)
 {
     const QString extension = FileKinds::lowerExtension(path);
+    const std::shared_ptr<DocumentReader> reading = reader();
     QString text;
     if (extension == u"docx" || extension == u"odt" || extension == u"xlsx" || extension == u"pptx") {
-        text = OfficeTextExtractor::extractText(path);
+        const OpenedFile file(path);
+        if (!file.isOpen())
+            throw KBStoreError::noReadableText();
+        text = reading->officeText(file.input(), extension, cancel);
     } else if (extension == u"rtf") {
-        const std::optional<QString> plain = RtfText::plainText(readBytesOrThrow(path));
+        const OpenedFile file(path);
+        const std::optional<QString> plain = reading->rtfText(file.orThrow().input(), cancel);
         if (!plain)
             throw ProcessingError(ProcessingError::Kind::noTextFound);
         text = *plain;
     } else if (extension == u"html" || extension == u"htm") {
-        if (const std::optional<QByteArray> data = readBytes(path))
-            text = EmailParser::htmlToText(Textkodierung::lies(*data));
+        if (const OpenedFile file(path); file.isOpen())
+            text = reading->htmlText(file.input(), cancel);
     } else if (extension == u"eml") {
-        const std::optional<EmailParser::ParsedEmail> mail = EmailParser::parse(readBytesOrThrow(path));
+        const OpenedFile file(path);
+        const std::optional<DocumentReader::EmailText> mail = reading->emailText(file.orThrow().input(), cancel);
         if (!mail)
             throw ProcessingError(ProcessingError::Kind::noTextFound);
         text = QStringLiteral("From: ") + mail->from + QStringLiteral("\nSubject: ") + mail->subject
-            + QStringLiteral("\nDate: ") + mail->date + QStringLiteral("\n\n") + mail->bodyText;
+            + QStringLiteral("\nDate: ") + mail->date + QStringLiteral("\n\n") + mail->body;
     } else if (extension == u"pages" || extension == u"numbers" || extension == u"key") {
-        const QString preview = OfficeTextExtractor::embeddedPreviewPDF(path);
-        if (const std::unique_ptr<PdfDocument> document = PdfDocument::fromFile(preview))
-            text = textLayer(*document);
-        QFile::remove(preview);
+        // A package folder holds its preview as a file of its own; a single file is an archive
+        // that the reader unpacks in memory.
+        const QFileInfo info(path);
+        DocumentReader::PdfText preview;
+        if (info.exists() && !info.isDir()) {
+            const OpenedFile file(path);
+            if (!file.isOpen())
+                throw KBStoreError::noReadableText();
+            preview = reading->iworkPreviewText(file.input(), cancel);
+        } else {
+            const QDir folder(path);
+            const QStringList& candidates = OfficeTextExtractor::previewCandidates();
+            const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                            [&](const QString& candidate) { return QFileInfo::exists(folder.filePath(candidate)); });
+            if (found == candidates.end())
+                throw OfficeExtractionError::noPreview();
+            const OpenedFile file(folder.filePath(*found));
+            if (!file.isOpen())
+                throw OfficeExtractionError::fileSystem(FileOutcome::failure(file.error() ? file.error() : EIO).message());
+            preview = reading->pdfText(file.input(), cancel);
+        }
+        if (!preview.openError)
+            text = preview.text;
     } else {
         throw ProcessingError(ProcessingError::Kind::noTextFound);
     }
@@ -170,18 +206,34 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
     const std::optional<FileVersion> version = FileVersion::of(path, &error);
     if (!version)
         throw ProcessingError(ProcessingError::Kind::fileSystem, FileOutcome::failure(error).message());
-    PdfDocument::OpenError openError = PdfDocument::OpenError::unreadable;
-    std::unique_ptr<PdfDocument> document = PdfDocument::fromFile(path, &openError);
-    if (!document)
-        throw ProcessingError::ofPdf(openError);
+    const OpenedFile file(path);
+    if (!file.isOpen())
+        throw ProcessingError::ofPdf(PdfDocument::OpenError::unreadable);
+    const std::shared_ptr<DocumentReader> reading = reader();
+    const DocumentReader::PdfText layer = reading->pdfText(file.input(), cancel);
+    if (layer.openError)
+        throw ProcessingError::ofPdf(*layer.openError);
 
-    QString text = Unicode::trimmed(textLayer(*document));
+    // The barcodes for the sidecar come from the document that is named: the file as it is, or
+    // the searchable copy that replaced it. The descriptor stays the file's through the rename.
+    BarcodeSource barcodes = [reading, input = file.input()](const CancellationToken& token) {
+        return reading->pdfBarcodes(input, token);
+    };
+    QString text = Unicode::trimmed(layer.text);
     if (characterCount(text) > 9) {
         log(LogText::localizedFormat("PDF already contains searchable text (%d characters).", characterCount(text)),
             LogLevel::info);
     } else {
         log(localized("No searchable text found – OCR started (Vision) …"), LogLevel::info);
-        const OCRService::SearchablePDF searchable = OCRService::makeSearchablePDF(*document, cancel);
+        const DocumentReader::Searchable searchable
+            = reading->searchablePdf(file.input(), OCRService::searchableLanguages(), 0, cancel);
+        text = Unicode::trimmed(searchable.text);
+        // A scan in which nothing was recognized (a blank page, a duplex scanner's empty back) has
+        // nothing to gain from a copy: it stays as it is.
+        if (text.isEmpty()) {
+            log(localized("PDF contains no recognizable text – file left unchanged."), LogLevel::warning);
+            return;
+        }
 
         // The searchable copy goes beside the scan first; it takes the scan's place in one atomic
         // step, and only while the scan is still the file that was read. A run that ends in
@@ -203,24 +255,21 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
         if (const std::optional<FileId> newId = FileId::of(path))
             emit fileReplaced(path, *newId);
 
-        text = Unicode::trimmed(searchable.text);
         log(LogText::localizedFormat("OCR complete – searchable PDF saved (%d characters recognized).", characterCount(text)),
             LogLevel::success);
         // Names, tags and sidecar refer to the searchable document from here on.
-        if (std::unique_ptr<PdfDocument> reopened = PdfDocument::fromData(searchable.data))
-            document = std::move(reopened);
+        barcodes = [reading, data = searchable.data](const CancellationToken& token) {
+            return reading->pdfBarcodes(ReaderInput::data(data), token);
+        };
     }
-    if (text.isEmpty()) {
-        log(localized("PDF contains no recognizable text – file left unchanged."), LogLevel::warning);
-        return;
-    }
-    namingTail(text, path, QStringLiteral("pdf"), document.get(), cancel);
+    namingTail(text, path, QStringLiteral("pdf"), barcodes, cancel);
 }
 
 void FileProcessor::processTextFile(const QString& path, const CancellationToken& cancel)
 {
     // A file that cannot be read is an error, not an empty text.
-    QString text = Unicode::trimmed(Textkodierung::lies(readBytesOrThrow(path)));
+    const OpenedFile file(path);
+    QString text = Unicode::trimmed(reader()->plainText(file.orThrow().input(), cancel));
     if (text.isEmpty()) {
         log(localized("The text file is empty – file left unchanged."), LogLevel::warning);
         return;
@@ -252,7 +301,7 @@ void FileProcessor::noteNaming(const std::optional<FileId>& id, const KnownNamin
 }
 
 void FileProcessor::namingTail(const QString& text, const QString& path, const QString& extension,
-                               const PdfDocument* document, const CancellationToken& cancel)
+                               const BarcodeSource& barcodes, const CancellationToken& cancel)
 {
     // The file that was read; a file put under its name during the model call is not renamed in its
     // stead (it would get a name made for other content, and the new file would count as done).
@@ -275,6 +324,6 @@ void FileProcessor::namingTail(const QString& text, const QString& path, const Q
     const QString renamed = rename(path, newName);
     m_resultPath = renamed;
     applyFinderTags(info.type, renamed);
-    const std::optional<QString> sidecar = writeSidecarIfEnabled(renamed, info.type, text, document, cancel);
+    const std::optional<QString> sidecar = writeSidecarIfEnabled(renamed, info.type, text, barcodes, cancel);
     notifyProcessed(original, renamed, sidecar);
 }

@@ -3,7 +3,6 @@
 
 #include "content/PhotoTypeDefaults.h"
 #include "content/TagRulesStore.h"
-#include "extraction/OCRService.h"
 #include "fields/DocumentExtractor.h"
 #include "fields/SidecarWriter.h"
 #include "foundation/CoreServices.h"
@@ -14,7 +13,6 @@
 #include "foundation/UserDefaults.h"
 #include "pipeline/ProcessingError.h"
 #include "platform/FileTags.h"
-#include "platform/PdfDocument.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +99,7 @@ void FileProcessor::applyFinderTags(const std::optional<QString>& documentType, 
 }
 
 std::optional<QString> FileProcessor::writeSidecarIfEnabled(const QString& path, const std::optional<QString>& documentType,
-                                                            const QString& text, const PdfDocument* document,
+                                                            const QString& text, const BarcodeSource& barcodeSource,
                                                             const CancellationToken& cancel)
 {
     const SidecarFormat format = CoreServices::processingSettings().sidecarFormat;
@@ -110,7 +108,7 @@ std::optional<QString> FileProcessor::writeSidecarIfEnabled(const QString& path,
     if (const std::optional<QString> earlier = earlierSidecar(path, format))
         return earlier;
 
-    const QList<BarcodeHit> barcodes = document ? OCRService::detectBarcodes(*document, cancel) : QList<BarcodeHit>();
+    const QList<BarcodeHit> barcodes = barcodeSource ? barcodeSource(cancel) : QList<BarcodeHit>();
 
     const std::optional<QJsonObject> extraction = extractDetails(documentType, text, barcodes, std::nullopt, std::nullopt, cancel);
     SidecarWriter::Payload payload(QFileInfo(path).fileName(), documentType, sidecarTags(documentType), barcodes,

@@ -4,9 +4,7 @@
 
 #include "content/AppLanguage.h"
 #include "content/LocalizedContent.h"
-#include "extraction/ImageMetadataReader.h"
 #include "extraction/Lesesprachen.h"
-#include "extraction/OCRService.h"
 #include "fields/SidecarWriter.h"
 #include "foundation/CoreJSON.h"
 #include "foundation/CoreServices.h"
@@ -14,17 +12,19 @@
 #include "foundation/Text.h"
 #include "pipeline/LLMImageName.h"
 #include "pipeline/ProcessingError.h"
-#include "platform/ImageSource.h"
+#include "reading/ReaderError.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonObject>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QPainter>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
@@ -59,14 +59,6 @@ bool isObjectWithoutFilename(const QString& answer)
     return value && value->isObject() && !value->toObject().value(QLatin1String("filename")).isString();
 }
 
-std::optional<QByteArray> readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 } // namespace
 
 QString FileProcessor::fallbackImageName()
@@ -76,25 +68,7 @@ QString FileProcessor::fallbackImageName()
 
 std::optional<QByteArray> FileProcessor::downscaledJPEG(const QByteArray& imageFile, double maxDimension)
 {
-    QImage image = ImageSource::firstImage(imageFile);
-    if (image.isNull())
-        return std::nullopt;
-    const int limit = int(maxDimension);
-    if (image.width() > limit || image.height() > limit)
-        image = image.scaled(limit, limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (image.hasAlphaChannel()) {
-        // JPEG has no transparency: what was transparent shows white, as on a page.
-        QImage flat(image.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter(&flat).drawImage(0, 0, image);
-        image = flat;
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", 70))
-        return std::nullopt;
-    return jpeg;
+    return InProcessDocumentReader::downscaledJPEG(imageFile, maxDimension);
 }
 
 QString FileProcessor::fileExtension(const QString& mimeType)
@@ -214,11 +188,26 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
 {
     const QString shownName = QFileInfo(path).fileName();
     log(LogText::localizedFormat("OCR started (Vision) for image: %@", shownName), LogLevel::info);
+    const std::shared_ptr<DocumentReader> reading = reader();
+    // The image stays open: its barcodes and metadata are read from the same file after the rename.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const auto closeImage = qScopeGuard([fd] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    struct stat st {};
+    const bool readable = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+        && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    const ReaderInput image = ReaderInput::descriptor(readable ? fd : -1);
+    const QString imageFormat = QFileInfo(path).suffix().toLower();
     QString text;
     try {
-        text = OCRService::recognizeTextStringFile(path, Lesesprachen::vorgabe(), false, cancel);
+        if (readable)
+            text = reading->imageText(image, imageFormat, Lesesprachen::vorgabe(), false, cancel);
     } catch (const CancelledError&) {
         throw;
+    } catch (const ReaderError&) {
+        throw; // the reader failed, not the image: the file fails with that
     } catch (const std::exception&) {
         text.clear(); // an unreadable image counts as one without text
     }
@@ -234,8 +223,7 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
         const CoreProcessingSettings settings = (*provider)();
         format = settings.sidecarFormat;
         if (settings.mayAttachImage) {
-            const std::optional<QByteArray> original = readFile(path);
-            imageData = original ? downscaledJPEG(*original, modelImageEdge) : std::nullopt;
+            imageData = readable ? reading->imageJPEG(image, imageFormat, modelImageEdge, cancel) : std::nullopt;
             if (imageData)
                 log(localized("Image is being sent to the LLM as Base64 (multimodal mode)."), LogLevel::info);
             else
@@ -273,9 +261,9 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
 
     QList<BarcodeHit> barcodes;
     QJsonObject metadata;
-    if (const std::optional<QByteArray> bytes = readFile(renamed)) {
-        barcodes = OCRService::detectBarcodes(*bytes);
-        metadata = QJsonObject::fromVariantMap(ImageMetadataReader::read(*bytes));
+    if (readable) {
+        barcodes = reading->imageBarcodes(image, cancel);
+        metadata = reading->imageMetadata(image, cancel);
     }
 
     std::optional<QString> documentType;

@@ -20,12 +20,15 @@
 #include "Quillmark/settings/SettingsWindow.h"
 #include "Quillmark/ui/BoundControls.h"
 #include "content/Dokumenttypablage.h"
+#include "extraction/OCRService.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Modellpuffer.h"
 #include "foundation/SettingsKeys.h"
 #include "content/SharedModelCache.h"
 #include "foundation/UserDefaults.h"
+#include "pipeline/FileProcessor.h"
+#include "reading/ReaderProcess.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -125,6 +128,15 @@ void QuillmarkApp::launch()
 {
     UserDefaults& defaults = *m_services.defaults;
     CoreBridge::install();
+    // Files are read in the confined reader process, so that one that breaks a reader fails alone.
+    // One reader is started now, its recognizer with it, so the first file finds it running.
+    {
+        ReaderOptions options;
+        options.warmLanguages = OCRService::searchableLanguages();
+        auto reader = std::make_shared<ProcessDocumentReader>(options);
+        FileProcessor::shared().setReader(reader);
+        (void)QtConcurrent::run([reader] { reader->prepare(); });
+    }
     CoreBridge::setBatchNotice([](int processed, int failed) { NotificationManager::shared().notifyBatchComplete(processed, failed); });
     defaults.registerDefaults({ { SettingsKeys::notificationsEnabled, true } });
     // The access keys are read once, away from the window, so the first request does not wait.

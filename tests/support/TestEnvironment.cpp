@@ -47,6 +47,9 @@ void isolate()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + QStringLiteral("/config")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(base + QStringLiteral("/cache")));
     qputenv("XDG_STATE_HOME", QFile::encodeName(base + QStringLiteral("/state")));
+    // Readers of documents started by code under test are the reader program of this build.
+    if (!qEnvironmentVariableIsSet("QM_READER_PROGRAM"))
+        qputenv("QM_READER_PROGRAM", QFile::encodeName(binaryDir() + QStringLiteral("/Quillmark/quillmark-reader")));
     std::atexit([] {
         delete tempRoot();
         tempRoot() = nullptr;
