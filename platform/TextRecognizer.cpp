@@ -44,24 +44,11 @@ constexpr LanguageName kLanguages[] = {
     { "ga-IE", "gle" }, { "eu-ES", "eus" }, { "gl-ES", "glg" }, { "fa-IR", "fas" },
 };
 
-// Where Tesseract looks for its data: TESSDATA_PREFIX when set, else the folder it was built for.
-QString dataFolder()
-{
-    const QByteArray prefix = qgetenv("TESSDATA_PREFIX");
-    if (!prefix.isEmpty())
-        return QString::fromLocal8Bit(prefix);
-    for (const char* folder : { "/usr/share/tesseract-ocr/5/tessdata", "/usr/share/tesseract-ocr/4.00/tessdata",
-                                "/usr/share/tessdata", "/usr/local/share/tessdata" })
-        if (QFileInfo(QString::fromLatin1(folder)).isDir())
-            return QString::fromLatin1(folder);
-    return QString();
-}
-
 const QStringList& installedTags()
 {
     static const QStringList tags = [] {
         QStringList result;
-        const QString folder = dataFolder();
+        const QString folder = TextRecognizer::dataFolder();
         if (folder.isEmpty())
             return result;
         const QDir dir(folder);
@@ -137,7 +124,7 @@ private:
         Engine api(new tesseract::TessBaseAPI);
         std::vector<std::string> names { "load_system_dawg", "load_freq_dawg" };
         std::vector<std::string> values { fast ? "0" : "1", fast ? "0" : "1" };
-        const QByteArray folder = QFile::encodeName(dataFolder());
+        const QByteArray folder = QFile::encodeName(TextRecognizer::dataFolder());
         const QByteArray langs = languages.toLatin1();
         if (api->Init(folder.isEmpty() ? nullptr : folder.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY,
                       nullptr, 0, &names, &values, false) != 0) {
@@ -231,6 +218,18 @@ QString utf8Text(char* text)
 }
 
 } // namespace
+
+QString TextRecognizer::dataFolder()
+{
+    const QByteArray prefix = qgetenv("TESSDATA_PREFIX");
+    if (!prefix.isEmpty())
+        return QString::fromLocal8Bit(prefix);
+    for (const char* folder : { "/usr/share/tesseract-ocr/5/tessdata", "/usr/share/tesseract-ocr/4.00/tessdata",
+                                "/usr/share/tessdata", "/usr/local/share/tessdata" })
+        if (QFileInfo(QString::fromLatin1(folder)).isDir())
+            return QString::fromLatin1(folder);
+    return QString();
+}
 
 QStringList TextRecognizer::supportedRecognitionLanguages(TextRecognitionLevel)
 {

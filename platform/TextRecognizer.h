@@ -69,6 +69,10 @@ public:
     static QList<TextObservation> perform(const TextRecognitionRequest& request, const QImage& image,
                                           const CancellationToken& cancel = CancellationToken::none());
 
+    // Where Tesseract looks for its data: TESSDATA_PREFIX when set, else the first existing folder
+    // of those Tesseract is built for; empty when there is none.
+    static QString dataFolder();
+
     // The fixed map between BCP-47 tags and Tesseract's language names ("de-DE" <-> "deu").
     static QString tesseractLanguage(const QString& tag);
     static QString tagForTesseractLanguage(const QString& language);
