@@ -1,7 +1,6 @@
 #include "platform/ProcessConfinement.h"
 
 #include "platform/SafeFiles.h"
-#include "platform/SpeechRecognizer.h"
 #include "platform/TextRecognizer.h"
 
 #include <QDir>
@@ -240,7 +239,6 @@ Paths readerPaths()
         QLibraryInfo::path(QLibraryInfo::PluginsPath),
     };
     candidates << qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    candidates << SpeechRecognizer::modelRoots();
 
     Paths paths;
     for (const QString& path : std::as_const(candidates))

@@ -3632,6 +3632,36 @@ Sign-off; name photos as enclosures.</source>
         <translation>لا يحتوي الملف على مسار صوتي مقروء.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>تعذّرت قراءة الملف: تعذّر بدء عملية القراءة الخاصة به. تُرك الملف دون تغيير.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>تعذّرت قراءة الملف: لم تنتهِ عملية القراءة الخاصة به خلال %d ثانية. تُرك الملف دون تغيير.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>تعذّرت قراءة الملف: انتهت عملية القراءة الخاصة به بشكل غير متوقع (رمز الخروج %d). تُرك الملف دون تغيير.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>تعذّرت قراءة الملف: أعطت عملية القراءة الخاصة به إجابة لا يمكن فهمها. تُرك الملف دون تغيير.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>تعذّرت قراءة الملف: توقفت عملية القراءة الخاصة به (%@). تُرك الملف دون تغيير.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>تعذّرت قراءة الملف: استخدمت عملية القراءة الخاصة به ذاكرة أكثر من المسموح. تُرك الملف دون تغيير.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>لا يحتوي الملف على مسار فيديو.</translation>
@@ -4500,9 +4530,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>أنت تقرأ نص صورة. أعِد النص الموجود في الصورة كما هو بالضبط – الجداول بصيغة Markdown، وبترتيب القراءة. لا تختلق شيئًا؛ وإذا كان مقطع غير مقروء فاكتب [غير مقروء]. أجب بالنص فقط.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>أُجهضت</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>خطأ حسابي</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>تلقائي</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>خطأ في الناقل</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>السجلات الصحية لشخص واحد – رسائل الأطباء، والنتائج، وتقارير المختبر، والوصفات، وفواتير الأطباء والمستشفيات والصيدليات</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>تعليمة غير صالحة</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>بعد 14 يومًا</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>أُنهيت قسرًا</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>رد</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>خطأ تجزئة</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>الإشارة %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>ملخص</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>أُنهيت</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

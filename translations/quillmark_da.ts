@@ -3632,6 +3632,36 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Filen indeholder intet læsbart lydspor.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Filen kunne ikke læses: dens læseproces kunne ikke startes. Filen blev ikke ændret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Filen kunne ikke læses: dens læseproces blev ikke færdig inden for %d sekunder. Filen blev ikke ændret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Filen kunne ikke læses: dens læseproces stoppede uventet (afslutningskode %d). Filen blev ikke ændret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Filen kunne ikke læses: dens læseproces gav et svar, der ikke kunne forstås. Filen blev ikke ændret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Filen kunne ikke læses: dens læseproces stoppede (%@). Filen blev ikke ændret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Filen kunne ikke læses: dens læseproces brugte mere hukommelse end tilladt. Filen blev ikke ændret.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Filen har intet videospor.</translation>
@@ -4500,9 +4530,24 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <translation>Du læser teksten i et billede. Giv præcis den tekst tilbage, der står i billedet – tabeller som Markdown, i læserækkefølge. Find ikke på noget; er en passage ulæselig, så skriv [ulæseligt]. Svar kun med teksten.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>afbrudt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>aritmetisk fejl</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatisk</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>busfejl</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <translation>helbredsjournaler for én person – lægebreve, fund, laboratoriesvar, recepter, regninger fra læger, hospitaler og apoteker</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>ugyldig instruktion</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>om 14 dage</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>dræbt</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
         <translation>svar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>segmenteringsfejl</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>signal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>resumé</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>afsluttet</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Die Datei enthält keine lesbare Tonspur.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Ihr Leseprozess ließ sich nicht starten. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Ihr Leseprozess wurde nicht innerhalb von %d Sekunden fertig. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Ihr Leseprozess endete unerwartet (Exit-Code %d). Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Ihr Leseprozess gab eine unverständliche Antwort. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Ihr Leseprozess brach ab (%@). Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Die Datei konnte nicht gelesen werden: Ihr Leseprozess brauchte mehr Speicher als erlaubt. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Die Datei hat keine Videospur.</translation>
@@ -4500,9 +4530,24 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>Du liest den Text eines Bildes. Gib genau den Text zurück, der auf dem Bild steht – Tabellen als Markdown, in Lesereihenfolge. Erfinde nichts; ist eine Stelle unlesbar, schreibe [unlesbar]. Antworte nur mit dem Text.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>Rechenfehler</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatisch</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>Busfehler</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>Gesundheitsunterlagen einer Person – Arztbriefe, Befunde, Laborberichte, Rezepte, Rechnungen von Ärzten, Krankenhäusern und Apotheken</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>ungültiger Befehl</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>in 14 Tagen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>beendet (kill)</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
         <translation>antwort</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>Speicherzugriffsfehler</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>Signal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>zusammenfassung</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>beendet</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>El archivo no contiene ninguna pista de audio legible.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>No se pudo leer el archivo: su proceso de lectura no se pudo iniciar. El archivo quedó sin cambios.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>No se pudo leer el archivo: su proceso de lectura no terminó en %d segundos. El archivo quedó sin cambios.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>No se pudo leer el archivo: su proceso de lectura terminó inesperadamente (código de salida %d). El archivo quedó sin cambios.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>No se pudo leer el archivo: su proceso de lectura dio una respuesta incomprensible. El archivo quedó sin cambios.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>No se pudo leer el archivo: su proceso de lectura se detuvo (%@). El archivo quedó sin cambios.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>No se pudo leer el archivo: su proceso de lectura usó más memoria de la permitida. El archivo quedó sin cambios.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>El archivo no tiene pista de vídeo.</translation>
@@ -4500,9 +4530,24 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>Lees el texto de una imagen. Devuelve exactamente el texto que hay en la imagen: las tablas en Markdown, en orden de lectura. No inventes nada; si un pasaje es ilegible, escribe [ilegible]. Responde solo con el texto.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>abortado</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>error aritmético</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automática</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>error de bus</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>historial de salud de una persona: informes médicos, resultados, análisis de laboratorio, recetas, facturas de médicos, hospitales y farmacias</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>instrucción ilegal</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>en 14 días</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>eliminado</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
         <translation>respuesta</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>fallo de segmentación</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>señal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>resumen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>terminado</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

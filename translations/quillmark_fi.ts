@@ -3632,6 +3632,36 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Tiedostossa ei ole luettavaa ääniraitaa.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Tiedostoa ei voitu lukea: sen lukuprosessia ei voitu käynnistää. Tiedosto jätettiin ennalleen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Tiedostoa ei voitu lukea: sen lukuprosessi ei valmistunut %d sekunnissa. Tiedosto jätettiin ennalleen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Tiedostoa ei voitu lukea: sen lukuprosessi päättyi odottamatta (paluukoodi %d). Tiedosto jätettiin ennalleen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Tiedostoa ei voitu lukea: sen lukuprosessi antoi vastauksen, jota ei voitu ymmärtää. Tiedosto jätettiin ennalleen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Tiedostoa ei voitu lukea: sen lukuprosessi pysähtyi (%@). Tiedosto jätettiin ennalleen.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Tiedostoa ei voitu lukea: sen lukuprosessi käytti muistia enemmän kuin sallittu. Tiedosto jätettiin ennalleen.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Tiedostossa ei ole videoraitaa.</translation>
@@ -4500,9 +4530,24 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <translation>Luet kuvan tekstin. Palauta täsmälleen se teksti, joka kuvassa on – taulukot Markdownina, lukujärjestyksessä. Älä keksi mitään; jos jokin kohta on lukukelvoton, kirjoita [lukukelvoton]. Vastaa pelkällä tekstillä.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>keskeytetty</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>aritmeettinen virhe</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automaattinen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>väylävirhe</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <translation>yhden henkilön terveystiedot – lääkärinlausunnot, löydökset, laboratoriotulokset, reseptit, lääkäreiden, sairaaloiden ja apteekkien laskut</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>virheellinen käsky</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>14 päivän kuluttua</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>tapettu</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
         <translation>vastaus</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>muistinsuojausvirhe</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>signaali %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>yhteenveto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>lopetettu</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Le fichier ne contient aucune piste audio lisible.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Le fichier n’a pas pu être lu : son processus de lecture n’a pas pu démarrer. Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Le fichier n’a pas pu être lu : son processus de lecture n’a pas terminé en %d secondes. Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Le fichier n’a pas pu être lu : son processus de lecture s’est arrêté de façon inattendue (code de sortie %d). Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Le fichier n’a pas pu être lu : son processus de lecture a donné une réponse incompréhensible. Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Le fichier n’a pas pu être lu : son processus de lecture s’est interrompu (%@). Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Le fichier n’a pas pu être lu : son processus de lecture a utilisé plus de mémoire que permis. Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Le fichier n’a pas de piste vidéo.</translation>
@@ -4500,9 +4530,24 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <translation>Tu lis le texte d’une image. Rends exactement le texte qui figure sur l’image – les tableaux en Markdown, dans l’ordre de lecture. N’invente rien ; si un passage est illisible, écris [illisible]. Réponds uniquement par le texte.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>abandon</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>erreur arithmétique</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatique</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>erreur de bus</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <translation>dossier médical d’une personne – lettres de médecins, résultats, comptes rendus de laboratoire, ordonnances, factures de médecins, d’hôpitaux et de pharmacies</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>instruction illégale</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>dans 14 jours</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>tué</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
         <translation>réponse</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>erreur de segmentation</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>signal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>résumé</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>terminé</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

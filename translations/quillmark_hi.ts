@@ -3620,6 +3620,36 @@ Sign-off; name photos as enclosures.</source>
         <translation>फ़ाइल में पढ़ने योग्य कोई ऑडियो ट्रैक नहीं है।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी: इसकी पढ़ने वाली प्रक्रिया शुरू नहीं हो सकी। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी: इसकी पढ़ने वाली प्रक्रिया %d सेकंड में पूरी नहीं हुई। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी: इसकी पढ़ने वाली प्रक्रिया अचानक बंद हो गई (निकास कोड %d)। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी: इसकी पढ़ने वाली प्रक्रिया ने ऐसा उत्तर दिया जो समझा नहीं जा सका। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी: इसकी पढ़ने वाली प्रक्रिया रुक गई (%@)। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी: इसकी पढ़ने वाली प्रक्रिया ने अनुमति से अधिक मेमोरी का उपयोग किया। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया।</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>फ़ाइल में कोई वीडियो ट्रैक नहीं है।</translation>
@@ -4488,9 +4518,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>आप किसी चित्र का टेक्स्ट पढ़ते हैं। चित्र में जो टेक्स्ट है, वही ठीक-ठीक लौटाएँ – तालिकाएँ Markdown में, पढ़ने के क्रम में। कुछ न गढ़ें; कोई अंश पढ़ने योग्य न हो तो [अपठनीय] लिखें। केवल टेक्स्ट से उत्तर दें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>निरस्त</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>अंकगणितीय त्रुटि</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>बस त्रुटि</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4613,9 +4658,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>एक व्यक्ति के स्वास्थ्य रिकॉर्ड – डॉक्टरों के पत्र, जाँच के निष्कर्ष, लैब रिपोर्ट, पर्चे, डॉक्टरों, अस्पतालों और फ़ार्मेसियों के बिल</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>अवैध निर्देश</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>14 दिन में</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>बलपूर्वक समाप्त</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4693,9 +4748,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>जवाब</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>सेगमेंटेशन फ़ॉल्ट</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>सिग्नल %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>सारांश</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>समाप्त</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3620,6 +3620,36 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Berkas tidak berisi trek audio yang dapat dibaca.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>File tidak dapat dibaca: proses pembacanya tidak dapat dimulai. File dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>File tidak dapat dibaca: proses pembacanya tidak selesai dalam %d detik. File dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>File tidak dapat dibaca: proses pembacanya berhenti secara tak terduga (kode keluar %d). File dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>File tidak dapat dibaca: proses pembacanya memberikan jawaban yang tidak dapat dipahami. File dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>File tidak dapat dibaca: proses pembacanya berhenti (%@). File dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>File tidak dapat dibaca: proses pembacanya memakai memori lebih dari yang diizinkan. File dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Berkas tidak memiliki trek video.</translation>
@@ -4488,9 +4518,24 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>Kamu membaca teks dari sebuah gambar. Kembalikan persis teks yang ada di gambar – tabel sebagai Markdown, dalam urutan baca. Jangan mengarang; jika suatu bagian tidak terbaca, tulis [tidak terbaca]. Jawab hanya dengan teksnya.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>kesalahan aritmetika</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>otomatis</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>kesalahan bus</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4613,9 +4658,19 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>catatan kesehatan satu orang – surat dokter, hasil pemeriksaan, laporan laboratorium, resep, faktur dokter, rumah sakit, dan apotek</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>instruksi ilegal</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>14 hari lagi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>dimatikan paksa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4693,9 +4748,24 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
         <translation>balas</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>kesalahan segmentasi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>sinyal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>ringkasan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>dihentikan</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

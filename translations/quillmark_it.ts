@@ -3632,6 +3632,36 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Il file non contiene alcuna traccia audio leggibile.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Impossibile leggere il file: il suo processo di lettura non si è potuto avviare. Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Impossibile leggere il file: il suo processo di lettura non ha finito entro %d secondi. Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Impossibile leggere il file: il suo processo di lettura è terminato in modo imprevisto (codice di uscita %d). Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Impossibile leggere il file: il suo processo di lettura ha dato una risposta incomprensibile. Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Impossibile leggere il file: il suo processo di lettura si è interrotto (%@). Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Impossibile leggere il file: il suo processo di lettura ha usato più memoria del consentito. Il file è rimasto invariato.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Il file non ha una traccia video.</translation>
@@ -4500,9 +4530,24 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>Leggi il testo di un’immagine. Restituisci esattamente il testo presente nell’immagine – le tabelle in Markdown, nell’ordine di lettura. Non inventare nulla; se un passaggio è illeggibile, scrivi [illeggibile]. Rispondi solo con il testo.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>errore aritmetico</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatica</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>errore di bus</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>documentazione sanitaria di una persona – lettere dei medici, referti, esami di laboratorio, ricette, fatture di medici, ospedali e farmacie</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>istruzione non valida</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>tra 14 giorni</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>terminato forzatamente</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
         <translation>risposta</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>errore di segmentazione</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>segnale %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>riassunto</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>terminato</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Sign-off; name photos as enclosures.</source>
         <translation>このファイルには読み取れる音声トラックがありません。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>ファイルを読み取れませんでした: 読み取りプロセスを開始できませんでした。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>ファイルを読み取れませんでした: 読み取りプロセスが %d 秒以内に終わりませんでした。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>ファイルを読み取れませんでした: 読み取りプロセスが予期せず終了しました (終了コード %d)。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>ファイルを読み取れませんでした: 読み取りプロセスが理解できない応答を返しました。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>ファイルを読み取れませんでした: 読み取りプロセスが停止しました (%@)。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>ファイルを読み取れませんでした: 読み取りプロセスが許可された以上のメモリを使用しました。ファイルは変更されていません。</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>このファイルには動画トラックがありません。</translation>
@@ -4500,9 +4530,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>あなたは画像のテキストを読み取ります。画像にあるテキストを正確にそのまま返してください – 表は Markdown で、読む順序に従って。何も作らないでください。読めない箇所は [判読不能] と書いてください。テキストだけで答えてください。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>演算エラー</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>自動</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>バスエラー</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>1 人の健康に関する記録 – 紹介状、所見、検査報告、処方箋、医師・病院・薬局の請求書</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>不正な命令</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>14 日後</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>強制終了</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>返信</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>セグメンテーション違反</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>シグナル %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>要約</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>終了</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3620,6 +3620,36 @@ Sign-off; name photos as enclosures.</source>
         <translation>파일에 읽을 수 있는 오디오 트랙이 없습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>파일을 읽을 수 없습니다: 읽기 프로세스를 시작할 수 없습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>파일을 읽을 수 없습니다: 읽기 프로세스가 %d초 안에 끝나지 않았습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>파일을 읽을 수 없습니다: 읽기 프로세스가 예기치 않게 종료되었습니다(종료 코드 %d). 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>파일을 읽을 수 없습니다: 읽기 프로세스가 이해할 수 없는 응답을 보냈습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>파일을 읽을 수 없습니다: 읽기 프로세스가 멈췄습니다(%@). 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>파일을 읽을 수 없습니다: 읽기 프로세스가 허용된 것보다 많은 메모리를 사용했습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>파일에 비디오 트랙이 없습니다.</translation>
@@ -4488,9 +4518,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>이미지의 텍스트를 읽습니다. 이미지에 있는 텍스트를 정확히 그대로 돌려주세요 – 표는 Markdown으로, 읽는 순서대로. 아무것도 지어내지 마세요. 읽을 수 없는 부분은 [판독 불가]라고 쓰세요. 텍스트만으로 답하세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>산술 오류</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>자동</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>버스 오류</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4613,9 +4658,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>한 사람의 건강 기록 – 의사 소견서, 검사 결과, 검사실 보고서, 처방전, 의원·병원·약국의 청구서</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>잘못된 명령어</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>14일 후</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>강제 종료됨</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4693,9 +4748,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>답장</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>세그멘테이션 오류</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>시그널 %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>요약</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>종료됨</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3620,6 +3620,36 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Fail tidak mengandungi trek audio yang boleh dibaca.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Fail tidak dapat dibaca: proses pembacanya tidak dapat dimulakan. Fail dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Fail tidak dapat dibaca: proses pembacanya tidak selesai dalam %d saat. Fail dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Fail tidak dapat dibaca: proses pembacanya berhenti tanpa diduga (kod keluar %d). Fail dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Fail tidak dapat dibaca: proses pembacanya memberi jawapan yang tidak dapat difahami. Fail dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Fail tidak dapat dibaca: proses pembacanya terhenti (%@). Fail dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Fail tidak dapat dibaca: proses pembacanya menggunakan lebih banyak memori daripada yang dibenarkan. Fail dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Fail tidak mempunyai trek video.</translation>
@@ -4488,9 +4518,24 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <translation>Anda membaca teks sebuah imej. Kembalikan tepat teks yang ada dalam gambar – jadual sebagai Markdown, mengikut susunan bacaan. Jangan reka apa-apa; jika sesuatu petikan tidak boleh dibaca, tulis [tidak boleh dibaca]. Jawab dengan teks sahaja.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>ralat aritmetik</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatik</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>ralat bas</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4613,9 +4658,19 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <translation>rekod kesihatan seorang individu – surat doktor, dapatan, laporan makmal, preskripsi, invois doktor, hospital dan farmasi</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>arahan tidak sah</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>dalam 14 hari</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>dimatikan paksa</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4693,9 +4748,24 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
         <translation>balas</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>ralat segmentasi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>isyarat %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>ringkasan</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>ditamatkan</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Filen inneholder ikke noe lesbart lydspor.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Filen kunne ikke leses: leseprosessen kunne ikke startes. Filen ble ikke endret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Filen kunne ikke leses: leseprosessen ble ikke ferdig innen %d sekunder. Filen ble ikke endret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Filen kunne ikke leses: leseprosessen stoppet uventet (avslutningskode %d). Filen ble ikke endret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Filen kunne ikke leses: leseprosessen ga et svar som ikke kunne forstås. Filen ble ikke endret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Filen kunne ikke leses: leseprosessen stoppet (%@). Filen ble ikke endret.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Filen kunne ikke leses: leseprosessen brukte mer minne enn tillatt. Filen ble ikke endret.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Filen har ikke noe videospor.</translation>
@@ -4500,9 +4530,24 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <translation>Du leser teksten i et bilde. Gi tilbake nøyaktig den teksten som står i bildet – tabeller som Markdown, i leserekkefølge. Ikke dikt opp noe; er et avsnitt uleselig, skriv [uleselig]. Svar bare med teksten.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>avbrutt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>aritmetisk feil</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatisk</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>bussfeil</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <translation>helsejournaler for én person – legebrev, funn, laboratoriesvar, resepter, regninger fra leger, sykehus og apotek</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>ugyldig instruksjon</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>om 14 dager</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>drept</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
         <translation>svar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>segmenteringsfeil</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>signal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>sammendrag</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>avsluttet</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

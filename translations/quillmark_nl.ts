@@ -3632,6 +3632,36 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Het bestand bevat geen leesbaar audiospoor.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Het bestand kon niet worden gelezen: het leesproces kon niet worden gestart. Het bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Het bestand kon niet worden gelezen: het leesproces was niet binnen %d seconden klaar. Het bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Het bestand kon niet worden gelezen: het leesproces stopte onverwacht (afsluitcode %d). Het bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Het bestand kon niet worden gelezen: het leesproces gaf een onbegrijpelijk antwoord. Het bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Het bestand kon niet worden gelezen: het leesproces is gestopt (%@). Het bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Het bestand kon niet worden gelezen: het leesproces gebruikte meer geheugen dan toegestaan. Het bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Het bestand heeft geen videospoor.</translation>
@@ -4500,9 +4530,24 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>Je leest de tekst van een afbeelding. Geef precies de tekst terug die in de afbeelding staat – tabellen als Markdown, in leesvolgorde. Verzin niets; is een passage onleesbaar, schrijf dan [onleesbaar]. Antwoord alleen met de tekst.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>afgebroken</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>rekenfout</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatisch</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>busfout</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>gezondheidsdossier van één persoon – artsenbrieven, bevindingen, labuitslagen, recepten, rekeningen van artsen, ziekenhuizen en apotheken</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>ongeldige instructie</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>over 14 dagen</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>geforceerd beëindigd</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
         <translation>antwoord</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>segmentatiefout</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>signaal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>samenvatting</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>beëindigd</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

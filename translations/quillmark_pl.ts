@@ -3632,6 +3632,36 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Plik nie zawiera czytelnej ścieżki dźwiękowej.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Nie udało się odczytać pliku: nie można było uruchomić procesu odczytu. Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Nie udało się odczytać pliku: proces odczytu nie zakończył się w ciągu %d sekund. Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Nie udało się odczytać pliku: proces odczytu zakończył się nieoczekiwanie (kod wyjścia %d). Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Nie udało się odczytać pliku: proces odczytu udzielił niezrozumiałej odpowiedzi. Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Nie udało się odczytać pliku: proces odczytu przerwał działanie (%@). Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Nie udało się odczytać pliku: proces odczytu zużył więcej pamięci, niż wolno. Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Plik nie ma ścieżki wideo.</translation>
@@ -4500,9 +4530,24 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>Czytasz tekst obrazu. Zwróć dokładnie ten tekst, który jest na obrazie – tabele jako Markdown, w kolejności czytania. Niczego nie wymyślaj; jeśli fragment jest nieczytelny, napisz [nieczytelne]. Odpowiedz samym tekstem.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>przerwany</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>błąd arytmetyczny</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatycznie</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>błąd magistrali</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>dokumentacja zdrowotna jednej osoby – listy lekarskie, wyniki, badania laboratoryjne, recepty, rachunki od lekarzy, szpitali i aptek</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>niedozwolona instrukcja</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>za 14 dni</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>zabity</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
         <translation>odpowiedź</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>naruszenie ochrony pamięci</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>sygnał %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>podsumowanie</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>zakończony</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>O ficheiro não contém nenhuma faixa de áudio legível.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Não foi possível ler o arquivo: o processo de leitura não pôde ser iniciado. O arquivo ficou inalterado.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Não foi possível ler o arquivo: o processo de leitura não terminou em %d segundos. O arquivo ficou inalterado.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Não foi possível ler o arquivo: o processo de leitura terminou inesperadamente (código de saída %d). O arquivo ficou inalterado.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Não foi possível ler o arquivo: o processo de leitura deu uma resposta incompreensível. O arquivo ficou inalterado.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Não foi possível ler o arquivo: o processo de leitura parou (%@). O arquivo ficou inalterado.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Não foi possível ler o arquivo: o processo de leitura usou mais memória do que o permitido. O arquivo ficou inalterado.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>O ficheiro não tem faixa de vídeo.</translation>
@@ -4500,9 +4530,24 @@ Mantém cada número, nome, data e montante exatamente como está. Não inventes
         <translation>Lês o texto de uma imagem. Devolve exatamente o texto que está na imagem – tabelas em Markdown, na ordem de leitura. Não inventes nada; se uma passagem for ilegível, escreve [ilegível]. Responde apenas com o texto.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>abortado</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>erro aritmético</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automática</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>erro de barramento</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Mantém cada número, nome, data e montante exatamente como está. Não inventes
         <translation>registos de saúde de uma pessoa – cartas de médicos, resultados, análises laboratoriais, receitas, faturas de médicos, hospitais e farmácias</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>instrução ilegal</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>em 14 dias</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>encerrado à força</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Mantém cada número, nome, data e montante exatamente como está. Não inventes
         <translation>resposta</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>falha de segmentação</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>sinal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>resumo</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>terminado</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Filen innehåller inget läsbart ljudspår.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Filen kunde inte läsas: dess läsprocess kunde inte startas. Filen lämnades oförändrad.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Filen kunde inte läsas: dess läsprocess blev inte klar inom %d sekunder. Filen lämnades oförändrad.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Filen kunde inte läsas: dess läsprocess avslutades oväntat (slutkod %d). Filen lämnades oförändrad.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Filen kunde inte läsas: dess läsprocess gav ett svar som inte gick att förstå. Filen lämnades oförändrad.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Filen kunde inte läsas: dess läsprocess stannade (%@). Filen lämnades oförändrad.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Filen kunde inte läsas: dess läsprocess använde mer minne än tillåtet. Filen lämnades oförändrad.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Filen har inget videospår.</translation>
@@ -4500,9 +4530,24 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <translation>Du läser texten i en bild. Ge tillbaka exakt den text som finns i bilden – tabeller som Markdown, i läsordning. Hitta inte på något; om ett avsnitt är oläsligt, skriv [oläsligt]. Svara bara med texten.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>avbruten</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>aritmetiskt fel</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>automatiskt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>bussfel</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <translation>hälsojournaler för en person – läkarbrev, utlåtanden, labbsvar, recept, fakturor från läkare, sjukhus och apotek</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>otillåten instruktion</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>om 14 dagar</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>dödad</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
         <translation>svar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>segmenteringsfel</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>signal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>sammanfattning</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>avslutad</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

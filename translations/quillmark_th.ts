@@ -3632,6 +3632,36 @@ Sign-off; name photos as enclosures.</source>
         <translation>ไฟล์นี้ไม่มีแทร็กเสียงที่อ่านได้</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>อ่านไฟล์ไม่ได้: เริ่มกระบวนการอ่านของไฟล์ไม่ได้ ไฟล์ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>อ่านไฟล์ไม่ได้: กระบวนการอ่านของไฟล์ไม่เสร็จภายใน %d วินาที ไฟล์ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>อ่านไฟล์ไม่ได้: กระบวนการอ่านของไฟล์จบลงโดยไม่คาดคิด (รหัสออก %d) ไฟล์ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>อ่านไฟล์ไม่ได้: กระบวนการอ่านของไฟล์ให้คำตอบที่เข้าใจไม่ได้ ไฟล์ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>อ่านไฟล์ไม่ได้: กระบวนการอ่านของไฟล์หยุดทำงาน (%@) ไฟล์ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>อ่านไฟล์ไม่ได้: กระบวนการอ่านของไฟล์ใช้หน่วยความจำเกินกว่าที่อนุญาต ไฟล์ยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>ไฟล์นี้ไม่มีแทร็กวิดีโอ</translation>
@@ -4500,9 +4530,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>คุณอ่านข้อความของรูปภาพ ส่งคืนข้อความที่อยู่ในรูปภาพตามจริงทุกประการ – ตารางเป็น Markdown ตามลำดับการอ่าน ห้ามแต่งเติม หากส่วนใดอ่านไม่ได้ ให้เขียน [อ่านไม่ได้] ตอบด้วยข้อความเท่านั้น</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>ถูกยกเลิก</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>ข้อผิดพลาดทางคณิตศาสตร์</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>ข้อผิดพลาดของบัส</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>บันทึกสุขภาพของบุคคลหนึ่ง – จดหมายจากแพทย์ ผลการตรวจ รายงานแล็บ ใบสั่งยา ใบแจ้งหนี้จากแพทย์ โรงพยาบาล และร้านขายยา</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>คำสั่งไม่ถูกต้อง</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>ในอีก 14 วัน</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>ถูกบังคับปิด</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
         <translation>ตอบกลับ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>ข้อผิดพลาดการแบ่งเซกเมนต์</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>สัญญาณ %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>สรุป</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>ถูกสิ้นสุด</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3632,6 +3632,36 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Dosyada okunabilir bir ses parçası yok.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Dosya okunamadı: okuma işlemi başlatılamadı. Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Dosya okunamadı: okuma işlemi %d saniye içinde bitmedi. Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Dosya okunamadı: okuma işlemi beklenmedik şekilde sona erdi (çıkış kodu %d). Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Dosya okunamadı: okuma işlemi anlaşılamayan bir yanıt verdi. Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Dosya okunamadı: okuma işlemi durdu (%@). Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Dosya okunamadı: okuma işlemi izin verilenden fazla bellek kullandı. Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Dosyada video parçası yok.</translation>
@@ -4500,9 +4530,24 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <translation>Bir görüntünün metnini okuyorsun. Görüntüdeki metni tam olarak geri ver – tablolar Markdown olarak, okuma sırasıyla. Hiçbir şey uydurma; bir bölüm okunamıyorsa [okunamıyor] yaz. Yalnızca metinle yanıt ver.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>iptal edildi</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>aritmetik hata</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>otomatik</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>veri yolu hatası</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4625,9 +4670,19 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <translation>bir kişinin sağlık kayıtları – doktor mektupları, bulgular, laboratuvar raporları, reçeteler, doktor, hastane ve eczane faturaları</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>geçersiz komut</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>14 gün içinde</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>öldürüldü</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4705,9 +4760,24 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
         <translation>yanıt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>bölümleme hatası</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>sinyal %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>özet</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>sonlandırıldı</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -3620,6 +3620,36 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Tệp không chứa bản âm thanh đọc được.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader could not be started. The file was left unchanged.</source>
+        <translation>Không thể đọc tệp: không khởi động được tiến trình đọc. Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader did not finish within %d seconds. The file was left unchanged.</source>
+        <translation>Không thể đọc tệp: tiến trình đọc không xong trong vòng %d giây. Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader ended unexpectedly (exit code %d). The file was left unchanged.</source>
+        <translation>Không thể đọc tệp: tiến trình đọc kết thúc bất ngờ (mã thoát %d). Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader gave an answer that could not be understood. The file was left unchanged.</source>
+        <translation>Không thể đọc tệp: tiến trình đọc trả lời không thể hiểu được. Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader stopped (%@). The file was left unchanged.</source>
+        <translation>Không thể đọc tệp: tiến trình đọc bị dừng (%@). Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>The file could not be read: its reader used more memory than allowed. The file was left unchanged.</source>
+        <translation>Không thể đọc tệp: tiến trình đọc dùng nhiều bộ nhớ hơn mức cho phép. Tệp được giữ nguyên.</translation>
+    </message>
+    <message>
         <location filename="../runtime/Videobilder.cpp"/>
         <source>The file has no video track.</source>
         <translation>Tệp không có bản video.</translation>
@@ -4488,9 +4518,24 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <translation>Bạn đọc văn bản của một hình ảnh. Hãy trả lại đúng văn bản có trong ảnh – bảng dưới dạng Markdown, theo thứ tự đọc. Không bịa gì; nếu một đoạn không đọc được, hãy viết [không đọc được]. Chỉ trả lời bằng văn bản.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>aborted</source>
+        <translation>bị hủy</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>arithmetic error</source>
+        <translation>lỗi số học</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <source>automatic</source>
         <translation>tự động</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>bus error</source>
+        <translation>lỗi bus</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/fields/Formularzeilen.cpp"/>
@@ -4613,9 +4658,19 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <translation>hồ sơ sức khỏe của một người – thư của bác sĩ, kết quả khám, phiếu xét nghiệm, đơn thuốc, hóa đơn của bác sĩ, bệnh viện và nhà thuốc</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>illegal instruction</source>
+        <translation>lệnh không hợp lệ</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/drafting/StarterTemplates.cpp"/>
         <source>in 14 days</source>
         <translation>sau 14 ngày</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>killed</source>
+        <translation>bị buộc dừng</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/drafting/HouseholdTemplates.cpp"/>
@@ -4693,9 +4748,24 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
         <translation>trảlời</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>segmentation fault</source>
+        <translation>lỗi phân đoạn</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>signal %d</source>
+        <translation>tín hiệu %d</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/widgets/chat/CustomCommandsEditor.cpp"/>
         <source>summary</source>
         <translation>tómtắt</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
+        <source>terminated</source>
+        <translation>bị kết thúc</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
