@@ -52,6 +52,14 @@ extern char** environ;
 using TestEnvironment::readFile;
 using TestEnvironment::writeFile;
 
+// LeakSanitizer stops the threads with ptrace for its check at exit: a sanitizer build leaves
+// ptrace to Landlock.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTracingFiltered = false;
+#else
+constexpr bool kTracingFiltered = true;
+#endif
+
 namespace {
 
 const QByteArray insideBytes = "read by the confined reader";
@@ -494,15 +502,15 @@ TEST_P(ReaderConfinement, TheReaderReadsButReachesNothingElse)
     EXPECT_EQ(run.seccomp, filterOffered) << run.output.constData();
     EXPECT_EQ(run.landlockAbi, abiOffered) << run.output.constData();
     QStringList expectedMissing;
-    if (!filterOffered)
-        expectedMissing << QStringLiteral("seccomp");
     if (abiOffered == 0)
         expectedMissing << QStringLiteral("Landlock");
+    if (!filterOffered || !kTracingFiltered)
+        expectedMissing << QStringLiteral("seccomp");
     QStringList missingKinds;
     for (const QString& line : run.missing)
         missingKinds << line.section(u':', 0, 0);
     if (abiOffered == 0 || abiOffered >= 8) { // before ABI 8 a line also names the threads Landlock leaves out
-        EXPECT_EQ(missingKinds, expectedMissing) << run.missing.join('\n').toStdString();
+        EXPECT_EQ(missingKinds.join(u',').toStdString(), expectedMissing.join(u',').toStdString()) << run.missing.join('\n').toStdString();
     }
 
     const QString confinement = QStringLiteral("%1, %2")
@@ -531,7 +539,7 @@ TEST_P(ReaderConfinement, TheReaderReadsButReachesNothingElse)
                 continue;
             if (!run.seccomp && t.name == std::string_view("set up io_uring") && ioUringDisabled)
                 continue;
-            stopped = run.seccomp;
+            stopped = run.seccomp && (kTracingFiltered || t.name != std::string_view("trace a process"));
         } else if (t.stoppedBy == StoppedBy::landlock) {
             if (kernelLandlockAbi() == 0)
                 continue;
