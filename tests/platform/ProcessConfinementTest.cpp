@@ -32,6 +32,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <future>
 #include <map>
 #include <string_view>
@@ -74,6 +75,7 @@ struct Outcome {
     enum Kind { ok, denied, error, skipped } kind;
     QString detail;
 };
+const char* const kKindNames[] = { "ok", "denied", "error", "skipped" };
 
 Outcome fromResult(long result, int error)
 {
@@ -267,6 +269,11 @@ TEST(ReaderConfinementChild, Run)
     const QString home = QDir::homePath();
     const QString stamp = QString::number(::getpid());
 
+    const QString hide = qEnvironmentVariable("QM_CONFINE_HIDE");
+    if (!hide.isEmpty()) {
+        ASSERT_TRUE(hideFromConfinement(hide));
+    }
+
     // Open before the confinement: a file to write the results to, a pipe, a waiting thread.
     const int output = ::open(QFile::encodeName(root + QStringLiteral("/output/written.txt")).constData(),
                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -279,11 +286,6 @@ TEST(ReaderConfinementChild, Run)
         confined.get_future().wait();
         earlierThread.set_value({ socketOpening(AF_INET), creating(QStringLiteral("/tmp/quillmark-confined-thread-") + stamp) });
     });
-
-    const QString hide = qEnvironmentVariable("QM_CONFINE_HIDE");
-    if (!hide.isEmpty()) {
-        ASSERT_TRUE(hideFromConfinement(hide));
-    }
 
     ProcessConfinement::Paths paths = ProcessConfinement::readerPaths();
     paths.readOnly << readOnly << root + QStringLiteral("/missing");
@@ -359,10 +361,9 @@ TEST(ReaderConfinementChild, Run)
         { "decode a PNG and a JPEG with Qt", [&] { return decodingPictures(readOnly); } },
         { "recognize a rendered word with Tesseract", recognizing },
     };
-    static const char* const kinds[] = { "ok", "denied", "error", "skipped" };
     for (const auto& [name, probe] : probes) {
         const Outcome outcome = probe();
-        say(QStringLiteral("probe\t%1\t%2\t%3").arg(QLatin1String(name), QLatin1String(kinds[outcome.kind]), outcome.detail));
+        say(QStringLiteral("probe\t%1\t%2\t%3").arg(QLatin1String(name), QLatin1String(kKindNames[outcome.kind]), outcome.detail));
     }
     ::close(output);
 }
@@ -410,8 +411,6 @@ ChildRun runChild(const QString& root, const QString& hide)
     run.finished = child.waitForFinished(240000) && child.exitStatus() == QProcess::NormalExit;
     run.exitCode = child.exitCode();
     run.output = child.readAllStandardOutput() + child.readAllStandardError();
-    static const QHash<QString, Outcome::Kind> kinds { { "ok", Outcome::ok }, { "denied", Outcome::denied }, { "error", Outcome::error },
-                                                       { "skipped", Outcome::skipped } };
     for (const QByteArray& raw : run.output.split('\n')) {
         const QString line = QString::fromUtf8(raw);
         if (line.startsWith(u"report seccomp "))
@@ -420,8 +419,10 @@ ChildRun runChild(const QString& root, const QString& hide)
             run.landlockAbi = line.mid(16).toInt();
         else if (line.startsWith(u"report missing "))
             run.missing << line.mid(15);
-        else if (const QStringList parts = line.split(u'\t'); parts.size() == 4 && parts[0] == u"probe" && kinds.contains(parts[2]))
-            run.probes[parts[1]] = { kinds.value(parts[2]), parts[3] };
+        else if (const QStringList parts = line.split(u'\t'); parts.size() == 4 && parts[0] == u"probe")
+            for (int kind = 0; kind < int(std::size(kKindNames)); ++kind)
+                if (parts[2] == QLatin1String(kKindNames[kind]))
+                    run.probes[parts[1]] = { Outcome::Kind(kind), parts[3] };
     }
     return run;
 }
@@ -545,7 +546,7 @@ TEST_P(ReaderConfinement, TheReaderReadsButReachesNothingElse)
                 continue;
             stopped = run.landlockAbi > 0;
         }
-        EXPECT_EQ(outcome.kind, stopped ? Outcome::denied : Outcome::ok) << qPrintable(outcome.detail);
+        EXPECT_STREQ(kKindNames[outcome.kind], kKindNames[stopped ? Outcome::denied : Outcome::ok]) << qPrintable(outcome.detail);
     }
     EXPECT_EQ(readFile(m_root.filePath("output/written.txt")), writtenBytes);
     if (run.landlockAbi > 0) {
