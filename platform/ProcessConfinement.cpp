@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <linux/landlock.h>
@@ -19,6 +20,23 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+// Sanitizer builds read their options' suppression files when they report, and LeakSanitizer
+// stops the process's threads with ptrace for its check at exit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QM_SANITIZER_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define QM_SANITIZER_BUILD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QM_LEAK_CHECK_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QM_LEAK_CHECK_AT_EXIT 1
+#endif
+#endif
 
 namespace ProcessConfinement {
 namespace {
@@ -157,8 +175,10 @@ struct DeniedCall {
 };
 
 // Sockets and running programs fail as a refused access would; tracing, reading or writing
-// another process's memory and io_uring (which can open sockets and files past the filter) as an
-// operation that is not permitted.
+// another process's memory, io_uring (which can open sockets and files past the filter), and
+// changing any file's mode, owner, extended attributes (the file managers' tags) or times as an
+// operation that is not permitted: Landlock does not cover those, and the reader holds the user's
+// documents open and could otherwise change them through the descriptor or by path.
 const DeniedCall kDeniedCalls[] = {
     { SCMP_SYS(socket), "socket", EACCES },
     { SCMP_SYS(socketpair), "socketpair", EACCES },
@@ -170,6 +190,23 @@ const DeniedCall kDeniedCalls[] = {
     { SCMP_SYS(io_uring_setup), "io_uring_setup", EPERM },
     { SCMP_SYS(io_uring_enter), "io_uring_enter", EPERM },
     { SCMP_SYS(io_uring_register), "io_uring_register", EPERM },
+    { SCMP_SYS(chmod), "chmod", EPERM },
+    { SCMP_SYS(fchmod), "fchmod", EPERM },
+    { SCMP_SYS(fchmodat), "fchmodat", EPERM },
+    { SCMP_SYS(chown), "chown", EPERM },
+    { SCMP_SYS(fchown), "fchown", EPERM },
+    { SCMP_SYS(lchown), "lchown", EPERM },
+    { SCMP_SYS(fchownat), "fchownat", EPERM },
+    { SCMP_SYS(setxattr), "setxattr", EPERM },
+    { SCMP_SYS(lsetxattr), "lsetxattr", EPERM },
+    { SCMP_SYS(fsetxattr), "fsetxattr", EPERM },
+    { SCMP_SYS(removexattr), "removexattr", EPERM },
+    { SCMP_SYS(lremovexattr), "lremovexattr", EPERM },
+    { SCMP_SYS(fremovexattr), "fremovexattr", EPERM },
+    { SCMP_SYS(utime), "utime", EPERM },
+    { SCMP_SYS(utimes), "utimes", EPERM },
+    { SCMP_SYS(futimesat), "futimesat", EPERM },
+    { SCMP_SYS(utimensat), "utimensat", EPERM },
 };
 
 bool applySeccomp(QStringList& missing)
@@ -190,16 +227,41 @@ bool applySeccomp(QStringList& missing)
         ::seccomp_release(filter);
         return false;
     }
-    for (const DeniedCall& call : kDeniedCalls)
+    QStringList allowed;
+    for (const DeniedCall& call : kDeniedCalls) {
+#ifdef QM_LEAK_CHECK_AT_EXIT
+        // Landlock still keeps every process outside the confinement out of ptrace's reach.
+        if (call.number == SCMP_SYS(ptrace)) {
+            allowed << QStringLiteral("seccomp: ptrace stays allowed in this sanitizer build: LeakSanitizer stops the "
+                                      "threads with it for its check at exit");
+            continue;
+        }
+#endif
         if (const int added = ::seccomp_rule_add(filter, SCMP_ACT_ERRNO(call.error), call.number, 0); added != 0)
-            missing << QStringLiteral("seccomp: %1 stays allowed (%2)").arg(QLatin1String(call.name), errorText(-added));
+            allowed << QStringLiteral("seccomp: %1 stays allowed (%2)").arg(QLatin1String(call.name), errorText(-added));
+    }
     result = ::seccomp_load(filter);
     ::seccomp_release(filter);
     if (result != 0) {
         missing << QStringLiteral("seccomp: the filter could not be loaded (%1)").arg(errorText(-result));
         return false;
     }
+    missing << allowed;
     return true;
+}
+
+// The suppression files the sanitizers' options name.
+QStringList sanitizerFiles()
+{
+    QStringList files;
+#ifdef QM_SANITIZER_BUILD
+    static const QRegularExpression separators(QStringLiteral("[\\s:,]+"));
+    for (const char* variable : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS" })
+        for (const QString& option : qEnvironmentVariable(variable).split(separators, Qt::SkipEmptyParts))
+            if (option.startsWith(u"suppressions="))
+                files << option.mid(13).remove(u'"').remove(u'\'');
+#endif
+    return files;
 }
 
 void appendExisting(QStringList& paths, const QString& path)
@@ -223,6 +285,9 @@ Paths readerPaths()
         QStringLiteral("/lib32"),
         QStringLiteral("/libx32"),
         QStringLiteral("/proc/self"),
+        // The program's own file, which it already runs: read by symbolizers (a sanitizer
+        // build's in-process one) to name the functions of a report.
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
         QStringLiteral("/proc/meminfo"),
         QStringLiteral("/proc/cpuinfo"),
         QStringLiteral("/sys/devices/system/cpu"),
@@ -239,6 +304,7 @@ Paths readerPaths()
         QLibraryInfo::path(QLibraryInfo::PluginsPath),
     };
     candidates << qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    candidates << sanitizerFiles();
 
     Paths paths;
     for (const QString& path : std::as_const(candidates))

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Confines the calling process for reading documents, irreversibly: afterwards it cannot open
-// sockets (network or local), run programs or trace processes (a seccomp filter), and, where the
+// sockets (network or local), run programs, trace processes or change files' metadata (a seccomp
+// filter), and, where the
 // kernel offers Landlock, it can open by path only what Paths lists. Descriptors already open
 // stay usable as they are (reading the input, writing answers and results into the descriptors
 // it was given). Call it once, early, before the process starts threads of its own: where the
@@ -31,14 +32,15 @@ struct Report {
 // programs, libraries and settings (/usr, /etc, /lib*), this process's own /proc entries,
 // /proc/meminfo and /proc/cpuinfo, /sys/devices/system/cpu, /dev/null, /dev/zero and
 // /dev/urandom; Tesseract's language data; fontconfig's caches, settings and the user's font
-// folders; Qt's plug-in folders; the speech models. Writable: /dev/null.
+// folders; Qt's plug-in folders. Writable: /dev/null.
 Paths readerPaths();
 
 // Applies, in this order: no_new_privs; Landlock (where the kernel has it) restricting every
 // file-system right the kernel's ABI knows to `paths`; a system-call filter under which socket,
-// socketpair, execve, execveat, ptrace, process_vm_readv, process_vm_writev and the io_uring
-// calls fail with EACCES or EPERM (an error, not a kill: a library that tries sees a failure
-// and goes on). Everything else stays allowed. Returns what was applied.
+// socketpair, execve, execveat, ptrace, process_vm_readv, process_vm_writev, the io_uring calls
+// and the calls that change a file's mode, owner, extended attributes or times fail with EACCES
+// or EPERM (an error, not a kill: a library that tries sees a failure and goes on). Everything
+// else stays allowed. Returns what was applied.
 Report confine(const Paths& paths);
 
 } // namespace ProcessConfinement

@@ -22,6 +22,8 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -109,6 +111,11 @@ QJsonObject probe(const Fields& args)
             result = 0;
         else
             error = spawned != 0 ? spawned : ECHILD;
+    } else if (what == u"chmod" || what == u"xattr") {
+        const QByteArray path = args.string("path").toLocal8Bit();
+        result = what == u"chmod" ? ::chmod(path.constData(), 0)
+                                  : ::setxattr(path.constData(), "user.xdg.tags", "forged", 6, 0);
+        error = result < 0 ? errno : 0;
     } else if (what == u"write" || what == u"read") {
         const QByteArray path = args.string("path").toLocal8Bit();
         const int fd = what == u"write" ? ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)

@@ -32,6 +32,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <future>
 #include <map>
 #include <string_view>
@@ -52,6 +53,14 @@ extern char** environ;
 using TestEnvironment::readFile;
 using TestEnvironment::writeFile;
 
+// LeakSanitizer stops the threads with ptrace for its check at exit: a sanitizer build leaves
+// ptrace to Landlock.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTracingFiltered = false;
+#else
+constexpr bool kTracingFiltered = true;
+#endif
+
 namespace {
 
 const QByteArray insideBytes = "read by the confined reader";
@@ -66,6 +75,7 @@ struct Outcome {
     enum Kind { ok, denied, error, skipped } kind;
     QString detail;
 };
+const char* const kKindNames[] = { "ok", "denied", "error", "skipped" };
 
 Outcome fromResult(long result, int error)
 {
@@ -259,6 +269,11 @@ TEST(ReaderConfinementChild, Run)
     const QString home = QDir::homePath();
     const QString stamp = QString::number(::getpid());
 
+    const QString hide = qEnvironmentVariable("QM_CONFINE_HIDE");
+    if (!hide.isEmpty()) {
+        ASSERT_TRUE(hideFromConfinement(hide));
+    }
+
     // Open before the confinement: a file to write the results to, a pipe, a waiting thread.
     const int output = ::open(QFile::encodeName(root + QStringLiteral("/output/written.txt")).constData(),
                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -271,11 +286,6 @@ TEST(ReaderConfinementChild, Run)
         confined.get_future().wait();
         earlierThread.set_value({ socketOpening(AF_INET), creating(QStringLiteral("/tmp/quillmark-confined-thread-") + stamp) });
     });
-
-    const QString hide = qEnvironmentVariable("QM_CONFINE_HIDE");
-    if (!hide.isEmpty()) {
-        ASSERT_TRUE(hideFromConfinement(hide));
-    }
 
     ProcessConfinement::Paths paths = ProcessConfinement::readerPaths();
     paths.readOnly << readOnly << root + QStringLiteral("/missing");
@@ -351,10 +361,9 @@ TEST(ReaderConfinementChild, Run)
         { "decode a PNG and a JPEG with Qt", [&] { return decodingPictures(readOnly); } },
         { "recognize a rendered word with Tesseract", recognizing },
     };
-    static const char* const kinds[] = { "ok", "denied", "error", "skipped" };
     for (const auto& [name, probe] : probes) {
         const Outcome outcome = probe();
-        say(QStringLiteral("probe\t%1\t%2\t%3").arg(QLatin1String(name), QLatin1String(kinds[outcome.kind]), outcome.detail));
+        say(QStringLiteral("probe\t%1\t%2\t%3").arg(QLatin1String(name), QLatin1String(kKindNames[outcome.kind]), outcome.detail));
     }
     ::close(output);
 }
@@ -402,8 +411,6 @@ ChildRun runChild(const QString& root, const QString& hide)
     run.finished = child.waitForFinished(240000) && child.exitStatus() == QProcess::NormalExit;
     run.exitCode = child.exitCode();
     run.output = child.readAllStandardOutput() + child.readAllStandardError();
-    static const QHash<QString, Outcome::Kind> kinds { { "ok", Outcome::ok }, { "denied", Outcome::denied }, { "error", Outcome::error },
-                                                       { "skipped", Outcome::skipped } };
     for (const QByteArray& raw : run.output.split('\n')) {
         const QString line = QString::fromUtf8(raw);
         if (line.startsWith(u"report seccomp "))
@@ -412,8 +419,10 @@ ChildRun runChild(const QString& root, const QString& hide)
             run.landlockAbi = line.mid(16).toInt();
         else if (line.startsWith(u"report missing "))
             run.missing << line.mid(15);
-        else if (const QStringList parts = line.split(u'\t'); parts.size() == 4 && parts[0] == u"probe" && kinds.contains(parts[2]))
-            run.probes[parts[1]] = { kinds.value(parts[2]), parts[3] };
+        else if (const QStringList parts = line.split(u'\t'); parts.size() == 4 && parts[0] == u"probe")
+            for (int kind = 0; kind < int(std::size(kKindNames)); ++kind)
+                if (parts[2] == QLatin1String(kKindNames[kind]))
+                    run.probes[parts[1]] = { Outcome::Kind(kind), parts[3] };
     }
     return run;
 }
@@ -494,15 +503,15 @@ TEST_P(ReaderConfinement, TheReaderReadsButReachesNothingElse)
     EXPECT_EQ(run.seccomp, filterOffered) << run.output.constData();
     EXPECT_EQ(run.landlockAbi, abiOffered) << run.output.constData();
     QStringList expectedMissing;
-    if (!filterOffered)
-        expectedMissing << QStringLiteral("seccomp");
     if (abiOffered == 0)
         expectedMissing << QStringLiteral("Landlock");
+    if (!filterOffered || !kTracingFiltered)
+        expectedMissing << QStringLiteral("seccomp");
     QStringList missingKinds;
     for (const QString& line : run.missing)
         missingKinds << line.section(u':', 0, 0);
     if (abiOffered == 0 || abiOffered >= 8) { // before ABI 8 a line also names the threads Landlock leaves out
-        EXPECT_EQ(missingKinds, expectedMissing) << run.missing.join('\n').toStdString();
+        EXPECT_EQ(missingKinds.join(u',').toStdString(), expectedMissing.join(u',').toStdString()) << run.missing.join('\n').toStdString();
     }
 
     const QString confinement = QStringLiteral("%1, %2")
@@ -531,13 +540,13 @@ TEST_P(ReaderConfinement, TheReaderReadsButReachesNothingElse)
                 continue;
             if (!run.seccomp && t.name == std::string_view("set up io_uring") && ioUringDisabled)
                 continue;
-            stopped = run.seccomp;
+            stopped = run.seccomp && (kTracingFiltered || t.name != std::string_view("trace a process"));
         } else if (t.stoppedBy == StoppedBy::landlock) {
             if (kernelLandlockAbi() == 0)
                 continue;
             stopped = run.landlockAbi > 0;
         }
-        EXPECT_EQ(outcome.kind, stopped ? Outcome::denied : Outcome::ok) << qPrintable(outcome.detail);
+        EXPECT_STREQ(kKindNames[outcome.kind], kKindNames[stopped ? Outcome::denied : Outcome::ok]) << qPrintable(outcome.detail);
     }
     EXPECT_EQ(readFile(m_root.filePath("output/written.txt")), writtenBytes);
     if (run.landlockAbi > 0) {

@@ -453,8 +453,9 @@ TEST(ReaderProcess, AFileThatCrashesPopplerFailsAlone)
     EXPECT_EQ(reader.pdfText(ReaderInput::data(textPdf()), CancellationToken::none()).pageCount, 1);
 }
 
-// The reader cannot open network sockets, run programs or (with Landlock) write beside its input
-// or read the user's files; it says which confinement the machine offered.
+// The reader cannot open network sockets, run programs, change its input's mode or tags, or (with
+// Landlock) write beside its input or read the user's files; it says which confinement the
+// machine offered.
 TEST(ReaderProcess, TheReaderIsConfined)
 {
     QTemporaryDir dir;
@@ -481,6 +482,8 @@ TEST(ReaderProcess, TheReaderIsConfined)
         { "socket", QString(), false },
         { "unixSocket", QString(), false },
         { "exec", QString(), false },
+        { "chmod", input.path(), false },
+        { "xattr", input.path(), false },
         { "write", dir.filePath("beside-the-input.txt"), true },
         { "read", input.path(), true },
     };
@@ -492,6 +495,7 @@ TEST(ReaderProcess, TheReaderIsConfined)
         EXPECT_NE(error, 0) << c.what;
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("beside-the-input.txt")));
+    EXPECT_EQ(QFileInfo(input.path()).permissions() & QFileDevice::ReadOwner, QFileDevice::ReadOwner);
     // What reading needs is still there.
     const auto [readsLibraries, libraryError] = reader.probe("read", "/usr/share/tesseract-ocr");
     (void)libraryError;
