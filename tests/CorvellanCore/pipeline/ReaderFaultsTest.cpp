@@ -72,6 +72,17 @@ QList<Fault> faults()
     };
 }
 
+// The same for the kinds a watched folder takes (PDFs, images, text files).
+QList<Fault> watchedFaults()
+{
+    return {
+        { "crash", "pdfText", "text.pdf", &textPdf, ReaderError::crashed(SIGSEGV).description() },
+        { "hang", "searchablePdf", "scan.pdf", &scan, ReaderError::timedOut(2).description() },
+        { "memory", "imageText", "photo.png", &png, ReaderError::memory().description() },
+        { "garbage", "pdfText", "text.pdf", &textPdf, ReaderError::malformed(QString()).description() },
+    };
+}
+
 ReaderOptions faulty(const Fault& fault)
 {
     ReaderOptions options;
@@ -109,29 +120,33 @@ TEST_F(ReaderFaultsTest, AFileThatBreaksItsReaderFailsAloneAndTheNextIsProcessed
 
 TEST_F(ReaderFaultsWatchTest, AFileThatBreaksItsReaderIsDoneWithAnErrorUntilItChanges)
 {
-    for (const Fault& fault : faults()) {
+    for (const Fault& fault : watchedFaults()) {
         SCOPED_TRACE(fault.kind);
         processor->setReader(std::make_shared<ProcessDocumentReader>(faulty(fault)));
         const QString folder = watched() + '/' + QString::fromLatin1(fault.kind);
         QDir().mkpath(folder);
         watch(folder);
         const int before = int(processed.size());
-        const QByteArray bytes = fault.content("ID:broken");
+        const QByteArray bytes = fault.content(QStringLiteral("ID:broken") + QString::fromLatin1(fault.kind));
         ASSERT_TRUE(writeFile(folder + '/' + fault.file, bytes));
-        ASSERT_TRUE(writeFile(folder + "/next.txt", "ID:next"));
-        ASSERT_TRUE(waitForProcessed(before + 1));
+        // Each round's files differ, so that none passes for an echo of an earlier one.
+        const QString next = QStringLiteral("next") + QString::fromLatin1(fault.kind);
+        ASSERT_TRUE(writeFile(folder + "/next.txt", ("ID:" + next).toUtf8()));
+        ASSERT_TRUE(waitForProcessed(before + 1)) << messages().join('\n').toStdString();
         EXPECT_TRUE(waitFor([&] { return logged("Error with " + QString::fromLatin1(fault.file) + ": " + fault.sentence); }))
             << messages().join('\n').toStdString();
         settle(2);
         const int worked = processor->totalCount();
         EXPECT_EQ(readFile(folder + '/' + fault.file), bytes);
-        EXPECT_TRUE(QFileInfo::exists(folder + '/' + named("next")));
+        EXPECT_TRUE(QFileInfo::exists(folder + '/' + named(next)));
         // Not queued again while it stays as it is.
         settle(3);
         EXPECT_EQ(processor->totalCount(), worked);
         EXPECT_EQ(messages().filter("Error with " + QString::fromLatin1(fault.file)).size(), 1);
-        // Once it changes, it is read again.
-        ASSERT_TRUE(writeFile(folder + '/' + fault.file, bytes + "\n% changed\n"));
+        // Once it changes (a new file under its name, as a scanner or an editor saving writes it),
+        // it is read again.
+        ASSERT_TRUE(writeFile(folder + "/.new", bytes + "\n% changed\n"));
+        ASSERT_TRUE(::rename(QFile::encodeName(folder + "/.new").constData(), QFile::encodeName(folder + '/' + fault.file).constData()) == 0);
         EXPECT_TRUE(waitFor([&] { return messages().filter("Error with " + QString::fromLatin1(fault.file)).size() == 2; }))
             << messages().join('\n').toStdString();
         log->clear();
