@@ -5,6 +5,7 @@
 #include "foundation/CoreServices.h"
 #include "foundation/LogManager.h"
 #include "pipeline/FileProcessor.h"
+#include "reading/ReaderProcess.h"
 
 #include "support/QtPrinters.h"
 #include "support/ScriptedModel.h"
@@ -28,6 +29,9 @@ protected:
         AppLanguage::setPreferredLocalizationsOverride(QStringList { QStringLiteral("en") });
         log = std::make_unique<LogManager>(logDir.path());
         processor = std::make_unique<FileProcessor>(*log);
+        // The whole suite runs a second time with the reader process the application uses.
+        if (qEnvironmentVariable("QM_TEST_READER") == u"process")
+            processor->setReader(std::make_shared<ProcessDocumentReader>());
         watchBatches();
         QObject::connect(processor.get(), &FileProcessor::documentProcessed, processor.get(),
                          [this](const QVariantMap& info) { processed.append(info); });
