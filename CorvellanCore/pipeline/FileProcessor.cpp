@@ -99,7 +99,28 @@ void FileProcessor::finishInterruptedReplacements()
 
 void FileProcessor::settleReplacements(const QString& ledger)
 {
-    for (const SafeFiles::Leftover& leftover : SafeFiles::finishInterruptedReplacements(ledger)) {
+    const SafeFiles::Settling settling = SafeFiles::finishInterruptedReplacements(ledger);
+    for (const SafeFiles::Refusal& refusal : settling.refused) {
+        QString why;
+        switch (refusal.reason) {
+        case SafeFiles::Refusal::Reason::notAFolder:
+            why = QStringLiteral("a symbolic link or no folder");
+            break;
+        case SafeFiles::Refusal::Reason::notAFile:
+            why = QStringLiteral("no regular file");
+            break;
+        case SafeFiles::Refusal::Reason::otherOwner:
+            why = QStringLiteral("owned by another user");
+            break;
+        case SafeFiles::Refusal::Reason::openToOthers:
+            why = QStringLiteral("open to other users");
+            break;
+        }
+        CoreLog::write(QStringLiteral("PROCESSOR"),
+                       QStringLiteral("interrupted replacements: %1 not used, it is %2")
+                           .arg(Unicode::escapedForLogLine(refusal.path), why));
+    }
+    for (const SafeFiles::Leftover& leftover : settling.leftovers) {
         const QString temporary = Unicode::escapedForLogLine(leftover.temporary);
         const QString target = Unicode::escapedForLogLine(leftover.target);
         QString line;

@@ -238,7 +238,8 @@ private:
     std::optional<KnownNaming> knownNaming() const { return m_resultNaming; }
     void noteNaming(const std::optional<FileId>& id, const KnownNaming& naming);
 
-    // Settles the ledger's notes of ended runs and writes what was done to the core log.
+    // Settles the ledger's notes of ended runs and writes what was done, and what was not trusted, to
+    // the core log.
     static void settleReplacements(const QString& ledger);
 
     // The text layer of every page, joined by line breaks.
