@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <csignal>
-#include <dirent.h>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <shared_mutex>

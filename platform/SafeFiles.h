@@ -150,8 +150,8 @@ public:
     // it open. A folder on another device than the noted one (an empty mount point) counts as not
     // there. Only files whose identity the note proves are touched: a file merely named like a
     // temporary, or changed since, is kept; a file is given the target's name back only when the
-    // note names it as the one that came out of the exchange (notes of earlier versions, which
-    // name none, only while the new file holds that name, by exchanging the two).
+    // note names it as the one that came out of the exchange (by a note that names none, as
+    // earlier versions wrote them, only while the new file holds that name, by exchanging the two).
     static Settling finishInterruptedReplacements(const QString& ledger);
 
     // Whether another process holds the file open for writing, asked through a read lease

@@ -5,6 +5,7 @@
 // written under the scan's name in the last moment keeps its content and gets its name back.
 #include "platform/SafeFiles.h"
 
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -372,6 +373,13 @@ TEST_F(Interrupted, WhatIsNewerThanTheProcessOrStillWrittenWaits)
     EXPECT_EQ(entries(ledger()), QStringList());
 }
 
+// The test name of a table row.
+template <typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return info.param.name;
+}
+
 // A file goes back under the scan's name only when the note names it as the one that came out
 // of the exchange. A file someone put under the temporary name since, and one that a note naming
 // no such file cannot tell apart from it, are kept where they are.
@@ -424,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
         Restoring { "olderNoteWhileTheNameIsFree", true, true, false, "kept", {}, rescannedBytes },
         // The searchable copy under the scan's name proves the exchange, and exchanging keeps both.
         Restoring { "olderNoteWhileTheCopyHoldsTheName", true, false, false, "restored", rescannedBytes, searchableBytes }),
-    [](const ::testing::TestParamInfo<Restoring>& info) { return std::string(info.param.name); });
+    rowName<Restoring>);
 
 // The ledger is read only as a private folder of the user's, and a note only when it is the
 // user's own: what anyone else could have put there is reported and left as it is, and so is
@@ -470,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
         Untrusted { "openToOthers", [](const QString& ledger, const QString&) { return setMode(ledger, 0703); } },
         Untrusted { "ownedByAnotherUser", [](const QString& ledger, const QString&) { return giveAway(ledger); } },
         Untrusted { "aNoteOfAnotherUser", [](const QString&, const QString& note) { return giveAway(note); } }),
-    [](const ::testing::TestParamInfo<Untrusted>& info) { return std::string(info.param.name); });
+    rowName<Untrusted>);
 
 // A pipe among the notes, named like a note or like one being written, is skipped without waiting
 // for a writer, and the notes beside it are settled.
@@ -546,6 +554,6 @@ INSTANTIATE_TEST_SUITE_P(Folders, MountedInterrupted,
                                            Mounting { "anEmptyMountPoint", true, true, false },
                                            Mounting { "anotherFileSystemMountedThere", true, false, false },
                                            Mounting { "olderNoteWithoutADevice", false, false, true }),
-                         [](const ::testing::TestParamInfo<Mounting>& info) { return std::string(info.param.name); });
+                         rowName<Mounting>);
 
 } // namespace
