@@ -174,17 +174,29 @@ std::optional<double> farEdge(const std::vector<double>& candidates, double near
     return std::nullopt;
 }
 
+// How the file's encryption changes the length of a stream's data: AES puts a 16-byte
+// initialization vector before it and pads it to whole blocks of 16 with 1 to 16 bytes; RC4 and
+// no encryption keep it.
+enum class StreamCipher { keepsLength, aes };
+
+// The length a stream's data takes in the file, from the length of its decrypted data.
+unsigned long long lengthInFile(unsigned long long decrypted, StreamCipher cipher)
+{
+    return cipher == StreamCipher::aes ? 16 + (decrypted / 16 + 1) * 16 : decrypted;
+}
+
 // A stream's data when its /Length is a non-negative integer, at most `longest`, at whose end
-// the data ends (qpdf found `endstream` there); nothing otherwise. The renderer reads a stream by
-// its /Length and draws nothing of one whose length is negative, where qpdf looks for the
-// `endstream` instead: the two read such a stream differently.
-std::shared_ptr<Buffer> dataOfLength(QPDFObjectHandle stream, long long longest)
+// the data ends in the file, before decryption (the reader found `endstream` there, and an AES
+// stream's padding is whole); nothing otherwise. The renderer reads a stream by its /Length and
+// draws nothing of one whose length is negative, where qpdf looks for the `endstream` instead:
+// the two read such a stream differently.
+std::shared_ptr<Buffer> dataOfLength(QPDFObjectHandle stream, long long longest, StreamCipher cipher)
 {
     QPDFObjectHandle declared = stream.getDict().getKey("/Length");
     if (!declared.isInteger() || declared.getIntValue() < 0 || declared.getIntValue() > longest)
         return nullptr;
     std::shared_ptr<Buffer> data = stream.getRawStreamData();
-    if (!data || data->getSize() != static_cast<unsigned long long>(declared.getIntValue()))
+    if (!data || lengthInFile(data->getSize(), cipher) != static_cast<unsigned long long>(declared.getIntValue()))
         return nullptr;
     return data;
 }
@@ -430,6 +442,7 @@ struct ScanPageImage::State {
     std::mutex mutex;
     bool opened = false;
     bool readable = false;
+    StreamCipher cipher = StreamCipher::keepsLength;
     QPDF pdf;
     std::vector<QPDFPageObjectHelper> pages;
 
@@ -448,6 +461,10 @@ struct ScanPageImage::State {
                 pdf.setSuppressWarnings(true);
                 pdf.processMemoryFile("scan.pdf", bytes.constData(), size_t(bytes.size()));
                 pages = QPDFPageDocumentHelper(pdf).getAllPages();
+                int r = 0, p = 0, v = 0;
+                QPDF::encryption_method_e streams = QPDF::e_none, strings = QPDF::e_none, files = QPDF::e_none;
+                if (pdf.isEncrypted(r, p, v, streams, strings, files) && (streams == QPDF::e_aes || streams == QPDF::e_aesv3))
+                    cipher = StreamCipher::aes;
                 readable = true;
             } catch (const std::exception&) {
                 readable = false;
@@ -488,10 +505,11 @@ struct ScanPageImage::State {
             streams = contents.getArrayAsVector();
         long long length = 0;
         for (QPDFObjectHandle& stream : streams) {
-            const std::shared_ptr<Buffer> data = stream.isStream() ? dataOfLength(stream, kLongestContent - length) : nullptr;
+            const std::shared_ptr<Buffer> data =
+                stream.isStream() ? dataOfLength(stream, kLongestContent - length, cipher) : nullptr;
             if (!data)
                 return std::nullopt;
-            length += static_cast<long long>(data->getSize());
+            length += static_cast<long long>(lengthInFile(data->getSize(), cipher));
         }
         if (streams.empty())
             return std::nullopt;
@@ -582,7 +600,7 @@ struct ScanPageImage::State {
         if (l.x0 > 0 || l.y0 > 0)
             return std::nullopt;
 
-        const std::shared_ptr<Buffer> data = dataOfLength(image, LLONG_MAX);
+        const std::shared_ptr<Buffer> data = dataOfLength(image, LLONG_MAX, cipher);
         if (!data)
             return std::nullopt;
         QByteArray jpeg(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));

@@ -20,8 +20,9 @@
 // decode parameters or optional content, drawn at its own size or enlarged less than fourfold
 // (the renderer's bilinear case); when the page's pixel grid ends where the renderer clips it
 // without blending the last row or column; and when the data is sound: every stream ends where
-// its /Length (a non-negative integer) says, and the JPEG decodes to its end marker without a
-// warning of damage (the renderer reads damaged data its own way). Any other page gives a null
+// its /Length (a non-negative integer) says, counted in the file (an encrypted stream's before
+// decryption), and the JPEG decodes to its end marker without a warning of damage (the renderer
+// reads damaged data its own way). Any other page gives a null
 // image: the caller renders it.
 class ScanPageImage {
 public:

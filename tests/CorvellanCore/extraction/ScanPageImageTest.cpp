@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,22 @@ sys.stdout.buffer.write(out.getvalue())
     return result.ok() ? result.standardOutput : QByteArray();
 }
 
-// A page of the JPEG's size at 150 dpi that shows nothing but it, with the /Length of the image
-// stream and of the content stream as given (empty: the data's own).
-QByteArray jpegPage(const QByteArray& jpeg, const QByteArray& imageLength, const QByteArray& contentLength)
+// A page that shows nothing but one JPEG, at 150 dpi (enlarged twofold at kDpi), with the
+// /Length of the image stream and of the content stream as given (empty: the data's own).
+struct JpegPage {
+    QByteArray jpeg;
+    QSize size { 16, 16 };
+    QByteArray colorSpace = "/DeviceGray";
+    QByteArray imageLength;   // empty: the data's own
+    QByteArray contentLength; // empty: the data's own
+    bool withInformation = false; // a document information dictionary, the last object
+};
+
+QByteArray jpegPage(const JpegPage& p)
 {
-    const QByteArray draw = "q 7.68 0 0 7.68 0 0 cm /Im0 Do Q";
+    const QByteArray width = QByteArray::number(p.size.width() * 72 / 150.0);
+    const QByteArray height = QByteArray::number(p.size.height() * 72 / 150.0);
+    const QByteArray draw = "q " + width + " 0 0 " + height + " 0 0 cm /Im0 Do Q";
     const auto stream = [](const QByteArray& entries, const QByteArray& data, const QByteArray& length) {
         return "<< " + entries + " /Length " + (length.isEmpty() ? QByteArray::number(data.size()) : length) + " >>\nstream\n" + data
                + "\nendstream";
@@ -124,16 +136,25 @@ QByteArray jpegPage(const QByteArray& jpeg, const QByteArray& imageLength, const
     TestPdf::Builder b;
     const int catalog = b.reserve();
     const int pages = b.reserve();
-    const int xobject = b.add(stream("/Type /XObject /Subtype /Image /Width 16 /Height 16 /ColorSpace /DeviceGray "
-                                     "/BitsPerComponent 8 /Filter /DCTDecode",
-                                     jpeg, imageLength));
-    const int content = b.add(stream({}, draw, contentLength));
-    const int page = b.add("<< /Type /Page /Parent " + QByteArray::number(pages) + " 0 R /MediaBox [0 0 7.68 7.68] /Contents "
-                           + QByteArray::number(content) + " 0 R /Resources << /XObject << /Im0 " + QByteArray::number(xobject)
-                           + " 0 R >> >> >>");
+    const int xobject = b.add(stream("/Type /XObject /Subtype /Image /Width " + QByteArray::number(p.size.width()) + " /Height "
+                                         + QByteArray::number(p.size.height()) + " /ColorSpace " + p.colorSpace
+                                         + " /BitsPerComponent 8 /Filter /DCTDecode",
+                                     p.jpeg, p.imageLength));
+    const int content = b.add(stream({}, draw, p.contentLength));
+    const int page = b.add("<< /Type /Page /Parent " + QByteArray::number(pages) + " 0 R /MediaBox [0 0 " + width + " " + height
+                           + "] /Contents " + QByteArray::number(content) + " 0 R /Resources << /XObject << /Im0 "
+                           + QByteArray::number(xobject) + " 0 R >> >> >>");
     b.set(pages, "<< /Type /Pages /Kids [" + QByteArray::number(page) + " 0 R] /Count 1 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + QByteArray::number(pages) + " 0 R >>");
-    return b.build(catalog);
+    const int information = p.withInformation ? b.add("<< /Title (Scan) /Producer (Scanner) >>") : 0;
+    return b.build(catalog, information);
+}
+
+// The page as the direct path draws it: null when it leaves the page to the renderer.
+QImage directImage(const PdfDocument& document)
+{
+    const std::optional<QRectF> crop = document.cropBox(0);
+    return crop ? ScanPageImage(document.data()).image(0, *crop, document.rotation(0), kDpi) : QImage();
 }
 
 } // namespace
@@ -236,7 +257,7 @@ TEST(ScanPageImage, LeavesDamagedJpegsToTheRenderer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray bytes = jpegPage(c.jpeg, c.imageLength, c.contentLength);
+        const QByteArray bytes = jpegPage({ c.jpeg, { 16, 16 }, "/DeviceGray", c.imageLength, c.contentLength });
         const auto document = PdfDocument::fromData(bytes);
         ASSERT_TRUE(document);
         const std::optional<QRectF> crop = document->cropBox(0);
@@ -264,4 +285,61 @@ TEST(ScanPageImage, NothingForBytesItCannotRead)
     EXPECT_FALSE(scans.image(0, a4, 0, kDpi).isNull());
     // A crop box that is not the page's (the caller's boxes must be the renderer's).
     EXPECT_TRUE(scans.image(0, QRectF(0, 0, 595, 841), 0, kDpi).isNull());
+}
+
+namespace {
+
+// The pages of `pdf` encrypted by qpdf with an empty user password (the arguments of its
+// --encrypt after the passwords); empty when qpdf fails.
+QByteArray encrypted(const QByteArray& pdf, const QStringList& how)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pdf")), out = dir.filePath(QStringLiteral("out.pdf"));
+    if (!dir.isValid() || !TestEnvironment::writeFile(in, pdf))
+        return {};
+    const auto r = TestEnvironment::run(QStringLiteral("qpdf"), QStringList { QStringLiteral("--allow-weak-crypto"),
+                                                                              QStringLiteral("--encrypt"), QString(),
+                                                                              QStringLiteral("owner") }
+                                                                    + how + QStringList { QStringLiteral("--"), in, out });
+    return r.ok() ? TestEnvironment::readFile(out) : QByteArray();
+}
+
+} // namespace
+
+// Encrypted scans whose user password is empty are drawn directly, to the renderer's pixels,
+// whatever the cipher: an AES stream's /Length counts its initialization vector and padding, which
+// its decrypted data lacks.
+TEST(ScanPageImage, DrawsEncryptedScansDirectly)
+{
+    QM_REQUIRE_PROGRAM("qpdf");
+    const QByteArray grey = onePagePdf({ "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 400, 250 } });
+    const QByteArray colour = onePagePdf({ "0 0 96 60", {}, { "96 0 0 60 0 0 cm /Im0 Do" }, { 400, 250 }, "/DeviceRGB" });
+    struct Case {
+        const char* name;
+        QStringList how; // empty: not encrypted
+    };
+    const QList<Case> cases {
+        { "not encrypted", {} },
+        { "AES-128", { QStringLiteral("128"), QStringLiteral("--use-aes=y") } },
+        { "AES-256", { QStringLiteral("256") } },
+        { "RC4-128", { QStringLiteral("128"), QStringLiteral("--use-aes=n") } },
+        { "RC4-40", { QStringLiteral("40") } },
+    };
+    for (const Case& c : cases) {
+        for (const QByteArray* source : { &grey, &colour }) {
+            SCOPED_TRACE(std::string(c.name) + (source == &grey ? ", grey" : ", colour"));
+            const QByteArray bytes = c.how.isEmpty() ? *source : encrypted(*source, c.how);
+            ASSERT_FALSE(bytes.isEmpty());
+            ASSERT_EQ(bytes.contains("/Encrypt"), !c.how.isEmpty());
+            const auto document = PdfDocument::fromData(bytes);
+            ASSERT_TRUE(document);
+            const QImage ours = directImage(*document);
+            const QImage rendered = document->renderPage(0, kDpi);
+            EXPECT_FALSE(ours.isNull());
+            if (ours.isNull())
+                continue;
+            ASSERT_EQ(ours.size(), rendered.size());
+            EXPECT_EQ(differingPixels(ours, rendered), 0) << "of " << ours.width() * ours.height() << " pixels";
+        }
+    }
 }
