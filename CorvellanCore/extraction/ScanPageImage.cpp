@@ -314,6 +314,28 @@ void jpegMessage(j_common_ptr info, int level)
 
 void jpegQuiet(j_common_ptr) {}
 
+// Whether the renderer takes a JPEG of three components for YCbCr (true) or RGB (false). Its rule
+// is not the decoder's own: an Adobe marker's transform decides even beside a JFIF marker (where
+// the decoder takes YCbCr), and without either marker the components count as named R, G, B only
+// when the first scan holds them in that order (the decoder looks at the frame's components).
+// Nothing where the renderer's rule reads a component past those of the first scan (a scan of R
+// alone, say): the renderer does not come through that file, and the decoder's rule stays.
+std::optional<bool> rendererTakesYCbCr(const jpeg_decompress_struct& info)
+{
+    if (info.saw_Adobe_marker)
+        return info.Adobe_transform != 0;
+    if (info.saw_JFIF_marker)
+        return true;
+    const int rgb[3] = { 'R', 'G', 'B' };
+    for (int i = 0; i < 3; ++i) {
+        if (i >= info.comps_in_scan)
+            return std::nullopt;
+        if (info.cur_comp_info[i]->component_id != rgb[i])
+            return true;
+    }
+    return false;
+}
+
 // The rows of the JPEG into `grey`, which has its size; colour taken to grey as the renderer does.
 // Leaves by a jump on a fatal error or a warning.
 void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std::vector<uchar>& rgbRow)
@@ -325,8 +347,11 @@ void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std:
     // memory source's "premature end"), so a JPEG cut short or without its end marker fails.
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
     const int components = rgbRow.empty() ? 1 : 3;
+    if (components == 3 && info.num_components == 3)
+        if (const std::optional<bool> ycbcr = rendererTakesYCbCr(info))
+            info.jpeg_color_space = *ycbcr ? JCS_YCbCr : JCS_RGB;
+    jpeg_start_decompress(&info);
     if (int(info.output_width) != grey.width() || int(info.output_height) != grey.height()
         || info.output_components != components)
         fail();
@@ -344,8 +369,9 @@ void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std:
 }
 
 // The samples of a grey or colour JPEG of the given size, in grey, as the renderer's decoder gives
-// them (the same library at its default settings, as the renderer leaves them; a JPEG's own
-// orientation tag does not turn it in a PDF). Null when the decoder fails or warns of damage: the
+// them (the same library at its default settings, as the renderer leaves them, but for a colour
+// JPEG's transform, which the renderer chooses by its own rule; a JPEG's own orientation tag does
+// not turn it in a PDF). Null when the decoder fails or warns of damage: the
 // renderer reads damaged data its own way (where the data ends early, it stops and leaves the
 // rows it has not decoded white, while the decoder here would fill them in as grey).
 QImage decodeJpeg(const QByteArray& jpeg, bool rgb, int width, int height)

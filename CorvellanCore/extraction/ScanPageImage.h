@@ -8,11 +8,11 @@
 
 // Renders the pages of a PDF that show nothing but one JPEG, as scanners and scanning apps write
 // them, to exactly the pixels the page renderer (Poppler's Splash) gives them on a grey bitmap:
-// the JPEG decoded, taken to grey as the renderer does, and enlarged by the renderer's bilinear
-// interpolation onto its pixel grid, without the renderer's general machinery (its decoding
-// pass through colour conversion, the pipeline that draws each pixel, the copies of the bitmap)
-// and without its lock, so that several threads render at once. The recognized text is
-// therefore that of the rendered page.
+// the JPEG decoded (a colour JPEG as RGB or YCbCr by the renderer's rule), taken to grey as the
+// renderer does, and enlarged by the renderer's bilinear interpolation onto its pixel grid,
+// without the renderer's general machinery (its decoding pass through colour conversion, the
+// pipeline that draws each pixel, the copies of the bitmap) and without its lock, so that several
+// threads render at once. The recognized text is therefore that of the rendered page.
 //
 // A page qualifies when it is not turned, has no annotations, and its content is at most `q`,
 // one `cm` that maps the image upright without turning or skewing it, one `Do` of that image and

@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio> // jpeglib.h names FILE
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
 namespace {
 
 // A page image with text, fine lines and a gradient, so that a pixel grid placed or resampled
@@ -257,7 +264,7 @@ TEST(ScanPageImage, LeavesDamagedJpegsToTheRenderer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray bytes = jpegPage({ c.jpeg, { 16, 16 }, "/DeviceGray", c.imageLength, c.contentLength });
+        const QByteArray bytes = jpegPage({ c.jpeg, { 16, 16 }, "/DeviceGray", c.imageLength, c.contentLength, false });
         const auto document = PdfDocument::fromData(bytes);
         ASSERT_TRUE(document);
         const std::optional<QRectF> crop = document->cropBox(0);
@@ -341,5 +348,132 @@ TEST(ScanPageImage, DrawsEncryptedScansDirectly)
             ASSERT_EQ(ours.size(), rendered.size());
             EXPECT_EQ(differingPixels(ours, rendered), 0) << "of " << ours.width() * ours.height() << " pixels";
         }
+    }
+}
+
+namespace {
+
+// One scan of a JPEG: the components it holds (their indices in the frame) and its spectral
+// selection (0 to 63 for a sequential scan; 0 to 0, then 1 to 63, for a progressive one).
+struct Scan {
+    QList<int> components;
+    int ss = 0, se = 63;
+};
+
+// How libjpeg is to write a JPEG of three components: the colour space its samples are stored
+// in, its markers, the components' names and its scans (none: one interleaved scan).
+struct ColourJpeg {
+    ColourJpeg(J_COLOR_SPACE stored, bool jfif, bool adobe, std::array<int, 3> names = { 1, 2, 3 }, QList<Scan> scans = {})
+        : stored(stored), jfif(jfif), adobe(adobe), names(names), scans(std::move(scans))
+    {
+    }
+    J_COLOR_SPACE stored;
+    bool jfif;
+    bool adobe;
+    std::array<int, 3> names;
+    QList<Scan> scans;
+};
+
+// An RGB image as libjpeg writes it; every component sampled at full size, so that the scans
+// change the coding and not the samples.
+QByteArray libjpegColour(const QImage& image, const ColourJpeg& shape)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, shape.stored);
+    jpeg_set_quality(&info, 90, TRUE);
+    info.write_JFIF_header = shape.jfif;
+    info.write_Adobe_marker = shape.adobe;
+    for (int i = 0; i < 3; ++i) {
+        info.comp_info[i].component_id = shape.names[size_t(i)];
+        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    }
+    std::vector<jpeg_scan_info> scans;
+    for (const Scan& scan : shape.scans) {
+        jpeg_scan_info s {};
+        s.comps_in_scan = int(scan.components.size());
+        for (int i = 0; i < s.comps_in_scan; ++i)
+            s.component_index[i] = scan.components[i];
+        s.Ss = scan.ss;
+        s.Se = scan.se;
+        scans.push_back(s);
+    }
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
+} // namespace
+
+// Colour JPEGs are decoded as RGB or YCbCr by the renderer's rule, which is not the decoder's:
+// an Adobe marker decides before a JFIF marker, and without either the components named R, G, B
+// count only as the first scan holds them. Where that rule reads a component the first scan does
+// not hold (R alone), the renderer itself does not come through the file (Debian's crashes), and
+// the page is drawn by the components' names, as the same samples in one scan are rendered.
+TEST(ScanPageImage, DecodesColourAsTheRendererTakesIt)
+{
+    const std::array<int, 3> rgbNames { 'R', 'G', 'B' };
+    const QList<Scan> separate { { { 0 } }, { { 1 } }, { { 2 } } };
+    const QList<Scan> greenFirst { { { 1 } }, { { 0 } }, { { 2 } } };
+    const QList<Scan> progressiveGreenFirst { { { 1 }, 0, 0 }, { { 0 }, 0, 0 }, { { 2 }, 0, 0 },
+                                              { { 0 }, 1, 63 }, { { 1 }, 1, 63 }, { { 2 }, 1, 63 } };
+    const QList<Scan> progressiveTogether { { { 0, 1, 2 }, 0, 0 }, { { 0 }, 1, 63 }, { { 1 }, 1, 63 }, { { 2 }, 1, 63 } };
+    struct Case {
+        const char* name;
+        ColourJpeg shape;
+        bool rendererComesThrough = true;
+    };
+    const QList<Case> cases {
+        { "JFIF, YCbCr", { JCS_YCbCr, true, false } },
+        { "Adobe transform 0, RGB", { JCS_RGB, false, true, rgbNames } },
+        { "Adobe transform 1, YCbCr", { JCS_YCbCr, false, true } },
+        { "JFIF and Adobe transform 0, RGB", { JCS_RGB, true, true, rgbNames } },
+        { "JFIF and Adobe transform 1, YCbCr", { JCS_YCbCr, true, true } },
+        { "no marker, R G B in one scan", { JCS_RGB, false, false, rgbNames } },
+        { "no marker, 1 2 3 in one scan", { JCS_YCbCr, false, false } },
+        { "no marker, R G B in separate scans, G first", { JCS_RGB, false, false, rgbNames, greenFirst } },
+        { "no marker, R G B progressive, G first", { JCS_RGB, false, false, rgbNames, progressiveGreenFirst } },
+        { "no marker, R G B progressive, DC together", { JCS_RGB, false, false, rgbNames, progressiveTogether } },
+        { "no marker, 1 2 3 in separate scans", { JCS_YCbCr, false, false, { 1, 2, 3 }, separate } },
+        { "no marker, R G B in separate scans, R first", { JCS_RGB, false, false, rgbNames, separate }, false },
+    };
+    const QImage picture = pageImage({ 96, 64 }, QImage::Format_RGB32);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = jpegPage({ libjpegColour(picture, c.shape), { 96, 64 }, "/DeviceRGB", {}, {}, false });
+        const auto document = PdfDocument::fromData(bytes);
+        ASSERT_TRUE(document);
+        const QImage ours = directImage(*document);
+        ASSERT_FALSE(ours.isNull());
+        // The renderer is not given the file it does not come through, but the same samples in one scan.
+        ColourJpeg drawable = c.shape;
+        if (!c.rendererComesThrough)
+            drawable.scans.clear();
+        const auto rendered = PdfDocument::fromData(jpegPage({ libjpegColour(picture, drawable), { 96, 64 }, "/DeviceRGB", {}, {}, false }))
+                                  ->renderPage(0, kDpi);
+        ASSERT_EQ(ours.size(), rendered.size());
+        EXPECT_EQ(differingPixels(ours, rendered), 0) << "of " << ours.width() * ours.height() << " pixels";
     }
 }
