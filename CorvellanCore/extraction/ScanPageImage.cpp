@@ -484,14 +484,24 @@ struct ScanPageImage::State {
         if (!opened) {
             opened = true;
             try {
+                // The file is read as it is written or not at all: a cross-reference table that
+                // cannot be read, an object that is not where the table says, a stream that does
+                // not end where its /Length says, each makes qpdf fail (it rebuilds and recovers
+                // nothing) or warn. The renderer rebuilds such a file its own way, and a rebuilt
+                // table ends each stream at the first line `endstream` after its start, whatever
+                // its /Length: so a file that reads with any warning is left to the renderer.
                 pdf.setSuppressWarnings(true);
+                pdf.setAttemptRecovery(false);
                 pdf.processMemoryFile("scan.pdf", bytes.constData(), size_t(bytes.size()));
                 pages = QPDFPageDocumentHelper(pdf).getAllPages();
+                // Every object of the table, since the renderer reads more than the page's own
+                // (the document information, for one) and rebuilds the table for any of them.
+                pdf.getAllObjects();
                 int r = 0, p = 0, v = 0;
                 QPDF::encryption_method_e streams = QPDF::e_none, strings = QPDF::e_none, files = QPDF::e_none;
                 if (pdf.isEncrypted(r, p, v, streams, strings, files) && (streams == QPDF::e_aes || streams == QPDF::e_aesv3))
                     cipher = StreamCipher::aes;
-                readable = true;
+                readable = !pdf.anyWarnings();
             } catch (const std::exception&) {
                 readable = false;
             }

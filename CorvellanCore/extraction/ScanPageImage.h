@@ -19,11 +19,12 @@
 // `Q`; when the image is an 8-bit DeviceGray or DeviceRGB JPEG without masks, decode arrays,
 // decode parameters or optional content, drawn at its own size or enlarged less than fourfold
 // (the renderer's bilinear case); when the page's pixel grid ends where the renderer clips it
-// without blending the last row or column; and when the data is sound: every stream ends where
-// its /Length (a non-negative integer) says, counted in the file (an encrypted stream's before
-// decryption), and the JPEG decodes to its end marker without a warning of damage (the renderer
-// reads damaged data its own way). Any other page gives a null
-// image: the caller renders it.
+// without blending the last row or column; and when the data is sound: the file reads as it is
+// written, without a single warning (a file whose cross-reference table must be rebuilt is read
+// the renderer's own way), every stream ends where its /Length (a non-negative integer) says,
+// counted in the file (an encrypted stream's before decryption), and the JPEG decodes to its end
+// marker without a warning of damage (the renderer reads damaged data its own way). Any other
+// page gives a null image: the caller renders it.
 class ScanPageImage {
 public:
     // Reads the file's structure when first asked; the bytes must outlive the object.

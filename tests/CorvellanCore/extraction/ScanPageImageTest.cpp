@@ -477,3 +477,65 @@ TEST(ScanPageImage, DecodesColourAsTheRendererTakesIt)
         EXPECT_EQ(differingPixels(ours, rendered), 0) << "of " << ours.width() * ours.height() << " pixels";
     }
 }
+
+namespace {
+
+// The file with the cross-reference table's entry for an object pointing at another offset.
+QByteArray withEntry(QByteArray pdf, int object, qsizetype offset)
+{
+    const qsizetype table = pdf.lastIndexOf("\nxref\n");
+    const qsizetype entries = pdf.indexOf('\n', table + 6) + 1;
+    pdf.replace(entries + 20 * object, 10, QByteArray::number(offset).rightJustified(10, '0'));
+    return pdf;
+}
+
+// Where an object's "N 0 obj" starts.
+qsizetype objectOffset(const QByteArray& pdf, int object)
+{
+    return pdf.indexOf("\n" + QByteArray::number(object) + " 0 obj\n") + 1;
+}
+
+} // namespace
+
+// A file whose cross-reference table the renderer has to rebuild is left to it: a rebuilt table
+// ends each stream at the first line `endstream` after its start, whatever its /Length, so that a
+// JPEG holding such a line in a comment draws nothing there, though the JPEG itself decodes. The
+// renderer rebuilds the table when it cannot be read or an object it reads (also one beyond the
+// page, as the document information) is not where the table says.
+TEST(ScanPageImage, LeavesRebuiltFilesToTheRenderer)
+{
+    QByteArray jpegWithComment = jpeg(pageImage({ 96, 64 }));
+    const QByteArray comment = "\nendstream\n";
+    jpegWithComment.insert(2, "\xFF\xFE" + QByteArray(1, '\0') + QByteArray(1, char(comment.size() + 2)) + comment);
+    const QByteArray healthy = jpegPage({ jpegWithComment, { 96, 64 }, "/DeviceGray", {}, {}, true });
+    // Objects: 1 catalog, 2 pages, 3 image, 4 content, 5 page, 6 information.
+    const qsizetype startxref = healthy.lastIndexOf("startxref\n") + 10;
+    struct Case {
+        const char* name;
+        QByteArray pdf;
+        bool rebuilt;
+    };
+    const QList<Case> cases {
+        { "healthy", healthy, false },
+        { "startxref points into the header",
+          QByteArray(healthy).replace(startxref, healthy.indexOf('\n', startxref) - startxref, "9"), true },
+        { "table entries unreadable", QByteArray(healthy).replace(healthy.lastIndexOf(" 00000 n \n"), 9, " 0000x n "), true },
+        { "the image's entry points at the content", withEntry(healthy, 3, objectOffset(healthy, 4)), true },
+        { "the information's entry points at the page", withEntry(healthy, 6, objectOffset(healthy, 5)), true },
+        { "the information's entry points into the image", withEntry(healthy, 6, objectOffset(healthy, 3) + 40), true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = PdfDocument::fromData(c.pdf);
+        ASSERT_TRUE(document);
+        const QImage rendered = document->renderPage(0, kDpi);
+        ASSERT_EQ(rendered.size(), QSize(192, 128));
+        QImage white(rendered.size(), rendered.format());
+        white.fill(255);
+        ASSERT_EQ(differingPixels(rendered, white) == 0, c.rebuilt) << "the renderer draws nothing where it rebuilt the table";
+        EXPECT_EQ(directImage(*document).isNull(), c.rebuilt);
+        const QImage recognized = OCRService::renderForRecognition(*document, 0);
+        ASSERT_EQ(recognized.size(), rendered.size());
+        EXPECT_EQ(differingPixels(recognized, rendered), 0) << "of " << rendered.width() * rendered.height() << " pixels";
+    }
+}
