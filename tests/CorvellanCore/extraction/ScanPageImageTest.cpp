@@ -296,7 +296,7 @@ TEST(ScanPageImage, NothingForBytesItCannotRead)
 
 namespace {
 
-// The pages of `pdf` encrypted by qpdf with an empty user password (the arguments of its
+// The file encrypted by qpdf with an empty user password (the arguments of its
 // --encrypt after the passwords); empty when qpdf fails.
 QByteArray encrypted(const QByteArray& pdf, const QStringList& how)
 {
@@ -349,6 +349,63 @@ TEST(ScanPageImage, DrawsEncryptedScansDirectly)
             EXPECT_EQ(differingPixels(ours, rendered), 0) << "of " << ours.width() * ours.height() << " pixels";
         }
     }
+}
+
+// An AES stream whose padding is not whole (its last byte no count of padding bytes) is read
+// differently by the two readers: the renderer drops the whole last block, qpdf keeps it. The
+// page is left to the renderer, which here loses the end of the JPEG.
+TEST(ScanPageImage, LeavesAesStreamsWithoutWholePaddingToTheRenderer)
+{
+    QM_REQUIRE_PROGRAM("qpdf");
+    QM_REQUIRE_PYTHON_MODULE("cryptography");
+    // A JPEG that fills all but one byte of its last block, so that dropping the block loses the
+    // end of its scan data.
+    QByteArray image = jpeg(pageImage({ 96, 64 }));
+    const int fill = 16 + 15 - int(image.size() % 16);
+    image.insert(2, "\xFF\xFE" + QByteArray(1, '\0') + QByteArray(1, char(fill - 2)) + QByteArray(fill - 4, 'x'));
+    ASSERT_EQ(image.size() % 16, 15);
+    const QByteArray sound = encrypted(jpegPage({ image, { 96, 64 }, "/DeviceGray", {}, {}, false }),
+                                       { QStringLiteral("128"), QStringLiteral("--use-aes=y") });
+    ASSERT_FALSE(sound.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sound.pdf"));
+    ASSERT_TRUE(TestEnvironment::writeFile(path, sound));
+    const auto shown = TestEnvironment::run(QStringLiteral("qpdf"),
+                                            { QStringLiteral("--show-encryption-key"), QStringLiteral("--show-encryption"), path });
+    const qsizetype at = shown.standardOutput.indexOf("Encryption key = ");
+    ASSERT_GE(at, 0);
+    const QByteArray key = shown.standardOutput.mid(at + 17, 32);
+    // The image's last block encrypted anew with a last byte of 0x20.
+    const auto damaged = TestEnvironment::runPython(QStringLiteral(R"(
+import hashlib, re, sys
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+pdf = bytearray(sys.stdin.buffer.read())
+image = re.search(rb'(\d+) (\d+) obj\s*<<[^>]*?/Subtype\s*/Image', pdf)
+length = int(re.search(rb'/Length (\d+)', pdf[image.start():]).group(1))
+start = pdf.index(b'stream\n', image.start()) + 7
+data = bytes(pdf[start:start + length])
+key = hashlib.md5(bytes.fromhex(sys.argv[1]) + int(image.group(1)).to_bytes(3, 'little')
+                  + int(image.group(2)).to_bytes(2, 'little') + b'sAlT').digest()
+last = bytearray(Cipher(algorithms.AES(key), modes.CBC(data[-32:-16])).decryptor().update(data[-16:]))
+last[15] = 0x20
+pdf[start + length - 16:start + length] = Cipher(algorithms.AES(key), modes.CBC(data[-32:-16])).encryptor().update(bytes(last))
+sys.stdout.buffer.write(pdf)
+)"),
+                                                    { QString::fromLatin1(key) }, sound);
+    ASSERT_TRUE(damaged.ok()) << damaged.standardError.constData();
+    ASSERT_EQ(damaged.standardOutput.size(), sound.size());
+
+    const auto soundDocument = PdfDocument::fromData(sound);
+    const auto document = PdfDocument::fromData(damaged.standardOutput);
+    ASSERT_TRUE(soundDocument && document);
+    EXPECT_FALSE(directImage(*soundDocument).isNull());
+    const QImage rendered = document->renderPage(0, kDpi);
+    ASSERT_EQ(rendered.size(), QSize(192, 128));
+    ASSERT_GT(differingPixels(rendered, soundDocument->renderPage(0, kDpi)), 0) << "the renderer loses the JPEG's end";
+    EXPECT_TRUE(directImage(*document).isNull());
+    const QImage recognized = OCRService::renderForRecognition(*document, 0);
+    ASSERT_EQ(recognized.size(), rendered.size());
+    EXPECT_EQ(differingPixels(recognized, rendered), 0) << "of " << rendered.width() * rendered.height() << " pixels";
 }
 
 namespace {
