@@ -177,9 +177,11 @@ void WatchFolderMonitor::writeSets()
     // The other two sets never keep identities the handled set has let go of.
     m_processed.removeIf([this](const WatchIdentities::Entry& e) { return !m_handled.contains(e.id); });
     m_queued.removeIf([this](const WatchIdentities::Entry& e) { return !m_handled.contains(e.id); });
-    m_handled.save(m_defaults, SettingsKeys::watchFolderHandledInodes, m_presentKeys);
-    m_processed.save(m_defaults, SettingsKeys::watchFolderProcessedInodes, m_presentKeys);
-    m_queued.save(m_defaults, QLatin1String(queuedKey), m_presentKeys);
+    // One write for the three: a run that ends between two writes would leave files marked
+    // handled but not queued, and every later look would pass them over.
+    m_defaults.setValues({ { SettingsKeys::watchFolderHandledInodes, m_handled.storedForm(m_presentKeys) },
+                           { SettingsKeys::watchFolderProcessedInodes, m_processed.storedForm(m_presentKeys) },
+                           { QLatin1String(queuedKey), m_queued.storedForm(m_presentKeys) } });
 }
 
 // --- Switching and choosing -------------------------------------------------------------------
