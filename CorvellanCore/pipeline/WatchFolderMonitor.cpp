@@ -704,6 +704,23 @@ void WatchFolderMonitor::onFileFinished(const FileProcessor::FinishedFile& file)
         }
         return;
     }
+    if (file.failedInPassing) {
+        // Not the file's fault (the model could not be reached, its server failed): it stays
+        // queued and unprocessed under the identity it has now, so the next start queues it
+        // again and "Process Existing Files" offers it. What the journal knows of it is kept.
+        if (const auto queued = m_inPipeline.constFind(file.original); queued != m_inPipeline.constEnd()) {
+            const FileId id = queued.value();
+            m_inPipeline.erase(queued);
+            const std::optional<QString> folder = relativeToWatched(file.result);
+            if (file.resultId && folder && *file.resultId != id) {
+                m_queued.remove(id);
+                m_handled.insert(*file.resultId, *folder);
+                m_queued.insert(*file.resultId, *folder);
+                saveSets();
+            }
+        }
+        return;
+    }
     if (file.resultId)
         m_journal->forget(*file.resultId);
     bool changed = false;
