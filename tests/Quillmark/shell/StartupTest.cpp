@@ -19,24 +19,6 @@ using TestEnvironment::writeFile;
 
 namespace {
 
-// The program's environment: user folders below `home`, offscreen, no desktop bus.
-QProcessEnvironment ownEnvironment(const QTemporaryDir& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
-        const QString folder = home.filePath(QString::fromLatin1(name));
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert(QString::fromLatin1(name), folder);
-    }
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString nowhere = QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus"));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), nowhere);
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), nowhere);
-    return env;
-}
-
 QString debugLogBelow(const QString& folder)
 {
     QDirIterator logs(folder, { QStringLiteral("debug.log") }, QDir::Files, QDirIterator::Subdirectories);
@@ -51,7 +33,8 @@ QString debugLogBelow(const QString& folder)
 TEST(Startup, TheSettlingOfAnEndedRunsReplacementsReachesTheDebugLog)
 {
     QTemporaryDir home;
-    const QProcessEnvironment env = ownEnvironment(home);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TestEnvironment::useOwnUserFolders(env, home.path());
     {
         QDir().mkpath(home.filePath(QStringLiteral("XDG_CONFIG_HOME/Quillmark")));
         UserDefaults defaults(home.filePath(QStringLiteral("XDG_CONFIG_HOME/Quillmark/defaults.json")));
