@@ -379,40 +379,45 @@ bool UserDefaults::writeLocked(QString* error)
 
 bool UserDefaults::setValue(const QString& key, const QVariant& value)
 {
-    if (!value.isValid())
-        return remove(key);
-    bool changed = false;
-    bool written = false;
-    QString error;
-    {
-        QMutexLocker lock(&m_mutex);
-        const QVariant normalized = decode(encode(value));
-        auto it = m_values.find(key);
-        changed = it == m_values.end() || it.value() != normalized || it.value().typeId() != normalized.typeId();
-        m_values.insert(key, normalized);
-        written = writeLocked(&error);
-    }
-    if (!written)
-        LogManager::shared().log(QStringLiteral("Settings could not be saved: %1").arg(error), LogLevel::error);
-    if (changed)
-        emit valueChanged(key);
-    return written;
+    return setValues({ { key, value } });
 }
 
 bool UserDefaults::remove(const QString& key)
 {
+    return setValues({ { key, QVariant() } });
+}
+
+bool UserDefaults::setValues(const QVariantMap& values)
+{
+    QStringList changed;
     bool written = true;
     QString error;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_values.contains(key))
-            return true;
-        m_values.remove(key);
-        written = writeLocked(&error);
+        bool touched = false;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const auto stored = m_values.find(it.key());
+            if (!it.value().isValid()) {
+                if (stored == m_values.end())
+                    continue;
+                m_values.erase(stored);
+                changed.append(it.key());
+                touched = true;
+                continue;
+            }
+            const QVariant normalized = decode(encode(it.value()));
+            if (stored == m_values.end() || stored.value() != normalized || stored.value().typeId() != normalized.typeId())
+                changed.append(it.key());
+            m_values.insert(it.key(), normalized);
+            touched = true;
+        }
+        if (touched)
+            written = writeLocked(&error);
     }
     if (!written)
         LogManager::shared().log(QStringLiteral("Settings could not be saved: %1").arg(error), LogLevel::error);
-    emit valueChanged(key);
+    for (const QString& key : std::as_const(changed))
+        emit valueChanged(key);
     return written;
 }
 

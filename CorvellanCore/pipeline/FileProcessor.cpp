@@ -296,10 +296,12 @@ void FileProcessor::workNext()
         m_resultPath = path;
         m_resultNaming = known;
         m_namedBefore = known.has_value();
+        m_resultPassing = false;
         FinishedFile finished;
         finished.original = path;
         finished.succeeded = process(path, cancel);
         finished.cancelled = !finished.succeeded && cancel.isCancelled();
+        finished.failedInPassing = !finished.succeeded && !finished.cancelled && m_resultPassing;
         finished.result = m_resultPath;
         finished.resultId = FileId::of(m_resultPath);
         finished.naming = m_resultNaming;

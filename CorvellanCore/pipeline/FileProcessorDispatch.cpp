@@ -119,6 +119,7 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
             LogLevel::warning);
         return false;
     } catch (const std::exception& error) {
+        m_resultPassing = ProcessingError::isPassing(error);
         log(LogText::localizedFormat("Error with %1$@: %2$@", fileName(path), ProcessingError::describe(error)), LogLevel::error);
         return false;
     }

@@ -1,6 +1,8 @@
 #include "pipeline/ProcessingError.h"
 
+#include "foundation/LLMError.h"
 #include "foundation/MessageFormat.h"
+#include "platform/HttpClient.h"
 
 ProcessingError::ProcessingError(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail))
 {
@@ -53,4 +55,25 @@ QString ProcessingError::describe(const std::exception& error)
 {
     // Every error type of the system carries its description as what().
     return QString::fromUtf8(error.what());
+}
+
+bool ProcessingError::isPassing(const std::exception& error)
+{
+    if (const auto* transport = dynamic_cast<const HttpError*>(&error)) {
+        switch (transport->kind()) {
+        case HttpError::Kind::cannotConnect:
+        case HttpError::Kind::timedOut:
+        case HttpError::Kind::networkError:
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (const auto* model = dynamic_cast<const LLMError*>(&error)) {
+        if (model->kind() != LLMError::Kind::httpError)
+            return false;
+        const int status = model->statusCode();
+        return status == 408 || status == 429 || (status >= 500 && status <= 599);
+    }
+    return false;
 }

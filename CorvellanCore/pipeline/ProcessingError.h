@@ -39,6 +39,13 @@ public:
     // what() of anything else.
     static QString describe(const std::exception& error);
 
+    // Whether an error that ended a file's road has a passing cause outside the file: the model
+    // could not be reached (no connection, the connection broke off, no answer in time) or its
+    // server answered that it cannot serve now (HTTP 5xx, 408, 429). The same file may well
+    // succeed later. Everything else, the file's own faults and the model's answers to it among
+    // them, would fail the same way again.
+    static bool isPassing(const std::exception& error);
+
 private:
     Kind m_kind;
     QString m_detail;

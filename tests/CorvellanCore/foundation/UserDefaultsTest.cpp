@@ -111,6 +111,28 @@ TEST(UserDefaults, ChangeSignalPerWrittenKey)
     EXPECT_EQ(spy.at(0).at(0).toString(), u"a");
 }
 
+// Several keys go into the file in one write: whoever reads it at the first change signal finds
+// every one of them, removals included; a key whose value stays gives no signal.
+TEST(UserDefaults, SeveralKeysInOneWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/d.json");
+    UserDefaults d(path);
+    d.setString(QStringLiteral("a"), QStringLiteral("1"));
+    d.setString(QStringLiteral("gone"), QStringLiteral("x"));
+    d.setString(QStringLiteral("same"), QStringLiteral("s"));
+    QStringList seen;
+    QObject::connect(&d, &UserDefaults::valueChanged, [&](const QString& key) {
+        UserDefaults onDisk(path);
+        seen.append(key + u'=' + onDisk.stringValue(QStringLiteral("a")) + onDisk.stringValue(QStringLiteral("b"))
+                    + (onDisk.hasStoredValue(QStringLiteral("gone")) ? QStringLiteral("+gone") : QString()));
+    });
+    EXPECT_TRUE(d.setValues({ { QStringLiteral("a"), QStringLiteral("2") }, { QStringLiteral("b"), QStringLiteral("3") },
+                              { QStringLiteral("gone"), QVariant() }, { QStringLiteral("same"), QStringLiteral("s") } }));
+    EXPECT_EQ(seen, (QStringList { QStringLiteral("a=23"), QStringLiteral("b=23"), QStringLiteral("gone=23") }));
+    EXPECT_EQ(UserDefaults(path).stringValue(QStringLiteral("same")), u"s");
+}
+
 TEST(UserDefaults, DamagedFileIsReportedKeptAndSetAsideBeforeTheFirstWrite)
 {
     QTemporaryDir dir;
