@@ -3,6 +3,7 @@
 #include "Quillmark/DebugLog.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
+#include "foundation/JsonValues.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
@@ -55,7 +56,7 @@ bool hasWeights(const QString& snapshot)
         QFile index(dir.filePath(name));
         if (!index.open(QIODevice::ReadOnly))
             return false;
-        const QJsonObject map = QJsonDocument::fromJson(index.readAll()).object().value(QLatin1String("weight_map")).toObject();
+        const QJsonObject map = JsonValues::read(index.readAll()).object().value(QLatin1String("weight_map")).toObject();
         for (auto it = map.begin(); it != map.end(); ++it) {
             const QString shard = it.value().toString();
             if (shard.isEmpty() || shard.contains(QLatin1String("..")) || !QFileInfo(dir.filePath(shard)).isFile())
@@ -118,7 +119,7 @@ std::optional<LocalModelManager::ModelConfigInfo> LocalModelManager::configInfo(
         QFile file(QDir(QDir(snapshots).filePath(revision)).filePath(QStringLiteral("config.json")));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        const QJsonDocument doc = JsonValues::read(file.readAll());
         if (!doc.isObject())
             continue;
         const QJsonObject object = doc.object();
@@ -482,7 +483,7 @@ std::optional<QJsonArray> getJsonList(const QUrl& url, const CancellationToken& 
         if (response.statusCode != 200)
             return std::nullopt;
         QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
+        const QJsonDocument doc = JsonValues::read(response.body, &error);
         if (error.error != QJsonParseError::NoError || !doc.isArray())
             return std::nullopt;
         return doc.array();

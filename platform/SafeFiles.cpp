@@ -1,5 +1,6 @@
 #include "platform/SafeFiles.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/Paths.h"
 
 #include <QDir>
@@ -461,7 +462,7 @@ bool isPlainName(const QString& name)
 // target, both plainly inside an absolute folder; nothing otherwise.
 std::optional<Note> noteFrom(const QByteArray& bytes)
 {
-    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    const QJsonObject object = JsonValues::read(bytes).object();
     Note note;
     note.folder = object.value(QLatin1String("folder")).toString();
     note.temporary = object.value(QLatin1String("temporary")).toString();

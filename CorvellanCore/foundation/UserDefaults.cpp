@@ -1,5 +1,6 @@
 #include "foundation/UserDefaults.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/LogManager.h"
 #include "foundation/Paths.h"
@@ -155,7 +156,7 @@ void UserDefaults::loadLocked()
     }
     const QByteArray bytes = file.readAll();
     QJsonParseError parseError {};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument doc = JsonValues::read(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         m_loadError = QStringLiteral("The settings file %1 is damaged (%2 at byte %3); it is kept and the defaults are used.")
                           .arg(m_filePath,

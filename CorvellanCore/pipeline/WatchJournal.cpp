@@ -1,5 +1,6 @@
 #include "pipeline/WatchJournal.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/UserDefaults.h"
 #include "pipeline/WatchIdentities.h"
 
@@ -96,7 +97,7 @@ WatchJournal::WatchJournal(QString path) : m_path(std::move(path))
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QVariantMap stored = QJsonDocument::fromJson(file.read(4 * 1024 * 1024)).object().toVariantMap();
+    const QVariantMap stored = JsonValues::read(file.read(4 * 1024 * 1024)).object().toVariantMap();
     for (const QVariant& value : stored.value(QStringLiteral("unfinished")).toList()) {
         const QVariantMap map = value.toMap();
         const std::optional<FileId> id = idFrom(map.value(QStringLiteral("id")));
