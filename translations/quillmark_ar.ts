@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. تُرتَّب الملفات</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>لا يمكن الاحتفاظ بنسخة من ملف الإعدادات التالف.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>لا يُتعرَّف على نوع المستند إلا من كلماته المفتاحية: يقارنها التطبيق بنوع المستند الذي يذكره النموذج اللغوي. يلزم وجود كلمة واحدة على الأقل — فبدون كلمة مفتاحية لا يُتعرَّف على النوع أبدًا.</translation>
@@ -3259,6 +3264,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>تعذّر حفظ الإعدادات: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>عنوان URL المضبوط للخادم غير صالح. يُرجى مراجعة الإعدادات.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>احتُفظ بملف الإعدادات التالف باسم %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>خدمة الإشعارات في سطح المكتب غير متاحة.</translation>
@@ -3682,6 +3697,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>لا يمكن إنشاء المجلد %@.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

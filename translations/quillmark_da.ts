@@ -358,6 +358,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>3. Filerne bliver ordnet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>En kopi af den beskadigede indstillingsfil kan ikke gemmes.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>En dokumenttype genkendes kun på sine nøgleord: appen sammenligner dem med den dokumenttype, som sprogmodellen angiver. Der skal være mindst ét — uden nøgleord bliver typen aldrig genkendt.</translation>
@@ -3259,6 +3264,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Indstillinger</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Indstillingerne kunne ikke gemmes: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Den indstillede servers URL er ugyldig. Tjek indstillingerne.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Den beskadigede indstillingsfil er gemt som %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Skrivebordets notifikationstjeneste er ikke tilgængelig.</translation>
@@ -3682,6 +3697,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Mappen %1 kan ikke oprettes.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Mappen %@ kan ikke oprettes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>3. Die Dateien werden geordnet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Eine Kopie der beschädigten Einstellungsdatei kann nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Ein Dokumenttyp wird nur an seinen Stichwörtern erkannt: Die App vergleicht sie mit dem Dokumenttyp, den das Sprachmodell meldet. Mindestens eines ist nötig — ohne Stichwort wird der Typ nie erkannt.</translation>
@@ -3259,6 +3264,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Die eingestellte Server-URL ist ungültig. Bitte die Einstellungen prüfen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Die beschädigte Einstellungsdatei wurde als %@ aufbewahrt.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Der Mitteilungsdienst des Desktops ist nicht verfügbar.</translation>
@@ -3682,6 +3697,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Der Ordner %@ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>3. Los archivos quedan ordenados</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>No se puede conservar una copia del archivo de ajustes dañado.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Un tipo de documento solo se reconoce por sus palabras clave: la app las compara con el tipo de documento que indica el modelo de lenguaje. Se necesita al menos una; sin palabra clave, el tipo nunca se reconoce.</translation>
@@ -3259,6 +3264,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Ajustes</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>No se pudieron guardar los ajustes: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>La URL del servidor configurada no es válida. Revisa los ajustes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>El archivo de ajustes dañado se conservó como %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>El servicio de notificaciones del escritorio no está disponible.</translation>
@@ -3682,6 +3697,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>No se puede crear la carpeta %@.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>3. Tiedostot järjestyvät</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Vioittuneesta asetustiedostosta ei voida säilyttää kopiota.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Asiakirjatyyppi tunnistetaan vain sen avainsanoista: sovellus vertaa niitä kielimallin ilmoittamaan asiakirjatyyppiin. Vähintään yksi tarvitaan — ilman avainsanaa tyyppiä ei tunnisteta koskaan.</translation>
@@ -3259,6 +3264,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Asetukset</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Asetuksia ei voitu tallentaa: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Määritetty palvelimen URL ei kelpaa. Tarkista asetukset.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Vioittunut asetustiedosto säilytettiin nimellä %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Työpöydän ilmoituspalvelu ei ole käytettävissä.</translation>
@@ -3682,6 +3697,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Kansiota %1 ei voi luoda.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Kansiota %@ ei voida luoda.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>3. Les fichiers sont classés</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Impossible de conserver une copie du fichier de réglages endommagé.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Un type de document n’est reconnu que par ses mots-clés : l’app les compare au type de document indiqué par le modèle de langage. Il en faut au moins un — sans mot-clé, le type n’est jamais reconnu.</translation>
@@ -3259,6 +3264,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Réglages</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Les réglages n’ont pas pu être enregistrés : %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>L’URL du serveur configurée n’est pas valide. Veuillez vérifier les réglages.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Le fichier de réglages endommagé a été conservé sous %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Le service de notifications du bureau n’est pas disponible.</translation>
@@ -3682,6 +3697,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Le dossier %@ ne peut pas être créé.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. फ़ाइलें व्यवस्थित हो जाती हैं</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>क्षतिग्रस्त सेटिंग्स फ़ाइल की प्रति नहीं रखी जा सकती।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>दस्तावेज़ प्रकार केवल उसके कीवर्ड से पहचाना जाता है: ऐप उन्हें भाषा मॉडल द्वारा बताए गए दस्तावेज़ प्रकार से मिलाता है। कम से कम एक आवश्यक है — कीवर्ड के बिना यह प्रकार कभी नहीं पहचाना जाता।</translation>
@@ -3255,6 +3260,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>सेटिंग्स</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकीं: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3592,6 +3602,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>कॉन्फ़िगर किया गया सर्वर URL अमान्य है। कृपया सेटिंग्स जाँचें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>क्षतिग्रस्त सेटिंग्स फ़ाइल %@ के रूप में रखी गई।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>डेस्कटॉप की सूचना सेवा उपलब्ध नहीं है।</translation>
@@ -3670,6 +3685,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>फ़ोल्डर %@ नहीं बनाया जा सकता।</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>3. I file vengono ordinati</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Impossibile conservare una copia del file delle impostazioni danneggiato.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Un tipo di documento viene riconosciuto solo dalle sue parole chiave: l’app le confronta con il tipo di documento indicato dal modello linguistico. Ne serve almeno una — senza parola chiave il tipo non viene mai riconosciuto.</translation>
@@ -3259,6 +3264,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Impostazioni</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Impossibile salvare le impostazioni: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>L’URL del server configurato non è valido. Controlla le Impostazioni.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Il file delle impostazioni danneggiato è stato conservato come %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Il servizio di notifiche del desktop non è disponibile.</translation>
@@ -3682,6 +3697,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Impossibile creare la cartella %@.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

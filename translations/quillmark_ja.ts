@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. ファイルが整理される</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>破損した設定ファイルのコピーを保存できません。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>書類の種類はキーワードだけで認識されます。アプリは、言語モデルが返した書類の種類とキーワードを照合します。少なくとも 1 つ必要です — キーワードがないと、その種類は決して認識されません。</translation>
@@ -3259,6 +3264,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>設定</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>設定を保存できませんでした: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>設定されたサーバー URL が無効です。設定を確認してください。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>破損した設定ファイルを %@ として保存しました。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>デスクトップの通知サービスを利用できません。</translation>
@@ -3682,6 +3697,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>フォルダ %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>フォルダ %@ を作成できません。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

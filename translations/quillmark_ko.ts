@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. 파일 정리</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>손상된 설정 파일의 사본을 보관할 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>문서 유형은 키워드로만 인식됩니다. 앱은 키워드를 언어 모델이 알려 준 문서 유형과 비교합니다. 키워드가 하나 이상 필요합니다 — 키워드가 없으면 유형이 절대 인식되지 않습니다.</translation>
@@ -3255,6 +3260,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>설정</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>설정을 저장할 수 없습니다: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3592,6 +3602,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>설정된 서버 URL이 올바르지 않습니다. 설정을 확인하세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>손상된 설정 파일을 %@(으)로 보관했습니다.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>데스크톱 알림 서비스를 사용할 수 없습니다.</translation>
@@ -3670,6 +3685,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>폴더 %@을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

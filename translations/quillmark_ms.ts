@@ -358,6 +358,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>3. Fail tersusun</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Salinan fail tetapan yang rosak tidak dapat disimpan.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Jenis dokumen hanya dikenal pasti melalui kata kuncinya: aplikasi membandingkannya dengan jenis dokumen yang dilaporkan oleh model bahasa. Sekurang-kurangnya satu diperlukan — tanpa kata kunci, jenis itu tidak akan dikenal pasti.</translation>
@@ -3255,6 +3260,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Tetapan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Tetapan tidak dapat disimpan: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3592,6 +3602,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>URL pelayan yang dikonfigurasi tidak sah. Sila semak Tetapan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Fail tetapan yang rosak disimpan sebagai %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Perkhidmatan pemberitahuan desktop tidak tersedia.</translation>
@@ -3670,6 +3685,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Folder %1 tidak dapat dicipta.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Folder %@ tidak dapat dicipta.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

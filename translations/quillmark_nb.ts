@@ -358,6 +358,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>3. Filene blir ordnet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>En kopi av den skadede innstillingsfilen kan ikke tas vare på.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>En dokumenttype gjenkjennes bare på nøkkelordene sine: appen sammenligner dem med dokumenttypen språkmodellen oppgir. Minst ett kreves — uten nøkkelord blir typen aldri gjenkjent.</translation>
@@ -3259,6 +3264,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Innstillinger</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Innstillingene kunne ikke lagres: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Den innstilte serverens URL er ugyldig. Sjekk innstillingene.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Den skadede innstillingsfilen ble tatt vare på som %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Skrivebordets varslingstjeneste er ikke tilgjengelig.</translation>
@@ -3682,6 +3697,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Mappen %1 kan ikke opprettes.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Mappen %@ kan ikke opprettes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

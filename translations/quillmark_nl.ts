@@ -358,6 +358,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>3. Bestanden worden geordend</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Een kopie van het beschadigde instellingenbestand kan niet worden bewaard.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Een documenttype wordt alleen aan zijn trefwoorden herkend: de app vergelijkt ze met het documenttype dat het taalmodel meldt. Er is er minstens één nodig — zonder trefwoord wordt het type nooit herkend.</translation>
@@ -3259,6 +3264,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>De instellingen konden niet worden opgeslagen: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>De ingestelde server-URL is ongeldig. Controleer de instellingen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Het beschadigde instellingenbestand is bewaard als %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>De meldingsdienst van het bureaublad is niet beschikbaar.</translation>
@@ -3682,6 +3697,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>De map %@ kan niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>3. Pliki są uporządkowane</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Nie można zachować kopii uszkodzonego pliku ustawień.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Typ dokumentu jest rozpoznawany tylko po słowach kluczowych: aplikacja porównuje je z typem dokumentu podanym przez model językowy. Potrzebne jest co najmniej jedno — bez słowa kluczowego typ nigdy nie zostanie rozpoznany.</translation>
@@ -3259,6 +3264,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Ustawienia</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Nie udało się zapisać ustawień: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Skonfigurowany adres URL serwera jest nieprawidłowy. Sprawdź ustawienia.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Uszkodzony plik ustawień zachowano jako %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Usługa powiadomień pulpitu jest niedostępna.</translation>
@@ -3682,6 +3697,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Nie można utworzyć folderu %@.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>3. Os ficheiros ficam organizados</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Não é possível guardar uma cópia do ficheiro de definições danificado.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Um tipo de documento só é reconhecido pelas suas palavras-chave: a app compara-as com o tipo de documento indicado pelo modelo de linguagem. É necessária pelo menos uma — sem palavra-chave, o tipo nunca é reconhecido.</translation>
@@ -3259,6 +3264,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Definições</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Não foi possível guardar as definições: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>O URL do servidor configurado não é válido. Verifique as definições.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>O ficheiro de definições danificado foi guardado como %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>O serviço de notificações do ambiente de trabalho não está disponível.</translation>
@@ -3682,6 +3697,11 @@ Despedida; citar as fotos como anexos.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Não é possível criar a pasta %@.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

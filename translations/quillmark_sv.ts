@@ -358,6 +358,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>3. Filerna ordnas</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>En kopia av den skadade inställningsfilen kan inte sparas.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>En dokumenttyp känns bara igen på sina nyckelord: appen jämför dem med den dokumenttyp som språkmodellen anger. Minst ett krävs — utan nyckelord känns typen aldrig igen.</translation>
@@ -3259,6 +3264,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Inställningar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Inställningarna kunde inte sparas: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Den inställda serverns URL är ogiltig. Kontrollera inställningarna.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Den skadade inställningsfilen sparades som %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Skrivbordets aviseringstjänst är inte tillgänglig.</translation>
@@ -3682,6 +3697,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Mappen %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Mappen %@ kan inte skapas.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. จัดระเบียบไฟล์</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>ไม่สามารถเก็บสำเนาของไฟล์การตั้งค่าที่เสียหายได้</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>ประเภทเอกสารจะถูกรู้จำจากคำสำคัญเท่านั้น แอปจะเทียบคำสำคัญกับประเภทเอกสารที่โมเดลภาษารายงาน ต้องมีอย่างน้อยหนึ่งคำ — หากไม่มีคำสำคัญ ประเภทนี้จะไม่ถูกรู้จำเลย</translation>
@@ -3259,6 +3264,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>การตั้งค่า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>URL ของเซิร์ฟเวอร์ที่ตั้งค่าไว้ไม่ถูกต้อง โปรดตรวจสอบการตั้งค่า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>เก็บไฟล์การตั้งค่าที่เสียหายไว้เป็น %@ แล้ว</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>บริการแจ้งเตือนของเดสก์ท็อปไม่พร้อมใช้งาน</translation>
@@ -3682,6 +3697,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์ %1 ได้</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ %@ ได้</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

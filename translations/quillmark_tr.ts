@@ -358,6 +358,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>3. Dosyalar düzenlenir</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Bozuk ayarlar dosyasının bir kopyası saklanamıyor.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Bir belge türü yalnızca anahtar sözcüklerinden tanınır: uygulama bunları dil modelinin bildirdiği belge türüyle karşılaştırır. En az bir tane gerekir — anahtar sözcük olmadan tür asla tanınmaz.</translation>
@@ -3259,6 +3264,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Ayarlar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Ayarlar kaydedilemedi: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3604,6 +3614,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Yapılandırılan sunucu URL’si geçersiz. Lütfen Ayarlar’ı kontrol edin.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Bozuk ayarlar dosyası %@ olarak saklandı.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Masaüstünün bildirim hizmeti kullanılamıyor.</translation>
@@ -3682,6 +3697,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>%1 klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>%@ klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

@@ -358,6 +358,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>3. Tệp được sắp xếp</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Không thể giữ một bản sao của tệp cài đặt bị hỏng.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Một loại tài liệu chỉ được nhận diện qua từ khóa: ứng dụng so sánh chúng với loại tài liệu mà mô hình ngôn ngữ báo về. Cần ít nhất một từ khóa — không có từ khóa thì loại đó không bao giờ được nhận diện.</translation>
@@ -3255,6 +3260,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Cài đặt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Không thể lưu cài đặt: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3592,6 +3602,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>URL máy chủ đã cấu hình không hợp lệ. Vui lòng kiểm tra Cài đặt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Tệp cài đặt bị hỏng đã được giữ lại dưới tên %@.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>Dịch vụ thông báo của màn hình nền không khả dụng.</translation>
@@ -3670,6 +3685,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Không thể tạo thư mục %1.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Không thể tạo thư mục %@.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>

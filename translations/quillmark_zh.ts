@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. 文件自动整理</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>无法保留已损坏设置文件的副本。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>文档类型只通过关键词来识别：应用会把关键词与语言模型报告的文档类型进行比较。至少需要一个——没有关键词，这个类型就永远不会被识别。</translation>
@@ -3255,6 +3260,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>设置</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>无法保存设置：%@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3592,6 +3602,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>配置的服务器 URL 无效。请检查设置。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>已损坏的设置文件已保留为 %@。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/NotificationManager.cpp"/>
         <source>The desktop&apos;s notification service is not available.</source>
         <translation>桌面的通知服务不可用。</translation>
@@ -3670,6 +3685,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../platform/LoginItem.cpp"/>
         <source>The folder %1 cannot be created.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>无法创建文件夹 %@。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
