@@ -333,16 +333,12 @@ void LocalModelManager::finishDownload(const QString& modelID, std::exception_pt
         QString message;
         try {
             std::rethrow_exception(error);
-        } catch (const qrt::HubError& e) {
-            message = e.kind() == qrt::HubError::Kind::Unauthorized
-                ? MessageFormat::localizedFormat("The model hub refused access to \"%@\": it is private or gated. Accept its terms on the hub "
-                                                 "and enter your access token in Settings.",
-                                                 modelID)
-                : e.errorDescription();
-            // What failed in full (the request, the transport's own report) only for diagnostics.
-            DebugLog::write(QStringLiteral("MODEL DOWNLOAD"), DebugLog::errorDescription(e));
         } catch (const qrt::RuntimeError& e) {
-            message = e.message();
+            // The hub's and the runtime's reports are English: the user is told the cause; what
+            // failed in full (the request, the transport's own report, the file) only the debug log.
+            const MLXClientError failure = MLXClientError::runtimeFailure(e, modelID);
+            message = failure.errorDescription();
+            DebugLog::write(QStringLiteral("MODEL DOWNLOAD"), DebugLog::errorDescription(failure));
         } catch (const MLXClientError& e) {
             message = e.errorDescription();
         } catch (const std::exception& e) {

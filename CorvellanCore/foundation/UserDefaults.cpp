@@ -3,6 +3,7 @@
 #include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/LogManager.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/Paths.h"
 
 #include <QCoreApplication>
@@ -345,7 +346,7 @@ bool UserDefaults::writeLocked(QString* error)
 {
     const QFileInfo info(m_filePath);
     if (!Paths::ensurePrivateFolder(info.absolutePath())) {
-        *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
+        *error = LogText::localizedFormat("The folder %@ cannot be created.", info.absolutePath());
         return false;
     }
     if (m_damaged && QFile::exists(m_filePath)) {
@@ -354,10 +355,10 @@ bool UserDefaults::writeLocked(QString* error)
         for (int n = 1; QFile::exists(aside) && n < 1000; ++n)
             aside = m_filePath + QStringLiteral(".damaged.%1").arg(n);
         if (!QFile::copy(m_filePath, aside)) {
-            *error = QStringLiteral("cannot keep a copy of the damaged settings file");
+            *error = MessageFormat::localized("A copy of the damaged settings file cannot be kept.");
             return false;
         }
-        LogManager::shared().log(QStringLiteral("The damaged settings file was kept as %1.").arg(aside), LogLevel::warning);
+        LogManager::shared().log(LogText::localizedFormat("The damaged settings file was kept as %@.", aside), LogLevel::warning);
     }
     QJsonObject root;
     for (auto it = m_values.begin(); it != m_values.end(); ++it)
@@ -416,7 +417,7 @@ bool UserDefaults::setValues(const QVariantMap& values)
             written = writeLocked(&error);
     }
     if (!written)
-        LogManager::shared().log(QStringLiteral("Settings could not be saved: %1").arg(error), LogLevel::error);
+        LogManager::shared().log(MessageFormat::localizedFormat("Settings could not be saved: %@", error), LogLevel::error);
     for (const QString& key : std::as_const(changed))
         emit valueChanged(key);
     return written;

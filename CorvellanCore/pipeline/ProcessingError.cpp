@@ -1,5 +1,7 @@
 #include "pipeline/ProcessingError.h"
 
+#include "foundation/CancellationToken.h"
+#include "foundation/CoreServiceError.h"
 #include "foundation/LLMError.h"
 #include "foundation/MessageFormat.h"
 #include "platform/HttpClient.h"
@@ -53,7 +55,14 @@ ProcessingError ProcessingError::ofPdf(PdfDocument::OpenError error)
 
 QString ProcessingError::describe(const std::exception& error)
 {
-    // Every error type of the system carries its description as what().
+    // Cancelled work says only "cancelled", in English: the user stopped it.
+    if (dynamic_cast<const CancelledError*>(&error))
+        return MessageFormat::localized("Processing stopped by user.");
+    // The core's own words for an answer without JSON are English where they are made; the
+    // pipeline's line gives them in the interface language.
+    if (const auto* core = dynamic_cast<const CoreServiceError*>(&error); core && core->kind() == CoreServiceError::Kind::invalidJSON)
+        return MessageFormat::localized("The model's answer was not valid JSON.");
+    // Every other error type of the system carries its description as what().
     return QString::fromUtf8(error.what());
 }
 
