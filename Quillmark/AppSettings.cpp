@@ -387,7 +387,7 @@ std::variant<QJsonObject, ZusatzparameterFehler> AppSettings::zusatzparameter() 
     QJsonObject object;
     if (!text.isEmpty()) {
         QJsonParseError error {};
-        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+        const QJsonDocument document = JsonValues::read(text.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError || document.isNull())
             return ZusatzparameterFehler::keinJSON();
         if (!document.isObject())

@@ -1,5 +1,6 @@
 #include "Quillmark/ContextLengthService.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/UserDefaults.h"
 #include "platform/HttpClient.h"
 
@@ -92,7 +93,7 @@ std::optional<int> ollamaWindow(const AppSettings& settings, const CancellationT
     request.timeoutSeconds = 60;
     try {
         const HttpResponse response = HttpClient::shared().send(request, cancel);
-        const QJsonObject info = QJsonDocument::fromJson(response.body).object().value(QLatin1String("model_info")).toObject();
+        const QJsonObject info = JsonValues::read(response.body).object().value(QLatin1String("model_info")).toObject();
         for (auto it = info.constBegin(); it != info.constEnd(); ++it) {
             if (it.key().endsWith(QLatin1String(".context_length"))) {
                 if (const std::optional<int> tokens = integerValue(it.value()))
@@ -115,7 +116,7 @@ std::optional<int> openRouterWindow(const AppSettings& settings, const Cancellat
         request.headers.set("Authorization", "Bearer " + key->toUtf8());
     try {
         const HttpResponse response = HttpClient::shared().send(request, cancel);
-        const QJsonArray data = QJsonDocument::fromJson(response.body).object().value(QLatin1String("data")).toArray();
+        const QJsonArray data = JsonValues::read(response.body).object().value(QLatin1String("data")).toArray();
         for (const QJsonValue& entry : data) {
             const QJsonObject model = entry.toObject();
             if (model.value(QLatin1String("id")).toString() == settings.openrouterModel && model.value(QLatin1String("id")).isString())

@@ -100,11 +100,16 @@ void setBatchNotice(BatchNotice notice)
     batchNotice() = std::move(notice);
 }
 
+void installLogSink()
+{
+    // The debug log queues and writes on its own thread, so the sink hands over at once.
+    CoreLog::setSink([](const QString& category, const QString& message) { DebugLog::write(category, message); });
+}
+
 void install()
 {
     LocalModelRoute::install(MLXClient::shared());
-    // The debug log queues and writes on its own thread, so the sink hands over at once.
-    CoreLog::setSink([](const QString& category, const QString& message) { DebugLog::write(category, message); });
+    installLogSink();
 
     CoreServices::chatHandler.set([](const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& image,
                                      const QString& mime, const CoreServices::TokenCallback& onToken, const CancellationToken& cancel) {

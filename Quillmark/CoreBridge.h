@@ -14,6 +14,11 @@ namespace CoreBridge {
 // Fills the slots (again, when called again).
 void install();
 
+// Points the core's log sink at the debug log, as install() does first. The application calls it
+// before it creates anything of the core, so that what the core does at its creation (the
+// pipeline settles the replacements an ended run left) is written down.
+void installLogSink();
+
 // Where the end of a batch is announced (processed, failed). The application shell installs its
 // notification here.
 using BatchNotice = std::function<void(int processed, int failed)>;

@@ -3,6 +3,7 @@
 #include "Quillmark/BuildConfiguration.h"
 #include "Quillmark/CrashSignalHandler.h"
 #include "Quillmark/DebugLog.h"
+#include "foundation/JsonValues.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/SettingsKeys.h"
@@ -185,7 +186,7 @@ void CrashReporter::store(const QByteArray& payload)
     const QString now = isoNow();
     report.insert(QStringLiteral("receivedAt"), now);
     QJsonParseError error {};
-    const QJsonDocument parsed = QJsonDocument::fromJson(payload, &error);
+    const QJsonDocument parsed = JsonValues::read(payload, &error);
     if (error.error == QJsonParseError::NoError && !parsed.isNull())
         report.insert(QStringLiteral("payload"), parsed.isObject() ? QJsonValue(parsed.object()) : QJsonValue(parsed.array()));
     else

@@ -1,6 +1,7 @@
 #include "Quillmark/DebugLog.h"
 
 #include "Quillmark/AppSettings.h"
+#include "Quillmark/MLXClient.h"
 
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
@@ -140,6 +141,8 @@ QString errorDescription(const std::exception& error)
         return withReport(llm->errorDescription(), QString::fromUtf8(llm->what()));
     if (const auto* http = dynamic_cast<const HttpError*>(&error))
         return withReport(http->errorDescription(), http->detail());
+    if (const auto* local = dynamic_cast<const MLXClientError*>(&error))
+        return withReport(local->errorDescription(), local->detail());
     if (const auto* hub = dynamic_cast<const qrt::HubError*>(&error))
         return withReport(hub->errorDescription(), hub->diagnostic() == hub->errorDescription() ? QString() : hub->diagnostic());
     return QString::fromUtf8(error.what());

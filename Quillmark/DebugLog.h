@@ -39,8 +39,8 @@ QString requestDescription(const AppSettings& settings, const std::optional<QStr
                            const std::optional<QByteArray>& imageData, const QString& imageMimeType);
 
 // The text of an "ERROR" entry for a failure: its user-facing message, followed in brackets by
-// what the transport or the model hub reported beyond it (curl's words with address and port,
-// the request that failed), which the user never sees.
+// what the transport, the model hub or the local runtime reported beyond it (curl's words with
+// address and port, the request or the file that failed), which the user never sees.
 QString errorDescription(const std::exception& error);
 
 // The time stamp of a head line, in local time ("yyyy-MM-dd HH:mm:ss.SSS").

@@ -4,6 +4,7 @@
 #include "Quillmark/FoundationModelsClient.h"
 #include "Quillmark/LocalModelRoute.h"
 #include "Quillmark/SseLineReader.h"
+#include "foundation/JsonValues.h"
 #include "foundation/LLMError.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
@@ -277,7 +278,7 @@ CoreChatResult LLMClient::plainAnswer(const HttpRequest& request, const AppSetti
     if (!response.isSuccess())
         throw statusError(response.statusCode, QString::fromUtf8(response.body), key);
 
-    const QJsonDocument document = QJsonDocument::fromJson(response.body);
+    const QJsonDocument document = JsonValues::read(response.body);
     const std::optional<QJsonObject> choice = document.isObject() ? firstChoice(document.object()) : std::nullopt;
     const QJsonValue message = choice ? choice->value(QLatin1String("message")) : QJsonValue();
     const std::optional<QString> content = message.isObject() ? stringValue(message.toObject().value(QLatin1String("content")))
@@ -335,7 +336,7 @@ CoreChatResult LLMClient::stromLesen(const HttpRequest& request, const AppSettin
             finished = true;
             return false;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(payload);
+        const QJsonDocument document = JsonValues::read(payload);
         if (!document.isObject())
             return true;
         const QJsonObject event = document.object();

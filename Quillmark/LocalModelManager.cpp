@@ -3,6 +3,7 @@
 #include "Quillmark/DebugLog.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
+#include "foundation/JsonValues.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
@@ -55,7 +56,7 @@ bool hasWeights(const QString& snapshot)
         QFile index(dir.filePath(name));
         if (!index.open(QIODevice::ReadOnly))
             return false;
-        const QJsonObject map = QJsonDocument::fromJson(index.readAll()).object().value(QLatin1String("weight_map")).toObject();
+        const QJsonObject map = JsonValues::read(index.readAll()).object().value(QLatin1String("weight_map")).toObject();
         for (auto it = map.begin(); it != map.end(); ++it) {
             const QString shard = it.value().toString();
             if (shard.isEmpty() || shard.contains(QLatin1String("..")) || !QFileInfo(dir.filePath(shard)).isFile())
@@ -118,7 +119,7 @@ std::optional<LocalModelManager::ModelConfigInfo> LocalModelManager::configInfo(
         QFile file(QDir(QDir(snapshots).filePath(revision)).filePath(QStringLiteral("config.json")));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        const QJsonDocument doc = JsonValues::read(file.readAll());
         if (!doc.isObject())
             continue;
         const QJsonObject object = doc.object();
@@ -332,16 +333,12 @@ void LocalModelManager::finishDownload(const QString& modelID, std::exception_pt
         QString message;
         try {
             std::rethrow_exception(error);
-        } catch (const qrt::HubError& e) {
-            message = e.kind() == qrt::HubError::Kind::Unauthorized
-                ? MessageFormat::localizedFormat("The model hub refused access to \"%@\": it is private or gated. Accept its terms on the hub "
-                                                 "and enter your access token in Settings.",
-                                                 modelID)
-                : e.errorDescription();
-            // What failed in full (the request, the transport's own report) only for diagnostics.
-            DebugLog::write(QStringLiteral("MODEL DOWNLOAD"), DebugLog::errorDescription(e));
         } catch (const qrt::RuntimeError& e) {
-            message = e.message();
+            // The hub's and the runtime's reports are English: the user is told the cause; what
+            // failed in full (the request, the transport's own report, the file) only the debug log.
+            const MLXClientError failure = MLXClientError::runtimeFailure(e, modelID);
+            message = failure.errorDescription();
+            DebugLog::write(QStringLiteral("MODEL DOWNLOAD"), DebugLog::errorDescription(failure));
         } catch (const MLXClientError& e) {
             message = e.errorDescription();
         } catch (const std::exception& e) {
@@ -482,7 +479,7 @@ std::optional<QJsonArray> getJsonList(const QUrl& url, const CancellationToken& 
         if (response.statusCode != 200)
             return std::nullopt;
         QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
+        const QJsonDocument doc = JsonValues::read(response.body, &error);
         if (error.error != QJsonParseError::NoError || !doc.isArray())
             return std::nullopt;
         return doc.array();

@@ -139,6 +139,33 @@ MLXClientError MLXClientError::modelNotDownloaded(const QString& model)
     return e;
 }
 
+MLXClientError MLXClientError::runtimeFailure(const qrt::RuntimeError& error, const QString& model)
+{
+    MLXClientError e(Kind::runtimeFailure);
+    e.m_model = model;
+    e.m_detail = error.message();
+    if (const auto* hub = dynamic_cast<const qrt::HubError*>(&error)) {
+        e.m_detail = hub->diagnostic();
+        switch (hub->kind()) {
+        case qrt::HubError::Kind::Unauthorized:
+            e.m_cause = Cause::refused;
+            break;
+        case qrt::HubError::Kind::InvalidRepositoryId:
+        case qrt::HubError::Kind::NotFound:
+            e.m_cause = Cause::missing;
+            break;
+        case qrt::HubError::Kind::Transfer:
+        case qrt::HubError::Kind::Damaged:
+            e.m_cause = hub->failedInTransport() ? Cause::transport : Cause::transfer;
+            if (hub->failedInTransport())
+                e.m_reason = hub->errorDescription();
+            break;
+        }
+    }
+    e.m_what = e.errorDescription().toUtf8();
+    return e;
+}
+
 QString MLXClientError::errorDescription() const
 {
     switch (m_kind) {
@@ -166,6 +193,25 @@ QString MLXClientError::errorDescription() const
         return MessageFormat::localized("The answer was stopped.");
     case Kind::modelNotDownloaded:
         return MessageFormat::localizedFormat("The local model \u201c%@\u201d is not downloaded yet. Please download it in Settings.", m_model);
+    case Kind::runtimeFailure:
+        switch (m_cause) {
+        case Cause::refused:
+            return MessageFormat::localizedFormat("The model hub refused access to \"%@\": it is private or gated. Accept its terms on the hub "
+                                                  "and enter your access token in Settings.",
+                                                  m_model);
+        case Cause::missing:
+            return MessageFormat::localizedFormat("The model hub has no model \u201c%@\u201d.", m_model);
+        case Cause::transport:
+            return m_reason.value_or(QString());
+        case Cause::transfer:
+            return MessageFormat::localizedFormat("The download of \u201c%@\u201d from the model hub failed or arrived damaged. Please try again.",
+                                                  m_model);
+        case Cause::unusable:
+            return MessageFormat::localizedFormat("The local model \u201c%@\u201d could not be loaded or run: its files are incomplete, damaged "
+                                                  "or of a kind the local runtime does not support.",
+                                                  m_model);
+        }
+        break;
     }
     return {};
 }
@@ -208,11 +254,41 @@ void diagnose(const QString& line)
 
 QString describe(const std::exception& e)
 {
+    if (auto* h = dynamic_cast<const qrt::HubError*>(&e))
+        return h->diagnostic();
     if (auto* r = dynamic_cast<const qrt::RuntimeError*>(&e))
         return r->message();
     if (auto* m = dynamic_cast<const MLXClientError*>(&e))
         return m->errorDescription();
     return QString::fromUtf8(e.what());
+}
+
+// The user's log line when the vision-language loader did not take a model: the cause in the
+// interface language where the model hub or the client gave one, else that the model is tried
+// for text only (the runtime's own reason is English and for the debug log). Nothing for a
+// cancellation, which the caller reports.
+std::optional<QString> visionRefusalForUser(const std::exception& e, const QString& name)
+{
+    if (dynamic_cast<const CancelledError*>(&e))
+        return std::nullopt;
+    std::optional<QString> cause;
+    if (auto* h = dynamic_cast<const qrt::HubError*>(&e))
+        cause = MLXClientError::runtimeFailure(*h, name).errorDescription();
+    else if (auto* m = dynamic_cast<const MLXClientError*>(&e))
+        cause = m->errorDescription();
+    if (cause)
+        return MessageFormat::localizedFormat("\u201c%1$@\u201d could not be loaded with image support: %2$@ \u2013 trying it for text only.",
+                                              name, *cause);
+    return MessageFormat::localizedFormat("\u201c%@\u201d could not be loaded with image support \u2013 trying it for text only.", name);
+}
+
+// What a later image refusal gives as the reason the model was loaded without image support: the
+// hub's cause in the interface language, or the runtime's description of what it found missing.
+QString visionRefusalReason(const std::exception& e, const QString& description, const QString& name)
+{
+    if (auto* h = dynamic_cast<const qrt::HubError*>(&e))
+        return MLXClientError::runtimeFailure(*h, name).errorDescription();
+    return description;
 }
 
 // Kilobytes of a /proc/self/status line ("VmHWM:  1234 kB").
@@ -504,11 +580,15 @@ std::shared_ptr<qrt::ModelContainer> MLXClient::load(const qrt::ModelConfigurati
     } catch (const std::exception& e) {
         const QString d = describe(e);
         const QString line = QStringLiteral("VLM factory could not load ") + name + QStringLiteral(": ") + d;
-        LogManager::shared().log(line, LogLevel::info);
+        // The runtime's and the hub's words (files, requests, curl's report) are English: the
+        // user's log gets the cause in the interface language, the debug log the line in full.
+        DebugLog::write(QStringLiteral("MODEL LOAD"), line);
+        if (const std::optional<QString> shown = visionRefusalForUser(e, name))
+            LogManager::shared().log(*shown, LogLevel::info);
         std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         {
             std::lock_guard lock(m_mutex);
-            m_visionLoadFailures[name] = d;
+            m_visionLoadFailures[name] = visionRefusalReason(e, d, name);
         }
         diagnose(QStringLiteral("Bildlader (VLM) hat ABGELEHNT: ") + d);
         diagnose(QStringLiteral("R\u00fcckfall auf den Textlader \u2013 Bilder werden ab jetzt verworfen"));
@@ -605,6 +685,20 @@ CoreChatResult MLXClient::chatDetailed(const std::optional<QString>& system, con
     const double arrived = m_clock.now();
     const AppSettings settings = AppSettings::current();
     const qrt::ModelConfiguration configuration = modelConfiguration(settings);
+    try {
+        return answer(settings, configuration, arrived, system, user, imageData, imageMimeType, weitereBilder, video, onToken, cancel);
+    } catch (const qrt::RuntimeError& error) {
+        // The runtime's and the hub's reports are English and name files and requests: the
+        // caller tells the user the cause, the debug log gets the report.
+        throw MLXClientError::runtimeFailure(error, configuration.name());
+    }
+}
+
+CoreChatResult MLXClient::answer(const AppSettings& settings, const qrt::ModelConfiguration& configuration, double arrived,
+                                 const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& imageData,
+                                 const QString& imageMimeType, const QList<QByteArray>& weitereBilder,
+                                 const std::optional<qrt::VideoAnhang>& video, const TokenCallback& onToken, const CancellationToken& cancel)
+{
     const std::shared_ptr<qrt::ModelContainer> container = loadedContainer(configuration, configuration.name(), {}, false, cancel);
     const QString loadedTypes = container->typeDescription();
     LogManager::shared().log(QStringLiteral("MLX loaded: ") + loadedTypes, LogLevel::info);

@@ -23,10 +23,14 @@
 #include <optional>
 #include <set>
 
+namespace qrt {
+class RuntimeError;
+}
+
 // The local model client's errors, with their user messages.
 class MLXClientError : public std::exception {
 public:
-    enum class Kind { modelCannotProcessImages, timeout, noLocalFolderSelected, unreadableImage, abgebrochen, modelNotDownloaded };
+    enum class Kind { modelCannotProcessImages, timeout, noLocalFolderSelected, unreadableImage, abgebrochen, modelNotDownloaded, runtimeFailure };
 
     static MLXClientError modelCannotProcessImages(const QString& model, const std::optional<QString>& reason);
     static MLXClientError timeout(int seconds, bool firstTokenSeen);
@@ -34,23 +38,36 @@ public:
     static MLXClientError unreadableImage() { return MLXClientError(Kind::unreadableImage); }
     static MLXClientError abgebrochen() { return MLXClientError(Kind::abgebrochen); }
     static MLXClientError modelNotDownloaded(const QString& model);
+    // A failure of the local runtime or of the model hub (qrt::RuntimeError, qrt::HubError) while
+    // `model` was fetched, loaded or run, told in the interface language by its cause: access
+    // refused, no such model, the HTTP layer's sentence for a broken transfer, a failed or damaged
+    // download, files the runtime cannot use. detail() keeps the runtime's English report, which
+    // names files and requests, for the debug log.
+    static MLXClientError runtimeFailure(const qrt::RuntimeError& error, const QString& model);
 
     Kind kind() const { return m_kind; }
     QString model() const { return m_model; }
     std::optional<QString> reason() const { return m_reason; }
     int seconds() const { return m_seconds; }
     bool firstTokenSeen() const { return m_firstTokenSeen; }
+    // What the runtime reported of a runtimeFailure (empty for the other kinds).
+    const QString& detail() const { return m_detail; }
     // The localized message.
     QString errorDescription() const;
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
+    // What a runtimeFailure tells the user.
+    enum class Cause { refused, missing, transport, transfer, unusable };
+
     explicit MLXClientError(Kind kind);
     Kind m_kind;
     QString m_model;
     std::optional<QString> m_reason;
     int m_seconds = 0;
     bool m_firstTokenSeen = false;
+    Cause m_cause = Cause::unusable;
+    QString m_detail;
     QByteArray m_what;
 };
 
@@ -195,6 +212,11 @@ public:
     static QString ohneSondertoken(const QString& text);
 
 private:
+    // chatDetailed's work, which may throw the runtime's own errors.
+    CoreChatResult answer(const AppSettings& settings, const qrt::ModelConfiguration& configuration, double arrived,
+                          const std::optional<QString>& system, const QString& user, const std::optional<QByteArray>& imageData,
+                          const QString& imageMimeType, const QList<QByteArray>& weitereBilder, const std::optional<qrt::VideoAnhang>& video,
+                          const TokenCallback& onToken, const CancellationToken& cancel);
     Erzeugung erzeugen(qrt::ModelContainer& container, const qrt::ModelConfiguration& configuration, const std::optional<QString>& system,
                        const QString& user, const std::vector<QImage>& images, const std::vector<std::vector<qrt::VideoFrameInput>>& videos,
                        int bilderJeClip, int obergrenze, const QString& loadedTypes, double arrived, ErstesToken& erstesToken,

@@ -1,4 +1,5 @@
 // The application's entry: one running instance per user session, then the shell.
+#include "Quillmark/CoreBridge.h"
 #include "Quillmark/shell/QuillmarkApp.h"
 #include "Quillmark/doctypes/DocumentTypesPage.h"
 #include "Quillmark/shell/MainWindow.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv)
         break;
     }
 
+    // The core's diagnostics reach the debug log from the start: the watched folder's port creates
+    // the pipeline, which at once settles what an ended run left beside the scans it was
+    // replacing, and writes what it did to the core's log.
+    CoreBridge::installLogSink();
     QuillmarkApp::Services services;
     services.watch = &WatchStatusPort::application();
     QuillmarkApp shell(services);

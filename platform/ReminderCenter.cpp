@@ -1,5 +1,6 @@
 #include "platform/ReminderCenter.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 
 #include "foundation/CoreLog.h"
@@ -208,7 +209,7 @@ QList<ReminderRequest> ReminderCenter::readLocked()
     bool damaged = !file.open(QIODevice::ReadOnly);
     if (!damaged) {
         QJsonParseError error {};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument document = JsonValues::read(file.readAll(), &error);
         file.close();
         const QJsonValue list = document.object().value(QStringLiteral("requests"));
         damaged = error.error != QJsonParseError::NoError || !document.isObject() || !list.isArray();

@@ -1,5 +1,6 @@
 #include "platform/SafeFiles.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/Paths.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <shared_mutex>
@@ -306,8 +308,10 @@ struct Exchanged {
 // Puts `incoming` (beside `target`, on its file system) in the target's place when the target is
 // still the version `expected`: it takes over the target's permission bits and user attributes,
 // is synced, exchanged atomically, and exchanged back when the file that came out is not the
-// expected one. On success the old file is removed from under `incoming`.
-Exchanged exchangeIfUnchanged(const QString& target, const FileVersion& expected, const QString& incoming)
+// expected one; `beforeExchangingBack` then learns the identity of the file that came out. On
+// success the old file is removed from under `incoming`.
+Exchanged exchangeIfUnchanged(const QString& target, const FileVersion& expected, const QString& incoming,
+                              const std::function<void(const FileId&)>& beforeExchangingBack = {})
 {
     const FileOutcome changed { ESTALE, true, {} };
     // The new file takes over what belongs to the document rather than to its bytes.
@@ -329,6 +333,8 @@ Exchanged exchangeIfUnchanged(const QString& target, const FileVersion& expected
         const std::optional<FileVersion> outgoing = FileVersion::of(incoming);
         if (!outgoing || *outgoing != expected) {
             // Someone wrote the target in between: put their file back and keep ours aside.
+            if (outgoing && beforeExchangingBack)
+                beforeExchangingBack(outgoing->id);
             if (const int back = stepExchange(incoming, target))
                 return { FileOutcome::failure(back), true, false }; // both files exist, the newer one under `incoming`
             return { changed };
@@ -368,13 +374,17 @@ bool olderThanThisProcess(const struct stat& st)
 
 // What one replacement in flight leaves in the ledger: which temporary beside which target, the
 // version of the target it replaces and the new file's identity. Numbers are written as decimal
-// text (JSON numbers lose 64-bit values).
+// text (JSON numbers lose 64-bit values). The folder's device and the outgoing file are later
+// additions: notes of earlier versions lack them, and those versions read the notes written now.
 struct Note {
     QString folder;    // absolute
     QString temporary; // a name in the folder
     QString target;    // a name in the folder
     FileVersion replaced;
     FileId copy;
+    std::optional<std::uint64_t> folderDevice; // the device of the file system the folder was found on
+    std::optional<FileId> outgoing; // a file other than `replaced` that came out of the target's name
+                                    // and is being exchanged back
 };
 
 QString decimal(std::uint64_t value) { return QString::number(value); }
@@ -431,12 +441,16 @@ QByteArray noteBytes(const Note& note)
     QJsonObject replaced = idJson(note.replaced.id);
     replaced.insert(QStringLiteral("size"), decimal(note.replaced.size));
     replaced.insert(QStringLiteral("mtimeNanoseconds"), decimal(note.replaced.mtimeNanoseconds));
-    return QJsonDocument(QJsonObject { { QStringLiteral("folder"), note.folder },
-                                       { QStringLiteral("temporary"), note.temporary },
-                                       { QStringLiteral("target"), note.target },
-                                       { QStringLiteral("replaces"), replaced },
-                                       { QStringLiteral("copy"), idJson(note.copy) } })
-        .toJson(QJsonDocument::Compact);
+    QJsonObject object { { QStringLiteral("folder"), note.folder },
+                         { QStringLiteral("temporary"), note.temporary },
+                         { QStringLiteral("target"), note.target },
+                         { QStringLiteral("replaces"), replaced },
+                         { QStringLiteral("copy"), idJson(note.copy) } };
+    if (note.folderDevice)
+        object.insert(QStringLiteral("folderDevice"), decimal(*note.folderDevice));
+    if (note.outgoing)
+        object.insert(QStringLiteral("outgoing"), idJson(*note.outgoing));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 bool isPlainName(const QString& name)
@@ -448,7 +462,7 @@ bool isPlainName(const QString& name)
 // target, both plainly inside an absolute folder; nothing otherwise.
 std::optional<Note> noteFrom(const QByteArray& bytes)
 {
-    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    const QJsonObject object = JsonValues::read(bytes).object();
     Note note;
     note.folder = object.value(QLatin1String("folder")).toString();
     note.temporary = object.value(QLatin1String("temporary")).toString();
@@ -463,6 +477,16 @@ std::optional<Note> noteFrom(const QByteArray& bytes)
         return std::nullopt;
     note.replaced = { *replacedId, *size, *mtime };
     note.copy = *copy;
+    if (object.contains(QLatin1String("folderDevice"))) {
+        note.folderDevice = number<std::uint64_t>(object, "folderDevice");
+        if (!note.folderDevice)
+            return std::nullopt;
+    }
+    if (object.contains(QLatin1String("outgoing"))) {
+        note.outgoing = idFrom(object.value(QLatin1String("outgoing")).toObject());
+        if (!note.outgoing)
+            return std::nullopt;
+    }
     return note;
 }
 
@@ -476,11 +500,15 @@ public:
     NoteFile& operator=(const NoteFile&) = delete;
 
     // Writes the note into `ledger`, or rewrites this note; false when the ledger cannot hold it.
+    // A rewrite never shortens the note (the temporary's name keeps its length, fields are only
+    // added), so writing over it in one call and cutting it to size after leaves it whole at
+    // every moment.
     bool write(const QString& ledger, const Note& note)
     {
         const QByteArray bytes = noteBytes(note);
         if (m_fd.get() >= 0)
-            return ::ftruncate(m_fd.get(), 0) == 0 && ::pwrite(m_fd.get(), bytes.constData(), bytes.size(), 0) == bytes.size();
+            return ::pwrite(m_fd.get(), bytes.constData(), bytes.size(), 0) == bytes.size()
+                && ::ftruncate(m_fd.get(), bytes.size()) == 0;
         if (ledger.isEmpty() || !Paths::ensurePrivateFolder(ledger))
             return false;
         for (int attempt = 0; attempt < 10; ++attempt) {
@@ -557,10 +585,16 @@ std::optional<SafeFiles::Leftover> settle(const Note& note)
         leftover.error = error;
         return leftover;
     };
+    int error = 0;
+    // A folder that is not there now (a disk not mounted) is asked again by the next run, and so
+    // is one found on another device than noted: the empty mount point of a file system that is
+    // not mounted now, where the temporary only seems gone.
+    const std::optional<FileId> folder = FileId::of(note.folder, true, &error);
+    if (!folder)
+        return later(error);
+    if (note.folderDevice && folder->device != *note.folderDevice)
+        return later(ENODEV);
     struct stat st {};
-    // A folder that is not there now (a disk not mounted) is asked again by the next run.
-    if (::stat(native(note.folder).constData(), &st) != 0)
-        return later(lastError());
     if (::lstat(native(temporary).constData(), &st) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
@@ -570,7 +604,6 @@ std::optional<SafeFiles::Leftover> settle(const Note& note)
         return leftover;
     if (!olderThanThisProcess(st))
         return later(0); // changed since this process began: not left by the ended one as it is
-    int error = 0;
     const std::optional<FileVersion> left = FileVersion::of(temporary, &error);
     if (!left)
         return later(error);
@@ -600,14 +633,19 @@ std::optional<SafeFiles::Leftover> settle(const Note& note)
         return named && *named == note.replaced ? removed() : leftover;
     }
     // Another file under the temporary name: the exchange took it from the target's name.
-    if (named && named->id == note.copy) {
-        if (*left == note.replaced)
-            return removed(); // the old version, after the new file had taken its place
-        // Written under the target's name in the last moment: it gets its name back, and the new
-        // file (made from the version before) goes under the temporary name.
-        return restored(stepExchange(temporary, target));
-    }
-    if (!named && *left != note.replaced)
+    const bool copyNamed = named && named->id == note.copy;
+    if (copyNamed && *left == note.replaced)
+        return removed(); // the old version, after the new file had taken its place
+    // Written under the target's name in the last moment, it gets its name back, when the note
+    // names it as the file that came out of the exchange. A note that names none (of an earlier
+    // version, or ended right after the exchange) proves it only by the new file under the
+    // target's name, and then only by exchanging the two, which keeps both.
+    const bool cameOut = note.outgoing ? left->id == *note.outgoing : copyNamed;
+    if (!cameOut)
+        return leftover;
+    if (copyNamed)
+        return restored(stepExchange(temporary, target)); // the new file goes under the temporary name
+    if (!named)
         return restored(stepRenameNoReplace(temporary, target));
     return leftover;
 }
@@ -731,7 +769,9 @@ FileOutcome SafeFiles::replaceWithContent(const QString& target, const FileVersi
         return { ESTALE, true, {} };
 
     const QFileInfo info(target);
-    Note note { info.absolutePath(), {}, info.fileName(), expected, {} };
+    Note note { info.absolutePath(), {}, info.fileName(), expected, {}, {}, {} };
+    if (const std::optional<FileId> folder = FileId::of(note.folder, true))
+        note.folderDevice = folder->device;
     NoteFile noted;
     auto fill = [&](int fd, const QString& path) {
         if (const int e = writeAll(fd, content.data(), content.size(), path))
@@ -780,7 +820,10 @@ FileOutcome SafeFiles::replaceWithContent(const QString& target, const FileVersi
 
     if (beforeExchange)
         beforeExchange(note.copy);
-    const Exchanged swap = exchangeIfUnchanged(target, expected, temporary);
+    const Exchanged swap = exchangeIfUnchanged(target, expected, temporary, [&](const FileId& outgoing) {
+        note.outgoing = outgoing;
+        noted.write(ledger, note);
+    });
     // A file that came out of the target's name and could not be handled stays noted: the next
     // run puts it right.
     if (swap.newerAside || swap.outgoingLeft)
@@ -791,27 +834,62 @@ FileOutcome SafeFiles::replaceWithContent(const QString& target, const FileVersi
     return swap.outcome;
 }
 
-QList<SafeFiles::Leftover> SafeFiles::finishInterruptedReplacements(const QString& ledger)
+SafeFiles::Settling SafeFiles::finishInterruptedReplacements(const QString& ledger)
 {
-    QList<Leftover> found;
+    using Reason = Refusal::Reason;
+    Settling settling;
     if (ledger.isEmpty())
-        return found;
-    const QStringList names = QDir(ledger).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const bool piece = name.startsWith(QLatin1Char('.'));
-        if (!piece && !name.endsWith(QLatin1String(".json")))
+        return settling;
+    const QString ledgerPath = QDir::cleanPath(ledger);
+    auto refuse = [&](const QString& path, Reason reason) { settling.refused.append({ path, reason }); };
+    // Settling renames and removes what the notes name, so only notes that this user alone can
+    // have written are read: in a folder of the user's, closed to everyone else, and the user's own.
+    Descriptor folder(::open(native(ledgerPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.get() < 0) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            refuse(ledgerPath, Reason::notAFolder);
+        return settling; // missing: nothing was ever noted
+    }
+    struct stat st {};
+    if (::fstat(folder.get(), &st) != 0)
+        return settling;
+    if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        refuse(ledgerPath, st.st_uid != ::geteuid() ? Reason::otherOwner : Reason::openToOthers);
+        return settling;
+    }
+    QList<QByteArray> names;
+    if (DIR* listing = ::fdopendir(::dup(folder.get()))) {
+        while (const dirent* entry = ::readdir(listing))
+            names.append(QByteArray(entry->d_name));
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+
+    for (const QByteArray& name : std::as_const(names)) {
+        const bool piece = name.startsWith('.');
+        if (name == "." || name == ".." || (!piece && !name.endsWith(".json")))
             continue;
-        const QString path = ledger + QLatin1Char('/') + name;
-        Descriptor fd(::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        const QString path = ledgerPath + QLatin1Char('/') + QFile::decodeName(name);
+        // Opened without blocking: a pipe would wait for a writer for ever.
+        Descriptor fd(::openat(folder.get(), name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.get() < 0) {
+            if (errno == ELOOP || errno == ENXIO) // a symbolic link, a socket
+                refuse(path, Reason::notAFile);
+            continue;
+        }
+        if (::fstat(fd.get(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            refuse(path, S_ISREG(st.st_mode) ? Reason::otherOwner : Reason::notAFile);
+            continue;
+        }
         // A locked note belongs to a replacement that is running.
-        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-            continue;
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0 || st.st_nlink == 0 || !S_ISREG(st.st_mode) || !olderThanThisProcess(st))
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &st) != 0 || st.st_nlink == 0
+            || !olderThanThisProcess(st))
             continue;
         if (piece) {
             // A note that never got its name: no temporary was named after it.
-            ::unlink(native(path).constData());
+            ::unlinkat(folder.get(), name.constData(), 0);
             continue;
         }
         QByteArray bytes(64 * 1024, Qt::Uninitialized);
@@ -820,11 +898,11 @@ QList<SafeFiles::Leftover> SafeFiles::finishInterruptedReplacements(const QStrin
         const std::optional<Note> note = noteFrom(bytes);
         const std::optional<Leftover> leftover = note ? settle(*note) : std::nullopt;
         if (!leftover || leftover->fate != Leftover::Fate::later)
-            ::unlink(native(path).constData());
+            ::unlinkat(folder.get(), name.constData(), 0);
         if (leftover)
-            found.append(*leftover);
+            settling.leftovers.append(*leftover);
     }
-    return found;
+    return settling;
 }
 
 bool SafeFiles::heldOpenForWriting(const QString& path)

@@ -94,9 +94,11 @@ public:
     // - the new file is written and synced before it has a name (an unnamed file, where the file
     //   system allows; elsewhere it is named at once);
     // - while the temporary name exists, a note in `ledger` (a private folder of ours, created on
-    //   demand) names the folder, the temporary, the target, the version of the target that is
-    //   replaced and the new file's identity; this call holds the note locked and removes it once
-    //   the temporary name is gone. Without a writable ledger the replacement runs unrecorded.
+    //   demand) names the folder and its device, the temporary, the target, the version of the
+    //   target that is replaced and the new file's identity, and, before a file that came out of
+    //   the target's name is exchanged back, that file's identity; this call holds the note locked
+    //   and removes it once the temporary name is gone. Without a writable ledger the replacement
+    //   runs unrecorded.
     // `beforeExchange` receives the new file's identity before the file takes the target's place.
     // A note is left only when the file that came out of the target's name could not be handled
     // (exchanging back or removing it failed): finishInterruptedReplacements() takes it up.
@@ -115,22 +117,42 @@ public:
                       // or moved back when the name was free
             kept,     // neither: the target changed since (the new file may hold the only copy
                       // of the old content), or the file is not the one the note names
-            later,    // could not be settled now (folder missing, a writer holds it, an error);
-                      // the note stays for the next run
+            later,    // could not be settled now (folder missing or not on its noted device, a
+                      // writer holds it, an error); the note stays for the next run
         };
         QString temporary;
         QString target;
         Fate fate = Fate::kept;
         int error = 0; // the errno value of a step that failed (later)
     };
+    // The ledger, or a note in it, that settling does not trust and so leaves as it is.
+    struct Refusal {
+        enum class Reason {
+            notAFolder,   // the ledger is a symbolic link or no directory
+            notAFile,     // a note that is no regular file (a pipe, a link, a folder)
+            otherOwner,   // the ledger or the note belongs to another user
+            openToOthers, // the ledger's mode lets its group or others in
+        };
+        QString path;
+        Reason reason = Reason::notAFolder;
+    };
+    struct Settling {
+        QList<Leftover> leftovers; // one for each temporary found
+        QList<Refusal> refused;
+    };
     // Settles the replacements that ended processes left noted in `ledger` (one listing of the
-    // ledger; nothing else is read when it holds no note). A note is taken only when its lock is
-    // free (no live replacement holds it) and it is older than this process; a temporary only
-    // when it carries exactly the name of the pattern above for its target, is older than this
-    // process and no writer holds it open. Only files whose identity the note proves are
-    // touched: a file merely named like a temporary, or changed since, is kept. Returns one
-    // entry for each temporary found.
-    static QList<Leftover> finishInterruptedReplacements(const QString& ledger);
+    // ledger; nothing else is read when it holds no note). The ledger is read only when it is a
+    // private folder of this user (a directory, no link, owned by the user, closed to group and
+    // others), and a note only when it is a regular file of this user; what is refused is
+    // reported and left alone. A note is taken only when its lock is free (no live replacement
+    // holds it) and it is older than this process; a temporary only when it carries exactly the
+    // name of the pattern above for its target, is older than this process and no writer holds
+    // it open. A folder on another device than the noted one (an empty mount point) counts as not
+    // there. Only files whose identity the note proves are touched: a file merely named like a
+    // temporary, or changed since, is kept; a file is given the target's name back only when the
+    // note names it as the one that came out of the exchange (by a note that names none, as
+    // earlier versions wrote them, only while the new file holds that name, by exchanging the two).
+    static Settling finishInterruptedReplacements(const QString& ledger);
 
     // Whether another process holds the file open for writing, asked through a read lease
     // (refused while a writer is open). False when that cannot be told (another owner, no lease

@@ -1,5 +1,8 @@
 #include "platform/TextRecognizer.h"
 
+#include "foundation/CoreLog.h"
+#include "foundation/MessageFormat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,14 @@
 #include <vector>
 
 namespace {
+
+// Throws the recognizer's error; what failed goes to the diagnostics, which the user's log never
+// shows.
+[[noreturn]] void fail(TextRecognitionError::Kind kind, const QString& detail)
+{
+    CoreLog::write(QStringLiteral("TEXT RECOGNITION"), detail);
+    throw TextRecognitionError(kind, detail);
+}
 
 struct LanguageName {
     const char* tag;
@@ -128,7 +139,7 @@ private:
         const QByteArray langs = languages.toLatin1();
         if (api->Init(folder.isEmpty() ? nullptr : folder.constData(), langs.constData(), tesseract::OEM_LSTM_ONLY,
                       nullptr, 0, &names, &values, false) != 0) {
-            throw TextRecognitionError("the language data for " + langs.toStdString() + " could not be loaded");
+            fail(TextRecognitionError::Kind::languageData, QStringLiteral("the language data for %1 could not be loaded").arg(languages));
         }
         api->SetVariable("debug_file", "/dev/null");
         // The fast level does not read lines a second time as light text on dark ground.
@@ -231,6 +242,24 @@ QString TextRecognizer::dataFolder()
     return QString();
 }
 
+TextRecognitionError::TextRecognitionError(Kind kind, QString detail)
+    : m_kind(kind)
+    , m_detail(std::move(detail))
+    , m_what(errorDescription().toUtf8())
+{
+}
+
+QString TextRecognitionError::errorDescription() const
+{
+    switch (m_kind) {
+    case Kind::languageData:
+        return MessageFormat::localized("Text recognition cannot start: the language data for the document's languages is missing or damaged.");
+    case Kind::failed:
+        return MessageFormat::localized("Text recognition failed.");
+    }
+    return QString();
+}
+
 QStringList TextRecognizer::supportedRecognitionLanguages(TextRecognitionLevel)
 {
     return installedTags();
@@ -274,7 +303,8 @@ QList<TextObservation> TextRecognizer::perform(const TextRecognitionRequest& req
             names.append(name);
     }
     if (names.isEmpty())
-        throw TextRecognitionError("no recognition language is installed");
+        fail(TextRecognitionError::Kind::languageData,
+             QStringLiteral("no recognition language is installed for %1").arg(request.recognitionLanguages.join(QLatin1Char(','))));
     if (image.isNull() || image.width() < 1 || image.height() < 1)
         return {};
 
@@ -306,7 +336,7 @@ QList<TextObservation> TextRecognizer::perform(const TextRecognitionRequest& req
     if (status != 0) {
         engine->Clear();
         engine.discard();
-        throw TextRecognitionError("text recognition failed");
+        fail(TextRecognitionError::Kind::failed, QStringLiteral("Tesseract's recognition failed"));
     }
 
     QList<TextObservation> observations;

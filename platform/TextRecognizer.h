@@ -2,6 +2,7 @@
 
 #include "foundation/CancellationToken.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -9,8 +10,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <exception>
 #include <optional>
-#include <stdexcept>
 
 // Boxes of recognized text are normalized to the image: 0 ... 1 on both axes, origin at the lower
 // left, y growing upwards (x() is the left edge, y() the lower edge, y() + height() the upper).
@@ -47,10 +48,25 @@ struct TextRecognitionRequest {
     bool automaticallyDetectsLanguage = false;
 };
 
-// The recognizer failed (no usable language data, an image it cannot take).
-class TextRecognitionError : public std::runtime_error {
+// The recognizer failed: no usable language data for the languages asked for, or the engine
+// could not read the image. what() is the user-facing description in the interface language, as
+// every error of the system gives its own; detail() says in English what failed (the languages),
+// for diagnostics only.
+class TextRecognitionError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { languageData, failed };
+
+    TextRecognitionError(Kind kind, QString detail);
+    Kind kind() const { return m_kind; }
+    const QString& detail() const { return m_detail; }
+    // The user-facing message from the string table.
+    QString errorDescription() const;
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    Kind m_kind;
+    QString m_detail;
+    QByteArray m_what;
 };
 
 // Text recognition over Tesseract 5 (LSTM). Engines are kept in a pool per language set and level:

@@ -117,6 +117,7 @@ HubError::HubError(const HttpError& cause, const QString& request)
     , m_kind(Kind::Transfer)
     , m_description(cause.errorDescription())
     , m_diagnostic(request + QStringLiteral(": ") + cause.detail())
+    , m_inTransport(true)
 {
 }
 

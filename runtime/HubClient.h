@@ -38,7 +38,7 @@ class HubError : public RuntimeError {
 public:
     enum class Kind { InvalidRepositoryId, NotFound, Unauthorized, Transfer, Damaged };
     HubError(Kind kind, const QString& message)
-        : RuntimeError(message), m_kind(kind), m_description(message), m_diagnostic(message) {}
+        : RuntimeError(message), m_kind(kind), m_description(message), m_diagnostic(message), m_inTransport(false) {}
     // A Transfer error: `request` says what was being fetched ("Download of config.json from
     // owner/name failed").
     HubError(const HttpError& cause, const QString& request);
@@ -48,11 +48,14 @@ public:
     // For the debug log: the message, with the transport's own report (which names addresses and
     // ports) in place of the description for a failed transfer.
     const QString& diagnostic() const { return m_diagnostic; }
+    // Whether the HTTP layer could not complete the transfer (errorDescription() is its sentence).
+    bool failedInTransport() const { return m_inTransport; }
 
 private:
     Kind m_kind;
     QString m_description;
     QString m_diagnostic;
+    bool m_inTransport;
 };
 
 // Downloads repository snapshots from the model hub into the hub's cache layout, which other

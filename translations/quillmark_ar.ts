@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. تُرتَّب الملفات</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>لا يمكن الاحتفاظ بنسخة من ملف الإعدادات التالف.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>لا يُتعرَّف على نوع المستند إلا من كلماته المفتاحية: يقارنها التطبيق بنوع المستند الذي يذكره النموذج اللغوي. يلزم وجود كلمة واحدة على الأقل — فبدون كلمة مفتاحية لا يُتعرَّف على النوع أبدًا.</translation>
@@ -746,6 +751,7 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>أكّد الاستلام في جملتين أو ثلاث، وأعلن عن رد مفصّل قريبًا.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>أُلغي اختبار الاتصال.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Sign-off; name photos as enclosures.</source>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>أوقف المستخدم المعالجة.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>تعذّر حفظ الإعدادات: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>متوقف</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>أوقفه المستخدم: %@ – يبقى الملف في قائمة الانتظار.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>الموضوع</translation>
@@ -3502,6 +3524,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>قُرئ الملف النصي (عدد الأحرف: %d).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>لا يمكن بدء التعرف على النص: بيانات اللغة الخاصة بلغات المستند مفقودة أو تالفة.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>فشل التعرف على النص.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>لم يجد التعرف على النص شيئًا – قرأ النموذج الصورة بنفسه (دون تحقق).</translation>
@@ -3582,6 +3614,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>عنوان URL المضبوط للخادم غير صالح. يُرجى مراجعة الإعدادات.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>احتُفظ بملف الإعدادات التالف باسم %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>خدمة الإشعارات في سطح المكتب غير متاحة.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>فُهرس مخزن المستندات باستخدام نموذج تضمين مختلف. يُرجى إعادة الفهرسة من الإعدادات.</translation>
@@ -3607,6 +3649,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>تعذّر حفظ التنزيل: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>فشل تنزيل «%@» من مركز النماذج أو وصل تالفًا. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>تعذّرت إزالة النموذج المنزَّل «%@» بالكامل.</translation>
@@ -3630,6 +3677,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>لا يحتوي الملف على مسار صوتي مقروء.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>تعذّرت قراءة الملف بوصفه تصديرًا لأنواع المستندات.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>تعذّر إنشاء المجلد %1.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>لا يمكن إنشاء المجلد %@.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>تعذّر تحميل الصورة.</translation>
@@ -3705,6 +3762,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>بيئة تشغيل النماذج المحلية غير متاحة في هذا الإصدار. يُرجى اختيار مزوّد آخر في الإعدادات.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>تعذّر تحميل النموذج المحلي «%@» أو تشغيله: ملفاته غير مكتملة أو تالفة أو من نوع لا تدعمه بيئة التشغيل المحلية.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Sign-off; name photos as enclosures.</source>
         <translation>لم يقبل النموذج الصورة.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>لا يضم مركز النماذج نموذجًا باسم «%@».</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>رفض مركز النماذج الوصول إلى «%@»: فهو خاص أو مقيَّد. وافق على شروطه في المركز وأدخل رمز الوصول الخاص بك في الإعدادات.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>إجابة النموذج لا تحتوي على &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>لم تكن إجابة النموذج JSON صالحًا.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Sign-off; name photos as enclosures.</source>
         <translation>خلاصة التحديث ليست appcast (خلاصة RSS للإصدارات).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>خلاصة التحديث ليست XML صالحًا (السطر %1$d: %2$@).</translation>
+        <translation type="vanished">خلاصة التحديث ليست XML صالحًا (السطر %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>خلاصة التحديث ليست XML صالحًا (السطر %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>تعذّر تحميل «%1$@» مع دعم الصور: %2$@ – تجري محاولة تحميله للنص فقط.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>حُمّل «%1$@» دون دعم للصور، مع أنه مُدرج كنموذج رؤية: %2$@ – استُخدم النص وحده. يحل ذلك اختيار نموذج رؤية آخر في الإعدادات.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>تعذّر تحميل «%@» مع دعم الصور – تجري محاولة تحميله للنص فقط.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

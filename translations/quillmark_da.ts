@@ -358,6 +358,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>3. Filerne bliver ordnet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>En kopi af den beskadigede indstillingsfil kan ikke gemmes.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>En dokumenttype genkendes kun på sine nøgleord: appen sammenligner dem med den dokumenttype, som sprogmodellen angiver. Der skal være mindst ét — uden nøgleord bliver typen aldrig genkendt.</translation>
@@ -746,6 +751,7 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Bekræft modtagelsen i to eller tre sætninger, og varsl et uddybende svar snarest.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Forbindelsestesten er annulleret.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Hilsen; nævn fotos som bilag.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Behandlingen er stoppet af brugeren.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Indstillinger</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Indstillingerne kunne ikke gemmes: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Stoppet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Stoppet af brugeren: %@ – filen bliver i køen.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Emne</translation>
@@ -3502,6 +3524,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Tekstfil læst (%d tegn).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Tekstgenkendelsen kan ikke starte: sprogdataene for dokumentets sprog mangler eller er beskadigede.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Tekstgenkendelsen mislykkedes.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Tekstgenkendelsen fandt intet – modellen læste selv billedet (ukontrolleret).</translation>
@@ -3582,6 +3614,16 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Den indstillede servers URL er ugyldig. Tjek indstillingerne.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Den beskadigede indstillingsfil er gemt som %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Skrivebordets notifikationstjeneste er ikke tilgængelig.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Dokumentarkivet blev indekseret med en anden embedding-model. Indekser igen under Indstillinger.</translation>
@@ -3607,6 +3649,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Downloaden kunne ikke gemmes: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Hentningen af »%@« fra modelhubben mislykkedes eller ankom beskadiget. Prøv igen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Den hentede model »%@« kunne ikke fjernes helt.</translation>
@@ -3630,6 +3677,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Filen indeholder intet læsbart lydspor.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Filen kunne ikke læses som en eksport af dokumenttyper.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Mappen %1 kan ikke oprettes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Mappen %@ kan ikke oprettes.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Billedet kunne ikke indlæses.</translation>
@@ -3705,6 +3762,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Kørselsmiljøet til lokale modeller er ikke tilgængeligt i denne version. Vælg en anden udbyder i indstillingerne.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Den lokale model »%@« kunne ikke indlæses eller køres: dens filer er ufuldstændige, beskadigede eller af en slags, som det lokale kørselsmiljø ikke understøtter.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Modellen tog ikke imod billedet.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Modelhubben har ingen model »%@«.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Modelhubben nægtede adgang til »%@«: den er privat eller adgangsbegrænset. Accepter betingelserne på hubben, og indtast dit adgangstoken i indstillingerne.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Modellens svar har ingen &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Modellens svar var ikke gyldig JSON.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Opdateringsfeedet er ikke et appcast (et RSS-feed med versioner).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Opdateringsfeedet er ikke gyldig XML (linje %1$d: %2$@).</translation>
+        <translation type="vanished">Opdateringsfeedet er ikke gyldig XML (linje %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Opdateringsfeedet er ikke gyldig XML (linje %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Behold hvert tal, navn, dato og beløb præcis, som det er. Find ikke på noget,
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>»%1$@« kunne ikke indlæses med billedunderstøttelse: %2$@ – den prøves kun til tekst.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>»%1$@« blev indlæst UDEN billedunderstøttelse, selvom den er opført som billedmodel: %2$@ – kun teksten blev brugt. En anden billedmodel i indstillingerne løser det.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>»%@« kunne ikke indlæses med billedunderstøttelse – den prøves kun til tekst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>3. Die Dateien werden geordnet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Eine Kopie der beschädigten Einstellungsdatei kann nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Ein Dokumenttyp wird nur an seinen Stichwörtern erkannt: Die App vergleicht sie mit dem Dokumenttyp, den das Sprachmodell meldet. Mindestens eines ist nötig — ohne Stichwort wird der Typ nie erkannt.</translation>
@@ -746,6 +751,7 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Bestätige den Eingang in zwei oder drei Sätzen und kündige eine inhaltliche Antwort in Kürze an.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Verbindungstest abgebrochen.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Gruß; Fotos als Anlagen nennen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Verarbeitung vom Benutzer gestoppt.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Gestoppt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Vom Benutzer gestoppt: %@ – die Datei bleibt in der Warteschlange.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Betreff</translation>
@@ -3502,6 +3524,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Textdatei gelesen (%d Zeichen).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Die Texterkennung kann nicht starten: Die Sprachdaten für die Sprachen des Dokuments fehlen oder sind beschädigt.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Die Texterkennung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Die Texterkennung hat nichts gefunden – das Modell hat das Bild selbst gelesen (ungeprüft).</translation>
@@ -3582,6 +3614,16 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Die eingestellte Server-URL ist ungültig. Bitte die Einstellungen prüfen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Die beschädigte Einstellungsdatei wurde als %@ aufbewahrt.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Der Mitteilungsdienst des Desktops ist nicht verfügbar.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Die Dokumentablage wurde mit einem anderen Embedding-Modell indexiert. Bitte indexieren Sie sie in den Einstellungen neu.</translation>
@@ -3607,6 +3649,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Der Download konnte nicht gespeichert werden: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Der Download von „%@“ vom Modell-Hub ist fehlgeschlagen oder beschädigt angekommen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Das heruntergeladene Modell „%@“ konnte nicht vollständig entfernt werden.</translation>
@@ -3630,6 +3677,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Die Datei enthält keine lesbare Tonspur.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Die Datei konnte nicht als Export von Dokumenttypen gelesen werden.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Der Ordner %@ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Das Bild konnte nicht geladen werden.</translation>
@@ -3705,6 +3762,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Die Laufzeitumgebung für lokale Modelle ist in dieser Version nicht verfügbar. Bitte wählen Sie in den Einstellungen einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Das lokale Modell „%@“ konnte nicht geladen oder ausgeführt werden: Seine Dateien sind unvollständig, beschädigt oder von einer Art, die die lokale Laufzeitumgebung nicht unterstützt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Das Modell hat das Bild nicht angenommen.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Der Modell-Hub hat kein Modell „%@“.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Der Modell-Hub hat den Zugriff auf „%@“ verweigert: Es ist privat oder zugangsbeschränkt. Akzeptieren Sie die Bedingungen auf dem Hub und tragen Sie Ihr Zugriffstoken in den Einstellungen ein.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Die Antwort des Modells enthält kein „filename“.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Die Antwort des Modells war kein gültiges JSON.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Der Update-Feed ist kein Appcast (ein RSS-Feed mit Versionen).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Der Update-Feed ist kein gültiges XML (Zeile %1$d: %2$@).</translation>
+        <translation type="vanished">Der Update-Feed ist kein gültiges XML (Zeile %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Der Update-Feed ist kein gültiges XML (Zeile %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Lass jede Zahl, jeden Namen, jedes Datum und jeden Betrag genau so, wie er ist. 
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>„%1$@“ konnte nicht mit Bildunterstützung geladen werden: %2$@ – es wird nur für Text versucht.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>„%1$@“ wurde OHNE Bildunterstützung geladen, obwohl es als Bildmodell geführt wird: %2$@ – der Text wurde allein verwendet. Ein anderes Bildmodell in den Einstellungen behebt das.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>„%@“ konnte nicht mit Bildunterstützung geladen werden – es wird nur für Text versucht.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>3. Los archivos quedan ordenados</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>No se puede conservar una copia del archivo de ajustes dañado.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Un tipo de documento solo se reconoce por sus palabras clave: la app las compara con el tipo de documento que indica el modelo de lenguaje. Se necesita al menos una; sin palabra clave, el tipo nunca se reconoce.</translation>
@@ -746,6 +751,7 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Acusa recibo en dos o tres frases y anuncia en breve una respuesta de fondo.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Prueba de conexión cancelada.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Despedida; mencionar las fotos como anexos.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Procesamiento detenido por el usuario.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Ajustes</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>No se pudieron guardar los ajustes: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Detenido</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Detenido por el usuario: %@; el archivo sigue en la cola.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Asunto</translation>
@@ -3502,6 +3524,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Archivo de texto leído (%d caracteres).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>El reconocimiento de texto no puede iniciarse: faltan los datos de idioma de los idiomas del documento o están dañados.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>El reconocimiento de texto ha fallado.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>El reconocimiento de texto no encontró nada; el modelo leyó la imagen por sí mismo (sin verificar).</translation>
@@ -3582,6 +3614,16 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>La URL del servidor configurada no es válida. Revisa los ajustes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>El archivo de ajustes dañado se conservó como %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>El servicio de notificaciones del escritorio no está disponible.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>El archivo de documentos se indexó con otro modelo de embeddings. Vuelve a indexarlo en Ajustes.</translation>
@@ -3607,6 +3649,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>No se pudo guardar la descarga: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>La descarga de «%@» desde el repositorio de modelos falló o llegó dañada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>No se pudo eliminar por completo el modelo descargado «%@».</translation>
@@ -3630,6 +3677,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>El archivo no contiene ninguna pista de audio legible.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>El archivo no se pudo leer como una exportación de tipos de documento.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>No se puede crear la carpeta %@.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>No se pudo cargar la imagen.</translation>
@@ -3705,6 +3762,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>El entorno de ejecución de modelos locales no está disponible en esta versión. Elige otro proveedor en Ajustes.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>No se pudo cargar ni ejecutar el modelo local «%@»: sus archivos están incompletos, dañados o son de un tipo que el entorno de ejecución local no admite.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>El modelo no aceptó la imagen.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>El repositorio de modelos no tiene ningún modelo «%@».</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>El repositorio de modelos denegó el acceso a «%@»: es privado o de acceso restringido. Acepta sus condiciones en el repositorio e introduce tu token de acceso en Ajustes.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>La respuesta del modelo no tiene «filename».</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>La respuesta del modelo no era JSON válido.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>El canal de actualizaciones no es un appcast (un canal RSS de versiones).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>El canal de actualizaciones no es XML válido (línea %1$d: %2$@).</translation>
+        <translation type="vanished">El canal de actualizaciones no es XML válido (línea %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>El canal de actualizaciones no es XML válido (línea %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Deja cada número, nombre, fecha e importe exactamente como está. No inventes, 
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>«%1$@» no se pudo cargar con compatibilidad con imágenes: %2$@; se intenta cargarlo solo para texto.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>«%1$@» se cargó SIN soporte de imágenes, aunque figura como modelo de visión: %2$@; se usó solo el texto. Otro modelo de visión en Ajustes lo soluciona.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>«%@» no se pudo cargar con compatibilidad con imágenes; se intenta cargarlo solo para texto.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>3. Tiedostot järjestyvät</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Vioittuneesta asetustiedostosta ei voida säilyttää kopiota.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Asiakirjatyyppi tunnistetaan vain sen avainsanoista: sovellus vertaa niitä kielimallin ilmoittamaan asiakirjatyyppiin. Vähintään yksi tarvitaan — ilman avainsanaa tyyppiä ei tunnisteta koskaan.</translation>
@@ -746,6 +751,7 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Kuittaa vastaanotto kahdella tai kolmella lauseella ja lupaa asiallinen vastaus pian.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Yhteystesti peruttiin.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Käyttäjä pysäytti käsittelyn.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Asetukset</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Asetuksia ei voitu tallentaa: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Pysäytetty</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Käyttäjä pysäytti: %@ – tiedosto jää jonoon.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Aihe</translation>
@@ -3502,6 +3524,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Tekstitiedosto luettu (%d merkkiä).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Tekstintunnistus ei voi alkaa: asiakirjan kielten kielitiedot puuttuvat tai ovat vioittuneet.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Tekstintunnistus epäonnistui.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Tekstintunnistus ei löytänyt mitään – malli luki kuvan itse (tarkistamatta).</translation>
@@ -3582,6 +3614,16 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Määritetty palvelimen URL ei kelpaa. Tarkista asetukset.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Vioittunut asetustiedosto säilytettiin nimellä %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Työpöydän ilmoituspalvelu ei ole käytettävissä.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Asiakirjavarasto indeksoitiin eri upotusmallilla. Indeksoi se uudelleen Asetuksissa.</translation>
@@ -3607,6 +3649,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Latausta ei voitu tallentaa: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Mallin ”%@” lataus mallikeskuksesta epäonnistui tai saapui vioittuneena. Yritä uudelleen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Ladattua mallia ”%@” ei voitu poistaa kokonaan.</translation>
@@ -3630,6 +3677,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Tiedostossa ei ole luettavaa ääniraitaa.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Tiedostoa ei voitu lukea asiakirjatyyppien vientitiedostona.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Kansiota %1 ei voi luoda.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Kansiota %@ ei voida luoda.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Kuvaa ei voitu ladata.</translation>
@@ -3705,6 +3762,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Paikallisten mallien suoritusympäristö ei ole käytettävissä tässä versiossa. Valitse asetuksissa toinen palveluntarjoaja.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Paikallista mallia ”%@” ei voitu ladata tai ajaa: sen tiedostot ovat puutteellisia, vioittuneita tai tyyppiä, jota paikallinen suoritusympäristö ei tue.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Malli ei hyväksynyt kuvaa.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Mallikeskuksessa ei ole mallia ”%@”.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Mallikeskus esti pääsyn malliin ”%@”: se on yksityinen tai käyttöoikeuden takana. Hyväksy sen ehdot mallikeskuksessa ja anna käyttötunnuksesi asetuksissa.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Mallin vastauksessa ei ole kenttää &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Mallin vastaus ei ollut kelvollista JSONia.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Päivityssyöte ei ole appcast (julkaisujen RSS-syöte).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Päivityssyöte ei ole kelvollista XML:ää (rivi %1$d: %2$@).</translation>
+        <translation type="vanished">Päivityssyöte ei ole kelvollista XML:ää (rivi %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Päivityssyöte ei ole kelvollista XML:ää (rivi %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Säilytä jokainen luku, nimi, päivämäärä ja summa täsmälleen sellaisenaa
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>Mallia ”%1$@” ei voitu ladata kuvatuella: %2$@ – sitä yritetään vain tekstille.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>”%1$@” ladattiin ILMAN kuvatukea, vaikka se on merkitty kuvamalliksi: %2$@ – käytettiin pelkkää tekstiä. Toinen kuvamalli asetuksissa korjaa tämän.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>Mallia ”%@” ei voitu ladata kuvatuella – sitä yritetään vain tekstille.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>3. Les fichiers sont classés</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Impossible de conserver une copie du fichier de réglages endommagé.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Un type de document n’est reconnu que par ses mots-clés : l’app les compare au type de document indiqué par le modèle de langage. Il en faut au moins un — sans mot-clé, le type n’est jamais reconnu.</translation>
@@ -746,6 +751,7 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Accuse réception en deux ou trois phrases et annonce une réponse sur le fond sous peu.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Test de connexion annulé.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Traitement arrêté par l’utilisateur.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Réglages</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Les réglages n’ont pas pu être enregistrés : %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Arrêté</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Arrêté par l’utilisateur : %@ – le fichier reste dans la file d’attente.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Objet</translation>
@@ -3502,6 +3524,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Fichier texte lu (%d caractères).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>La reconnaissance de texte ne peut pas démarrer : les données linguistiques des langues du document sont absentes ou endommagées.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>La reconnaissance de texte a échoué.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>La reconnaissance de texte n’a rien trouvé – le modèle a lu l’image lui-même (non vérifié).</translation>
@@ -3582,6 +3614,16 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>L’URL du serveur configurée n’est pas valide. Veuillez vérifier les réglages.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Le fichier de réglages endommagé a été conservé sous %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Le service de notifications du bureau n’est pas disponible.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>La base documentaire a été indexée avec un autre modèle d&apos;embeddings. Veuillez la réindexer dans les Réglages.</translation>
@@ -3607,6 +3649,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Le téléchargement n’a pas pu être enregistré : %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Le téléchargement de « %@ » depuis le hub de modèles a échoué ou est arrivé endommagé. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Le modèle téléchargé « %@ » n’a pas pu être entièrement supprimé.</translation>
@@ -3630,6 +3677,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Le fichier ne contient aucune piste audio lisible.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Le fichier n’a pas pu être lu comme un export de types de document.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Le dossier %@ ne peut pas être créé.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>L’image n’a pas pu être chargée.</translation>
@@ -3705,6 +3762,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>L’environnement d’exécution des modèles locaux n’est pas disponible dans cette version. Veuillez choisir un autre fournisseur dans les réglages.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Le modèle local « %@ » n’a pas pu être chargé ni exécuté : ses fichiers sont incomplets, endommagés ou d’un type que l’environnement d’exécution local ne prend pas en charge.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Le modèle n’a pas accepté l’image.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Le hub de modèles n’a aucun modèle « %@ ».</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Le hub de modèles a refusé l’accès à « %@ » : il est privé ou soumis à conditions. Acceptez ses conditions sur le hub et saisissez votre jeton d’accès dans les réglages.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>La réponse du modèle ne contient pas de « filename ».</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>La réponse du modèle n’était pas du JSON valide.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Le flux de mises à jour n’est pas un appcast (un flux RSS de versions).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Le flux de mises à jour n’est pas du XML valide (ligne %1$d : %2$@).</translation>
+        <translation type="vanished">Le flux de mises à jour n’est pas du XML valide (ligne %1$d : %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Le flux de mises à jour n’est pas du XML valide (ligne %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Garde chaque nombre, nom, date et montant exactement tel quel. N’invente rien,
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>« %1$@ » n’a pas pu être chargé avec la prise en charge des images : %2$@ – essai pour le texte seul.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>« %1$@ » a été chargé SANS prise en charge des images, bien qu’il figure parmi les modèles de vision : %2$@ – le texte a été utilisé seul. Un autre modèle de vision dans les réglages règle le problème.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>« %@ » n’a pas pu être chargé avec la prise en charge des images – essai pour le texte seul.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

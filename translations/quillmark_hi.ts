@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. फ़ाइलें व्यवस्थित हो जाती हैं</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>क्षतिग्रस्त सेटिंग्स फ़ाइल की प्रति नहीं रखी जा सकती।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>दस्तावेज़ प्रकार केवल उसके कीवर्ड से पहचाना जाता है: ऐप उन्हें भाषा मॉडल द्वारा बताए गए दस्तावेज़ प्रकार से मिलाता है। कम से कम एक आवश्यक है — कीवर्ड के बिना यह प्रकार कभी नहीं पहचाना जाता।</translation>
@@ -746,6 +751,7 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>दो या तीन वाक्यों में प्राप्ति की पुष्टि करें और जल्द ही विस्तृत उत्तर देने की सूचना दें।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>कनेक्शन परीक्षण रद्द किया गया।</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2795,6 +2806,7 @@ Sign-off; name photos as enclosures.</source>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>उपयोगकर्ता ने प्रोसेसिंग रोकी।</translation>
     </message>
@@ -3248,6 +3260,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>सेटिंग्स</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकीं: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3395,6 +3412,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>रुका हुआ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>उपयोगकर्ता ने रोका: %@ – फ़ाइल कतार में बनी रहती है।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>विषय</translation>
@@ -3490,6 +3512,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>टेक्स्ट फ़ाइल पढ़ी गई (%d वर्ण)।</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>टेक्स्ट पहचान शुरू नहीं हो सकती: दस्तावेज़ की भाषाओं का भाषा डेटा मौजूद नहीं है या क्षतिग्रस्त है।</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>टेक्स्ट पहचान विफल रही।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>टेक्स्ट पहचान को कुछ नहीं मिला – मॉडल ने चित्र स्वयं पढ़ा (अपरीक्षित)।</translation>
@@ -3570,6 +3602,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>कॉन्फ़िगर किया गया सर्वर URL अमान्य है। कृपया सेटिंग्स जाँचें।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>क्षतिग्रस्त सेटिंग्स फ़ाइल %@ के रूप में रखी गई।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>डेस्कटॉप की सूचना सेवा उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>दस्तावेज़ संग्रह को किसी दूसरे एम्बेडिंग मॉडल से इंडेक्स किया गया था। कृपया सेटिंग्स में फिर से इंडेक्स करें।</translation>
@@ -3595,6 +3637,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>डाउनलोड सहेजा नहीं जा सका: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>मॉडल हब से “%@” का डाउनलोड विफल रहा या क्षतिग्रस्त पहुँचा। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>डाउनलोड किया गया मॉडल “%@” पूरी तरह हटाया नहीं जा सका।</translation>
@@ -3618,6 +3665,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>फ़ाइल में पढ़ने योग्य कोई ऑडियो ट्रैक नहीं है।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>फ़ाइल को दस्तावेज़ प्रकारों के निर्यात के रूप में नहीं पढ़ा जा सका।</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3665,6 +3717,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>फ़ोल्डर %@ नहीं बनाया जा सकता।</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>चित्र लोड नहीं किया जा सका।</translation>
@@ -3693,6 +3750,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>इस संस्करण में लोकल मॉडल रनटाइम उपलब्ध नहीं है। कृपया सेटिंग्स में कोई अन्य प्रदाता चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>लोकल मॉडल “%@” लोड या चलाया नहीं जा सका: उसकी फ़ाइलें अधूरी हैं, क्षतिग्रस्त हैं या ऐसे प्रकार की हैं जिसे लोकल रनटाइम समर्थन नहीं करता।</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3725,7 +3787,12 @@ Sign-off; name photos as enclosures.</source>
         <translation>मॉडल ने चित्र स्वीकार नहीं किया।</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>मॉडल हब में “%@” नाम का कोई मॉडल नहीं है।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>मॉडल हब ने “%@” तक पहुँच से इनकार किया: यह निजी है या पहुँच सीमित है। हब पर उसकी शर्तें स्वीकार करें और सेटिंग्स में अपना एक्सेस टोकन डालें।</translation>
     </message>
@@ -3753,6 +3820,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>मॉडल के उत्तर में &quot;filename&quot; नहीं है।</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>मॉडल का उत्तर मान्य JSON नहीं था।</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3921,9 +3993,13 @@ Sign-off; name photos as enclosures.</source>
         <translation>अपडेट फ़ीड appcast (रिलीज़ का RSS फ़ीड) नहीं है।</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>अपडेट फ़ीड मान्य XML नहीं है (पंक्ति %1$d: %2$@)।</translation>
+        <translation type="vanished">अपडेट फ़ीड मान्य XML नहीं है (पंक्ति %1$d: %2$@)।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>अपडेट फ़ीड मान्य XML नहीं है (पंक्ति %d)।</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4809,8 +4885,18 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>“%1$@” को चित्र समर्थन के साथ लोड नहीं किया जा सका: %2$@ – इसे केवल टेक्स्ट के लिए आज़माया जा रहा है।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@” विज़न मॉडल के रूप में सूचीबद्ध होने के बावजूद चित्र समर्थन के बिना लोड हुआ: %2$@ – केवल टेक्स्ट उपयोग हुआ। सेटिंग्स में कोई दूसरा विज़न मॉडल चुनने से यह ठीक हो जाता है।</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>“%@” को चित्र समर्थन के साथ लोड नहीं किया जा सका – इसे केवल टेक्स्ट के लिए आज़माया जा रहा है।</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>3. Berkas tertata</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Salinan berkas pengaturan yang rusak tidak dapat disimpan.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Jenis dokumen hanya dikenali dari kata kuncinya: aplikasi membandingkannya dengan jenis dokumen yang dilaporkan model bahasa. Minimal satu diperlukan — tanpa kata kunci, jenis ini tidak pernah dikenali.</translation>
@@ -746,6 +751,7 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Konfirmasikan penerimaan dalam dua atau tiga kalimat dan sampaikan bahwa balasan lengkap akan segera menyusul.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Uji sambungan dibatalkan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2795,6 +2806,7 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Pemrosesan dihentikan oleh pengguna.</translation>
     </message>
@@ -3248,6 +3260,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Pengaturan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Pengaturan tidak dapat disimpan: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3395,6 +3412,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Dihentikan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Dihentikan oleh pengguna: %@ – berkas tetap dalam antrean.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Perihal</translation>
@@ -3490,6 +3512,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Berkas teks dibaca (%d karakter).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Pengenalan teks tidak dapat dimulai: data bahasa untuk bahasa dokumen tidak ada atau rusak.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Pengenalan teks gagal.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Pengenalan teks tidak menemukan apa pun – model membaca gambar itu sendiri (belum diperiksa).</translation>
@@ -3570,6 +3602,16 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>URL server yang dikonfigurasi tidak valid. Harap periksa Pengaturan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Berkas pengaturan yang rusak disimpan sebagai %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Layanan notifikasi desktop tidak tersedia.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Penyimpanan dokumen diindeks dengan model embedding yang berbeda. Silakan indeks ulang di Pengaturan.</translation>
@@ -3595,6 +3637,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Unduhan tidak dapat disimpan: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Unduhan “%@” dari hub model gagal atau tiba dalam keadaan rusak. Harap coba lagi.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Model yang telah diunduh “%@” tidak dapat dihapus sepenuhnya.</translation>
@@ -3618,6 +3665,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Berkas tidak berisi trek audio yang dapat dibaca.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Berkas tidak dapat dibaca sebagai ekspor jenis dokumen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3665,6 +3717,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Folder %1 tidak dapat dibuat.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Folder %@ tidak dapat dibuat.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Gambar tidak dapat dimuat.</translation>
@@ -3693,6 +3750,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Runtime model lokal tidak tersedia di versi ini. Harap pilih penyedia lain di Pengaturan.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Model lokal “%@” tidak dapat dimuat atau dijalankan: berkasnya tidak lengkap, rusak, atau berjenis yang tidak didukung runtime lokal.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3725,7 +3787,12 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Model tidak menerima gambar.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Hub model tidak memiliki model “%@”.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Hub model menolak akses ke “%@”: model ini privat atau dibatasi. Terima ketentuannya di hub dan masukkan token akses Anda di Pengaturan.</translation>
     </message>
@@ -3753,6 +3820,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Jawaban model tidak memiliki &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Jawaban model bukan JSON yang valid.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3921,9 +3993,13 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Umpan pembaruan bukan appcast (umpan RSS rilis).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Umpan pembaruan bukan XML yang valid (baris %1$d: %2$@).</translation>
+        <translation type="vanished">Umpan pembaruan bukan XML yang valid (baris %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Umpan pembaruan bukan XML yang valid (baris %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4809,8 +4885,18 @@ Pertahankan setiap angka, nama, tanggal, dan jumlah persis seperti adanya. Janga
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>“%1$@” tidak dapat dimuat dengan dukungan gambar: %2$@ – dicoba untuk teks saja.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@” dimuat TANPA dukungan gambar, padahal tercantum sebagai model visi: %2$@ – teks dipakai sendiri. Model visi lain di Pengaturan akan mengatasinya.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>“%@” tidak dapat dimuat dengan dukungan gambar – dicoba untuk teks saja.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>3. I file vengono ordinati</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Impossibile conservare una copia del file delle impostazioni danneggiato.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Un tipo di documento viene riconosciuto solo dalle sue parole chiave: l’app le confronta con il tipo di documento indicato dal modello linguistico. Ne serve almeno una — senza parola chiave il tipo non viene mai riconosciuto.</translation>
@@ -746,6 +751,7 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Conferma la ricezione in due o tre frasi e annuncia a breve una risposta nel merito.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Test di connessione annullato.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Saluti; indicare le foto come allegati.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Elaborazione interrotta dall’utente.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Impostazioni</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Impossibile salvare le impostazioni: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Interrotto</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Interrotto dall’utente: %@ – il file resta in coda.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Oggetto</translation>
@@ -3502,6 +3524,16 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>File di testo letto (%d caratteri).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Il riconoscimento del testo non può partire: i dati linguistici per le lingue del documento mancano o sono danneggiati.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Il riconoscimento del testo non è riuscito.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Il riconoscimento del testo non ha trovato nulla – il modello ha letto l’immagine da solo (non verificato).</translation>
@@ -3582,6 +3614,16 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>L’URL del server configurato non è valido. Controlla le Impostazioni.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Il file delle impostazioni danneggiato è stato conservato come %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Il servizio di notifiche del desktop non è disponibile.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>L&apos;archivio documenti è stato indicizzato con un altro modello di embedding. Reindicizzalo nelle Impostazioni.</translation>
@@ -3607,6 +3649,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Impossibile salvare il download: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Il download di «%@» dall’hub dei modelli non è riuscito o è arrivato danneggiato. Riprova.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Impossibile rimuovere completamente il modello scaricato «%@».</translation>
@@ -3630,6 +3677,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Il file non contiene alcuna traccia audio leggibile.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Impossibile leggere il file come esportazione di tipi di documento.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Impossibile creare la cartella %@.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Impossibile caricare l’immagine.</translation>
@@ -3705,6 +3762,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>L’ambiente di esecuzione dei modelli locali non è disponibile in questa versione. Scegli un altro fornitore nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Impossibile caricare o eseguire il modello locale «%@»: i suoi file sono incompleti, danneggiati o di un tipo che l’ambiente di esecuzione locale non supporta.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Il modello non ha accettato l’immagine.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>L’hub dei modelli non ha alcun modello «%@».</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>L’hub dei modelli ha negato l’accesso a «%@»: è privato o ad accesso limitato. Accetta i suoi termini sull’hub e inserisci il tuo token di accesso nelle Impostazioni.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Saluti; indicare le foto come allegati.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>La risposta del modello non contiene «filename».</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>La risposta del modello non era JSON valido.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Il feed degli aggiornamenti non è un appcast (un feed RSS delle versioni).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Il feed degli aggiornamenti non è XML valido (riga %1$d: %2$@).</translation>
+        <translation type="vanished">Il feed degli aggiornamenti non è XML valido (riga %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Il feed degli aggiornamenti non è XML valido (riga %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Lascia ogni numero, nome, data e importo esattamente com’è. Non inventare, no
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>Impossibile caricare «%1$@» con il supporto per le immagini: %2$@ – si prova solo per il testo.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>«%1$@» è stato caricato SENZA supporto per le immagini, pur essendo elencato come modello di visione: %2$@ – è stato usato solo il testo. Un altro modello di visione nelle Impostazioni risolve il problema.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>Impossibile caricare «%@» con il supporto per le immagini – si prova solo per il testo.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

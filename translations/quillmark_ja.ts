@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. ファイルが整理される</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>破損した設定ファイルのコピーを保存できません。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>書類の種類はキーワードだけで認識されます。アプリは、言語モデルが返した書類の種類とキーワードを照合します。少なくとも 1 つ必要です — キーワードがないと、その種類は決して認識されません。</translation>
@@ -746,6 +751,7 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>受領したことを二、三文で伝え、追って内容のある返事をすると知らせてください。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>接続テストをキャンセルしました。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Sign-off; name photos as enclosures.</source>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>ユーザーが処理を停止しました。</translation>
     </message>
@@ -3252,6 +3264,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>設定</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>設定を保存できませんでした: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>停止しました</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>ユーザーが停止しました: %@ – ファイルはキューに残ります。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>件名</translation>
@@ -3502,6 +3524,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>テキストファイルを読み込みました（%d 文字）。</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>文字認識を開始できません。書類の言語の言語データがないか、破損しています。</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>文字認識に失敗しました。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>文字認識では何も見つかりませんでした – モデルが画像を直接読み取りました（未検証）。</translation>
@@ -3582,6 +3614,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>設定されたサーバー URL が無効です。設定を確認してください。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>破損した設定ファイルを %@ として保存しました。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>デスクトップの通知サービスを利用できません。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>文書ストアは別の埋め込みモデルでインデックス化されています。設定で再インデックスしてください。</translation>
@@ -3607,6 +3649,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ダウンロードを保存できませんでした: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>モデルハブからの「%@」のダウンロードに失敗したか、破損した状態で届きました。もう一度お試しください。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>ダウンロードしたモデル「%@」を完全には削除できませんでした。</translation>
@@ -3630,6 +3677,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>このファイルには読み取れる音声トラックがありません。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>ファイルを書類の種類の書き出しファイルとして読み取れませんでした。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>フォルダ %1 を作成できません。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>フォルダ %@ を作成できません。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>画像を読み込めませんでした。</translation>
@@ -3705,6 +3762,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>このバージョンではローカルモデルの実行環境を利用できません。設定で別のプロバイダを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>ローカルモデル「%@」を読み込めないか実行できませんでした。ファイルが不完全か、破損しているか、ローカルランタイムが対応していない種類です。</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Sign-off; name photos as enclosures.</source>
         <translation>モデルが画像を受け付けませんでした。</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>モデルハブに「%@」というモデルはありません。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>モデルハブが「%@」へのアクセスを拒否しました: 非公開か、アクセスが制限されています。ハブで利用条件に同意し、設定でアクセストークンを入力してください。</translation>
     </message>
@@ -3765,6 +3832,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>モデルの回答に「filename」がありません。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>モデルの応答は有効な JSON ではありませんでした。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Sign-off; name photos as enclosures.</source>
         <translation>アップデートフィードが appcast（リリースの RSS フィード）ではありません。</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>アップデートフィードが有効な XML ではありません（%1$d 行目: %2$@）。</translation>
+        <translation type="vanished">アップデートフィードが有効な XML ではありません（%1$d 行目: %2$@）。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>アップデートフィードが有効な XML ではありません（%d 行目）。</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>「%1$@」を画像対応で読み込めませんでした: %2$@ – テキスト専用で試します。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>「%1$@」はビジョンモデルとして登録されていますが、画像対応なしで読み込まれました: %2$@ – テキストだけを使用しました。設定で別のビジョンモデルを選ぶと解決します。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>「%@」を画像対応で読み込めませんでした – テキスト専用で試します。</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. 파일 정리</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>손상된 설정 파일의 사본을 보관할 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>문서 유형은 키워드로만 인식됩니다. 앱은 키워드를 언어 모델이 알려 준 문서 유형과 비교합니다. 키워드가 하나 이상 필요합니다 — 키워드가 없으면 유형이 절대 인식되지 않습니다.</translation>
@@ -746,6 +751,7 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>두세 문장으로 수신을 확인하고 곧 내용에 대한 답변을 보내겠다고 알리세요.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>연결 테스트를 취소했습니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2795,6 +2806,7 @@ Sign-off; name photos as enclosures.</source>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>사용자가 처리를 중지했습니다.</translation>
     </message>
@@ -3248,6 +3260,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>설정</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>설정을 저장할 수 없습니다: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3395,6 +3412,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>중지됨</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>사용자가 중지함: %@ – 파일은 대기열에 남아 있습니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>제목</translation>
@@ -3490,6 +3512,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>텍스트 파일을 읽었습니다(%d자).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>텍스트 인식을 시작할 수 없습니다: 문서 언어의 언어 데이터가 없거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>텍스트 인식에 실패했습니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>텍스트 인식에서 아무것도 찾지 못함 – 모델이 이미지를 직접 읽었습니다(검증되지 않음).</translation>
@@ -3570,6 +3602,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>설정된 서버 URL이 올바르지 않습니다. 설정을 확인하세요.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>손상된 설정 파일을 %@(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>데스크톱 알림 서비스를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>문서 저장소가 다른 임베딩 모델로 색인되었습니다. 설정에서 다시 색인하세요.</translation>
@@ -3595,6 +3637,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>다운로드를 저장할 수 없습니다: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>모델 허브에서 “%@”을(를) 다운로드하지 못했거나 손상된 상태로 받았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>다운로드한 모델 “%@”을(를) 완전히 제거할 수 없습니다.</translation>
@@ -3618,6 +3665,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>파일에 읽을 수 있는 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>파일을 문서 유형 내보내기 파일로 읽을 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3665,6 +3717,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>폴더 %@을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>이미지를 불러올 수 없습니다.</translation>
@@ -3693,6 +3750,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>이 버전에서는 로컬 모델 실행 환경을 사용할 수 없습니다. 설정에서 다른 제공업체를 선택하세요.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>로컬 모델 “%@”을(를) 불러오거나 실행할 수 없습니다: 파일이 불완전하거나 손상되었거나 로컬 런타임이 지원하지 않는 종류입니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3725,7 +3787,12 @@ Sign-off; name photos as enclosures.</source>
         <translation>모델이 이미지를 받아들이지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>모델 허브에 “%@” 모델이 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>모델 허브가 “%@”에 대한 접근을 거부했습니다: 비공개이거나 접근이 제한된 모델입니다. 허브에서 약관에 동의하고 설정에 접근 토큰을 입력하세요.</translation>
     </message>
@@ -3753,6 +3820,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>모델의 답변에 &quot;filename&quot;이 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>모델의 응답이 올바른 JSON이 아니었습니다.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3921,9 +3993,13 @@ Sign-off; name photos as enclosures.</source>
         <translation>업데이트 피드가 appcast(릴리스 RSS 피드)가 아닙니다.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>업데이트 피드가 올바른 XML이 아닙니다(%1$d행: %2$@).</translation>
+        <translation type="vanished">업데이트 피드가 올바른 XML이 아닙니다(%1$d행: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>업데이트 피드가 올바른 XML이 아닙니다(%d행).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4809,8 +4885,18 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>“%1$@”을(를) 이미지 지원과 함께 불러올 수 없습니다: %2$@ – 텍스트 전용으로 시도합니다.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@”은(는) 비전 모델로 등록되어 있지만 이미지 지원 없이 로드되었습니다: %2$@ – 텍스트만 사용했습니다. 설정에서 다른 비전 모델을 고르면 해결됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>“%@”을(를) 이미지 지원과 함께 불러올 수 없습니다 – 텍스트 전용으로 시도합니다.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

@@ -358,6 +358,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>3. Fail tersusun</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Salinan fail tetapan yang rosak tidak dapat disimpan.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Jenis dokumen hanya dikenal pasti melalui kata kuncinya: aplikasi membandingkannya dengan jenis dokumen yang dilaporkan oleh model bahasa. Sekurang-kurangnya satu diperlukan — tanpa kata kunci, jenis itu tidak akan dikenal pasti.</translation>
@@ -746,6 +751,7 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Sahkan penerimaan dalam dua atau tiga ayat dan maklumkan bahawa jawapan penuh akan menyusul tidak lama lagi.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Ujian sambungan dibatalkan.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2795,6 +2806,7 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Pemprosesan dihentikan oleh pengguna.</translation>
     </message>
@@ -3248,6 +3260,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Tetapan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Tetapan tidak dapat disimpan: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3395,6 +3412,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Dihentikan</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Dihentikan oleh pengguna: %@ – fail kekal dalam baris gilir.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Perkara</translation>
@@ -3490,6 +3512,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Fail teks dibaca (%d aksara).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Pengecaman teks tidak dapat dimulakan: data bahasa untuk bahasa dokumen tiada atau rosak.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Pengecaman teks gagal.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Pengecaman teks tidak menemui apa-apa – model membaca imej itu sendiri (tidak disemak).</translation>
@@ -3570,6 +3602,16 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>URL pelayan yang dikonfigurasi tidak sah. Sila semak Tetapan.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Fail tetapan yang rosak disimpan sebagai %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Perkhidmatan pemberitahuan desktop tidak tersedia.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Stor dokumen telah diindeks dengan model pembenaman yang berbeza. Sila indeks semula dalam Tetapan.</translation>
@@ -3595,6 +3637,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Muat turun tidak dapat disimpan: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Muat turun “%@” daripada hab model gagal atau tiba dalam keadaan rosak. Sila cuba lagi.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Model yang dimuat turun “%@” tidak dapat dialih keluar sepenuhnya.</translation>
@@ -3618,6 +3665,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Fail tidak mengandungi trek audio yang boleh dibaca.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Fail tidak dapat dibaca sebagai eksport jenis dokumen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3665,6 +3717,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Folder %1 tidak dapat dicipta.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Folder %@ tidak dapat dicipta.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Imej tidak dapat dimuatkan.</translation>
@@ -3693,6 +3750,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Masa jalan model setempat tidak tersedia dalam versi ini. Sila pilih pembekal lain dalam Tetapan.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Model setempat “%@” tidak dapat dimuatkan atau dijalankan: failnya tidak lengkap, rosak atau daripada jenis yang tidak disokong oleh masa jalan setempat.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3725,7 +3787,12 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Model tidak menerima imej.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Hab model tiada model “%@”.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Hab model menolak akses kepada “%@”: ia peribadi atau terkawal. Terima termanya di hab dan masukkan token akses anda dalam Tetapan.</translation>
     </message>
@@ -3753,6 +3820,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Jawapan model tiada &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Jawapan model bukan JSON yang sah.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3921,9 +3993,13 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Suapan kemas kini bukan appcast (suapan RSS keluaran).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Suapan kemas kini bukan XML yang sah (baris %1$d: %2$@).</translation>
+        <translation type="vanished">Suapan kemas kini bukan XML yang sah (baris %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Suapan kemas kini bukan XML yang sah (baris %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4809,8 +4885,18 @@ Kekalkan setiap nombor, nama, tarikh dan amaun tepat seperti asal. Jangan reka a
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>“%1$@” tidak dapat dimuatkan dengan sokongan imej: %2$@ – dicuba untuk teks sahaja.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@” dimuatkan TANPA sokongan imej, walaupun ia disenaraikan sebagai model penglihatan: %2$@ – teks digunakan secara tersendiri. Model penglihatan lain dalam Tetapan membetulkan perkara ini.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>“%@” tidak dapat dimuatkan dengan sokongan imej – dicuba untuk teks sahaja.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

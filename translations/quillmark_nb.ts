@@ -358,6 +358,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>3. Filene blir ordnet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>En kopi av den skadede innstillingsfilen kan ikke tas vare på.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>En dokumenttype gjenkjennes bare på nøkkelordene sine: appen sammenligner dem med dokumenttypen språkmodellen oppgir. Minst ett kreves — uten nøkkelord blir typen aldri gjenkjent.</translation>
@@ -746,6 +751,7 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Bekreft mottak i to eller tre setninger, og varsle et utfyllende svar snart.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Tilkoblingstesten er avbrutt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Hilsen; nevn bilder som vedlegg.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Behandlingen er stoppet av brukeren.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Innstillinger</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Innstillingene kunne ikke lagres: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Stoppet</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Stoppet av brukeren: %@ – filen blir stående i køen.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Emne</translation>
@@ -3502,6 +3524,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Tekstfilen er lest (%d tegn).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Tekstgjenkjenningen kan ikke starte: språkdataene for dokumentets språk mangler eller er skadet.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Tekstgjenkjenningen mislyktes.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Tekstgjenkjenningen fant ingenting – modellen leste bildet selv (ukontrollert).</translation>
@@ -3582,6 +3614,16 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Den innstilte serverens URL er ugyldig. Sjekk innstillingene.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Den skadede innstillingsfilen ble tatt vare på som %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Skrivebordets varslingstjeneste er ikke tilgjengelig.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Dokumentarkivet ble indeksert med en annen innbyggingsmodell. Indekser på nytt i Innstillinger.</translation>
@@ -3607,6 +3649,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Nedlastingen kunne ikke lagres: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Nedlastingen av «%@» fra modellhuben mislyktes eller kom fram skadet. Prøv igjen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Den nedlastede modellen «%@» kunne ikke fjernes helt.</translation>
@@ -3630,6 +3677,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Filen inneholder ikke noe lesbart lydspor.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Filen kunne ikke leses som en eksport av dokumenttyper.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Mappen %1 kan ikke opprettes.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Mappen %@ kan ikke opprettes.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Bildet kunne ikke lastes inn.</translation>
@@ -3705,6 +3762,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Kjøremiljøet for lokale modeller er ikke tilgjengelig i denne versjonen. Velg en annen leverandør i innstillingene.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Den lokale modellen «%@» kunne ikke lastes inn eller kjøres: filene er ufullstendige, skadet eller av en type det lokale kjøremiljøet ikke støtter.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Modellen tok ikke imot bildet.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Modellhuben har ingen modell «%@».</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Modellhuben nektet tilgang til «%@»: den er privat eller tilgangsbegrenset. Godta vilkårene på huben, og skriv inn tilgangstokenet ditt i innstillingene.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Modellens svar har ingen &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Svaret fra modellen var ikke gyldig JSON.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Oppdateringsfeeden er ikke en appcast (en RSS-feed med versjoner).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Oppdateringsfeeden er ikke gyldig XML (linje %1$d: %2$@).</translation>
+        <translation type="vanished">Oppdateringsfeeden er ikke gyldig XML (linje %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Oppdateringsfeeden er ikke gyldig XML (linje %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Behold hvert tall, navn, dato og beløp nøyaktig som det er. Ikke dikt opp noe,
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>«%1$@» kunne ikke lastes inn med bildestøtte: %2$@ – den prøves bare for tekst.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>«%1$@» ble lastet inn UTEN bildestøtte, selv om den står oppført som bildemodell: %2$@ – bare teksten ble brukt. En annen bildemodell i innstillingene løser dette.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>«%@» kunne ikke lastes inn med bildestøtte – den prøves bare for tekst.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

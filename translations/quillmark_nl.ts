@@ -358,6 +358,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>3. Bestanden worden geordend</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Een kopie van het beschadigde instellingenbestand kan niet worden bewaard.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Een documenttype wordt alleen aan zijn trefwoorden herkend: de app vergelijkt ze met het documenttype dat het taalmodel meldt. Er is er minstens één nodig — zonder trefwoord wordt het type nooit herkend.</translation>
@@ -746,6 +751,7 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Bevestig de ontvangst in twee of drie zinnen en kondig binnenkort een inhoudelijk antwoord aan.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Verbindingstest geannuleerd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Groet; noem foto&apos;s als bijlagen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Verwerking gestopt door de gebruiker.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Instellingen</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>De instellingen konden niet worden opgeslagen: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Gestopt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Gestopt door de gebruiker: %@ – het bestand blijft in de wachtrij.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Onderwerp</translation>
@@ -3502,6 +3524,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Tekstbestand gelezen (%d tekens).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>De tekstherkenning kan niet starten: de taalgegevens voor de talen van het document ontbreken of zijn beschadigd.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>De tekstherkenning is mislukt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>De tekstherkenning vond niets – het model heeft de afbeelding zelf gelezen (niet gecontroleerd).</translation>
@@ -3582,6 +3614,16 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>De ingestelde server-URL is ongeldig. Controleer de instellingen.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Het beschadigde instellingenbestand is bewaard als %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>De meldingsdienst van het bureaublad is niet beschikbaar.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>De documentopslag is geïndexeerd met een ander embeddingmodel. Indexeer opnieuw in Instellingen.</translation>
@@ -3607,6 +3649,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>De download kon niet worden opgeslagen: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Het downloaden van ‘%@’ van de modelhub is mislukt of beschadigd aangekomen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Het gedownloade model ‘%@’ kon niet volledig worden verwijderd.</translation>
@@ -3630,6 +3677,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Het bestand bevat geen leesbaar audiospoor.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Het bestand kon niet worden gelezen als export van documenttypen.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>De map %1 kan niet worden aangemaakt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>De map %@ kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>De afbeelding kon niet worden geladen.</translation>
@@ -3705,6 +3762,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>De runtime voor lokale modellen is in deze versie niet beschikbaar. Kies een andere aanbieder in de instellingen.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Het lokale model ‘%@’ kon niet worden geladen of uitgevoerd: de bestanden zijn onvolledig, beschadigd of van een soort die de lokale runtime niet ondersteunt.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Het model heeft de afbeelding niet aangenomen.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>De modelhub heeft geen model ‘%@’.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>De modelhub weigerde toegang tot ‘%@’: het is privé of afgeschermd. Accepteer de voorwaarden op de hub en voer je toegangstoken in bij de instellingen.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Het antwoord van het model heeft geen &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Het antwoord van het model was geen geldige JSON.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>De updatefeed is geen appcast (een RSS-feed met versies).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>De updatefeed is geen geldige XML (regel %1$d: %2$@).</translation>
+        <translation type="vanished">De updatefeed is geen geldige XML (regel %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>De updatefeed is geen geldige XML (regel %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Laat elk getal, elke naam, elke datum en elk bedrag precies zoals het is. Verzin
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>‘%1$@’ kon niet met beeldondersteuning worden geladen: %2$@ – het wordt alleen voor tekst geprobeerd.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>‘%1$@’ is ZONDER beeldondersteuning geladen, hoewel het als beeldmodel te boek staat: %2$@ – alleen de tekst is gebruikt. Een ander beeldmodel in de instellingen lost dit op.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>‘%@’ kon niet met beeldondersteuning worden geladen – het wordt alleen voor tekst geprobeerd.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

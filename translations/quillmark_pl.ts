@@ -358,6 +358,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>3. Pliki są uporządkowane</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Nie można zachować kopii uszkodzonego pliku ustawień.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Typ dokumentu jest rozpoznawany tylko po słowach kluczowych: aplikacja porównuje je z typem dokumentu podanym przez model językowy. Potrzebne jest co najmniej jedno — bez słowa kluczowego typ nigdy nie zostanie rozpoznany.</translation>
@@ -746,6 +751,7 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Potwierdź odbiór w dwóch lub trzech zdaniach i zapowiedz wkrótce merytoryczną odpowiedź.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Test połączenia anulowany.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Przetwarzanie zatrzymane przez użytkownika.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Ustawienia</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Nie udało się zapisać ustawień: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Zatrzymano</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Zatrzymane przez użytkownika: %@ – plik pozostaje w kolejce.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Temat</translation>
@@ -3502,6 +3524,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Odczytano plik tekstowy (znaki: %d).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Nie można uruchomić rozpoznawania tekstu: brakuje danych językowych dla języków dokumentu lub są uszkodzone.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Rozpoznawanie tekstu nie powiodło się.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Rozpoznawanie tekstu nic nie znalazło – model sam odczytał obraz (niesprawdzone).</translation>
@@ -3582,6 +3614,16 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Skonfigurowany adres URL serwera jest nieprawidłowy. Sprawdź ustawienia.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Uszkodzony plik ustawień zachowano jako %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Usługa powiadomień pulpitu jest niedostępna.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Magazyn dokumentów został zindeksowany innym modelem osadzeń. Zindeksuj go ponownie w Ustawieniach.</translation>
@@ -3607,6 +3649,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Nie udało się zapisać pobranego pliku: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Pobieranie „%@” z repozytorium modeli nie powiodło się lub dane dotarły uszkodzone. Spróbuj ponownie.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Nie udało się całkowicie usunąć pobranego modelu „%@”.</translation>
@@ -3630,6 +3677,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Plik nie zawiera czytelnej ścieżki dźwiękowej.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Nie udało się odczytać pliku jako eksportu typów dokumentów.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Nie można utworzyć folderu %@.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Nie udało się wczytać obrazu.</translation>
@@ -3705,6 +3762,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Środowisko uruchomieniowe modeli lokalnych nie jest dostępne w tej wersji. Wybierz innego dostawcę w ustawieniach.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Nie udało się wczytać ani uruchomić modelu lokalnego „%@”: jego pliki są niekompletne, uszkodzone lub takiego rodzaju, którego lokalne środowisko uruchomieniowe nie obsługuje.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Model nie przyjął obrazu.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Repozytorium modeli nie ma modelu „%@”.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Repozytorium modeli odmówiło dostępu do „%@”: jest prywatny lub ma ograniczony dostęp. Zaakceptuj jego warunki w repozytorium i wpisz swój token dostępu w ustawieniach.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Odpowiedź modelu nie zawiera „filename”.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Odpowiedź modelu nie była poprawnym JSON.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Kanał aktualizacji nie jest appcastem (kanałem RSS z wydaniami).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Kanał aktualizacji nie jest poprawnym XML (wiersz %1$d: %2$@).</translation>
+        <translation type="vanished">Kanał aktualizacji nie jest poprawnym XML (wiersz %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Kanał aktualizacji nie jest poprawnym XML (wiersz %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Zachowaj każdą liczbę, nazwę, datę i kwotę dokładnie taką, jaka jest. Ni
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>Nie udało się wczytać „%1$@” z obsługą obrazów: %2$@ – próba tylko dla tekstu.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>„%1$@” wczytano BEZ obsługi obrazów, choć figuruje jako model wizyjny: %2$@ – użyto samego tekstu. Inny model wizyjny w ustawieniach rozwiązuje ten problem.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>Nie udało się wczytać „%@” z obsługą obrazów – próba tylko dla tekstu.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

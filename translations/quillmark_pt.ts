@@ -358,6 +358,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>3. Os ficheiros ficam organizados</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Não é possível guardar uma cópia do ficheiro de definições danificado.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Um tipo de documento só é reconhecido pelas suas palavras-chave: a app compara-as com o tipo de documento indicado pelo modelo de linguagem. É necessária pelo menos uma — sem palavra-chave, o tipo nunca é reconhecido.</translation>
@@ -746,6 +751,7 @@ Despedida; citar as fotos como anexos.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Despedida; citar as fotos como anexos.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Confirme o recebimento em duas ou três frases e anuncie em breve uma resposta de mérito.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Teste de ligação cancelado.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Despedida; citar as fotos como anexos.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Processamento interrompido pelo utilizador.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Definições</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Não foi possível guardar as definições: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Parado</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Interrompido pelo utilizador: %@ – o ficheiro fica na fila.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Assunto</translation>
@@ -3502,6 +3524,16 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Ficheiro de texto lido (%d carateres).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>O reconhecimento de texto não pode iniciar: os dados linguísticos dos idiomas do documento estão em falta ou danificados.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>O reconhecimento de texto falhou.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>O reconhecimento de texto não encontrou nada – o modelo leu a imagem sozinho (não verificado).</translation>
@@ -3582,6 +3614,16 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>O URL do servidor configurado não é válido. Verifique as definições.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>O ficheiro de definições danificado foi guardado como %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>O serviço de notificações do ambiente de trabalho não está disponível.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>O arquivo de documentos foi indexado com outro modelo de embeddings. Volte a indexá-lo nas Definições.</translation>
@@ -3607,6 +3649,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Não foi possível guardar a transferência: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>A transferência de «%@» a partir do repositório de modelos falhou ou chegou danificada. Tente novamente.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Não foi possível remover por completo o modelo transferido «%@».</translation>
@@ -3630,6 +3677,11 @@ Despedida; citar as fotos como anexos.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>O ficheiro não contém nenhuma faixa de áudio legível.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Não foi possível ler o ficheiro como uma exportação de tipos de documento.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Não é possível criar a pasta %1.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Não é possível criar a pasta %@.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Não foi possível carregar a imagem.</translation>
@@ -3705,6 +3762,11 @@ Despedida; citar as fotos como anexos.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>O ambiente de execução de modelos locais não está disponível nesta versão. Escolha outro fornecedor nas definições.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Não foi possível carregar nem executar o modelo local «%@»: os seus ficheiros estão incompletos, danificados ou são de um tipo que o ambiente de execução local não suporta.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>O modelo não aceitou a imagem.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>O repositório de modelos não tem nenhum modelo «%@».</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>O repositório de modelos recusou o acesso a «%@»: é privado ou de acesso restrito. Aceite as condições no repositório e introduza o seu token de acesso nas definições.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Despedida; citar as fotos como anexos.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>A resposta do modelo não tem &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>A resposta do modelo não era JSON válido.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>O feed de atualizações não é um appcast (um feed RSS de versões).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>O feed de atualizações não é XML válido (linha %1$d: %2$@).</translation>
+        <translation type="vanished">O feed de atualizações não é XML válido (linha %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>O feed de atualizações não é XML válido (linha %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Mantém cada número, nome, data e montante exatamente como está. Não inventes
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>Não foi possível carregar «%1$@» com suporte de imagens: %2$@ – a tentar só para texto.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>«%1$@» foi carregado SEM suporte de imagens, embora conste como modelo de visão: %2$@ – foi usado apenas o texto. Outro modelo de visão nas definições resolve isto.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>Não foi possível carregar «%@» com suporte de imagens – a tentar só para texto.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

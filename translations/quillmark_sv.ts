@@ -358,6 +358,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>3. Filerna ordnas</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>En kopia av den skadade inställningsfilen kan inte sparas.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>En dokumenttyp känns bara igen på sina nyckelord: appen jämför dem med den dokumenttyp som språkmodellen anger. Minst ett krävs — utan nyckelord känns typen aldrig igen.</translation>
@@ -746,6 +751,7 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Bekräfta mottagandet i två eller tre meningar och aviser ett utförligt svar inom kort.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Anslutningstestet avbröts.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Hälsning; nämn foton som bilagor.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Behandlingen stoppades av användaren.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Inställningar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Inställningarna kunde inte sparas: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Stoppad</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Stoppad av användaren: %@ – filen ligger kvar i kön.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Ämne</translation>
@@ -3502,6 +3524,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Textfilen lästes (%d tecken).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Textigenkänningen kan inte starta: språkdata för dokumentets språk saknas eller är skadade.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Textigenkänningen misslyckades.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Textigenkänningen hittade inget – modellen läste bilden själv (okontrollerat).</translation>
@@ -3582,6 +3614,16 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Den inställda serverns URL är ogiltig. Kontrollera inställningarna.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Den skadade inställningsfilen sparades som %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Skrivbordets aviseringstjänst är inte tillgänglig.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Dokumentarkivet indexerades med en annan inbäddningsmodell. Indexera om i Inställningar.</translation>
@@ -3607,6 +3649,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Nedladdningen kunde inte sparas: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Nedladdningen av ”%@” från modellhubben misslyckades eller kom fram skadad. Försök igen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Den nedladdade modellen ”%@” kunde inte tas bort helt.</translation>
@@ -3630,6 +3677,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Filen innehåller inget läsbart ljudspår.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Filen kunde inte läsas som en export av dokumenttyper.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Mappen %1 kan inte skapas.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Mappen %@ kan inte skapas.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Bilden kunde inte läsas in.</translation>
@@ -3705,6 +3762,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Körmiljön för lokala modeller finns inte i den här versionen. Välj en annan leverantör i inställningarna.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Den lokala modellen ”%@” kunde inte läsas in eller köras: dess filer är ofullständiga, skadade eller av ett slag som den lokala körmiljön inte stöder.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Modellen tog inte emot bilden.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Modellhubben har ingen modell ”%@”.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Modellhubben nekade åtkomst till ”%@”: den är privat eller kräver godkännande. Godkänn villkoren på hubben och ange din åtkomsttoken i inställningarna.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Modellens svar saknar &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Modellens svar var inte giltig JSON.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Uppdateringsflödet är inte en appcast (ett RSS-flöde med versioner).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Uppdateringsflödet är inte giltig XML (rad %1$d: %2$@).</translation>
+        <translation type="vanished">Uppdateringsflödet är inte giltig XML (rad %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Uppdateringsflödet är inte giltig XML (rad %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Behåll varje tal, namn, datum och belopp exakt som det är. Hitta inte på någ
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>”%1$@” kunde inte läsas in med bildstöd: %2$@ – den prövas bara för text.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>”%1$@” lästes in UTAN bildstöd, trots att den står som bildmodell: %2$@ – bara texten användes. En annan bildmodell i inställningarna löser det.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>”%@” kunde inte läsas in med bildstöd – den prövas bara för text.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

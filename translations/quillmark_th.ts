@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. จัดระเบียบไฟล์</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>ไม่สามารถเก็บสำเนาของไฟล์การตั้งค่าที่เสียหายได้</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>ประเภทเอกสารจะถูกรู้จำจากคำสำคัญเท่านั้น แอปจะเทียบคำสำคัญกับประเภทเอกสารที่โมเดลภาษารายงาน ต้องมีอย่างน้อยหนึ่งคำ — หากไม่มีคำสำคัญ ประเภทนี้จะไม่ถูกรู้จำเลย</translation>
@@ -746,6 +751,7 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>ยืนยันว่าได้รับแล้วในสองหรือสามประโยค และแจ้งว่าจะตอบในรายละเอียดเร็ว ๆ นี้</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>ยกเลิกการทดสอบการเชื่อมต่อแล้ว</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Sign-off; name photos as enclosures.</source>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>ผู้ใช้หยุดการประมวลผล</translation>
     </message>
@@ -3252,6 +3264,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>การตั้งค่า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>หยุดแล้ว</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>ผู้ใช้หยุด: %@ – ไฟล์ยังคงอยู่ในคิว</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>เรื่อง</translation>
@@ -3502,6 +3524,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>อ่านไฟล์ข้อความแล้ว (%d อักขระ)</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>ไม่สามารถเริ่มการรู้จำข้อความได้: ข้อมูลภาษาสำหรับภาษาของเอกสารไม่มีอยู่หรือเสียหาย</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>การรู้จำข้อความล้มเหลว</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>การรู้จำข้อความไม่พบสิ่งใด – โมเดลอ่านรูปภาพเอง (ยังไม่ได้ตรวจสอบ)</translation>
@@ -3582,6 +3614,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>URL ของเซิร์ฟเวอร์ที่ตั้งค่าไว้ไม่ถูกต้อง โปรดตรวจสอบการตั้งค่า</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>เก็บไฟล์การตั้งค่าที่เสียหายไว้เป็น %@ แล้ว</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>บริการแจ้งเตือนของเดสก์ท็อปไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>คลังเอกสารถูกจัดทำดัชนีด้วยโมเดลเอ็มเบดดิงอื่น โปรดจัดทำดัชนีใหม่ในการตั้งค่า</translation>
@@ -3607,6 +3649,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ไม่สามารถบันทึกไฟล์ที่ดาวน์โหลดได้: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>การดาวน์โหลด “%@” จากฮับโมเดลล้มเหลวหรือได้รับมาในสภาพเสียหาย โปรดลองอีกครั้ง</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>ไม่สามารถลบโมเดลที่ดาวน์โหลดแล้ว “%@” ได้ทั้งหมด</translation>
@@ -3630,6 +3677,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>ไฟล์นี้ไม่มีแทร็กเสียงที่อ่านได้</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>ไม่สามารถอ่านไฟล์เป็นไฟล์ส่งออกประเภทเอกสารได้</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์ %1 ได้</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ %@ ได้</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>ไม่สามารถโหลดรูปภาพได้</translation>
@@ -3705,6 +3762,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>รันไทม์ของโมเดลในเครื่องไม่มีในเวอร์ชันนี้ โปรดเลือกผู้ให้บริการอื่นในการตั้งค่า</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>ไม่สามารถโหลดหรือเรียกใช้โมเดลในเครื่อง “%@” ได้: ไฟล์ของโมเดลไม่ครบ เสียหาย หรือเป็นชนิดที่รันไทม์ในเครื่องไม่รองรับ</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Sign-off; name photos as enclosures.</source>
         <translation>โมเดลไม่รับรูปภาพ</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>ฮับโมเดลไม่มีโมเดล “%@”</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>ฮับโมเดลปฏิเสธการเข้าถึง “%@”: โมเดลเป็นแบบส่วนตัวหรือจำกัดการเข้าถึง ยอมรับเงื่อนไขบนฮับแล้วใส่โทเค็นการเข้าถึงในการตั้งค่า</translation>
     </message>
@@ -3765,6 +3832,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>คำตอบของโมเดลไม่มี &quot;filename&quot;</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>คำตอบของโมเดลไม่ใช่ JSON ที่ถูกต้อง</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Sign-off; name photos as enclosures.</source>
         <translation>ฟีดอัปเดตไม่ใช่ appcast (ฟีด RSS ของรุ่นที่เผยแพร่)</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>ฟีดอัปเดตไม่ใช่ XML ที่ถูกต้อง (บรรทัด %1$d: %2$@)</translation>
+        <translation type="vanished">ฟีดอัปเดตไม่ใช่ XML ที่ถูกต้อง (บรรทัด %1$d: %2$@)</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>ฟีดอัปเดตไม่ใช่ XML ที่ถูกต้อง (บรรทัด %d)</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>ไม่สามารถโหลด “%1$@” พร้อมการรองรับรูปภาพได้: %2$@ – กำลังลองใช้สำหรับข้อความเท่านั้น</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@” ถูกโหลดโดยไม่รองรับรูปภาพ แม้จะอยู่ในรายชื่อโมเดลภาพ: %2$@ – จึงใช้ข้อความอย่างเดียว เลือกโมเดลภาพอื่นในการตั้งค่าเพื่อแก้ปัญหานี้</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>ไม่สามารถโหลด “%@” พร้อมการรองรับรูปภาพได้ – กำลังลองใช้สำหรับข้อความเท่านั้น</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

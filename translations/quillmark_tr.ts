@@ -358,6 +358,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>3. Dosyalar düzenlenir</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Bozuk ayarlar dosyasının bir kopyası saklanamıyor.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Bir belge türü yalnızca anahtar sözcüklerinden tanınır: uygulama bunları dil modelinin bildirdiği belge türüyle karşılaştırır. En az bir tane gerekir — anahtar sözcük olmadan tür asla tanınmaz.</translation>
@@ -746,6 +751,7 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Alındığını iki veya üç cümleyle onayla ve yakında içeriğe dair bir yanıt vereceğini bildir.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Bağlantı testi iptal edildi.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2799,6 +2810,7 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>İşleme kullanıcı tarafından durduruldu.</translation>
     </message>
@@ -3252,6 +3264,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Ayarlar</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Ayarlar kaydedilemedi: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3399,6 +3416,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Durduruldu</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Kullanıcı tarafından durduruldu: %@ – dosya kuyrukta kalıyor.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Konu</translation>
@@ -3502,6 +3524,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Metin dosyası okundu (%d karakter).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Metin tanıma başlatılamıyor: belgenin dilleri için dil verileri eksik veya bozuk.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Metin tanıma başarısız oldu.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Metin tanıma hiçbir şey bulamadı – model görüntüyü kendisi okudu (denetlenmedi).</translation>
@@ -3582,6 +3614,16 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Yapılandırılan sunucu URL’si geçersiz. Lütfen Ayarlar’ı kontrol edin.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Bozuk ayarlar dosyası %@ olarak saklandı.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Masaüstünün bildirim hizmeti kullanılamıyor.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Belge deposu farklı bir embedding modeliyle dizinlendi. Lütfen Ayarlar&apos;da yeniden dizinleyin.</translation>
@@ -3607,6 +3649,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>İndirme kaydedilemedi: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>“%@” modelinin model merkezinden indirilmesi başarısız oldu veya bozuk geldi. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>İndirilen “%@” modeli tamamen kaldırılamadı.</translation>
@@ -3630,6 +3677,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Dosyada okunabilir bir ses parçası yok.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Dosya bir belge türü dışa aktarımı olarak okunamadı.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3677,6 +3729,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>%@ klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Görüntü yüklenemedi.</translation>
@@ -3705,6 +3762,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Yerel model çalışma ortamı bu sürümde kullanılamıyor. Lütfen Ayarlar’da başka bir sağlayıcı seçin.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>“%@” yerel modeli yüklenemedi veya çalıştırılamadı: dosyaları eksik, bozuk veya yerel çalışma zamanının desteklemediği türde.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3737,7 +3799,12 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Model görüntüyü kabul etmedi.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Model merkezinde “%@” adlı bir model yok.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Model merkezi “%@” erişimini reddetti: model özel veya erişimi kısıtlı. Merkezdeki koşulları kabul edin ve erişim belirtecinizi Ayarlar’a girin.</translation>
     </message>
@@ -3765,6 +3832,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Modelin yanıtında &quot;filename&quot; yok.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Modelin yanıtı geçerli JSON değildi.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3933,9 +4005,13 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Güncelleme akışı bir appcast (sürümlerin RSS akışı) değil.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Güncelleme akışı geçerli XML değil (satır %1$d: %2$@).</translation>
+        <translation type="vanished">Güncelleme akışı geçerli XML değil (satır %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Güncelleme akışı geçerli XML değil (satır %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4821,8 +4897,18 @@ Her sayıyı, adı, tarihi ve tutarı tam olarak olduğu gibi bırak. Hiçbir ş
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>“%1$@” görüntü desteğiyle yüklenemedi: %2$@ – yalnızca metin için deneniyor.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@” görüntü modeli olarak listelenmesine rağmen görüntü desteği OLMADAN yüklendi: %2$@ – yalnızca metin kullanıldı. Ayarlar’da başka bir görüntü modeli seçmek bunu düzeltir.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>“%@” görüntü desteğiyle yüklenemedi – yalnızca metin için deneniyor.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

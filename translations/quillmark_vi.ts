@@ -358,6 +358,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>3. Tệp được sắp xếp</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>Không thể giữ một bản sao của tệp cài đặt bị hỏng.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>Một loại tài liệu chỉ được nhận diện qua từ khóa: ứng dụng so sánh chúng với loại tài liệu mà mô hình ngôn ngữ báo về. Cần ít nhất một từ khóa — không có từ khóa thì loại đó không bao giờ được nhận diện.</translation>
@@ -746,6 +751,7 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>Xác nhận đã nhận trong hai hoặc ba câu và báo sẽ sớm trả lời đầy đủ.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>Đã hủy kiểm tra kết nối.</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2795,6 +2806,7 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>Người dùng đã dừng xử lý.</translation>
     </message>
@@ -3248,6 +3260,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Cài đặt</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>Không thể lưu cài đặt: %@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3395,6 +3412,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Đã dừng</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>Người dùng đã dừng: %@ – tệp vẫn ở trong hàng đợi.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>Chủ đề</translation>
@@ -3490,6 +3512,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Đã đọc tệp văn bản (%d ký tự).</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>Không thể bắt đầu nhận dạng ký tự: dữ liệu ngôn ngữ cho các ngôn ngữ của tài liệu bị thiếu hoặc bị hỏng.</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>Nhận dạng ký tự không thành công.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>Nhận dạng ký tự không tìm thấy gì – mô hình tự đọc hình ảnh (chưa kiểm chứng).</translation>
@@ -3570,6 +3602,16 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>URL máy chủ đã cấu hình không hợp lệ. Vui lòng kiểm tra Cài đặt.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>Tệp cài đặt bị hỏng đã được giữ lại dưới tên %@.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>Dịch vụ thông báo của màn hình nền không khả dụng.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>Kho tài liệu đã được lập chỉ mục bằng một mô hình nhúng khác. Vui lòng lập chỉ mục lại trong Cài đặt.</translation>
@@ -3595,6 +3637,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Không thể lưu bản tải xuống: %@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>Tải “%@” từ kho mô hình không thành công hoặc dữ liệu nhận về bị hỏng. Vui lòng thử lại.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>Không thể xóa hoàn toàn mô hình đã tải “%@”.</translation>
@@ -3618,6 +3665,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>Tệp không chứa bản âm thanh đọc được.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>Không thể đọc tệp như một bản xuất loại tài liệu.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3665,6 +3717,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Không thể tạo thư mục %1.</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>Không thể tạo thư mục %@.</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>Không thể tải hình ảnh.</translation>
@@ -3693,6 +3750,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>Môi trường chạy mô hình cục bộ không có trong phiên bản này. Vui lòng chọn nhà cung cấp khác trong Cài đặt.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>Không thể tải hoặc chạy mô hình cục bộ “%@”: các tệp của nó chưa đầy đủ, bị hỏng hoặc thuộc loại mà môi trường chạy cục bộ không hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3725,7 +3787,12 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Mô hình không nhận hình ảnh.</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>Kho mô hình không có mô hình “%@”.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>Kho mô hình từ chối truy cập “%@”: mô hình này riêng tư hoặc bị giới hạn. Hãy chấp nhận điều khoản của nó trên kho và nhập token truy cập của bạn trong Cài đặt.</translation>
     </message>
@@ -3753,6 +3820,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>Câu trả lời của mô hình không có &quot;filename&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>Phản hồi của mô hình không phải JSON hợp lệ.</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3921,9 +3993,13 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Nguồn cập nhật không phải là appcast (nguồn RSS các bản phát hành).</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>Nguồn cập nhật không phải XML hợp lệ (dòng %1$d: %2$@).</translation>
+        <translation type="vanished">Nguồn cập nhật không phải XML hợp lệ (dòng %1$d: %2$@).</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>Nguồn cập nhật không phải XML hợp lệ (dòng %d).</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4809,8 +4885,18 @@ Giữ nguyên chính xác mọi con số, tên, ngày và số tiền. Không b�
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>Không thể tải “%1$@” với hỗ trợ hình ảnh: %2$@ – đang thử chỉ dùng cho văn bản.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@” đã được nạp KHÔNG có hỗ trợ hình ảnh, dù nó được liệt kê là mô hình thị giác: %2$@ – chỉ dùng riêng văn bản. Chọn một mô hình thị giác khác trong Cài đặt sẽ khắc phục việc này.</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>Không thể tải “%@” với hỗ trợ hình ảnh – đang thử chỉ dùng cho văn bản.</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

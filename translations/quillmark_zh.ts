@@ -358,6 +358,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>3. 文件自动整理</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>A copy of the damaged settings file cannot be kept.</source>
+        <translation>无法保留已损坏设置文件的副本。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <source>A document type is recognized only by its keywords: the app compares them with the document type the language model reports. At least one is required — without a keyword the type is never recognized.</source>
         <translation>文档类型只通过关键词来识别：应用会把关键词与语言模型报告的文档类型进行比较。至少需要一个——没有关键词，这个类型就永远不会被识别。</translation>
@@ -746,6 +751,7 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/doctypes/DocumentTypeEditorSheet.cpp"/>
         <location filename="../Quillmark/doctypes/DocumentTypeImportSheet.cpp"/>
         <location filename="../Quillmark/settings/FilingPage.cpp"/>
+        <location filename="../Quillmark/settings/LanguageModelRows.cpp"/>
         <location filename="../Quillmark/settings/LocalModelPicker.cpp"/>
         <location filename="../Quillmark/settings/SettingsPages.cpp"/>
         <source>Cancel</source>
@@ -937,6 +943,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/drafting/MailIntegrationSettings.cpp"/>
         <source>Confirm receipt in two or three sentences and announce a substantive reply shortly.</source>
         <translation>用两三句话确认收到，并说明稍后会作出实质性答复。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
+        <source>Connection test cancelled.</source>
+        <translation>已取消连接测试。</translation>
     </message>
     <message>
         <location filename="../Quillmark/settings/ConnectionCheck.cpp"/>
@@ -2795,6 +2806,7 @@ Sign-off; name photos as enclosures.</source>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>Processing stopped by user.</source>
         <translation>用户已停止处理。</translation>
     </message>
@@ -3248,6 +3260,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>设置</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>Settings could not be saved: %@</source>
+        <translation>无法保存设置：%@</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/MainWindow.cpp"/>
         <location filename="../Quillmark/shell/MenuBarExtra.cpp"/>
         <source>Settings…</source>
@@ -3395,6 +3412,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>已停止</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessorDispatch.cpp"/>
+        <source>Stopped by user: %@ – the file stays in the queue.</source>
+        <translation>用户已停止：%@——该文件仍留在队列中。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/fields/FieldSuggestions.cpp"/>
         <source>Subject</source>
         <translation>主题</translation>
@@ -3490,6 +3512,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>已读取文本文件（%d 个字符）。</translation>
     </message>
     <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition cannot start: the language data for the document&apos;s languages is missing or damaged.</source>
+        <translation>无法启动文字识别：文档所用语言的语言数据缺失或已损坏。</translation>
+    </message>
+    <message>
+        <location filename="../platform/TextRecognizer.cpp"/>
+        <source>Text recognition failed.</source>
+        <translation>文字识别失败。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
         <source>Text recognition found nothing – the model read the image itself (unchecked).</source>
         <translation>文字识别未发现任何内容——由模型直接读取图像（未核实）。</translation>
@@ -3570,6 +3602,16 @@ Sign-off; name photos as enclosures.</source>
         <translation>配置的服务器 URL 无效。请检查设置。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The damaged settings file was kept as %@.</source>
+        <translation>已损坏的设置文件已保留为 %@。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/NotificationManager.cpp"/>
+        <source>The desktop&apos;s notification service is not available.</source>
+        <translation>桌面的通知服务不可用。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/retrieval/RAGError.cpp"/>
         <source>The document store was indexed with a different embedding model. Please re-index in Settings.</source>
         <translation>文档库是用另一个嵌入模型编制索引的。请在“设置”中重新编制索引。</translation>
@@ -3595,6 +3637,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>无法保存下载内容：%@</translation>
     </message>
     <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The download of “%@” from the model hub failed or arrived damaged. Please try again.</source>
+        <translation>从模型中心下载“%@”失败，或下载内容已损坏。请重试。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/LocalModelManager.cpp"/>
         <source>The downloaded model &quot;%@&quot; could not be removed completely.</source>
         <translation>无法完全移除已下载的模型“%@”。</translation>
@@ -3618,6 +3665,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/extraction/MediaTranscriber.cpp"/>
         <source>The file contains no readable audio track.</source>
         <translation>该文件没有可读取的音轨。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/doctypes/DocumentTypesPage.cpp"/>
+        <source>The file could not be read as a document-type export.</source>
+        <translation>无法将该文件作为文档类型导出文件读取。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/reading/ReaderError.cpp"/>
@@ -3665,6 +3717,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/foundation/UserDefaults.cpp"/>
+        <source>The folder %@ cannot be created.</source>
+        <translation>无法创建文件夹 %@。</translation>
+    </message>
+    <message>
         <location filename="../CorvellanCore/extraction/OCRError.cpp"/>
         <source>The image could not be loaded.</source>
         <translation>无法加载图像。</translation>
@@ -3693,6 +3750,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../Quillmark/LocalModelRoute.cpp"/>
         <source>The local model runtime is not available in this version. Please choose another provider in Settings.</source>
         <translation>此版本不提供本地模型运行环境。请在设置中选择其他提供商。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The local model “%@” could not be loaded or run: its files are incomplete, damaged or of a kind the local runtime does not support.</source>
+        <translation>无法加载或运行本地模型“%@”：其文件不完整、已损坏，或属于本地运行时不支持的类型。</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
@@ -3725,7 +3787,12 @@ Sign-off; name photos as enclosures.</source>
         <translation>模型未接受图像。</translation>
     </message>
     <message>
-        <location filename="../Quillmark/LocalModelManager.cpp"/>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>The model hub has no model “%@”.</source>
+        <translation>模型中心没有名为“%@”的模型。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>The model hub refused access to &quot;%@&quot;: it is private or gated. Accept its terms on the hub and enter your access token in Settings.</source>
         <translation>模型中心拒绝访问“%@”：它是私有的或需要授权。请在模型中心接受其条款，并在设置中输入你的访问令牌。</translation>
     </message>
@@ -3753,6 +3820,11 @@ Sign-off; name photos as enclosures.</source>
         <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
         <source>The model&apos;s answer has no &quot;filename&quot;.</source>
         <translation>模型的回答中没有“filename”。</translation>
+    </message>
+    <message>
+        <location filename="../CorvellanCore/pipeline/ProcessingError.cpp"/>
+        <source>The model&apos;s answer was not valid JSON.</source>
+        <translation>模型的回答不是有效的 JSON。</translation>
     </message>
     <message>
         <location filename="../CorvellanCore/pipeline/FileProcessorAnalysis.cpp"/>
@@ -3921,9 +3993,13 @@ Sign-off; name photos as enclosures.</source>
         <translation>更新源不是 appcast（发布版本的 RSS 源）。</translation>
     </message>
     <message>
-        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
         <source>The update feed is not valid XML (line %1$d: %2$@).</source>
-        <translation>更新源不是有效的 XML（第 %1$d 行：%2$@）。</translation>
+        <translation type="vanished">更新源不是有效的 XML（第 %1$d 行：%2$@）。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
+        <source>The update feed is not valid XML (line %d).</source>
+        <translation>更新源不是有效的 XML（第 %d 行）。</translation>
     </message>
     <message>
         <location filename="../Quillmark/shell/UpdateChecker.cpp"/>
@@ -4809,8 +4885,18 @@ Keep every number, name, date and amount exactly as it is. Invent nothing, add n
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%1$@” could not be loaded with image support: %2$@ – trying it for text only.</source>
+        <translation>无法以图像支持方式加载“%1$@”：%2$@——改为仅用于文本。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
         <source>“%1$@” was loaded WITHOUT image support, although it is listed as a vision model: %2$@ – the text was used on its own. Another vision model in Settings fixes this.</source>
         <translation>“%1$@”虽被列为视觉模型，却在不支持图像的情况下加载：%2$@——只使用了文本。在设置中换用其他视觉模型即可解决。</translation>
+    </message>
+    <message>
+        <location filename="../Quillmark/MLXClient.cpp"/>
+        <source>“%@” could not be loaded with image support – trying it for text only.</source>
+        <translation>无法以图像支持方式加载“%@”——改为仅用于文本。</translation>
     </message>
     <message>
         <location filename="../Quillmark/MLXClient.cpp"/>

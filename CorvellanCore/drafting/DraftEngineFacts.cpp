@@ -158,7 +158,8 @@ QList<FactSuggestion> suggestFacts(const QList<KBDraftField>& fields, const QStr
         return {};
     }
     const QJsonObject object = parsed->toObject();
-    // Among keys that differ only in letter case the first in code point order is taken.
+    // Among keys that differ only in letter case the first in code point order is taken; a key
+    // given twice in the answer is one member, with the value of its last occurrence.
     const QList<JsonValues::Member> members = JsonValues::membersInCodePointOrder(object);
     QList<FactSuggestion> suggestions;
     for (const KBDraftField& field : asked) {

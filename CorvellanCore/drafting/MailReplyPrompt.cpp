@@ -1,5 +1,7 @@
 #include "drafting/MailReplyPrompt.h"
 
+#include "foundation/JsonValues.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -56,7 +58,7 @@ QByteArray MailReplyPrompt::listToJson(const QList<MailReplyPrompt>& prompts)
 std::optional<QList<MailReplyPrompt>> MailReplyPrompt::listFromJson(const QByteArray& json)
 {
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = JsonValues::read(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<MailReplyPrompt> prompts;

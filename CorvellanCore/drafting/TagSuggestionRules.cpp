@@ -168,7 +168,7 @@ struct Utf8Text {
         const std::int32_t start = offsets[size_t(from)];
         const std::int32_t end = offsets[size_t(to) + 1];
         QJsonParseError error {};
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.constData() + start, end - start), &error);
+        const QJsonDocument document = JsonValues::read(QByteArray::fromRawData(bytes.constData() + start, end - start), &error);
         if (error.error != QJsonParseError::NoError)
             return std::nullopt;
         return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());

@@ -174,17 +174,29 @@ std::optional<double> farEdge(const std::vector<double>& candidates, double near
     return std::nullopt;
 }
 
+// How the file's encryption changes the length of a stream's data: AES puts a 16-byte
+// initialization vector before it and pads it to whole blocks of 16 with 1 to 16 bytes; RC4 and
+// no encryption keep it.
+enum class StreamCipher { keepsLength, aes };
+
+// The length a stream's data takes in the file, from the length of its decrypted data.
+unsigned long long lengthInFile(unsigned long long decrypted, StreamCipher cipher)
+{
+    return cipher == StreamCipher::aes ? 16 + (decrypted / 16 + 1) * 16 : decrypted;
+}
+
 // A stream's data when its /Length is a non-negative integer, at most `longest`, at whose end
-// the data ends (qpdf found `endstream` there); nothing otherwise. The renderer reads a stream by
-// its /Length and draws nothing of one whose length is negative, where qpdf looks for the
-// `endstream` instead: the two read such a stream differently.
-std::shared_ptr<Buffer> dataOfLength(QPDFObjectHandle stream, long long longest)
+// the data ends in the file, before decryption (the reader found `endstream` there, and an AES
+// stream's padding is whole); nothing otherwise. The renderer reads a stream by its /Length and
+// draws nothing of one whose length is negative, where qpdf looks for the `endstream` instead:
+// the two read such a stream differently.
+std::shared_ptr<Buffer> dataOfLength(QPDFObjectHandle stream, long long longest, StreamCipher cipher)
 {
     QPDFObjectHandle declared = stream.getDict().getKey("/Length");
     if (!declared.isInteger() || declared.getIntValue() < 0 || declared.getIntValue() > longest)
         return nullptr;
     std::shared_ptr<Buffer> data = stream.getRawStreamData();
-    if (!data || data->getSize() != static_cast<unsigned long long>(declared.getIntValue()))
+    if (!data || lengthInFile(data->getSize(), cipher) != static_cast<unsigned long long>(declared.getIntValue()))
         return nullptr;
     return data;
 }
@@ -302,6 +314,28 @@ void jpegMessage(j_common_ptr info, int level)
 
 void jpegQuiet(j_common_ptr) {}
 
+// Whether the renderer takes a JPEG of three components for YCbCr (true) or RGB (false). Its rule
+// is not the decoder's own: an Adobe marker's transform decides even beside a JFIF marker (where
+// the decoder takes YCbCr), and without either marker the components count as named R, G, B only
+// when the first scan holds them in that order (the decoder looks at the frame's components).
+// Nothing where the renderer's rule reads a component past those of the first scan (a scan of R
+// alone, say): the renderer does not come through that file, and the decoder's rule stays.
+std::optional<bool> rendererTakesYCbCr(const jpeg_decompress_struct& info)
+{
+    if (info.saw_Adobe_marker)
+        return info.Adobe_transform != 0;
+    if (info.saw_JFIF_marker)
+        return true;
+    const int rgb[3] = { 'R', 'G', 'B' };
+    for (int i = 0; i < 3; ++i) {
+        if (i >= info.comps_in_scan)
+            return std::nullopt;
+        if (info.cur_comp_info[i]->component_id != rgb[i])
+            return true;
+    }
+    return false;
+}
+
 // The rows of the JPEG into `grey`, which has its size; colour taken to grey as the renderer does.
 // Leaves by a jump on a fatal error or a warning.
 void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std::vector<uchar>& rgbRow)
@@ -313,8 +347,11 @@ void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std:
     // memory source's "premature end"), so a JPEG cut short or without its end marker fails.
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
     const int components = rgbRow.empty() ? 1 : 3;
+    if (components == 3 && info.num_components == 3)
+        if (const std::optional<bool> ycbcr = rendererTakesYCbCr(info))
+            info.jpeg_color_space = *ycbcr ? JCS_YCbCr : JCS_RGB;
+    jpeg_start_decompress(&info);
     if (int(info.output_width) != grey.width() || int(info.output_height) != grey.height()
         || info.output_components != components)
         fail();
@@ -332,8 +369,9 @@ void decodeRows(JpegDecoder& decoder, const QByteArray& jpeg, QImage& grey, std:
 }
 
 // The samples of a grey or colour JPEG of the given size, in grey, as the renderer's decoder gives
-// them (the same library at its default settings, as the renderer leaves them; a JPEG's own
-// orientation tag does not turn it in a PDF). Null when the decoder fails or warns of damage: the
+// them (the same library at its default settings, as the renderer leaves them, but for a colour
+// JPEG's transform, which the renderer chooses by its own rule; a JPEG's own orientation tag does
+// not turn it in a PDF). Null when the decoder fails or warns of damage: the
 // renderer reads damaged data its own way (where the data ends early, it stops and leaves the
 // rows it has not decoded white, while the decoder here would fill them in as grey).
 QImage decodeJpeg(const QByteArray& jpeg, bool rgb, int width, int height)
@@ -430,6 +468,7 @@ struct ScanPageImage::State {
     std::mutex mutex;
     bool opened = false;
     bool readable = false;
+    StreamCipher cipher = StreamCipher::keepsLength;
     QPDF pdf;
     std::vector<QPDFPageObjectHelper> pages;
 
@@ -445,10 +484,24 @@ struct ScanPageImage::State {
         if (!opened) {
             opened = true;
             try {
+                // The file is read as it is written or not at all: a cross-reference table that
+                // cannot be read, an object that is not where the table says, a stream that does
+                // not end where its /Length says, each makes qpdf fail (it rebuilds and recovers
+                // nothing) or warn. The renderer rebuilds such a file its own way, and a rebuilt
+                // table ends each stream at the first line `endstream` after its start, whatever
+                // its /Length: so a file that reads with any warning is left to the renderer.
                 pdf.setSuppressWarnings(true);
+                pdf.setAttemptRecovery(false);
                 pdf.processMemoryFile("scan.pdf", bytes.constData(), size_t(bytes.size()));
                 pages = QPDFPageDocumentHelper(pdf).getAllPages();
-                readable = true;
+                // Every object of the table, since the renderer reads more than the page's own
+                // (the document information, for one) and rebuilds the table for any of them.
+                pdf.getAllObjects();
+                int r = 0, p = 0, v = 0;
+                QPDF::encryption_method_e streams = QPDF::e_none, strings = QPDF::e_none, files = QPDF::e_none;
+                if (pdf.isEncrypted(r, p, v, streams, strings, files) && (streams == QPDF::e_aes || streams == QPDF::e_aesv3))
+                    cipher = StreamCipher::aes;
+                readable = !pdf.anyWarnings();
             } catch (const std::exception&) {
                 readable = false;
             }
@@ -488,10 +541,11 @@ struct ScanPageImage::State {
             streams = contents.getArrayAsVector();
         long long length = 0;
         for (QPDFObjectHandle& stream : streams) {
-            const std::shared_ptr<Buffer> data = stream.isStream() ? dataOfLength(stream, kLongestContent - length) : nullptr;
+            const std::shared_ptr<Buffer> data =
+                stream.isStream() ? dataOfLength(stream, kLongestContent - length, cipher) : nullptr;
             if (!data)
                 return std::nullopt;
-            length += static_cast<long long>(data->getSize());
+            length += static_cast<long long>(lengthInFile(data->getSize(), cipher));
         }
         if (streams.empty())
             return std::nullopt;
@@ -582,7 +636,7 @@ struct ScanPageImage::State {
         if (l.x0 > 0 || l.y0 > 0)
             return std::nullopt;
 
-        const std::shared_ptr<Buffer> data = dataOfLength(image, LLONG_MAX);
+        const std::shared_ptr<Buffer> data = dataOfLength(image, LLONG_MAX, cipher);
         if (!data)
             return std::nullopt;
         QByteArray jpeg(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));

@@ -1,5 +1,6 @@
 #include "fields/Belegdatensatz.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 
 #include <QDate>
@@ -127,7 +128,7 @@ std::optional<Belegdatensatz> Belegdatensatz::aus(const std::optional<QString>& 
     if (!json || json->isEmpty())
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json->toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(json->toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return fromJson(document.object());
@@ -136,7 +137,7 @@ std::optional<Belegdatensatz> Belegdatensatz::aus(const std::optional<QString>& 
 QJsonObject Belegdatensatz::felder() const
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(felderJSON.toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(felderJSON.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return QJsonObject();
     return document.object();

@@ -31,7 +31,7 @@ constexpr int patternTimeLimit = 2000;
 std::optional<QJsonObject> parseObject(const QString& text)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();

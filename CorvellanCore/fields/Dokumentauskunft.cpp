@@ -3,6 +3,7 @@
 #include "fields/FieldFormat.h"
 #include "fields/FieldText.h"
 #include "foundation/IcuRegex.h"
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 #include "foundation/Textschrift.h"
 #include "foundation/Zahlenleser.h"
@@ -302,7 +303,7 @@ std::optional<Ergebnis> werte(QStringView antwort, QStringView text)
     if (first < 0 || last <= first)
         return std::nullopt;
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(antwort.mid(first, last - first + 1).toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(antwort.mid(first, last - first + 1).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return werte(document.object(), text);

@@ -1,5 +1,6 @@
 #include "fields/ExtractedField.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/MessageFormat.h"
 
 #include <QHash>
@@ -89,7 +90,7 @@ QList<ExtractedField> ExtractedField::decode(const std::optional<QString>& json)
     if (!json)
         return {};
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json->toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(json->toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return {};
     QList<ExtractedField> fields;

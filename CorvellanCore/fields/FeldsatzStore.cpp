@@ -1,5 +1,6 @@
 #include "fields/FeldsatzStore.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/UserDefaults.h"
 
@@ -37,7 +38,7 @@ QList<Feldsatz> load()
     if (!data)
         return Feldsatz::eingebaute();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*data, &error);
+    const QJsonDocument document = JsonValues::read(*data, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return Feldsatz::eingebaute();
     QList<Feldsatz> saetze;

@@ -4,6 +4,7 @@
 #include "foundation/CoreJSON.h"
 #include "foundation/CoreServiceError.h"
 #include "foundation/CoreServices.h"
+#include "foundation/JsonValues.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
 
@@ -81,7 +82,7 @@ Feldsatz vorschlagen(const QString& zweck, const QStringList& texte, AppLanguage
     if (!objektText)
         throw Fehler::unlesbar(antwort);
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(objektText->toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(objektText->toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         throw Fehler::unlesbar(antwort);
     const QJsonObject oben = document.object();

@@ -1,6 +1,7 @@
 #include "fields/KBTemplateField.h"
 
 #include "foundation/CanonicalText.h"
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 
 #include <QJsonArray>
@@ -51,7 +52,7 @@ std::optional<KBTemplateField> KBTemplateField::fromJson(const QJsonValue& value
 std::optional<QList<KBTemplateField>> KBTemplateField::listFromJson(const QByteArray& json)
 {
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = JsonValues::read(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<KBTemplateField> fields;

@@ -4,12 +4,14 @@
 #include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/NoOverwriteWrite.h"
+#include "foundation/Text.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QMetaObject>
+#include <QSet>
 #include <QThread>
 #include <QVariant>
 
@@ -81,6 +83,38 @@ bool itemExists(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// The text with each surrogate that has no partner as U+FFFD, which UTF-8 can hold
+// (QString::toUtf8() would write "?").
+QString withReplacementCharacters(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : Unicode::codePoints(text))
+        out.append(QChar::fromUcs4(c >= 0xD800 && c < 0xE000 ? 0xFFFD : c));
+    return out;
+}
+
+// One pair per member, the keys in code-point order. A key with a lone surrogate is named with
+// U+FFFD in its place, and with " (1)", " (2)" … after that name where another member of the
+// object has it: keys that differ only in such a unit keep their columns apart.
+void appendMembers(QList<std::pair<QString, QString>>& pairs, const QJsonObject& object)
+{
+    const QList<JsonValues::Member> members = JsonValues::membersInCodePointOrder(object);
+    QSet<QString> taken;
+    for (const auto& [key, value] : members)
+        taken.insert(key);
+    for (const auto& [key, value] : members) {
+        QString name = withReplacementCharacters(key);
+        if (name != key) {
+            const QString written = name;
+            for (qint64 n = 1; taken.contains(name); ++n)
+                name = written + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
+            taken.insert(name);
+        }
+        pairs.append({ name, CsvText::wert(value, true) });
+    }
+}
+
 bool askForWriteAccess(const QString& folder)
 {
     const auto request = writeAccessRequest.get();
@@ -133,10 +167,8 @@ QByteArray encodeCSV(const Payload& payload)
         pairs.append({ QStringLiteral("documentType"), *payload.documentType });
     if (!payload.tags.isEmpty())
         pairs.append({ QStringLiteral("tags"), payload.tags.join(QStringLiteral(", ")) });
-    if (payload.extraction) {
-        for (const auto& [key, value] : JsonValues::membersInCodePointOrder(*payload.extraction))
-            pairs.append({ key, CsvText::wert(value, true) });
-    }
+    if (payload.extraction)
+        appendMembers(pairs, *payload.extraction);
     if (!payload.barcodes.isEmpty()) {
         QStringList codes;
         for (const BarcodeHit& hit : payload.barcodes)
@@ -144,8 +176,7 @@ QByteArray encodeCSV(const Payload& payload)
                          + QStringLiteral("] ") + hit.text);
         pairs.append({ QStringLiteral("barcodes"), codes.join(QStringLiteral(" | ")) });
     }
-    for (const auto& [key, value] : JsonValues::membersInCodePointOrder(payload.imageMetadata))
-        pairs.append({ key, CsvText::wert(value, true) });
+    appendMembers(pairs, payload.imageMetadata);
     if (payload.text && !payload.text->isEmpty())
         pairs.append({ QStringLiteral("text"), *payload.text });
 
@@ -155,7 +186,7 @@ QByteArray encodeCSV(const Payload& payload)
         header.append(CsvText::cell(name));
         values.append(CsvText::cell(value));
     }
-    return (header.join(u',') + QStringLiteral("\r\n") + values.join(u',') + QStringLiteral("\r\n")).toUtf8();
+    return withReplacementCharacters(header.join(u',') + QStringLiteral("\r\n") + values.join(u',') + QStringLiteral("\r\n")).toUtf8();
 }
 
 QString candidatePath(const QString& documentPath, SidecarFormat format)

@@ -1,6 +1,7 @@
 #include "foundation/CoreJSON.h"
 
 #include "foundation/CoreLog.h"
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 
 #include <QJsonArray>
@@ -184,7 +185,7 @@ std::optional<QJsonValue> parse(QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
+    const QJsonDocument document = JsonValues::read(utf8, &error);
     if (error.error == QJsonParseError::NoError) {
         if (document.isObject())
             return QJsonValue(document.object());
@@ -194,7 +195,7 @@ std::optional<QJsonValue> parse(QStringView text)
     const QString trimmed = Unicode::trimmed(text);
     if (trimmed.startsWith(QLatin1Char('{')) || trimmed.startsWith(QLatin1Char('[')))
         return std::nullopt;
-    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + utf8 + "]", &error);
+    const QJsonDocument wrapped = JsonValues::read("[" + utf8 + "]", &error);
     if (error.error != QJsonParseError::NoError || wrapped.array().size() != 1)
         return std::nullopt;
     return wrapped.array().first();

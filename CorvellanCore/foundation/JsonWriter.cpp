@@ -209,7 +209,9 @@ void putMember(Output& out, const QString& key, const QJsonValue& value, const O
 // object parsed from text, which orders its keys in its own way) the keys are sorted by their
 // code points, an unpaired surrogate counting as its own value. Values are always taken from the iteration:
 // Qt 6.4's lookup by key misses some keys of parsed objects (a key of "Ã" and sixteen more
-// characters), and the value would have been written as null.
+// characters), and the value would have been written as null. Each name is written once: of
+// members of one name, which Qt's reader can make of a text that repeats a key (see
+// JsonValues::read), the last in the iteration, as JsonValues takes it.
 void putObject(Output& out, const QJsonObject& obj, const Options& o, int level)
 {
     if (obj.isEmpty()) {
@@ -221,13 +223,22 @@ void putObject(Output& out, const QJsonObject& obj, const Options& o, int level)
     bool inOrder = true;
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         keys.append(it.key());
-        if (o.sortKeys && inOrder)
+        if (inOrder)
             inOrder = !hasSurrogate(keys.back()) && (keys.size() == 1 || QStringView(keys[keys.size() - 2]).compare(keys.back()) < 0);
     }
     QVarLengthArray<qsizetype, 32> order(keys.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
-    if (!inOrder)
-        std::sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return JsonValues::codePointLess(keys[a], keys[b]); });
+    if (!inOrder) {
+        // Members of one name come together in the order of the iteration; the last one stays.
+        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) { return JsonValues::codePointLess(keys[a], keys[b]); });
+        qsizetype kept = 0;
+        for (qsizetype n = 0; n < order.size(); ++n)
+            if (n + 1 == order.size() || keys[order[n + 1]] != keys[order[n]])
+                order[kept++] = order[n];
+        order.resize(kept);
+        if (!o.sortKeys)
+            std::sort(order.begin(), order.end());
+    }
     bool first = true;
     for (const qsizetype i : order) {
         putMember(out, keys[i], (obj.begin() + i).value(), o, level, first);

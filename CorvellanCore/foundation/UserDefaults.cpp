@@ -1,7 +1,9 @@
 #include "foundation/UserDefaults.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/LogManager.h"
+#include "foundation/MessageFormat.h"
 #include "foundation/Paths.h"
 
 #include <QCoreApplication>
@@ -155,7 +157,7 @@ void UserDefaults::loadLocked()
     }
     const QByteArray bytes = file.readAll();
     QJsonParseError parseError {};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument doc = JsonValues::read(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         m_loadError = QStringLiteral("The settings file %1 is damaged (%2 at byte %3); it is kept and the defaults are used.")
                           .arg(m_filePath,
@@ -344,7 +346,7 @@ bool UserDefaults::writeLocked(QString* error)
 {
     const QFileInfo info(m_filePath);
     if (!Paths::ensurePrivateFolder(info.absolutePath())) {
-        *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
+        *error = LogText::localizedFormat("The folder %@ cannot be created.", info.absolutePath());
         return false;
     }
     if (m_damaged && QFile::exists(m_filePath)) {
@@ -353,10 +355,10 @@ bool UserDefaults::writeLocked(QString* error)
         for (int n = 1; QFile::exists(aside) && n < 1000; ++n)
             aside = m_filePath + QStringLiteral(".damaged.%1").arg(n);
         if (!QFile::copy(m_filePath, aside)) {
-            *error = QStringLiteral("cannot keep a copy of the damaged settings file");
+            *error = MessageFormat::localized("A copy of the damaged settings file cannot be kept.");
             return false;
         }
-        LogManager::shared().log(QStringLiteral("The damaged settings file was kept as %1.").arg(aside), LogLevel::warning);
+        LogManager::shared().log(LogText::localizedFormat("The damaged settings file was kept as %@.", aside), LogLevel::warning);
     }
     QJsonObject root;
     for (auto it = m_values.begin(); it != m_values.end(); ++it)
@@ -379,40 +381,45 @@ bool UserDefaults::writeLocked(QString* error)
 
 bool UserDefaults::setValue(const QString& key, const QVariant& value)
 {
-    if (!value.isValid())
-        return remove(key);
-    bool changed = false;
-    bool written = false;
-    QString error;
-    {
-        QMutexLocker lock(&m_mutex);
-        const QVariant normalized = decode(encode(value));
-        auto it = m_values.find(key);
-        changed = it == m_values.end() || it.value() != normalized || it.value().typeId() != normalized.typeId();
-        m_values.insert(key, normalized);
-        written = writeLocked(&error);
-    }
-    if (!written)
-        LogManager::shared().log(QStringLiteral("Settings could not be saved: %1").arg(error), LogLevel::error);
-    if (changed)
-        emit valueChanged(key);
-    return written;
+    return setValues({ { key, value } });
 }
 
 bool UserDefaults::remove(const QString& key)
 {
+    return setValues({ { key, QVariant() } });
+}
+
+bool UserDefaults::setValues(const QVariantMap& values)
+{
+    QStringList changed;
     bool written = true;
     QString error;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_values.contains(key))
-            return true;
-        m_values.remove(key);
-        written = writeLocked(&error);
+        bool touched = false;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const auto stored = m_values.find(it.key());
+            if (!it.value().isValid()) {
+                if (stored == m_values.end())
+                    continue;
+                m_values.erase(stored);
+                changed.append(it.key());
+                touched = true;
+                continue;
+            }
+            const QVariant normalized = decode(encode(it.value()));
+            if (stored == m_values.end() || stored.value() != normalized || stored.value().typeId() != normalized.typeId())
+                changed.append(it.key());
+            m_values.insert(it.key(), normalized);
+            touched = true;
+        }
+        if (touched)
+            written = writeLocked(&error);
     }
     if (!written)
-        LogManager::shared().log(QStringLiteral("Settings could not be saved: %1").arg(error), LogLevel::error);
-    emit valueChanged(key);
+        LogManager::shared().log(MessageFormat::localizedFormat("Settings could not be saved: %@", error), LogLevel::error);
+    for (const QString& key : std::as_const(changed))
+        emit valueChanged(key);
     return written;
 }
 

@@ -62,6 +62,9 @@ public:
     bool setDictionary(const QString& key, const QVariantMap& value) { return setValue(key, value); }
     bool setStringDictionary(const QString& key, const QMap<QString, QString>& value);
     bool remove(const QString& key);
+    // Several keys in one write of the file: a process that ends at any moment leaves either all
+    // of them or none of them written. An invalid QVariant removes its key.
+    bool setValues(const QVariantMap& values);
 
     void registerDefaults(const QVariantMap& defaults);
 

@@ -1,6 +1,7 @@
 #include "knowledge/KBDocTemplate.h"
 
 #include "foundation/CanonicalText.h"
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@ template <typename Record>
 std::optional<QList<Record>> decodeList(const QByteArray& json)
 {
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = JsonValues::read(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<Record> records;

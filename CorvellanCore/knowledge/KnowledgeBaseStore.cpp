@@ -2,6 +2,7 @@
 #include "knowledge/KnowledgeBaseStore.h"
 
 #include "foundation/CoreIdentity.h"
+#include "foundation/JsonValues.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/Paths.h"
 #include "knowledge/CipherVfs.h"
@@ -329,7 +330,7 @@ KBAttributeList KnowledgeBaseStore::decodeAttributes(const std::optional<QString
     if (!text)
         return {};
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(text->toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return {};
     KBAttributeList pairs;

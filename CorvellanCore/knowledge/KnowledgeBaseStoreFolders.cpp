@@ -2,6 +2,7 @@
 // duplicating a document.
 #include "knowledge/KnowledgeBaseStore.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 #include "foundation/Stichwortform.h"
 
@@ -21,7 +22,7 @@ QStringList decodeTagIds(const std::optional<QString>& text)
 {
     if (!text)
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+    const QJsonDocument document = JsonValues::read(text->toUtf8());
     if (!document.isArray())
         return {};
     QStringList ids;

@@ -2,6 +2,8 @@
 // their deadlines and their form rows.
 #include "knowledge/KnowledgeBaseStore.h"
 
+#include "foundation/JsonValues.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -23,7 +25,7 @@ KBDeadline deadlineRow(const QString& docId, const KBStatement& st, int first)
 KBDocumentRow formRow(const KBStatement& st, int first)
 {
     KBDocumentRow row;
-    const QJsonDocument document = QJsonDocument::fromJson(st.text(first).toUtf8());
+    const QJsonDocument document = JsonValues::read(st.text(first).toUtf8());
     if (document.isObject()) {
         const QJsonObject object = document.object();
         for (auto it = object.begin(); it != object.end(); ++it) {

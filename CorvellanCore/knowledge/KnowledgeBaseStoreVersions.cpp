@@ -2,6 +2,7 @@
 // columns of the document row.
 #include "knowledge/KnowledgeBaseStore.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 #include "foundation/Stichwortform.h"
 
@@ -326,7 +327,7 @@ std::optional<KBDocumentText> KnowledgeBaseStore::documentText(const QString& do
             return std::nullopt;
         KBDocumentText text { st.text(0), std::nullopt };
         if (const auto pages = st.optionalText(1)) {
-            const QJsonDocument document = QJsonDocument::fromJson(pages->toUtf8());
+            const QJsonDocument document = JsonValues::read(pages->toUtf8());
             if (document.isArray()) {
                 QStringList list;
                 bool allText = true;

@@ -1,5 +1,6 @@
 #include "knowledge/VaultCrypto.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/Text.h"
 
 #include <QHashFunctions>
@@ -134,7 +135,7 @@ QByteArray VaultKeyBundle::toJson() const
 std::optional<VaultKeyBundle> VaultKeyBundle::fromJson(const QByteArray& json)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = JsonValues::read(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();

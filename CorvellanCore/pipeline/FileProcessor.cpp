@@ -99,7 +99,28 @@ void FileProcessor::finishInterruptedReplacements()
 
 void FileProcessor::settleReplacements(const QString& ledger)
 {
-    for (const SafeFiles::Leftover& leftover : SafeFiles::finishInterruptedReplacements(ledger)) {
+    const SafeFiles::Settling settling = SafeFiles::finishInterruptedReplacements(ledger);
+    for (const SafeFiles::Refusal& refusal : settling.refused) {
+        QString why;
+        switch (refusal.reason) {
+        case SafeFiles::Refusal::Reason::notAFolder:
+            why = QStringLiteral("a symbolic link or no folder");
+            break;
+        case SafeFiles::Refusal::Reason::notAFile:
+            why = QStringLiteral("no regular file");
+            break;
+        case SafeFiles::Refusal::Reason::otherOwner:
+            why = QStringLiteral("owned by another user");
+            break;
+        case SafeFiles::Refusal::Reason::openToOthers:
+            why = QStringLiteral("open to other users");
+            break;
+        }
+        CoreLog::write(QStringLiteral("PROCESSOR"),
+                       QStringLiteral("interrupted replacements: %1 not used, it is %2")
+                           .arg(Unicode::escapedForLogLine(refusal.path), why));
+    }
+    for (const SafeFiles::Leftover& leftover : settling.leftovers) {
         const QString temporary = Unicode::escapedForLogLine(leftover.temporary);
         const QString target = Unicode::escapedForLogLine(leftover.target);
         QString line;
@@ -290,10 +311,12 @@ void FileProcessor::workNext()
         m_resultPath = path;
         m_resultNaming = known;
         m_namedBefore = known.has_value();
+        m_resultPassing = false;
         FinishedFile finished;
         finished.original = path;
         finished.succeeded = process(path, cancel);
         finished.cancelled = !finished.succeeded && cancel.isCancelled();
+        finished.failedInPassing = !finished.succeeded && !finished.cancelled && m_resultPassing;
         finished.result = m_resultPath;
         finished.resultId = FileId::of(m_resultPath);
         finished.naming = m_resultNaming;

@@ -126,6 +126,7 @@ public:
         std::optional<FileId> resultId;
         bool succeeded = false;
         bool cancelled = false;   // stopped while it was being worked on: it was not finished
+        bool failedInPassing = false; // failed for a passing reason (ProcessingError::isPassing)
         std::optional<KnownNaming> naming; // known once the model had named it
     };
 
@@ -245,7 +246,8 @@ private:
     std::optional<KnownNaming> knownNaming() const { return m_resultNaming; }
     void noteNaming(const std::optional<FileId>& id, const KnownNaming& naming);
 
-    // Settles the ledger's notes of ended runs and writes what was done to the core log.
+    // Settles the ledger's notes of ended runs and writes what was done, and what was not trusted, to
+    // the core log.
     static void settleReplacements(const QString& ledger);
 
     // The localized "Image", "_" and today's date.
@@ -285,6 +287,7 @@ private:
     QString m_inFlight;         // GUI thread: the file the worker holds
     QString m_resultPath;       // worker thread: where the file in progress is now
     std::optional<KnownNaming> m_resultNaming; // worker thread: how it was named, once known
+    bool m_resultPassing = false; // worker thread: its failure had a passing cause
     bool m_namedBefore = false; // worker thread: its naming came with it
     QHash<QString, KnownNaming> m_known; // GUI thread: queued files whose naming is known
     std::shared_ptr<Journal> journal() const;

@@ -130,6 +130,14 @@ bool FileProcessor::process(const QString& path, const CancellationToken& cancel
             LogLevel::warning);
         return false;
     } catch (const std::exception& error) {
+        // A file given up on because the user stopped is no failure, whatever the step that gave
+        // up threw (a client's own word for the cancellation): the worker puts it back into the
+        // queue that "Resume" works off.
+        if (cancel.isCancelled()) {
+            log(LogText::localizedFormat("Stopped by user: %@ – the file stays in the queue.", fileName(path)), LogLevel::info);
+            return false;
+        }
+        m_resultPassing = ProcessingError::isPassing(error);
         log(LogText::localizedFormat("Error with %1$@: %2$@", fileName(path), ProcessingError::describe(error)), LogLevel::error);
         return false;
     }

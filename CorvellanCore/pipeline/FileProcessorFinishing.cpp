@@ -7,6 +7,7 @@
 #include "fields/SidecarWriter.h"
 #include "foundation/CoreServices.h"
 #include "foundation/CsvText.h"
+#include "foundation/JsonValues.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/Text.h"
@@ -187,7 +188,7 @@ bool isSidecarOf(const QString& sidecar, const QString& documentName, SidecarFor
         return false;
     const QByteArray bytes = file.read(16 * 1024 * 1024);
     if (format == SidecarFormat::json)
-        return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("filename")).toString() == documentName;
+        return JsonValues::read(bytes).object().value(QStringLiteral("filename")).toString() == documentName;
     const QString text = QString::fromUtf8(bytes);
     if (!text.startsWith(QLatin1String("filename")))
         return false;

@@ -1,5 +1,7 @@
 #include "pipeline/FolderBookmark.h"
 
+#include "foundation/JsonValues.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +54,7 @@ std::optional<QByteArray> create(const QString& path)
 std::optional<Resolved> resolve(const QByteArray& data)
 {
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    const QJsonDocument document = JsonValues::read(data, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();

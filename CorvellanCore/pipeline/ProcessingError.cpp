@@ -1,6 +1,10 @@
 #include "pipeline/ProcessingError.h"
 
+#include "foundation/CancellationToken.h"
+#include "foundation/CoreServiceError.h"
+#include "foundation/LLMError.h"
 #include "foundation/MessageFormat.h"
+#include "platform/HttpClient.h"
 
 ProcessingError::ProcessingError(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail))
 {
@@ -51,6 +55,34 @@ ProcessingError ProcessingError::ofPdf(PdfDocument::OpenError error)
 
 QString ProcessingError::describe(const std::exception& error)
 {
-    // Every error type of the system carries its description as what().
+    // Cancelled work says only "cancelled", in English: the user stopped it.
+    if (dynamic_cast<const CancelledError*>(&error))
+        return MessageFormat::localized("Processing stopped by user.");
+    // The core's own words for an answer without JSON are English where they are made; the
+    // pipeline's line gives them in the interface language.
+    if (const auto* core = dynamic_cast<const CoreServiceError*>(&error); core && core->kind() == CoreServiceError::Kind::invalidJSON)
+        return MessageFormat::localized("The model's answer was not valid JSON.");
+    // Every other error type of the system carries its description as what().
     return QString::fromUtf8(error.what());
+}
+
+bool ProcessingError::isPassing(const std::exception& error)
+{
+    if (const auto* transport = dynamic_cast<const HttpError*>(&error)) {
+        switch (transport->kind()) {
+        case HttpError::Kind::cannotConnect:
+        case HttpError::Kind::timedOut:
+        case HttpError::Kind::networkError:
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (const auto* model = dynamic_cast<const LLMError*>(&error)) {
+        if (model->kind() != LLMError::Kind::httpError)
+            return false;
+        const int status = model->statusCode();
+        return status == 408 || status == 429 || (status >= 500 && status <= 599);
+    }
+    return false;
 }

@@ -35,9 +35,18 @@ public:
     // The error for a PDF that could not be opened, by its cause.
     static ProcessingError ofPdf(PdfDocument::OpenError error);
 
-    // The text of any error that reaches the pipeline: the description of the system's own errors,
-    // what() of anything else.
+    // The text of any error that reaches the pipeline: the description of the system's own errors
+    // (their what(), in the interface language), the stop's sentence for cancelled work, the
+    // core's sentence for an answer without JSON in the interface language, what() of anything
+    // else.
     static QString describe(const std::exception& error);
+
+    // Whether an error that ended a file's road has a passing cause outside the file: the model
+    // could not be reached (no connection, the connection broke off, no answer in time) or its
+    // server answered that it cannot serve now (HTTP 5xx, 408, 429). The same file may well
+    // succeed later. Everything else, the file's own faults and the model's answers to it among
+    // them, would fail the same way again.
+    static bool isPassing(const std::exception& error);
 
 private:
     Kind m_kind;

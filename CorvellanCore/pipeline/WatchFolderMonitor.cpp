@@ -177,9 +177,11 @@ void WatchFolderMonitor::writeSets()
     // The other two sets never keep identities the handled set has let go of.
     m_processed.removeIf([this](const WatchIdentities::Entry& e) { return !m_handled.contains(e.id); });
     m_queued.removeIf([this](const WatchIdentities::Entry& e) { return !m_handled.contains(e.id); });
-    m_handled.save(m_defaults, SettingsKeys::watchFolderHandledInodes, m_presentKeys);
-    m_processed.save(m_defaults, SettingsKeys::watchFolderProcessedInodes, m_presentKeys);
-    m_queued.save(m_defaults, QLatin1String(queuedKey), m_presentKeys);
+    // One write for the three: a run that ends between two writes would leave files marked
+    // handled but not queued, and every later look would pass them over.
+    m_defaults.setValues({ { SettingsKeys::watchFolderHandledInodes, m_handled.storedForm(m_presentKeys) },
+                           { SettingsKeys::watchFolderProcessedInodes, m_processed.storedForm(m_presentKeys) },
+                           { QLatin1String(queuedKey), m_queued.storedForm(m_presentKeys) } });
 }
 
 // --- Switching and choosing -------------------------------------------------------------------
@@ -699,6 +701,23 @@ void WatchFolderMonitor::onFileFinished(const FileProcessor::FinishedFile& file)
             m_inPipeline.erase(queued);
             if (!file.result.isEmpty())
                 m_inPipeline.insert(file.result, id);
+        }
+        return;
+    }
+    if (file.failedInPassing) {
+        // Not the file's fault (the model could not be reached, its server failed): it stays
+        // queued and unprocessed under the identity it has now, so the next start queues it
+        // again and "Process Existing Files" offers it. What the journal knows of it is kept.
+        if (const auto queued = m_inPipeline.constFind(file.original); queued != m_inPipeline.constEnd()) {
+            const FileId id = queued.value();
+            m_inPipeline.erase(queued);
+            const std::optional<QString> folder = relativeToWatched(file.result);
+            if (file.resultId && folder && *file.resultId != id) {
+                m_queued.remove(id);
+                m_handled.insert(*file.resultId, *folder);
+                m_queued.insert(*file.resultId, *folder);
+                saveSets();
+            }
         }
         return;
     }

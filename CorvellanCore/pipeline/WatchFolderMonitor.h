@@ -32,9 +32,11 @@ namespace WatchFolderScan { struct Listing; }
 // that stays unchanged without one is queued after a grace period, so the pipeline reports it).
 // Files the monitor has dealt with are remembered by identity (device, inode, birth time), so
 // the renamed or replaced result of a processed file is never queued again. Files queued but not
-// finished when the application ended are queued again by the first start; one the pipeline had
-// named already keeps that naming (it is not named twice, nor given a second sidecar), and a
-// sidecar that had not yet followed its document into the target folder follows it then.
+// finished when the application ended, and files that failed for a passing reason (the model
+// could not be reached, its server failed), are queued again by the first start; one the
+// pipeline had named already keeps that naming (it is not named twice, nor given a second
+// sidecar), and a sidecar that had not yet followed its document into the target folder follows
+// it then. The three identity sets are stored in one write.
 //
 // The object and its state live on the GUI thread.
 class WatchFolderMonitor : public QObject {
@@ -72,8 +74,9 @@ public:
     void stop();
     bool hasBookmark() const;
 
-    // The files that were in the folder when it was chosen (or that a stopped batch left) and
-    // were never processed; and queueing them on request.
+    // The files that were in the folder when it was chosen (or that a stopped batch left, or
+    // whose processing failed for a passing reason) and were never processed; and queueing them
+    // on request.
     QStringList vorhandeneDateien() const;
     void vorhandeneVerarbeiten(const QStringList& paths);
 

@@ -90,14 +90,6 @@ QStringList WatchIdentities::storedForm(const QSet<QString>& presentKeys) const
     return texts;
 }
 
-void WatchIdentities::save(UserDefaults& defaults, const QString& key, const QSet<QString>& presentKeys) const
-{
-    QVariantList list;
-    for (const QString& text : storedForm(presentKeys))
-        list.append(text);
-    defaults.setArray(key, list);
-}
-
 bool WatchIdentities::contains(const FileId& id) const
 {
     const auto it = m_index.constFind(lookupKey(id));

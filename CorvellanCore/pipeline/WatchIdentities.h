@@ -27,8 +27,7 @@ public:
     };
 
     static WatchIdentities load(const UserDefaults& defaults, const QString& key);
-    void save(UserDefaults& defaults, const QString& key, const QSet<QString>& presentKeys = {}) const;
-    // The stored texts, capped as save() writes them.
+    // The stored texts, capped to storedMaximum.
     QStringList storedForm(const QSet<QString>& presentKeys = {}) const;
 
     bool contains(const FileId& id) const;

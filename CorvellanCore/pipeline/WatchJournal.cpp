@@ -1,5 +1,6 @@
 #include "pipeline/WatchJournal.h"
 
+#include "foundation/JsonValues.h"
 #include "foundation/UserDefaults.h"
 #include "pipeline/WatchIdentities.h"
 
@@ -12,6 +13,10 @@
 #include <QVariantMap>
 
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +44,46 @@ std::optional<QString> textFrom(const QVariantMap& map, const char* key)
     return value.toString();
 }
 
+// A new version of the journal is written beside it under the journal's name, "." and six
+// letters (QTemporaryFile's placeholder), and renamed over it; a process that ends in between
+// leaves that file behind.
+bool isLeftoverName(const QByteArray& name, const QByteArray& journalName)
+{
+    if (name.size() != journalName.size() + 7 || !name.startsWith(journalName) || name[journalName.size()] != '.')
+        return false;
+    for (qsizetype i = journalName.size() + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+// Removes what earlier runs left of their writes beside the journal: regular files of ours of
+// exactly that name, looked at without following links.
+void removeLeftovers(const QString& journal)
+{
+    const QFileInfo info(journal);
+    const QByteArray journalName = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    DIR* listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!isLeftoverName(name, journalName))
+            continue;
+        struct stat st {};
+        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 } // namespace
 
 QString WatchJournal::pathBeside(const UserDefaults& defaults)
@@ -48,10 +93,11 @@ QString WatchJournal::pathBeside(const UserDefaults& defaults)
 
 WatchJournal::WatchJournal(QString path) : m_path(std::move(path))
 {
+    removeLeftovers(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QVariantMap stored = QJsonDocument::fromJson(file.read(4 * 1024 * 1024)).object().toVariantMap();
+    const QVariantMap stored = JsonValues::read(file.read(4 * 1024 * 1024)).object().toVariantMap();
     for (const QVariant& value : stored.value(QStringLiteral("unfinished")).toList()) {
         const QVariantMap map = value.toMap();
         const std::optional<FileId> id = idFrom(map.value(QStringLiteral("id")));
@@ -204,7 +250,7 @@ void WatchJournal::saveLocked()
     const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(
         { { QStringLiteral("unfinished"), unfinished }, { QStringLiteral("moving"), moving } })).toJson(QJsonDocument::Compact);
     // Written beside and renamed over the old version: a run that ends in between leaves one of
-    // the two whole. No sync to disk: the journal guards against the process ending, and a sync
+    // the two whole, and the next one removes the file beside it. No sync to disk: the journal guards against the process ending, and a sync
     // for every file of a burst would cost more than it protects.
     QTemporaryFile file(m_path + QStringLiteral(".XXXXXX"));
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())

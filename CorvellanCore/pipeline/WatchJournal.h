@@ -22,7 +22,8 @@ class UserDefaults;
 // step it describes is taken, so a run that ends at any moment leaves an entry for it. The
 // journal is a small JSON file of its own (beside the user defaults, which hold the large
 // identity lists): it holds only the files in work, and a new version replaces the old one in
-// one rename. Any thread may call; the pipeline's worker tells it of its steps.
+// one rename; what a run that ended in the middle of a write left beside it goes when the next
+// run opens the journal. Any thread may call; the pipeline's worker tells it of its steps.
 class WatchJournal final : public FileProcessor::Journal {
 public:
     // The journal kept beside the given user defaults.

@@ -143,7 +143,9 @@ QJsonObject encodeError(const std::exception_ptr& error)
     } catch (const OCRError& e) {
         return of("ocr", { { "kind", ocrKindName(e.kind()) } });
     } catch (const TextRecognitionError& e) {
-        return of("recognition", { { "message", QString::fromUtf8(e.what()) } });
+        return of("recognition", { { "kind", e.kind() == TextRecognitionError::Kind::languageData ? QStringLiteral("languageData")
+                                                                                                     : QStringLiteral("failed") },
+                                   { "detail", e.detail() } });
     } catch (const KBStoreError& e) {
         return of("store", { { "kind", storeKindName(e.kind()) }, { "text", e.text() } });
     } catch (const OfficeExtractionError& e) {
@@ -169,7 +171,12 @@ void throwError(const Fields& error)
             if (ocrKindName(k) == kind)
                 throw OCRError(k);
     } else if (type == u"recognition") {
-        throw TextRecognitionError(error.string("message", 4096).toStdString());
+        const QString kind = error.string("kind", 64);
+        const QString detail = error.string("detail", 4096);
+        if (kind == u"languageData")
+            throw TextRecognitionError(TextRecognitionError::Kind::languageData, detail);
+        if (kind == u"failed")
+            throw TextRecognitionError(TextRecognitionError::Kind::failed, detail);
     } else if (type == u"store") {
         const QString kind = error.string("kind", 64);
         const QString text = error.string("text", 4096);

@@ -153,16 +153,17 @@ bool setze(const QJsonValue* node, const QStringList& pfad, qsizetype index, con
         out = array;
         return true;
     }
+    // The member is found and rewritten through the iteration (see JsonValues): Qt's lookup by
+    // key misses some keys of a parsed object, and its insert would add a second member.
     QJsonObject object = node && node->isObject() ? node->toObject() : QJsonObject();
-    const auto found = object.constFind(teil);
-    const QJsonValue member = found != object.constEnd() ? found.value() : QJsonValue(QJsonValue::Undefined);
+    const QJsonValue member = JsonValues::member(object, teil);
     std::optional<QJsonValue> neu;
-    if (!setze(found != object.constEnd() ? &member : nullptr, pfad, index + 1, leaf, neu))
+    if (!setze(member.isUndefined() ? nullptr : &member, pfad, index + 1, leaf, neu))
         return false;
     if (neu)
-        object.insert(teil, *neu);
+        JsonValues::setMember(object, teil, *neu);
     else
-        object.remove(teil);
+        JsonValues::removeMember(object, teil);
     out = object;
     return true;
 }
@@ -262,12 +263,12 @@ bool wertSetzen(const QString& wert, const QString& schluessel, Belegdatensatz& 
         return setzeText(satz.datum, tag ? *tag : text);
     }
 
-    const QJsonDocument gelesen = QJsonDocument::fromJson(satz.felderJSON.toUtf8());
+    const QJsonDocument gelesen = JsonValues::read(satz.felderJSON.toUtf8());
     const bool warObjekt = gelesen.isObject();
     const QJsonObject alt = warObjekt ? gelesen.object() : QJsonObject();
     const QStringList pfad = schluessel.split(u'.', Qt::SkipEmptyParts);
     if (pfad.size() == 1) {
-        const QJsonValue member = alt.value(pfad.first());
+        const QJsonValue member = JsonValues::member(alt, pfad.first());
         if (member.isArray()) {
             const QJsonArray array = member.toArray();
             if (std::any_of(array.begin(), array.end(), [](const QJsonValue& v) { return v.isObject(); }))

@@ -1,5 +1,7 @@
 #include "retrieval/JsonFields.h"
 
+#include "foundation/JsonValues.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QVariant>
@@ -184,7 +186,7 @@ void putOptionalBool(QJsonObject& object, const char* key, const std::optional<b
 QJsonObject parseObject(QStringView text)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         throw JsonFieldError(QStringLiteral("not JSON: %1").arg(error.errorString()));
     if (!document.isObject())

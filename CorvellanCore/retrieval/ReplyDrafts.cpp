@@ -4,6 +4,7 @@
 
 #include "content/LocalizedContent.h"
 #include "foundation/CoreJSON.h"
+#include "foundation/JsonValues.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
 #include "retrieval/RAGError.h"
@@ -164,7 +165,7 @@ bool looksLikeJSONObject(const QString& text)
     if (!trimmed.startsWith(QLatin1Char('{')) || !trimmed.endsWith(QLatin1Char('}')))
         return false;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(trimmed.toUtf8(), &error);
+    const QJsonDocument document = JsonValues::read(trimmed.toUtf8(), &error);
     return error.error == QJsonParseError::NoError && document.isObject();
 }
 

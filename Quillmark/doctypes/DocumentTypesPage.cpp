@@ -1,5 +1,6 @@
 #include "Quillmark/doctypes/DocumentTypesPage.h"
 
+#include "Quillmark/DebugLog.h"
 #include "widgets/Darstellung.h"
 #include "Quillmark/doctypes/DocumentTypeEditorSheet.h"
 #include "Quillmark/doctypes/DocumentTypeImportSheet.h"
@@ -569,7 +570,14 @@ void DocumentTypesPage::importDocumentTypes()
     }
     const auto gelesen = DocumentTypeArchive::read(datei.readAll());
     if (const auto* f = std::get_if<DocumentTypeArchive::ReadFailure>(&gelesen)) {
-        LogManager::shared().log(f->message, LogLevel::error);
+        if (f->exchangeError) {
+            LogManager::shared().log(f->message, LogLevel::error);
+        } else {
+            // The decoder's words are English (a JSON parser's, a missing key's): the debug log
+            // gets them, the user the sentence.
+            DebugLog::write(QStringLiteral("DOCTYPES"), QStringLiteral("import of %1 failed: %2").arg(pfad, f->message));
+            LogManager::shared().log(MessageFormat::localized("The file could not be read as a document-type export."), LogLevel::error);
+        }
         return;
     }
     const auto eintraege = DocumentTypeMerge::vergleiche(std::get<DocumentTypeArchive>(gelesen).types, m_tagRules);

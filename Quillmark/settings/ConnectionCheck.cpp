@@ -111,7 +111,17 @@ QString ConnectionCheck::testPrompt()
     return QStringLiteral("Respond only with the word OK.");
 }
 
-ConnectionCheck::ConnectionCheck(QObject* parent) : QObject(parent) {}
+LLMClient::Timeouts ConnectionCheck::testLimits()
+{
+    LLMClient::Timeouts limits;
+    limits.connectSeconds = testIdleSeconds;
+    limits.idleSeconds = testIdleSeconds;
+    return limits;
+}
+
+ConnectionCheck::ConnectionCheck(QObject* parent) : ConnectionCheck(testLimits(), parent) {}
+
+ConnectionCheck::ConnectionCheck(LLMClient::Timeouts limits, QObject* parent) : QObject(parent), m_limits(limits) {}
 
 ConnectionCheck::~ConnectionCheck()
 {
@@ -164,13 +174,14 @@ void ConnectionCheck::testConnection()
         return;
     m_isTesting = true;
     m_testResult.reset();
+    m_testCancel = CancellationToken();
     emit stateChanged();
     const QString fingerprint = connectionConfigFingerprint();
     LogManager::shared().log(MessageFormat::localized("Connection test started …"), LogLevel::info);
 
     const QPointer<ConnectionCheck> receiver(this);
-    QThreadPool::globalInstance()->start([receiver, fingerprint] {
-        bool success = false;
+    QThreadPool::globalInstance()->start([receiver, fingerprint, limits = m_limits, cancel = m_testCancel] {
+        Outcome outcome = Outcome::failure;
         QString text;
         Drosselschutz::waehrend(QStringLiteral("language model"), [&] {
             const AppSettings settings = AppSettings::current();
@@ -181,37 +192,56 @@ void ConnectionCheck::testConnection()
                 CoreChatResult result;
                 switch (settings.provider) {
                 case LLMProvider::appleIntelligence:
-                    result = FoundationModelsClient::shared().chatDetailed(std::nullopt, user, std::nullopt);
+                    result = FoundationModelsClient::shared().chatDetailed(std::nullopt, user, std::nullopt, cancel);
                     break;
                 case LLMProvider::localMLX:
                     result = LocalModelRoute::client()->chatDetailed(std::nullopt, user, std::nullopt, QStringLiteral("image/jpeg"), {},
-                                                                     {}, CancellationToken::none());
+                                                                     {}, cancel);
                     break;
-                default:
-                    result = LLMClient::shared().chatViaHTTPDetailed(settings, std::nullopt, user, std::nullopt,
-                                                                     QStringLiteral("image/jpeg"), {}, {});
+                default: {
+                    // The client document naming uses, with the test's own limits.
+                    LLMClient client(HttpClient::shared(), limits);
+                    result = client.chatViaHTTPDetailed(settings, std::nullopt, user, std::nullopt, QStringLiteral("image/jpeg"), {}, {},
+                                                        cancel);
                     break;
                 }
+                }
                 DebugLog::write(QStringLiteral("RESPONSE"), result.text);
-                success = true;
+                outcome = Outcome::success;
                 text = result.text;
             } catch (const std::exception& error) {
                 DebugLog::write(QStringLiteral("ERROR"), DebugLog::errorDescription(error));
+                // Whatever a client throws once the user cancelled (its own word for it) ends
+                // the test as cancelled.
+                outcome = cancel.isCancelled() ? Outcome::cancelled : Outcome::failure;
                 text = userMessage(error);
             }
         });
-        deliver(receiver, [fingerprint, success, text](ConnectionCheck& check) { check.finishTest(fingerprint, success, text); });
+        deliver(receiver, [fingerprint, outcome, text](ConnectionCheck& check) { check.finishTest(fingerprint, outcome, text); });
     });
 }
 
-void ConnectionCheck::finishTest(const QString& fingerprint, bool success, const QString& text)
+void ConnectionCheck::cancelTest()
 {
+    if (m_isTesting)
+        m_testCancel.cancel();
+}
+
+void ConnectionCheck::finishTest(const QString& fingerprint, Outcome outcome, const QString& text)
+{
+    m_isTesting = false;
+    if (outcome == Outcome::cancelled) {
+        // Not a completed test: no result, and a pending check stays pending.
+        emit stateChanged();
+        LogManager::shared().log(MessageFormat::localized("Connection test cancelled."), LogLevel::info);
+        return;
+    }
+    const bool success = outcome == Outcome::success;
     if (success)
         m_testResult = MessageFormat::fmt(MessageFormat::localized("✅ Connection successful. Response: %@"),
                                           Unicode::graphemePrefix(text, shownAnswerLength));
     else
         m_testResult = QStringLiteral("❌ ") + text;
-    m_isTesting = false;
     const QString now = connectionConfigFingerprint();
     if (now == fingerprint)
         m_pending = false;

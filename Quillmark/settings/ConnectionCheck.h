@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Quillmark/LLMClient.h"
+#include "foundation/CancellationToken.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,7 +31,15 @@ public:
     // How much of the answer the success line shows (characters as the user sees them).
     static constexpr int shownAnswerLength = 60;
 
+    // The test's own limits for the HTTP providers: it needs seconds, not the minutes a document
+    // may take on a server that computes on the CPU. A server that sends nothing for 20 s (also
+    // while connecting) fails the test with the HTTP layer's time-out.
+    static constexpr int testIdleSeconds = 20;
+    static LLMClient::Timeouts testLimits();
+
     explicit ConnectionCheck(QObject* parent = nullptr);
+    // With other limits for the test (tests of the limit itself).
+    ConnectionCheck(LLMClient::Timeouts limits, QObject* parent = nullptr);
     ~ConnectionCheck() override;
 
     bool isTesting() const { return m_isTesting; }
@@ -43,6 +54,9 @@ public:
     // Starts one connection test through the client document naming uses; returns at once. Does
     // nothing while a test runs.
     void testConnection();
+    // Ends the running test: its request is given up, the test shows no result and the pending
+    // check stays as it was. Does nothing while no test runs.
+    void cancelTest();
     // Starts one fetch of the provider's model list; returns at once. Does nothing while one runs.
     void loadModels();
 
@@ -59,10 +73,13 @@ signals:
     void stateChanged();
 
 private:
-    void finishTest(const QString& fingerprint, bool success, const QString& text);
+    enum class Outcome { success, failure, cancelled };
+    void finishTest(const QString& fingerprint, Outcome outcome, const QString& text);
     void finishModels(bool success, const QStringList& models, const QString& error);
 
+    LLMClient::Timeouts m_limits;
     bool m_isTesting = false;
+    CancellationToken m_testCancel;
     std::optional<QString> m_testResult;
     bool m_pending = false;
     bool m_isLoadingModels = false;

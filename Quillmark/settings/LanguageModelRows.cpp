@@ -130,10 +130,15 @@ ConnectionTestRow::ConnectionTestRow(ConnectionCheck& check, QWidget* parent) : 
     m_pendingSymbol->setFont(m_status->font());
     showSymbol(m_pendingSymbol, QStringLiteral("exclamationmark.circle.fill"), orange);
     m_pendingSymbol->setAccessibleName(QStringLiteral("exclamationmark.circle.fill"));
+    // Beside the disabled test button while a test runs: a server that takes the connection
+    // and never answers would hold it until the test's limit.
+    m_cancel = new QPushButton(localized("Cancel"), this);
     layout->addWidget(m_button);
+    layout->addWidget(m_cancel);
     layout->addWidget(m_pendingSymbol);
     layout->addWidget(m_status, 1);
     connect(m_button, &QPushButton::clicked, &m_check, [this] { m_check.testConnection(); });
+    connect(m_cancel, &QPushButton::clicked, &m_check, [this] { m_check.cancelTest(); });
     connect(&m_check, &ConnectionCheck::stateChanged, this, [this] { refresh(); });
     refresh();
 }
@@ -142,6 +147,7 @@ void ConnectionTestRow::refresh()
 {
     m_button->setText(m_check.isTesting() ? localized("Testing …") : localized("Test AI model connection"));
     m_button->setEnabled(!m_check.isTesting());
+    m_cancel->setVisible(m_check.isTesting());
     m_button->setStyleSheet(m_check.connectionCheckPending() ? QStringLiteral("QPushButton { color: #c86400; }") : QString());
     const bool pending = m_check.connectionCheckPending() && !m_check.isTesting();
     m_pendingSymbol->setVisible(pending);

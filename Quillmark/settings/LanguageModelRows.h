@@ -38,6 +38,8 @@ class ConnectionTestRow : public QWidget {
 public:
     explicit ConnectionTestRow(ConnectionCheck& check, QWidget* parent = nullptr);
     QPushButton* button() const { return m_button; }
+    // Shown only while a test runs; ends it.
+    QPushButton* cancelButton() const { return m_cancel; }
     QLabel* status() const { return m_status; }
     // The orange symbol before "Check pending", shown only with it.
     QLabel* pendingSymbol() const { return m_pendingSymbol; }
@@ -46,6 +48,7 @@ private:
     void refresh();
     ConnectionCheck& m_check;
     QPushButton* m_button;
+    QPushButton* m_cancel;
     QLabel* m_pendingSymbol;
     QLabel* m_status;
 };

@@ -1,5 +1,6 @@
 #include "Quillmark/shell/NotificationManager.h"
 
+#include "Quillmark/DebugLog.h"
 #include "foundation/LogManager.h"
 #include "foundation/MessageFormat.h"
 #include "foundation/SettingsKeys.h"
@@ -22,12 +23,24 @@ NotificationManager& NotificationManager::shared()
     return manager;
 }
 
+namespace {
+
+// What the user is told when the desktop's notification service failed: D-Bus's own words are
+// English (and name interfaces); they go to the debug log.
+QString serviceFailure(const QString& error)
+{
+    DebugLog::write(QStringLiteral("NOTIFICATION"), error);
+    return MessageFormat::localized("The desktop's notification service is not available.");
+}
+
+} // namespace
+
 void NotificationManager::requestAuthorizationIfNeeded()
 {
     LogManager* log = &m_log;
     m_notifier.requestCapabilities([log](const QString& error) {
         if (!error.isEmpty())
-            log->log(localizedFormat("Could not request notification permission: %@", error), LogLevel::warning);
+            log->log(localizedFormat("Could not request notification permission: %@", serviceFailure(error)), LogLevel::warning);
     });
 }
 
@@ -47,6 +60,6 @@ void NotificationManager::notifyBatchComplete(int processed, int failed)
     LogManager* log = &m_log;
     m_notifier.notify(QStringLiteral("Quillmark"), batchText(processed, failed), [log](const QString& error) {
         if (!error.isEmpty())
-            log->log(localizedFormat("Notification could not be displayed: %@", error), LogLevel::warning);
+            log->log(localizedFormat("Notification could not be displayed: %@", serviceFailure(error)), LogLevel::warning);
     });
 }

@@ -204,10 +204,10 @@ UpdateFeedReading readUpdateFeed(const QByteArray& bytes)
         return reading;
     }
     if (xml.hasError()) {
-        QString why = xml.errorString();
-        while (why.endsWith(u'.'))
-            why.chop(1);
-        reading.error = MessageFormat::localizedFormat("The update feed is not valid XML (line %1$d: %2$@).", int(xml.lineNumber()), why);
+        // The XML reader's reason is Qt's English text: the debug log gets it, the user the line.
+        DebugLog::write(QStringLiteral("UPDATE CHECK"),
+                        QStringLiteral("feed not valid XML at line %1: %2").arg(xml.lineNumber()).arg(xml.errorString()));
+        reading.error = MessageFormat::localizedFormat("The update feed is not valid XML (line %d).", int(xml.lineNumber()));
         return reading;
     }
     if (!sawChannel) {

@@ -5,12 +5,15 @@
 // written under the scan's name in the last moment keeps its content and gets its name back.
 #include "platform/SafeFiles.h"
 
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using TestEnvironment::readFile;
@@ -47,7 +51,8 @@ std::optional<Step> stepNamed(const QString& name)
 // at the QM_REPLACE_OCCURRENCE-th time it reaches QM_REPLACE_STEP: killed, or with QM_REPLACE_HOLD
 // it says so in the file "held" and waits there to be killed. With QM_REPLACE_RESCAN the scanner
 // writes the file anew just before the first exchange; with QM_REPLACE_NAMED the file system
-// has no unnamed files. "settle" settles the ledger and prints what became of each leftover.
+// has no unnamed files. "settle" settles the ledger and prints what became of each leftover and
+// what was refused.
 TEST(ReplacementInterruptionChild, Run)
 {
     const QString mode = qEnvironmentVariable("QM_REPLACE_CHILD");
@@ -57,7 +62,10 @@ TEST(ReplacementInterruptionChild, Run)
     const QString folder = root + QStringLiteral("/folder");
     const QString ledger = root + QStringLiteral("/ledger");
     if (mode == u"settle") {
-        for (const SafeFiles::Leftover& leftover : SafeFiles::finishInterruptedReplacements(ledger)) {
+        const SafeFiles::Settling settling = SafeFiles::finishInterruptedReplacements(ledger);
+        for (const SafeFiles::Refusal& refusal : settling.refused)
+            std::printf("refused %s\n", qPrintable(QFileInfo(refusal.path).fileName()));
+        for (const SafeFiles::Leftover& leftover : settling.leftovers) {
             static const char* const fates[] = { "removed", "restored", "kept", "later" };
             std::printf("%s %s\n", fates[int(leftover.fate)], qPrintable(QFileInfo(leftover.temporary).fileName()));
         }
@@ -128,7 +136,8 @@ bool replaceUntilKilled(const QString& root, const QProcessEnvironment& extra)
     return child.exitStatus() == QProcess::CrashExit;
 }
 
-// The next run: what became of each leftover, one "fate name" line each.
+// The next run: what became of each leftover, one "fate name" line each ("refused name" for
+// what it did not trust).
 QStringList settleInChild(const QString& root)
 {
     QProcess child;
@@ -139,7 +148,8 @@ QStringList settleInChild(const QString& root)
     EXPECT_EQ(child.exitCode(), 0) << out.constData() << child.readAllStandardError().constData();
     QStringList fates;
     for (const QByteArray& line : out.split('\n'))
-        if (line.startsWith("removed ") || line.startsWith("restored ") || line.startsWith("kept ") || line.startsWith("later "))
+        if (line.startsWith("removed ") || line.startsWith("restored ") || line.startsWith("kept ") || line.startsWith("later ")
+            || line.startsWith("refused "))
             fates.append(QString::fromUtf8(line.left(line.indexOf(' '))));
     return fates;
 }
@@ -162,6 +172,7 @@ protected:
     {
         for (const char* sub : { "folder", "ledger", "tmp" })
             ASSERT_TRUE(QDir().mkpath(root.filePath(QString::fromLatin1(sub))));
+        ASSERT_EQ(::chmod(QFile::encodeName(ledger()).constData(), 0700), 0); // as the application makes it
         ASSERT_TRUE(writeFile(scan(), scanBytes));
     }
     QString folder() const { return root.filePath("folder"); }
@@ -173,6 +184,28 @@ protected:
         env.insert(QStringLiteral("QM_REPLACE_STEP"), QString::fromLatin1(step));
         env.insert(QStringLiteral("QM_REPLACE_OCCURRENCE"), QString::number(occurrence));
         return env;
+    }
+    // A replacement killed after the exchange, with the scan under the temporary name and its
+    // searchable copy under the scan's name: settled, the scan is removed.
+    void killAfterTheExchange() { ASSERT_TRUE(replaceUntilKilled(root.path(), endAt("Unlink"))); }
+    // A replacement killed as it exchanged back the scan written anew in the last moment: the
+    // searchable copy under the scan's name, the new scan under the temporary name.
+    void killWhileExchangingBack()
+    {
+        QProcessEnvironment env = endAt("Exchange", 2);
+        env.insert(QStringLiteral("QM_REPLACE_RESCAN"), QStringLiteral("1"));
+        ASSERT_TRUE(replaceUntilKilled(root.path(), env));
+    }
+    // The one note in the ledger; empty when there is none or more than one.
+    QString note() const
+    {
+        const QStringList names = entries(ledger());
+        return names.size() == 1 ? ledger() + '/' + names.first() : QString();
+    }
+    QJsonObject readNote() const { return QJsonDocument::fromJson(readFile(note())).object(); }
+    bool writeNote(const QJsonObject& object) const
+    {
+        return writeFile(note(), QJsonDocument(object).toJson(QJsonDocument::Compact));
     }
     QTemporaryDir root;
 };
@@ -324,7 +357,7 @@ TEST_F(Interrupted, WhatIsNewerThanTheProcessOrStillWrittenWaits)
     const QString temporary = temporaryIn(folder());
     ASSERT_FALSE(temporary.isEmpty());
     // This process began before the replacement that was killed.
-    EXPECT_TRUE(SafeFiles::finishInterruptedReplacements(ledger()).isEmpty());
+    EXPECT_TRUE(SafeFiles::finishInterruptedReplacements(ledger()).leftovers.isEmpty());
     EXPECT_EQ(entries(folder()), (QStringList { temporary, "scan.pdf" }));
     EXPECT_EQ(entries(ledger()).size(), 1);
 
@@ -339,5 +372,188 @@ TEST_F(Interrupted, WhatIsNewerThanTheProcessOrStillWrittenWaits)
     EXPECT_EQ(readFile(scan()), searchableBytes);
     EXPECT_EQ(entries(ledger()), QStringList());
 }
+
+// The test name of a table row.
+template <typename Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return info.param.name;
+}
+
+// A file goes back under the scan's name only when the note names it as the one that came out
+// of the exchange. A file someone put under the temporary name since, and one that a note naming
+// no such file cannot tell apart from it, are kept where they are.
+struct Restoring {
+    const char* name;
+    bool olderNote;        // the note names no file that came out (as earlier versions wrote it)
+    bool copyRemoved;      // the searchable copy no longer holds the scan's name
+    bool strangerAside;    // a file put under the temporary name since the run ended
+    const char* fate;
+    QByteArray document;   // the scan's name afterwards; empty: none
+    QByteArray aside;      // the temporary afterwards
+};
+
+void PrintTo(const Restoring& row, std::ostream* out) { *out << row.name; }
+
+class RestoringInterrupted : public Interrupted, public ::testing::WithParamInterface<Restoring> {};
+
+TEST_P(RestoringInterrupted, OnlyTheNotedFileGetsTheNameBack)
+{
+    const Restoring& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(killWhileExchangingBack());
+    const QString aside = temporaryIn(folder());
+    ASSERT_FALSE(aside.isEmpty());
+    QJsonObject noted = readNote();
+    ASSERT_TRUE(noted.contains("outgoing")) << "the file that came out is noted before it is exchanged back";
+    if (row.olderNote) {
+        noted.remove("outgoing");
+        ASSERT_TRUE(writeNote(noted));
+    }
+    if (row.copyRemoved) {
+        ASSERT_TRUE(QFile::remove(scan()));
+    }
+    if (row.strangerAside) {
+        ASSERT_TRUE(QFile::remove(folder() + '/' + aside));
+        ASSERT_TRUE(writeFile(folder() + '/' + aside, "a stranger's"));
+    }
+
+    EXPECT_EQ(settleInChild(root.path()), QStringList { row.fate });
+    EXPECT_EQ(readFile(scan()), row.document);
+    EXPECT_EQ(QFile::exists(scan()), !row.document.isEmpty());
+    EXPECT_EQ(readFile(folder() + '/' + aside), row.aside);
+    EXPECT_EQ(entries(ledger()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, RestoringInterrupted,
+    ::testing::Values(
+        Restoring { "strangerUnderTheTemporaryName", false, false, true, "kept", searchableBytes, "a stranger's" },
+        Restoring { "strangerWhileTheNameIsFree", false, true, true, "kept", {}, "a stranger's" },
+        Restoring { "olderNoteWhileTheNameIsFree", true, true, false, "kept", {}, rescannedBytes },
+        // The searchable copy under the scan's name proves the exchange, and exchanging keeps both.
+        Restoring { "olderNoteWhileTheCopyHoldsTheName", true, false, false, "restored", rescannedBytes, searchableBytes }),
+    rowName<Restoring>);
+
+// The ledger is read only as a private folder of the user's, and a note only when it is the
+// user's own: what anyone else could have put there is reported and left as it is, and so is
+// everything its notes name.
+struct Untrusted {
+    const char* name;
+    std::function<bool(const QString& ledger, const QString& note)> make; // false: not possible here
+};
+
+void PrintTo(const Untrusted& row, std::ostream* out) { *out << row.name; }
+
+class UntrustedLedger : public Interrupted, public ::testing::WithParamInterface<Untrusted> {};
+
+bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+bool giveAway(const QString& path) { return ::lchown(QFile::encodeName(path).constData(), 65534, 65534) == 0; }
+
+TEST_P(UntrustedLedger, IsReportedAndLeftAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(killAfterTheExchange());
+    const QString aside = temporaryIn(folder());
+    ASSERT_FALSE(aside.isEmpty());
+    const QString noted = note();
+    ASSERT_FALSE(noted.isEmpty());
+    if (!GetParam().make(ledger(), noted))
+        GTEST_SKIP() << "giving a file to another user needs privileges this run lacks";
+
+    const QStringList once = settleInChild(root.path());
+    EXPECT_EQ(once, QStringList { "refused" });
+    EXPECT_EQ(entries(folder()), (QStringList { aside, "scan.pdf" }));
+    EXPECT_EQ(readFile(folder() + '/' + aside), scanBytes);
+    EXPECT_EQ(readFile(scan()), searchableBytes);
+    EXPECT_TRUE(QFile::exists(noted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledgers, UntrustedLedger,
+    ::testing::Values(
+        Untrusted { "aSymbolicLink",
+                    [](const QString& ledger, const QString&) {
+                        return QFile::rename(ledger, ledger + ".real") && QFile::link(ledger + ".real", ledger);
+                    } },
+        Untrusted { "openToTheGroup", [](const QString& ledger, const QString&) { return setMode(ledger, 0750); } },
+        Untrusted { "openToOthers", [](const QString& ledger, const QString&) { return setMode(ledger, 0703); } },
+        Untrusted { "ownedByAnotherUser", [](const QString& ledger, const QString&) { return giveAway(ledger); } },
+        Untrusted { "aNoteOfAnotherUser", [](const QString&, const QString& note) { return giveAway(note); } }),
+    rowName<Untrusted>);
+
+// A pipe among the notes, named like a note or like one being written, is skipped without waiting
+// for a writer, and the notes beside it are settled.
+TEST_F(Interrupted, APipeAmongTheNotesIsSkipped)
+{
+    ASSERT_NO_FATAL_FAILURE(killAfterTheExchange());
+    for (const char* name : { "0.json", ".0" })
+        ASSERT_EQ(::mkfifo(QFile::encodeName(ledger() + '/' + name).constData(), 0600), 0);
+    QStringList fates = settleInChild(root.path());
+    fates.sort();
+    EXPECT_EQ(fates, (QStringList { "refused", "refused", "removed" }));
+    EXPECT_EQ(entries(folder()), QStringList { "scan.pdf" });
+    EXPECT_EQ(readFile(scan()), searchableBytes);
+    EXPECT_EQ(entries(ledger()), (QStringList { ".0", "0.json" }));
+}
+
+// The scan's folder is the root of a file system that is not mounted at the next start: the
+// folder found there, an empty mount point or another disk, is on another device than the one
+// noted, so the note waits, and once the file system is back its leftover is settled. (The
+// device noted is changed instead of the mount: the folder found is then on another device.)
+struct Mounting {
+    const char* name;
+    bool deviceDiffers; // the folder is found on another device than noted
+    bool emptied;       // and its leftovers are not to be seen there
+    bool olderNote;     // the note names no device (as earlier versions wrote it)
+};
+
+void PrintTo(const Mounting& row, std::ostream* out) { *out << row.name; }
+
+class MountedInterrupted : public Interrupted, public ::testing::WithParamInterface<Mounting> {};
+
+TEST_P(MountedInterrupted, ANoteWaitsForItsFileSystem)
+{
+    const Mounting& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(killAfterTheExchange());
+    const QString aside = temporaryIn(folder());
+    ASSERT_FALSE(aside.isEmpty());
+    const QByteArray written = readFile(note());
+    QJsonObject noted = readNote();
+    const std::optional<FileId> folderId = FileId::of(folder(), true);
+    ASSERT_TRUE(folderId);
+    ASSERT_EQ(noted.value("folderDevice").toString(), QString::number(folderId->device)) << written.constData();
+    if (row.deviceDiffers)
+        noted.insert("folderDevice", QString::number(folderId->device + 1));
+    if (row.olderNote)
+        noted.remove("folderDevice");
+    ASSERT_TRUE(writeNote(noted));
+    const QString mounted = root.filePath("mounted");
+    if (row.emptied) {
+        ASSERT_TRUE(QDir().rename(folder(), mounted));
+        ASSERT_TRUE(QDir().mkdir(folder()));
+    }
+
+    if (row.deviceDiffers) {
+        EXPECT_EQ(settleInChild(root.path()), QStringList { "later" });
+        ASSERT_FALSE(note().isEmpty()) << "the note waits";
+        // The file system is back.
+        if (row.emptied) {
+            ASSERT_TRUE(QDir().rmdir(folder()));
+            ASSERT_TRUE(QDir().rename(mounted, folder()));
+        }
+        EXPECT_EQ(entries(folder()), (QStringList { aside, "scan.pdf" }));
+        ASSERT_TRUE(writeFile(note(), written));
+    }
+    EXPECT_EQ(settleInChild(root.path()), QStringList { "removed" });
+    EXPECT_EQ(entries(folder()), QStringList { "scan.pdf" });
+    EXPECT_EQ(readFile(scan()), searchableBytes);
+    EXPECT_EQ(entries(ledger()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, MountedInterrupted,
+                         ::testing::Values(Mounting { "onItsNotedDevice", false, false, false },
+                                           Mounting { "anEmptyMountPoint", true, true, false },
+                                           Mounting { "anotherFileSystemMountedThere", true, false, false },
+                                           Mounting { "olderNoteWithoutADevice", false, false, true }),
+                         rowName<Mounting>);
 
 } // namespace

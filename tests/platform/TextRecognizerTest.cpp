@@ -1,5 +1,6 @@
 #include "platform/TextRecognizer.h"
 
+#include "support/InterfaceLanguage.h"
 #include "support/TestPdf.h"
 
 #include <QDir>
@@ -121,4 +122,37 @@ TEST_F(TextRecognizerTest, LanguagesWithoutDataFail)
 {
     EXPECT_THROW(TextRecognizer::perform(request({ "xx-XX" }), QImage(10, 10, QImage::Format_RGB32)), TextRecognitionError);
     EXPECT_TRUE(TextRecognizer::perform(request({ "en-US" }), QImage()).isEmpty());
+}
+
+// The recognizer's failures reach the user's log through what(), as every error of the system
+// does: in the interface language, with what failed (the languages) kept in English for the
+// diagnostics.
+TEST_F(TextRecognizerTest, FailuresSpeakTheInterfaceLanguage)
+{
+    struct Row {
+        AppLanguage language;
+        const char16_t* noData;
+        const char16_t* failed;
+    };
+    const Row rows[] = {
+        { AppLanguage::de,
+          u"Die Texterkennung kann nicht starten: Die Sprachdaten für die Sprachen des Dokuments fehlen oder sind beschädigt.",
+          u"Die Texterkennung ist fehlgeschlagen." },
+        { AppLanguage::ja, u"文字認識を開始できません。書類の言語の言語データがないか、破損しています。", u"文字認識に失敗しました。" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language.rawValue().toStdString());
+        const InterfaceLanguage speaking(row.language);
+        ASSERT_TRUE(speaking.installed());
+        try {
+            TextRecognizer::perform(request({ "xx-XX" }), QImage(10, 10, QImage::Format_RGB32));
+            ADD_FAILURE() << "no error";
+        } catch (const TextRecognitionError& error) {
+            EXPECT_EQ(error.kind(), TextRecognitionError::Kind::languageData);
+            EXPECT_EQ(QString::fromUtf8(error.what()), QString::fromUtf16(row.noData));
+            EXPECT_TRUE(error.detail().contains(QStringLiteral("xx-XX"))) << error.detail().toStdString();
+        }
+        const TextRecognitionError failed(TextRecognitionError::Kind::failed, QStringLiteral("Tesseract's recognition failed"));
+        EXPECT_EQ(QString::fromUtf8(failed.what()), QString::fromUtf16(row.failed));
+    }
 }

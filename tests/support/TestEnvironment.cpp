@@ -164,6 +164,21 @@ ProcessResult runServing(const QString& program, const QStringList& arguments, c
     return runProcess(process, program, arguments, {}, timeoutMs, true);
 }
 
+void useOwnUserFolders(QProcessEnvironment& env, const QString& home)
+{
+    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString folder = home + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString nowhere = QStringLiteral("unix:path=") + home + QStringLiteral("/no-bus");
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), nowhere);
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), nowhere);
+}
+
 ProcessResult runPython(const QString& script, const QStringList& arguments, const QByteArray& input, int timeoutMs)
 {
     QStringList args { QStringLiteral("-c"), script };

@@ -47,6 +47,11 @@ ProcessResult run(const QString& program, const QStringList& arguments, const QB
 // is the process's own with `extra` added.
 ProcessResult runServing(const QString& program, const QStringList& arguments, const QProcessEnvironment& extra = {},
                          int timeoutMs = 30000);
+// Points the environment of one of our programs at user folders of its own below `home` (the
+// XDG folders, private, and HOME), the offscreen platform and no desktop bus: the program starts
+// as for a new user, apart from this test and every other one.
+void useOwnUserFolders(QProcessEnvironment& env, const QString& home);
+
 // Runs a Python 3 script given as text.
 ProcessResult runPython(const QString& script, const QStringList& arguments = {}, const QByteArray& input = QByteArray(),
                         int timeoutMs = 60000);

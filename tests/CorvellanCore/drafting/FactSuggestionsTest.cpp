@@ -196,6 +196,13 @@ TEST(FactSuggestions, AmongKeysDifferingInCaseTheFirstByCodePointIsTaken)
         { QStringLiteral("{\"\uFF01\": \"Rent\", \"\\ud83d\\ude00\": \"Flat\"}"), QStringLiteral("Rent"), QStringLiteral("\uFF01") },
         { QStringLiteral("{\"\\uff01\": \"Rent\", \"\U0001F600\": \"Flat\"}"), QStringLiteral("Flat"), QStringLiteral("\U0001F600") },
         { QStringLiteral("{\"\u00C30123456789abcdefg\": \"A\", \"b\": \"B\"}"), QStringLiteral("A"), QStringLiteral("\u00C30123456789abcdefg") },
+        // One key in two spellings: its last occurrence counts, as Python's json module reads it.
+        { QStringLiteral("{\"\\ud83d\\ude00\": \"first\", \"\U0001F600\": \"last\", \"\\uff01\": \"x\"}"), QStringLiteral("last"),
+          QStringLiteral("\U0001F600") },
+        { QStringLiteral("{\"\U0001F600\": \"first\", \"\\ud83d\\ude00\": \"last\", \"\\uff01\": \"x\"}"), QStringLiteral("last"),
+          QStringLiteral("\U0001F600") },
+        { QStringLiteral("{\"0\U0001D400\": \"first\", \"0\\udfff\u00E9\": \"x\", \"\\u0030\U0001D400\": \"last\", \"\\u0030\\udfff\u00E9\": \"y\"}"),
+          QStringLiteral("last"), QStringLiteral("0\U0001D400") },
     };
     for (const Case& c : cases) {
         ScriptedModel model;

@@ -223,6 +223,35 @@ TEST(SidecarCsv, ReadBackByPythonsCsvModule)
     EXPECT_EQ(header.indexOf(QStringLiteral("Zeta")), 3) << "code-point order puts upper case first";
 }
 
+// A key or text with a surrogate that has no partner, which UTF-8 cannot hold, is written with
+// U+FFFD in its place (QString::toUtf8() writes "?"), and keys that differ only in such a unit
+// keep columns of their own ("a\uFFFD (1)" after the name that another member has), as Python's
+// csv module reads them. Extraction and metadata keys are not compared with each other.
+TEST(SidecarCsv, LoneSurrogatesBecomeReplacementCharactersInColumnsOfTheirOwn)
+{
+    QM_REQUIRE_PROGRAM("python3");
+    const auto units = [](std::initializer_list<char16_t> list) { return QString::fromUtf16(std::data(list), qsizetype(list.size())); };
+    const QString high = units({ u'a', 0xD800 }), low = units({ u'a', 0xDC00 }), replaced = QStringLiteral("a\uFFFD");
+    struct Case { QJsonObject extraction; QJsonObject metadata; QStringList header; QStringList row; };
+    const Case cases[] = {
+        { { { high, 1 }, { low, 2 } }, {}, { "filename", replaced, replaced + " (1)" }, { "x.pdf", "1", "2" } },
+        { { { high, 1 }, { replaced, 2 } }, {}, { "filename", replaced + " (1)", replaced }, { "x.pdf", "1", "2" } },
+        { { { high, 1 }, { low, 2 }, { replaced + " (1)", 3 } }, {}, { "filename", replaced, replaced + " (2)", replaced + " (1)" },
+          { "x.pdf", "1", "2", "3" } },
+        { { { QStringLiteral("a?"), 1 }, { high, 2 } }, {}, { "filename", "a?", replaced }, { "x.pdf", "1", "2" } },
+        { { { QStringLiteral("v"), units({ u'x', 0xDBFF, u'y', 0xDFFF }) } }, {}, { "filename", "v" }, { "x.pdf", "x\uFFFDy\uFFFD" } },
+        { { { high, 1 } }, { { low, 2 } }, { "filename", replaced, replaced }, { "x.pdf", "1", "2" } },
+    };
+    for (const Case& c : cases) {
+        const QByteArray csv = SidecarWriter::encodeCSV(Payload(QStringLiteral("x.pdf"), std::nullopt, {}, {}, c.extraction, c.metadata));
+        const auto table = CsvPeers::readWithPython(csv);
+        ASSERT_TRUE(table) << csv.constData();
+        ASSERT_EQ(table->size(), 2) << csv.constData();
+        EXPECT_EQ(table->at(0), c.header) << csv.constData();
+        EXPECT_EQ(table->at(1), c.row) << csv.constData();
+    }
+}
+
 TEST(SidecarCsv, SurvivesARoundTripThroughLibreOfficeAndStaysText)
 {
     QM_REQUIRE_PROGRAM("soffice");

@@ -79,3 +79,61 @@ TEST(JsonValues, MembersOfParsedObjectsAreReadAndWrittenInPlace)
         EXPECT_EQ(JsonValues::member(rewritten, u"new").toInt(), 1);
     }
 }
+
+// Where no key repeats, read() gives what Qt's reader gives for the text as it stands: the same
+// values (also without the byte-order mark that Qt drops at the start of a string without
+// escapes), and for a text that is no JSON the same error at the same offset.
+TEST(JsonValues, ReadGivesQtsValuesAndErrorsWhereNoKeyRepeats)
+{
+    const QByteArray texts[] = {
+        "{\"k\":\"\xEF\xBB\xBFx\",\"\xEF\xBB\xBFk\":\"\xEF\xBB\xBF\",\"n\":\"\\n\"}",
+        "[\"\xEF\xBB\xBF\\u00e9\",\"a\xEF\xBB\xBF\",\"\\\"\xC3\xA9\"]",
+        R"({"é":"\u00e9","\"q":"😀","\ue000":{"\uffff":["€","\ud800"]},"ÿ":"\/"})",
+        R"({"é":1,"\n":})",
+        "[\"\xC3\x28\",\"\\n\"]",
+        "[\"\xED\xA0\x80\",\"\\n\"]",
+        "[\"\xC0\xAF\",\"\\n\"]",
+        "{\"a\":\"\xC3\xA9\\",
+        "[\"\xC3\xA9\"] \xC3\xA9 \"\\n\"",
+    };
+    for (const QByteArray& text : texts) {
+        QJsonParseError ours {}, qts {};
+        const QJsonDocument document = JsonValues::read(text, &ours);
+        const QJsonDocument expected = QJsonDocument::fromJson(text, &qts);
+        EXPECT_EQ(document.toVariant(), expected.toVariant()) << text.constData();
+        EXPECT_EQ(ours.error, qts.error) << text.constData();
+        EXPECT_EQ(ours.offset, qts.offset) << text.constData();
+    }
+}
+
+// An object with two members of one name (Qt's reader makes one of this text) is taken with the
+// last of them in its iteration, and rewriting or removing the name leaves no second member;
+// read() makes one member of the text, with the value of the last occurrence.
+TEST(JsonValues, OfTwoMembersOfOneNameTheLastCounts)
+{
+    const QByteArray text = R"({"\ud83d\ude00":0,"😀":1,"\uff01":2})";
+    const QJsonObject once = JsonValues::read(text).object();
+    ASSERT_EQ(once.size(), 2);
+    EXPECT_EQ(JsonValues::member(once, u"😀").toInt(), 1);
+
+    const QJsonObject twice = QJsonDocument::fromJson(text).object();
+    if (twice.size() != 3)
+        GTEST_SKIP() << "this Qt keeps one member of each name";
+    const QList<JsonValues::Member> members = JsonValues::membersInCodePointOrder(twice);
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_EQ(members[0], JsonValues::Member(u"！"_qs, 2));
+    EXPECT_EQ(members[1], JsonValues::Member(u"😀"_qs, 1));
+    EXPECT_EQ(JsonValues::member(twice, u"😀").toInt(), 1);
+
+    QJsonObject rewritten = twice;
+    JsonValues::setMember(rewritten, u"😀"_qs, 5);
+    EXPECT_EQ(rewritten.size(), 2);
+    EXPECT_EQ(JsonValues::member(rewritten, u"😀").toInt(), 5);
+    EXPECT_EQ(JsonValues::member(rewritten, u"！").toInt(), 2);
+    JsonValues::removeMember(rewritten, u"😀");
+    EXPECT_EQ(rewritten.size(), 1);
+    QJsonObject removed = twice;
+    JsonValues::removeMember(removed, u"😀");
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_TRUE(JsonValues::member(removed, u"😀").isUndefined());
+}

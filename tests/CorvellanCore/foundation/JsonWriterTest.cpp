@@ -1,4 +1,5 @@
 #include "foundation/JsonWriter.h"
+#include "foundation/JsonValues.h"
 
 #include "support/TestEnvironment.h"
 
@@ -203,4 +204,39 @@ TEST(JsonWriter, ObjectsReadFromTextKeepEveryValue)
         ASSERT_TRUE(peer.ok()) << peer.standardError.constData();
         EXPECT_EQ(ours, peer.standardOutput) << text.constData();
     }
+}
+
+// A text that repeats a key, once with an escape and once without, can give Qt 6.4 an object
+// with two members of that name, in an order from which no one can tell which came last. Read
+// through JsonValues::read, each name is one member with the value of its last occurrence, and
+// the writer writes what Python writes after reading the same text. An object that holds two
+// members of one name all the same (from Qt's own reader) is written with the name once: the
+// last member of the iteration.
+TEST(JsonWriter, EachNameOnceWithTheValueOfItsLastOccurrence)
+{
+    QM_REQUIRE_PROGRAM("python3");
+    const QByteArray texts[] = {
+        R"({"\ud83d\ude00":0,"😀":1,"\uff01":2})",
+        R"({"𝐀u":0,"！":1,"\uff01":2,"𝐀\u0075":3})",
+        R"({"u\uff01":0,"u！":1,"u𝐀":2,"u\ud835\udc00":3,"u\uff01":4})",
+        R"({"0𝐀":0,"0\udfffé":1,"\u0030𝐀":2,"\u0030\udfffé":3})",
+        R"({"rows":[{"𝐀u":0,"！":1,"\uff01":2,"𝐀\u0075":3}],"n":{"u\uff01":0,"u！":1,"u𝐀":2,"u\ud835\udc00":3,"u\uff01":4}})",
+    };
+    for (const QByteArray& text : texts) {
+        const QByteArray ours = JsonWriter::pretty(JsonValues::read(text).object());
+        const auto peer = TestEnvironment::runPython(QStringLiteral(
+            "import json,re,sys\n"
+            "data=json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+            "out=json.dumps(data, sort_keys=True, indent=2, separators=(',', ' : '), ensure_ascii=False)\n"
+            "out=re.sub('[\\ud800-\\udfff]', lambda m: '\\\\u%04x' % ord(m.group()), out)\n"
+            "sys.stdout.buffer.write(out.encode('utf-8'))\n"),
+            {}, text);
+        ASSERT_TRUE(peer.ok()) << peer.standardError.constData();
+        EXPECT_EQ(ours, peer.standardOutput) << text.constData();
+    }
+
+    const QJsonObject twice = QJsonDocument::fromJson(texts[0]).object();
+    if (twice.size() != 3)
+        GTEST_SKIP() << "this Qt keeps one member of each name";
+    EXPECT_EQ(JsonWriter::compact(twice), QByteArray("{\"\xEF\xBC\x81\":2,\"\xF0\x9F\x98\x80\":1}"));
 }

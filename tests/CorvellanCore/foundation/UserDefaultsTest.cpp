@@ -1,8 +1,11 @@
+#include "foundation/LogManager.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
 
+#include "support/InterfaceLanguage.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -111,6 +114,28 @@ TEST(UserDefaults, ChangeSignalPerWrittenKey)
     EXPECT_EQ(spy.at(0).at(0).toString(), u"a");
 }
 
+// Several keys go into the file in one write: whoever reads it at the first change signal finds
+// every one of them, removals included; a key whose value stays gives no signal.
+TEST(UserDefaults, SeveralKeysInOneWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/d.json");
+    UserDefaults d(path);
+    d.setString(QStringLiteral("a"), QStringLiteral("1"));
+    d.setString(QStringLiteral("gone"), QStringLiteral("x"));
+    d.setString(QStringLiteral("same"), QStringLiteral("s"));
+    QStringList seen;
+    QObject::connect(&d, &UserDefaults::valueChanged, [&](const QString& key) {
+        UserDefaults onDisk(path);
+        seen.append(key + u'=' + onDisk.stringValue(QStringLiteral("a")) + onDisk.stringValue(QStringLiteral("b"))
+                    + (onDisk.hasStoredValue(QStringLiteral("gone")) ? QStringLiteral("+gone") : QString()));
+    });
+    EXPECT_TRUE(d.setValues({ { QStringLiteral("a"), QStringLiteral("2") }, { QStringLiteral("b"), QStringLiteral("3") },
+                              { QStringLiteral("gone"), QVariant() }, { QStringLiteral("same"), QStringLiteral("s") } }));
+    EXPECT_EQ(seen, (QStringList { QStringLiteral("a=23"), QStringLiteral("b=23"), QStringLiteral("gone=23") }));
+    EXPECT_EQ(UserDefaults(path).stringValue(QStringLiteral("same")), u"s");
+}
+
 TEST(UserDefaults, DamagedFileIsReportedKeptAndSetAsideBeforeTheFirstWrite)
 {
     QTemporaryDir dir;
@@ -129,6 +154,43 @@ TEST(UserDefaults, DamagedFileIsReportedKeptAndSetAsideBeforeTheFirstWrite)
     EXPECT_TRUE(d.loadError().isEmpty());
     UserDefaults again(path);
     EXPECT_EQ(again.string(QStringLiteral("llmProvider")), QStringLiteral("localMLX"));
+}
+
+// What a settings file's writes tell the user's log is in the interface language: the damaged
+// file set aside, a folder that cannot be made.
+TEST(UserDefaults, WritesReportInTheInterfaceLanguage)
+{
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    QTemporaryDir dir;
+    struct Row {
+        const char* name;
+        QString path;
+        QString line;
+        LogLevel level;
+    };
+    const QString damaged = dir.filePath(QStringLiteral("damaged/defaults.json"));
+    ASSERT_TRUE(TestEnvironment::writeFile(damaged, "{ broken"));
+    // A file where the settings' folder should be.
+    ASSERT_TRUE(TestEnvironment::writeFile(dir.filePath(QStringLiteral("blocked")), "x"));
+    const Row rows[] = {
+        { "damaged", damaged, QStringLiteral("Die beschädigte Einstellungsdatei wurde als %1.damaged aufbewahrt.").arg(damaged),
+          LogLevel::warning },
+        { "no folder", dir.filePath(QStringLiteral("blocked/defaults.json")),
+          QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: Der Ordner %1 kann nicht angelegt werden.")
+              .arg(dir.filePath(QStringLiteral("blocked"))),
+          LogLevel::error },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        UserDefaults d(row.path);
+        d.setString(QStringLiteral("llmProvider"), QStringLiteral("localMLX"));
+        QCoreApplication::processEvents();
+        const QList<LogEntry>& entries = LogManager::shared().entries();
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries.last().message, row.line);
+        EXPECT_EQ(entries.last().level, row.level);
+    }
 }
 
 TEST(UserDefaults, ConcurrentWritersLoseNoKey)

@@ -1,6 +1,7 @@
 #include "PipelineTesting.h"
 
 #include "content/TagRulesStore.h"
+#include "foundation/CoreLog.h"
 #include "foundation/LLMError.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -387,6 +390,29 @@ TEST_F(PipelineDocumentsTest, ScanWrittenAgainIsKeptWhenExchangingBackFails)
         contents.append(readFile(path(name)));
     EXPECT_TRUE(contents.contains(rescanned)) << files().join(' ').toStdString();
     EXPECT_EQ(files().size(), 2) << "the searchable copy under the scan's name, the new scan beside it";
+}
+
+// The ledger of replacements is read only as a private folder of the user's: one that others can
+// write to is left unread, and the core log says why.
+TEST_F(PipelineDocumentsTest, ALedgerOpenToOthersIsNotReadAndTheCoreLogSaysSo)
+{
+    std::mutex linesMutex;
+    QStringList coreLines;
+    CoreLog::setSink([&](const QString& category, const QString& line) {
+        const std::lock_guard lock(linesMutex);
+        coreLines.append(category + ": " + line);
+    });
+    const QString ledger = path("ledger");
+    ASSERT_TRUE(QDir().mkpath(ledger));
+    ASSERT_EQ(::chmod(QFile::encodeName(ledger).constData(), 0777), 0);
+    processor->setReplacementLedger(ledger);
+    processor->finishInterruptedReplacements();
+    const QString expected = "PROCESSOR: interrupted replacements: " + ledger + " not used, it is open to other users";
+    EXPECT_TRUE(waitFor([&] {
+        const std::lock_guard lock(linesMutex);
+        return coreLines.contains(expected);
+    })) << coreLines.join('|').toStdString();
+    CoreLog::setSink(nullptr);
 }
 
 TEST_F(PipelineDocumentsTest, WhatIsNotADocumentFailsWithoutHarm)

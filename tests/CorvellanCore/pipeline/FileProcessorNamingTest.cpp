@@ -7,6 +7,7 @@
 #include "pipeline/LLMImageName.h"
 #include "pipeline/ProcessingError.h"
 #include "platform/SafeFiles.h"
+#include "support/InterfaceLanguage.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -241,6 +242,41 @@ TEST_F(PipelineTest, AnAnswerThatNamesNothingLeavesTheFileAsItWas)
             EXPECT_EQ(batches.last(), (std::pair<int, int>(1, 0)));
         }
     }
+}
+
+// The pipeline's lines give every error in the interface language: the system's own errors carry
+// theirs as what(); a stop and an answer without JSON, whose own words are English ("cancelled",
+// "The model's answer was not valid JSON."), are given the system's sentence.
+TEST_F(PipelineTest, ErrorsReachTheLogInTheInterfaceLanguage)
+{
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    struct Row {
+        const char* name;
+        std::exception_ptr error;
+        const char16_t* described;
+    };
+    const Row rows[] = {
+        { "stop", std::make_exception_ptr(CancelledError()), u"Verarbeitung vom Benutzer gestoppt." },
+        { "no JSON", std::make_exception_ptr(CoreServiceError::invalidJSON("Ticket, I think.")),
+          u"Die Antwort des Modells war kein gültiges JSON." },
+        { "own error", std::make_exception_ptr(ProcessingError(ProcessingError::Kind::noTextFound)),
+          u"Es konnte kein Text ausgelesen werden." },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            std::rethrow_exception(row.error);
+        } catch (const std::exception& error) {
+            EXPECT_EQ(ProcessingError::describe(error), QString::fromUtf16(row.described));
+        }
+    }
+    // The whole road: a model that answers without JSON.
+    answerNaming("Ticket, I think.");
+    ASSERT_TRUE(writeFile(path("letter.txt"), "Rechnung"));
+    ASSERT_TRUE(runBatch({ path("letter.txt") }));
+    EXPECT_TRUE(logged(QStringLiteral("Fehler bei letter.txt: Die Antwort des Modells war kein gültiges JSON.")))
+        << messages().join(u'\n').toStdString();
 }
 
 TEST_F(PipelineTest, NamingRequestErrors)

@@ -5,11 +5,17 @@
 #include "foundation/LLMError.h"
 #include "pipeline/FileKinds.h"
 #include "platform/FileTags.h"
+#include "support/InterfaceLanguage.h"
 
 #include <QMimeDatabase>
 
 #include <QFileInfo>
 #include <QScopeGuard>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -177,6 +183,70 @@ TEST_F(PipelineTest, StopCancelsTheModelCallAndResumeGoesOnWithTheSameBatch)
     EXPECT_EQ(files(), (QStringList { "Note (1).txt", "Note (2).txt", "Note (3).txt", "Note.txt" }));
     // The first one was named first: it keeps its place in the batch.
     EXPECT_EQ(readFile(path("Note.txt")), "text 0");
+}
+
+// A Stop while the model answers is no failure, whatever the client throws for it (the HTTP
+// client's CancelledError, which says "cancelled", or a client's own error, as the local model's
+// "The answer was stopped."): the file is logged as stopped in the interface language, not as an
+// error, and it waits for "Resume".
+TEST_F(PipelineTest, FileStoppedDuringTheModelRequestIsLoggedAsStoppedInTheInterfaceLanguage)
+{
+    struct Row {
+        AppLanguage language;
+        bool ownError;
+        const char16_t* line;
+    };
+    const Row rows[] = {
+        { AppLanguage::de, false, u"Vom Benutzer gestoppt: n0.txt – die Datei bleibt in der Warteschlange." },
+        { AppLanguage::de, true, u"Vom Benutzer gestoppt: n1.txt – die Datei bleibt in der Warteschlange." },
+        { AppLanguage::ja, false, u"ユーザーが停止しました: n2.txt – ファイルはキューに残ります。" },
+        { AppLanguage::en, true, u"Stopped by user: n3.txt – the file stays in the queue." },
+    };
+    const QString system = LocalizedContent::table(AppLanguage::en).analysisSystemMessage;
+    int index = 0;
+    for (const Row& row : rows) {
+        const QString name = QStringLiteral("n%1.txt").arg(index++);
+        SCOPED_TRACE(name.toStdString());
+        const InterfaceLanguage speaking(row.language);
+        ASSERT_TRUE(speaking.installed());
+        ScriptedModel::Gate gate;
+        std::atomic<bool> entered = false;
+        if (row.ownError)
+            model.onSystem(system)
+                .during([&](const ScriptedModel::Call& call) {
+                    entered = true;
+                    while (!call.cancel.isCancelled())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                })
+                .fail(std::runtime_error("The answer was stopped."))
+                .times(1);
+        else
+            model.onSystem(system).reply(R"({"type": "Note"})").blockUntil(gate).times(1);
+        ASSERT_TRUE(writeFile(path(name), "text"));
+        const qsizetype before = log->entries().size();
+        processor->enqueue({ path(name) });
+        ASSERT_TRUE(waitFor([&] { return gate.entered() == 1 || entered; }));
+        processor->stop();
+        ASSERT_TRUE(waitFor([&] { return processor->wasStopped(); }));
+        gate.release();
+
+        EXPECT_EQ(processor->stoppedQueue(), QStringList { path(name) });
+        EXPECT_EQ(processor->lastBatchFailed(), 0);
+        messages();
+        const QList<LogEntry> lines = log->entries().mid(before);
+        QStringList all;
+        for (const LogEntry& entry : lines)
+            all.append(entry.message);
+        const QString stopped = QString::fromUtf16(row.line);
+        ASSERT_EQ(all.count(stopped), 1) << all.join(u'\n').toStdString();
+        for (const LogEntry& entry : lines) {
+            EXPECT_NE(entry.level, LogLevel::error) << entry.message.toStdString();
+            if (entry.message == stopped)
+                EXPECT_EQ(entry.level, LogLevel::info);
+        }
+        for (const char* english : { "cancelled", "The answer was stopped" })
+            EXPECT_FALSE(all.join(u'\n').contains(QLatin1String(english))) << all.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(PipelineTest, StopAfterTheRenameFinishesTheFileOnResumeWithoutAskingForItsNameAgain)

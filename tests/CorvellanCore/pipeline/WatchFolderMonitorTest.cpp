@@ -1,9 +1,13 @@
 #include "WatchTesting.h"
 
+#include "foundation/LLMError.h"
 #include "pipeline/FolderBookmark.h"
 #include "pipeline/ProcessingError.h"
 #include "pipeline/WatchFolderScan.h"
+#include "platform/HttpClient.h"
 #include "platform/SafeFiles.h"
+
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -464,6 +468,132 @@ TEST_F(WatchTest, TagsSetBeforeArrivalStayAfterTheMove)
         "getfattr", { "--only-values", "-n", "user.xdg.tags", target() + "/" + named("tagged") });
     EXPECT_EQ(tags.standardOutput, "Blue,Filed");
     UserDefaults::standard().remove(SettingsKeys::extraFinderTags);
+}
+
+// A naming that failed for a passing reason (the model unreachable, its server failing) leaves
+// the file to be tried again: "Process Existing Files" offers it and the next start queues it.
+// A file that failed on its content, or on the model's answer to it, stays done.
+TEST_F(WatchTest, AFileThatFailedForAPassingReasonIsTriedAgainOneThatFailedOnItsContentIsNot)
+{
+    struct Row {
+        const char* id;
+        std::exception_ptr error; // else the answer
+        const char* answer;
+        bool passing;
+    };
+    const Row rows[] = {
+        { "refused", std::make_exception_ptr(HttpError(HttpError::Kind::cannotConnect, "Connection refused")), nullptr, true },
+        { "timeout", std::make_exception_ptr(HttpError(HttpError::Kind::timedOut, "Operation timed out")), nullptr, true },
+        { "broken", std::make_exception_ptr(HttpError(HttpError::Kind::networkError, "Connection reset by peer")), nullptr, true },
+        { "internal", std::make_exception_ptr(LLMError::httpError(500, "Internal Server Error")), nullptr, true },
+        { "unavailable", std::make_exception_ptr(LLMError::httpError(503, "loading model")), nullptr, true },
+        { "limited", std::make_exception_ptr(LLMError::httpError(429, "rate limit")), nullptr, true },
+        { "badrequest", std::make_exception_ptr(LLMError::httpError(400, "context too long")), nullptr, false },
+        { "noname", nullptr, "{}", false },
+        { "prose", nullptr, "I cannot name this document.", false },
+    };
+    static const QRegularExpression idPattern(QStringLiteral("ID:(\\w+)"));
+    std::atomic<bool> failing { true };
+    namingRule->replyWith([&](const ScriptedModel::Call& call) {
+        const QString id = idPattern.match(call.user).captured(1);
+        for (const Row& row : rows)
+            if (failing && id == QLatin1String(row.id)) {
+                if (row.error)
+                    std::rethrow_exception(row.error);
+                return QString::fromLatin1(row.answer);
+            }
+        return QStringLiteral(R"({"date": "2024-05-01", "type": "Letter", "details": "%1"})").arg(id);
+    });
+    auto callsFor = [&](const QString& id) {
+        int n = 0;
+        for (const ScriptedModel::Call& call : model.calls())
+            n += call.system == LocalizedContent::table(AppLanguage::en).analysisSystemMessage
+                && idPattern.match(call.user).captured(1) == id;
+        return n;
+    };
+    int finished = 0;
+    QObject::connect(processor.get(), &FileProcessor::fileFinished, [&] { ++finished; });
+
+    watch(watched());
+    QStringList passing;
+    for (const Row& row : rows) {
+        ASSERT_TRUE(writeFile(watched() + "/" + row.id + ".txt", "ID:" + QByteArray(row.id)));
+        if (row.passing)
+            passing.append(watched() + "/" + row.id + ".txt");
+    }
+    // A damaged PDF fails before any model is asked.
+    ASSERT_TRUE(writeFile(watched() + "/damaged.pdf", "%PDF-1.4 damaged\n%%EOF\n"));
+    const int inputs = int(std::size(rows)) + 1;
+    ASSERT_TRUE(waitFor([&] { return finished == inputs && processor->isIdle(); })) << messages().join('\n').toStdString();
+    QStringList offered = monitor->vorhandeneDateien();
+    offered.sort();
+    passing.sort();
+    EXPECT_EQ(offered, passing);
+
+    // The next start: the passing failures are queued again, and this time they are named.
+    failing = false;
+    restart();
+    QObject::connect(processor.get(), &FileProcessor::fileFinished, [&] { ++finished; });
+    monitor->startIfEnabled();
+    ASSERT_TRUE(waitFor([&] { return finished == inputs + int(passing.size()) && processor->isIdle(); }))
+        << messages().join('\n').toStdString();
+    settle(2);
+    EXPECT_TRUE(logged(QStringLiteral("Watched folder: %1 unfinished file(s) queued again.").arg(passing.size())));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(QFile::exists(watched() + "/" + named(row.id)), row.passing);
+        EXPECT_EQ(QFile::exists(watched() + "/" + row.id + ".txt"), !row.passing);
+        EXPECT_EQ(callsFor(QString::fromLatin1(row.id)), row.passing ? 2 : 1);
+    }
+    EXPECT_EQ(messages().count(QStringLiteral("File detected: damaged.pdf")), 1);
+    EXPECT_EQ(monitor->vorhandeneDateien(), QStringList());
+    EXPECT_EQ(processor->totalCount(), int(passing.size()));
+}
+
+// A process that ends while it writes the journal leaves the new version beside it; the next
+// start removes such files of its own, and nothing else: not other names, not what is not a
+// regular file (a link is not followed), not a file of another user.
+TEST_F(WatchTest, AStartRemovesWhatAnEndedJournalWriteLeftAndNothingElse)
+{
+    const QString journal = WatchJournal::pathBeside(*defaults);
+    const QString folder = QFileInfo(journal).absolutePath();
+    ASSERT_TRUE(writeFile(journal, R"({"unfinished": [], "moving": []})"));
+    QStringList leftovers;
+    for (int i = 0; i < 2; ++i) {
+        QTemporaryFile left(journal + ".XXXXXX"); // as the journal writes its new version
+        ASSERT_TRUE(left.open());
+        left.write("{\"unfin");
+        left.setAutoRemove(false);
+        leftovers.append(QFileInfo(left.fileName()).fileName());
+    }
+    const QString name = QFileInfo(journal).fileName();
+    QStringList kept { "defaults.json", name, name + ".bak", name + ".ABCDEFG", name + ".ABC12x", "x" + name + ".ABCDEF",
+                       name + ".Linked", name + ".Folder", name + ".PipeXY" };
+    for (const QString& other : { name + ".bak", name + ".ABCDEFG", name + ".ABC12x", "x" + name + ".ABCDEF" })
+        ASSERT_TRUE(writeFile(folder + "/" + other, "theirs"));
+    ASSERT_EQ(::symlink(QFile::encodeName(bystander() + "/keep.txt").constData(),
+                        QFile::encodeName(folder + "/" + name + ".Linked").constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + "/" + name + ".Folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/" + name + ".PipeXY").constData(), 0600), 0);
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(writeFile(folder + "/" + name + ".Others", "theirs"));
+        ASSERT_EQ(::chown(QFile::encodeName(folder + "/" + name + ".Others").constData(), 65534, 65534), 0);
+        kept.append(name + ".Others");
+    }
+    ASSERT_TRUE(defaults->setBool(SettingsKeys::watchFolderEnabled, false));
+    QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    before.sort();
+    QStringList all = kept + leftovers;
+    all.sort();
+    ASSERT_EQ(before, all);
+
+    restart();
+    QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    after.sort();
+    kept.sort();
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(readFile(journal), R"({"unfinished": [], "moving": []})");
+    EXPECT_EQ(readFile(folder + "/" + name + ".ABC12x"), "theirs");
 }
 
 TEST(WatchIdentitiesTest, StoredFormAndCap)

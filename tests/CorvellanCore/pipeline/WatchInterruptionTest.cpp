@@ -1,8 +1,9 @@
 // The watched folder's road ended at each of its steps: a child process of this executable
-// watches a folder with a target folder, and is killed at one step of the first file's road; a
-// second child starts on the same settings and must finish what the first left. Every input
-// ends exactly once, named, in the target folder, with exactly one sidecar, and a file that was
-// named before the end is not named again.
+// watches a folder with a target folder, and is killed at one step of the first file's road (or
+// right after one of the settings writes that store the monitor's identity sets); a second child
+// starts on the same settings and must finish what the first left. Every input ends exactly
+// once, named, in the target folder, with exactly one sidecar, and a file that was named before
+// the end is not named again.
 #include "content/AppLanguage.h"
 #include "content/LocalizedContent.h"
 #include "content/TagRulesStore.h"
@@ -86,6 +87,20 @@ TEST(WatchInterruptionChild, Run)
         return settings;
     });
 
+    // The settings writes: the run ends right after the write that stored the named set with
+    // files in it (the baseline of the empty folder holds none). Files are queued, and the
+    // first run names none of them, unless it is to end when the first one is finished.
+    const QHash<QString, QString> storedSets { { QStringLiteral("handledStored"), SettingsKeys::watchFolderHandledInodes },
+                                               { QStringLiteral("queuedStored"), QLatin1String(WatchFolderMonitor::queuedKey) },
+                                               { QStringLiteral("processedStored"), SettingsKeys::watchFolderProcessedInodes } };
+    const QString setKey = storedSets.value(step);
+    QObject::connect(&defaults, &UserDefaults::valueChanged, [&](const QString& key) {
+        if (!setKey.isEmpty() && key == setKey && !defaults.array(key).value_or(QVariantList()).isEmpty())
+            endHere();
+    });
+    ScriptedModel::Gate neverNamed;
+    const bool holdNaming = !setKey.isEmpty() && step != u"processedStored";
+
     ScriptedModel model;
     QStringList namings; // written on the worker, read once it is idle
     std::mutex namingsMutex;
@@ -100,6 +115,8 @@ TEST(WatchInterruptionChild, Run)
         const QString id = idPattern.match(call.user).captured(1);
         if (step == u"naming" && id == first)
             endHere();
+        if (holdNaming)
+            neverNamed.pass(call.cancel);
         std::lock_guard lock(namingsMutex);
         namings.append(id);
         return QStringLiteral(R"({"date": "2024-05-01", "type": "Letter", "details": "%1"})").arg(id);
@@ -215,8 +232,9 @@ TEST_P(WatchInterruption, EveryInputEndsOnceNamedInTheTargetFolder)
     const qsizetype at = out.indexOf("named=");
     ASSERT_GE(at, 0) << out.constData();
     const QStringList namedAgain = QString::fromUtf8(out.mid(at + 6, out.indexOf('\n', at) - at - 6)).split(',', Qt::SkipEmptyParts);
-    const bool endedBeforeTheAnswer = QByteArrayView(row.step) == "naming" || QByteArrayView(row.step) == "replacing"
-        || QByteArrayView(row.step) == "replaced";
+    const QByteArrayView step(row.step);
+    const bool endedBeforeTheAnswer = step == "naming" || step == "replacing" || step == "replaced"
+        || step == "handledStored" || step == "queuedStored";
     EXPECT_EQ(namedAgain.contains(row.inputs.first()), endedBeforeTheAnswer) << out.constData();
 }
 
@@ -238,7 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The searchable copy beside the scan, about to take its place.
         Interruption { "replacing", { "scan", "two" } },
         // The searchable copy in the scan's place, the scan beside it about to be removed.
-        Interruption { "replaced", { "scan", "two" } }),
+        Interruption { "replaced", { "scan", "two" } },
+        // Right after the settings write that stored the handled files, while they were queued.
+        Interruption { "handledStored", { "one", "two" } },
+        // Right after the settings write that stored the queued files.
+        Interruption { "queuedStored", { "one", "two" } },
+        // Right after the settings write that stored the first finished file as processed.
+        Interruption { "processedStored", { "one", "two" } }),
     [](const ::testing::TestParamInfo<Interruption>& info) {
         return std::string(info.param.step) + "_" + info.param.inputs.first().toStdString();
     });

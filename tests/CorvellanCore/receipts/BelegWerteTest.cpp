@@ -184,6 +184,32 @@ TEST(BelegWerte, EditsAreWrittenBackIntoTheRecord)
     }
 }
 
+// Fields as the writer writes them, with keys that Qt's lookup cannot find again once the text
+// is parsed ("Ã" and sixteen more characters, and others of raw UTF-8): the edit reaches the
+// member itself, which stays one member.
+TEST(BelegWerte, EditsReachMembersThatQtsLookupMisses)
+{
+    const Umgebung umgebung;
+    const QString k = QStringLiteral("Ã0123456789abcdefg");
+    struct Case { QString start; QString wert; QString schluessel; bool changed; QString fields; };
+    const QList<Case> cases {
+        { R"({"Ã0123456789abcdefg":"A","b":"B"})", "Z", k, true, R"({"b":"B","Ã0123456789abcdefg":"Z"})" },
+        { R"({"Ã0123456789abcdefg":"A","b":"B"})", "", k, true, R"({"b":"B"})" },
+        { R"({"Ã0123456789abcdefg":"A"})", "A", k, false, "" },
+        { R"({"Ã0123456789abcdefg":[1,2]})", "9", k + ".2", true, R"({"Ã0123456789abcdefg":[1,9]})" },
+        { R"({"Ã0123456789abcdefg":[{"x":1}]})", "5", k, false, "" },
+        { R"({"issuer":{"g1caacfÃ！2e𝐀b0h6":"A","name":"N"}})", "Z", "issuer.g1caacfÃ！2e𝐀b0h6", true,
+          R"({"issuer":{"g1caacfÃ！2e𝐀b0h6":"Z","name":"N"}})" },
+        { R"({"Ã7b0a1ac！d68€ädff9":{"a":1}})", "2", "Ã7b0a1ac！d68€ädff9.b", true, R"({"Ã7b0a1ac！d68€ädff9":{"a":1,"b":2}})" },
+    };
+    for (const Case& c : cases) {
+        Belegdatensatz satz;
+        satz.felderJSON = c.start;
+        EXPECT_EQ(wertSetzen(c.wert, c.schluessel, satz), c.changed) << c.start.toStdString() << " " << c.schluessel.toStdString();
+        EXPECT_EQ(satz.felderJSON, c.changed ? c.fields : c.start) << c.schluessel.toStdString();
+    }
+}
+
 TEST(BelegWerte, DecimalFormsBecomeNumbersCodesStayText)
 {
     const Umgebung umgebung;

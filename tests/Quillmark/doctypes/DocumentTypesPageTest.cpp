@@ -9,7 +9,9 @@
 #include "content/TagRulesStore.h"
 #include "foundation/LogManager.h"
 
+#include "support/InterfaceLanguage.h"
 #include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -177,6 +179,29 @@ TEST(DocumentTypesPage, ExportAndImportWithNewAndDifferingTypes)
     page.importDocumentTypes();
     EXPECT_EQ(letzterEintrag(QStringLiteral("This file uses document-type format 2, which this version cannot read.")), QStringLiteral("This file uses document-type format 2, which this version cannot read."));
     EXPECT_EQ(page.tagRules(), vorher);
+}
+
+// A file that does not decode as an export: the log says so in the interface language, not in
+// the decoder's English words (a JSON parser's, a missing key's); nothing changes.
+TEST(DocumentTypesPage, AFileThatIsNoExportIsReportedInTheInterfaceLanguage)
+{
+    QTemporaryDir dir;
+    TagRulesStore::save({ typ("a", "Invoice", { "invoice" }) });
+    DocumentTypesPage page;
+    const QString pfad = dir.filePath(QStringLiteral("broken.json"));
+    DocumentTypesPage::dateiwahl().oeffnen = [&](QWidget*) { return pfad; };
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    const QString gemeldet = QStringLiteral("Die Datei konnte nicht als Export von Dokumenttypen gelesen werden.");
+    for (const char* inhalt : { "{ not json", "[1, 2]", R"({"app": "Corvellan", "format": 1, "kind": "documentTypes"})" }) {
+        SCOPED_TRACE(inhalt);
+        ASSERT_TRUE(TestEnvironment::writeFile(pfad, inhalt));
+        LogManager::shared().log(QStringLiteral("before"), LogLevel::info);
+        const QList<TagRule> vorher = page.tagRules();
+        page.importDocumentTypes();
+        EXPECT_EQ(letzterEintrag(gemeldet), gemeldet);
+        EXPECT_EQ(page.tagRules(), vorher);
+    }
 }
 
 TEST(DocumentTypesPage, ColumnWidthsShrinkTowardsTheirMinimums)

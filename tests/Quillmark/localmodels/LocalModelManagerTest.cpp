@@ -211,18 +211,30 @@ TEST(LocalModelManager, DownloadsWithProgressThatNeverGoesBackAndServesChat)
     UserDefaults::standard().remove("mlxModelID");
 }
 
-// A hub that refuses the connection: the picker's error and the log line give the reason in the
-// interface language; the request that failed and curl's report go to the debug log only.
+// A hub that refuses the connection: the picker's error and every line of the user's log (the
+// vision loader's too) give the reason in the interface language; the request that failed, the
+// vision loader's line and curl's report go to the debug log only.
 TEST(LocalModelManager, UnreachableHubIsReportedInTheInterfaceLanguage)
 {
     CacheFolder cache;
     const quint16 closedPort = TestHttpServer::closedPort();
     HubConfiguration::shared().setEndpoint(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)));
     UserDefaults::standard().setBool(SettingsKeys::debugLogEnabled, true);
-    for (const AppLanguage language : { AppLanguage::de, AppLanguage::ja }) {
-        SCOPED_TRACE(language.rawValue().toStdString());
-        const InterfaceLanguage speaking(language);
+    struct Row {
+        AppLanguage language;
+        const char16_t* visionLine;
+    };
+    const Row rows[] = {
+        { AppLanguage::de, u"„owner/tiny-qwen“ konnte nicht mit Bildunterstützung geladen werden: Keine Verbindung zum Server möglich. "
+                           u"– es wird nur für Text versucht." },
+        { AppLanguage::ja, u"「owner/tiny-qwen」を画像対応で読み込めませんでした: サーバーに接続できませんでした。 – テキスト専用で試します。" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language.rawValue().toStdString());
+        const InterfaceLanguage speaking(row.language);
         ASSERT_TRUE(speaking.installed());
+        QCoreApplication::processEvents();
+        const qsizetype before = LogManager::shared().entries().size();
         LocalModelManager manager(std::make_shared<MLXClient>());
         manager.download("owner/tiny-qwen");
         ASSERT_TRUE(waitForEnd(manager));
@@ -233,11 +245,18 @@ TEST(LocalModelManager, UnreachableHubIsReportedInTheInterfaceLanguage)
         ASSERT_FALSE(entries.isEmpty());
         EXPECT_EQ(entries.last().level, LogLevel::error);
         EXPECT_TRUE(entries.last().message.endsWith(reason)) << entries.last().message.toStdString();
-        EXPECT_FALSE(entries.last().message.contains(QString::number(closedPort))) << entries.last().message.toStdString();
+        QStringList lines;
+        for (const LogEntry& entry : entries.mid(before))
+            lines.append(entry.message);
+        const QString all = lines.join(u'\n');
+        EXPECT_TRUE(lines.contains(QString::fromUtf16(row.visionLine))) << all.toStdString();
+        for (const QString& english : { QStringLiteral("VLM factory"), QStringLiteral("Cannot reach"), QString::number(closedPort) })
+            EXPECT_FALSE(all.contains(english)) << all.toStdString();
     }
     DebugLog::flush();
     const QString debug = QString::fromUtf8(TestEnvironment::readFile(DebugLog::filePath()));
     EXPECT_TRUE(debug.contains(QStringLiteral("Cannot reach the model hub for owner/tiny-qwen: ")));
+    EXPECT_TRUE(debug.contains(QStringLiteral("VLM factory could not load owner/tiny-qwen: Cannot reach the model hub for owner/tiny-qwen: ")));
     EXPECT_TRUE(debug.contains(QStringLiteral("port %1").arg(closedPort)));
     UserDefaults::standard().remove(SettingsKeys::debugLogEnabled);
     HubConfiguration::shared().setEndpoint(QUrl());
@@ -378,11 +397,18 @@ TEST(LocalModelManager, DamagedWeightsNeverCountAsDownloaded)
     CacheFolder cache;
     FakeHub hub;
     hub.corruptWeights = true;
+    UserDefaults::standard().setBool(SettingsKeys::debugLogEnabled, true);
     LocalModelManager manager(std::make_shared<MLXClient>());
     manager.download("owner/tiny-qwen");
     ASSERT_TRUE(waitForEnd(manager));
     ASSERT_TRUE(manager.downloadError());
-    EXPECT_TRUE(manager.downloadError()->contains("SHA-256")) << manager.downloadError()->toStdString();
+    // The user is told the download arrived damaged; which file and check failed is for the debug log.
+    EXPECT_EQ(*manager.downloadError(),
+              QStringLiteral("The download of “owner/tiny-qwen” from the model hub failed or arrived damaged. Please try again."));
+    DebugLog::flush();
+    EXPECT_TRUE(QString::fromUtf8(TestEnvironment::readFile(DebugLog::filePath()))
+                    .contains(QStringLiteral("Download of model.safetensors from owner/tiny-qwen does not match its SHA-256.")));
+    UserDefaults::standard().remove(SettingsKeys::debugLogEnabled);
     const QString repo = LocalModelManager::repositoryFolder(*LocalModelManager::repositoryId("owner/tiny-qwen"));
     EXPECT_FALSE(LocalModelManager::isRepoComplete(repo));
     hub.corruptWeights = false;

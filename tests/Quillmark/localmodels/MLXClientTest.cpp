@@ -1,11 +1,15 @@
 #include "Quillmark/AppSettings.h"
+#include "Quillmark/DebugLog.h"
 #include "Quillmark/LocalModelManager.h"
 #include "Quillmark/MLXClient.h"
 #include "foundation/HubConfiguration.h"
 #include "foundation/LogManager.h"
 #include "foundation/UserDefaults.h"
+#include "platform/HttpClient.h"
+#include "runtime/HubClient.h"
 #include "runtime/RuntimeError.h"
 #include "CorvellanCore/fields/FieldsTestSupport.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 #include "support/TinyModelFolder.h"
@@ -457,3 +461,79 @@ TEST(MLXClientChat, VideoClipsAndVideosTheModelCannotTake)
         EXPECT_EQ(e.art(), qrt::Videobilder::Fehler::Art::keineVideospur);
     }
 }
+
+namespace {
+
+// The hub's and the runtime's errors are English and name files and requests: the local client
+// tells the user their cause in the interface language and keeps the report for the debug log.
+TEST(MLXClientErrors, RuntimeAndHubFailuresAreToldByTheirCauseInTheInterfaceLanguage)
+{
+    using Kind = qrt::HubError::Kind;
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    const QString model = QStringLiteral("owner/x");
+    const QString transfer = QStringLiteral("Der Download von „owner/x“ vom Modell-Hub ist fehlgeschlagen oder beschädigt angekommen. "
+                                            "Bitte versuchen Sie es erneut.");
+    const QString missing = QStringLiteral("Der Modell-Hub hat kein Modell „owner/x“.");
+    struct Row {
+        const char* name;
+        std::shared_ptr<qrt::RuntimeError> error;
+        QString shown;
+        QString report; // what the debug log keeps
+    };
+    const Row rows[] = {
+        { "refused", std::make_shared<qrt::HubError>(Kind::Unauthorized, "The model hub refused access to owner/x (HTTP 401)."),
+          QStringLiteral("Der Modell-Hub hat den Zugriff auf „owner/x“ verweigert: Es ist privat oder zugangsbeschränkt. Akzeptieren Sie "
+                         "die Bedingungen auf dem Hub und tragen Sie Ihr Zugriffstoken in den Einstellungen ein."),
+          QStringLiteral("The model hub refused access to owner/x (HTTP 401).") },
+        { "no revision", std::make_shared<qrt::HubError>(Kind::NotFound, "The model hub has no revision \"main\" of owner/x."), missing,
+          QStringLiteral("The model hub has no revision \"main\" of owner/x.") },
+        { "invalid id", std::make_shared<qrt::HubError>(Kind::InvalidRepositoryId, "Invalid repository identifier: \"owner/x\""), missing,
+          QStringLiteral("Invalid repository identifier: \"owner/x\"") },
+        { "transport",
+          std::make_shared<qrt::HubError>(HttpError(HttpError::Kind::cannotConnect, "Failed to connect to 127.0.0.1 port 9 after 0 ms"),
+                                          "Cannot reach the model hub for owner/x"),
+          QStringLiteral("Keine Verbindung zum Server möglich."),
+          QStringLiteral("Cannot reach the model hub for owner/x: Failed to connect to 127.0.0.1 port 9 after 0 ms") },
+        { "broke off", std::make_shared<qrt::HubError>(Kind::Transfer, "Download of model.safetensors from owner/x broke off."), transfer,
+          QStringLiteral("Download of model.safetensors from owner/x broke off.") },
+        { "damaged", std::make_shared<qrt::HubError>(Kind::Damaged, "Download of config.json from owner/x does not match its SHA-256."),
+          transfer, QStringLiteral("Download of config.json from owner/x does not match its SHA-256.") },
+        { "runtime", std::make_shared<qrt::RuntimeError>("config.json names the unknown architecture \"Mamba\"."),
+          QStringLiteral("Das lokale Modell „owner/x“ konnte nicht geladen oder ausgeführt werden: Seine Dateien sind unvollständig, "
+                         "beschädigt oder von einer Art, die die lokale Laufzeitumgebung nicht unterstützt."),
+          QStringLiteral("config.json names the unknown architecture \"Mamba\".") },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MLXClientError error = MLXClientError::runtimeFailure(*row.error, model);
+        EXPECT_EQ(error.kind(), MLXClientError::Kind::runtimeFailure);
+        EXPECT_EQ(QString::fromUtf8(error.what()), row.shown);
+        EXPECT_EQ(error.errorDescription(), row.shown);
+        EXPECT_EQ(error.detail(), row.report);
+        EXPECT_EQ(DebugLog::errorDescription(error), row.shown + QStringLiteral(" [") + row.report + QLatin1Char(']'));
+    }
+
+    // A model whose files the runtime cannot read fails the request with that sentence, not with
+    // the runtime's own English error.
+    LocalModelFixture f;
+    const QString broken = f.addModel("owner/broken");
+    TestEnvironment::writeFile(broken + "/config.json", "{ not json");
+    AppSettings settings = f.settings;
+    settings.mlxModelID = QStringLiteral("owner/broken");
+    const AppSettings::Override scope(settings);
+    MLXClient client;
+    try {
+        client.chatDetailed(std::nullopt, "Name this document.", std::nullopt, "", {}, {}, CancellationToken());
+        ADD_FAILURE() << "no error";
+    } catch (const MLXClientError& error) {
+        EXPECT_EQ(error.kind(), MLXClientError::Kind::runtimeFailure);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Das lokale Modell „owner/broken“ konnte nicht geladen")))
+            << error.what();
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("config.json"))) << error.detail().toStdString();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "not the client's error: " << error.what();
+    }
+}
+
+} // namespace

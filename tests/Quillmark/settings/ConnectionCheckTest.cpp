@@ -5,6 +5,7 @@
 #include "Quillmark/LocalModelManager.h"
 #include "Quillmark/LocalModelRoute.h"
 #include "Quillmark/MLXClient.h"
+#include "foundation/LogManager.h"
 #include "foundation/HubConfiguration.h"
 #include "support/TestEnvironment.h"
 #include "foundation/SettingsKeys.h"
@@ -18,6 +19,10 @@
 #include <QJsonObject>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "support/QtPrinters.h"
 
@@ -172,6 +177,75 @@ TEST_F(ConnectionCheckTest, ChangeDuringATestKeepsTheCheckPending)
     UserDefaults::standard().remove(SettingsKeys::refineOCRWithModel);
     waitFor([] { return false; }, 100);
     EXPECT_FALSE(other.connectionCheckPending());
+}
+
+// A local model that takes the request and never answers until it is cancelled, as the local
+// runtime does while it loads or generates; it answers a cancellation with its own error.
+class SilentLocalModel : public LocalModelClient {
+public:
+    CoreChatResult chatDetailed(const std::optional<QString>&, const QString&, const std::optional<QByteArray>&, const QString&,
+                                const QList<QByteArray>&, const TokenCallback&, const CancellationToken& cancel) override
+    {
+        ++calls;
+        while (!cancel.isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        throw MLXClientError::abgebrochen();
+    }
+    std::optional<int> countTokens(const QString&, const CancellationToken&) override { return std::nullopt; }
+    std::optional<QString> imageRefusalMessage(const std::exception&) const override { return std::nullopt; }
+    std::atomic<int> calls { 0 };
+};
+
+// A server that takes the connection and never answers, and a local model that never answers:
+// the test ends at its own limit (injected short here; the window's is 20 s without data, not
+// the 300 s a document may take) with the HTTP layer's time-out, or when the user cancels it,
+// with no result, a log line in the interface language and the pending check still raised.
+TEST_F(ConnectionCheckTest, TestThatGetsNoAnswerEndsAtItsOwnLimitOrWhenCancelled)
+{
+    EXPECT_EQ(ConnectionCheck::testLimits().idleSeconds, 20);
+    EXPECT_EQ(ConnectionCheck::testLimits().connectSeconds, 20);
+    TestHttpServer silent([](TestHttpServer::Exchange& exchange) { exchange.hold(60000); });
+    const auto local = std::make_shared<SilentLocalModel>();
+    struct Row {
+        const char* name;
+        const char* provider;
+        bool cancelled;
+        QString result; // empty: none
+    };
+    const Row rows[] = {
+        { "server, limit", "ollama", false, QStringLiteral("❌ The request timed out.") },
+        { "server, cancelled", "ollama", true, QString() },
+        { "local model, cancelled", "localMLX", true, QString() },
+    };
+    const std::shared_ptr<LocalModelClient> before = LocalModelRoute::install(local);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        useProvider(FakeProviderServer::Flavor::ollama, silent.url(QString()));
+        UserDefaults::standard().setString(SettingsKeys::provider, QString::fromLatin1(row.provider));
+        // The cancelled rows keep the window's limit: only the cancel can end them in time.
+        ConnectionCheck check(row.cancelled ? ConnectionCheck::testLimits() : LLMClient::Timeouts { 1, 1, 600 });
+        check.setObserving(true);
+        UserDefaults::standard().setString(SettingsKeys::ollamaModel, QStringLiteral("model-") + QString::fromLatin1(row.name));
+        ASSERT_TRUE(waitFor([&] { return check.connectionCheckPending(); }));
+        const int requestsBefore = int(silent.requests().size());
+        const int callsBefore = local->calls;
+        check.testConnection();
+        ASSERT_TRUE(check.isTesting());
+        ASSERT_TRUE(waitFor([&] { return int(silent.requests().size()) > requestsBefore || local->calls > callsBefore; }));
+        if (row.cancelled)
+            check.cancelTest();
+        ASSERT_TRUE(waitFor([&] { return !check.isTesting(); }, 15000));
+        EXPECT_EQ(check.testResult().value_or(QString()), row.result);
+        // Only a completed test clears the pending check.
+        EXPECT_EQ(check.connectionCheckPending(), row.cancelled);
+        QCoreApplication::processEvents();
+        const QList<LogEntry>& entries = LogManager::shared().entries();
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries.last().message, row.cancelled ? QStringLiteral("Connection test cancelled.")
+                                                        : QStringLiteral("Connection test failed: The request timed out."));
+        EXPECT_EQ(entries.last().level, row.cancelled ? LogLevel::info : LogLevel::error);
+    }
+    LocalModelRoute::install(before);
 }
 
 TEST_F(ConnectionCheckTest, ModelListSortedEmptyUnauthorizedAndBroken)

@@ -103,6 +103,28 @@ TEST_F(LanguageModelRowsTest, TestRowShowsPendingThenTheResultInPlainText)
     EXPECT_TRUE(coloured) << "the mark is drawn without its colour";
 }
 
+// While a test runs, a "Cancel" button beside the disabled test button ends it; it is hidden
+// otherwise.
+TEST_F(LanguageModelRowsTest, TestRowCancelsARunningTest)
+{
+    TestHttpServer silent([](TestHttpServer::Exchange& exchange) { exchange.hold(60000); });
+    UserDefaults::standard().setString(SettingsKeys::provider, QStringLiteral("ollama"));
+    UserDefaults::standard().setString(SettingsKeys::ollamaURL, silent.url(QString()).toString());
+    ConnectionCheck check;
+    ConnectionTestRow row(check);
+    row.show();
+    EXPECT_FALSE(row.cancelButton()->isVisible());
+    QTest::mouseClick(row.button(), Qt::LeftButton);
+    EXPECT_FALSE(row.button()->isEnabled());
+    EXPECT_TRUE(row.cancelButton()->isVisible());
+    EXPECT_EQ(row.cancelButton()->text(), QStringLiteral("Cancel"));
+    ASSERT_TRUE(waitFor([&] { return silent.requests().size() == 1; }));
+    QTest::mouseClick(row.cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return row.button()->isEnabled(); }, 5000));
+    EXPECT_FALSE(row.cancelButton()->isVisible());
+    EXPECT_TRUE(row.status()->text().isEmpty()) << row.status()->text().toStdString();
+}
+
 TEST_F(LanguageModelRowsTest, ModelRowWritesTheSelectedProvidersModelAndPicksFromTheList)
 {
     TestHttpServer server([](TestHttpServer::Exchange& exchange) {

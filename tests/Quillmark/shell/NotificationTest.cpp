@@ -4,6 +4,7 @@
 #include "foundation/UserDefaults.h"
 #include "platform/DesktopNotifier.h"
 #include "support/Eventually.h"
+#include "support/InterfaceLanguage.h"
 #include "support/PrivateBus.h"
 #include "support/TestEnvironment.h"
 
@@ -109,4 +110,33 @@ TEST(NotificationManager, WithoutABusOneWarningThenSilence)
     EXPECT_EQ(s.log.entries()[0].level, LogLevel::warning);
     EXPECT_TRUE(s.log.entries()[0].message.startsWith(QStringLiteral("Could not request notification permission: ")));
     QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
+}
+
+// Without a session bus, and on a bus without a notification server: the user's log says so in
+// the interface language, never with D-Bus's English words.
+TEST(NotificationManager, AMissingServiceIsReportedInTheInterfaceLanguage)
+{
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    struct Row {
+        const char* name;
+        QDBusConnection connection;
+    };
+    const Row rows[] = {
+        { "no bus", QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-bus-de")) },
+        { "no server", bus.connect(QStringLiteral("no-server")) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Surroundings s;
+        DesktopNotifier notifier(row.connection);
+        NotificationManager manager(notifier, s.log, s.defaults);
+        manager.requestAuthorizationIfNeeded();
+        QM_ASSERT_EVENTUALLY(s.log.entries().size() == 1);
+        EXPECT_EQ(s.log.entries()[0].message, QStringLiteral("Die Erlaubnis für Mitteilungen konnte nicht angefragt werden: "
+                                                             "Der Mitteilungsdienst des Desktops ist nicht verfügbar."));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("no-bus-de"));
 }

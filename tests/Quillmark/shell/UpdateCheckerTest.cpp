@@ -5,6 +5,8 @@
 #include "support/TestHttpServer.h"
 #include "support/TestHttpsServer.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -116,6 +118,22 @@ TEST(UpdateFeed, ReadsTheNewestReleaseWithItsPage)
     const UpdateFeedReading buildOnly = readUpdateFeed(appcast("<item><sparkle:version>57</sparkle:version></item>"));
     ASSERT_TRUE(buildOnly.newest);
     EXPECT_EQ(buildOnly.newest->version, QStringLiteral("57"));
+}
+
+// A feed that is not XML names the line in the interface language; the XML reader's reason is
+// Qt's English text and goes to the debug log only.
+TEST(UpdateFeed, InvalidXmlIsReportedInTheInterfaceLanguage)
+{
+    const InterfaceLanguage speaking(AppLanguage::de);
+    ASSERT_TRUE(speaking.installed());
+    const QRegularExpression sentence(QStringLiteral("^Der Update-Feed ist kein gültiges XML \\(Zeile \\d+\\)\\.$"));
+    for (const QByteArray& feed : { QByteArray("{\"version\": \"2.0\"}"), appcast(item("2.0")).left(150), QByteArray(),
+                                    QByteArray("<rss><channel></rss>") }) {
+        SCOPED_TRACE(feed.toStdString());
+        const UpdateFeedReading reading = readUpdateFeed(feed);
+        EXPECT_FALSE(reading.newest);
+        EXPECT_TRUE(sentence.match(reading.error).hasMatch()) << reading.error.toStdString();
+    }
 }
 
 // The whole road over https from a server on this machine, for an installed version 1.9.

@@ -107,15 +107,7 @@ TEST(LocalizedStartup, TheApplicationSpeaksTheSessionsLanguageFromItsStart)
 
         QTemporaryDir home;
         QProcessEnvironment env = sessionEnvironment(session.lang);
-        for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
-            const QString folder = home.filePath(QString::fromLatin1(name));
-            QDir().mkpath(folder);
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            env.insert(QString::fromLatin1(name), folder);
-        }
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
+        TestEnvironment::useOwnUserFolders(env, home.path());
         {
             QDir().mkpath(home.filePath(QStringLiteral("XDG_CONFIG_HOME/Quillmark")));
             UserDefaults defaults(home.filePath(QStringLiteral("XDG_CONFIG_HOME/Quillmark/defaults.json")));
