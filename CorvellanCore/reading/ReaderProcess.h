@@ -33,9 +33,10 @@ struct ReaderOptions {
     // least 2 GiB.
     static qint64 defaultMemoryLimit();
     // The longest stretch without progress: a page's rendering and page analysis, the parts of a
-    // recognition that report no progress, take under 10 s for the renderer's largest page (100
-    // million pixels) on this machine's CPU, so 120 s leaves room for a CPU ten times slower.
-    static constexpr int defaultWatchdogSeconds = 120;
+    // recognition that report none, took 22 s for the largest page the renderer makes (100 million
+    // pixels of dense text, bench_reading's BM_LongestSilence) on an AMD EPYC Zen 5; 300 s leave
+    // room for a CPU thirteen times slower on such a page.
+    static constexpr int defaultWatchdogSeconds = 300;
 };
 
 // One reader process, started on first use: the document reader of the application runs in it,

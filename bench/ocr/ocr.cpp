@@ -11,11 +11,13 @@
 // every document after the first does. Run all under the same `taskset -c` for figures of the
 // same processors, with --benchmark_repetitions and --benchmark_enable_random_interleaving so
 // that ours and the peers alternate. QM_BENCH_SCAN=<path> also writes the scan out for other
-// tools.
+// tools. BM_SearchablePdf's fourth argument 1 reads the scan in the reader process the
+// application uses, handed over as a file's descriptor (the build's quillmark-reader).
 #include "extraction/ImageMetadataReader.h"
 #include "extraction/Lesesprachen.h"
 #include "extraction/OCRService.h"
 #include "platform/TextRecognizer.h"
+#include "reading/ReaderProcess.h"
 #include "support/TestPdf.h"
 
 #include <QDir>
@@ -30,7 +32,9 @@
 
 #include <map>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,20 +104,51 @@ static void BM_SearchablePdf(benchmark::State& state)
     const int pageCount = state.range(0) > 0 ? int(state.range(0)) : 3;
     const int workers = int(state.range(1));
     const bool cold = state.range(2) != 0;
+    // Through the reader process the application reads with (the scan handed over as a file's
+    // descriptor): cold starts a new reader in every iteration, warm finds one running with its
+    // recognizer loaded.
+    const bool inReader = state.range(3) != 0;
     const auto document = PdfDocument::fromData(scan(pageCount));
     const int pages = document->pageCount();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("scan.pdf"));
+    {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(scan(pageCount));
+    }
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ReaderOptions options;
+    options.program = QStringLiteral(QM_READER_PROGRAM_PATH);
+    std::unique_ptr<ProcessDocumentReader> reader;
+    const auto inProcess = [&] { return OCRService::makeSearchablePDF(*document, workers); };
+    const auto throughReader = [&] {
+        const DocumentReader::Searchable made
+            = reader->searchablePdf(ReaderInput::descriptor(fd), OCRService::searchableLanguages(), workers, CancellationToken::none());
+        return OCRService::SearchablePDF { made.data, made.text };
+    };
     OCRService::SearchablePDF result;
-    if (!cold)
-        result = OCRService::makeSearchablePDF(*document, workers);
+    if (!cold) {
+        if (inReader) {
+            reader = std::make_unique<ProcessDocumentReader>(options);
+            result = throughReader();
+        } else {
+            result = inProcess();
+        }
+    }
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
             TextRecognizer::releaseIdleEngines();
+            reader.reset();
             state.ResumeTiming();
+            if (inReader)
+                reader = std::make_unique<ProcessDocumentReader>(options);
         }
-        result = OCRService::makeSearchablePDF(*document, workers);
+        result = inReader ? throughReader() : inProcess();
     }
-    state.SetLabel((cold ? "cold " : "warm ") + ourLanguages().toStdString());
+    ::close(fd);
+    state.SetLabel((cold ? "cold " : "warm ") + ourLanguages().toStdString() + (inReader ? " reader process" : " in process"));
     state.counters["pages"] = pages;
     state.counters["workers"] = workers > 0 ? workers : OCRService::searchablePdfWorkers(*document, pages);
     const double textBytes = result.text.toUtf8().size();
@@ -126,10 +161,14 @@ static void BM_SearchablePdf(benchmark::State& state)
     state.counters["s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SearchablePdf)
-    ->Args({ 3, 0, 1 })
-    ->Args({ 10, 7, 1 })
-    ->Args({ 1, 1, 1 })
-    ->Args({ 1, 1, 0 })
+    ->Args({ 3, 0, 1, 0 })
+    ->Args({ 10, 7, 1, 0 })
+    ->Args({ 1, 1, 1, 0 })
+    ->Args({ 1, 1, 0, 0 })
+    ->Args({ 10, 7, 1, 1 })
+    ->Args({ 10, 7, 0, 1 })
+    ->Args({ 1, 1, 1, 1 })
+    ->Args({ 1, 1, 0, 1 })
     ->Unit(benchmark::kSecond)
     ->Iterations(2)
     ->UseRealTime();
