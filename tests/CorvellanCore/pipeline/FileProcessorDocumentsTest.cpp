@@ -342,6 +342,32 @@ TEST_F(PipelineDocumentsTest, ScannedPdfBecomesSearchableInPlaceAndIsNamed)
     EXPECT_FALSE(messages().filter("OCR complete – searchable PDF saved").isEmpty());
 }
 
+// A scan on which recognition finds no word (a blank page, a duplex scanner's empty back) stays
+// byte for byte as it is, as the log says; nothing is asked of the model.
+TEST_F(PipelineDocumentsTest, AScanWithoutAWordStaysAsItIs)
+{
+    answerNaming(R"({"date": "2024-03-15", "type": "Invoice"})");
+    QImage blank(595 * 150 / 72, 842 * 150 / 72, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage specks = blank;
+    for (int i = 0; i < 40; ++i)
+        specks.setPixel(50 + i * 23, 70 + (i * 37) % 900, qRgb(90, 90, 90));
+    for (const auto& [name, page] : { std::pair { "blank.pdf", blank }, std::pair { "specks.pdf", specks } }) {
+        SCOPED_TRACE(name);
+        const QByteArray scan = TestPdf::scanPdf({ { page, QSizeF(595, 842), 0 } });
+        ASSERT_TRUE(writeFile(path(name), scan));
+        const qsizetype calls = model.calls().size();
+        ASSERT_TRUE(runBatch({ path(name) }));
+        EXPECT_EQ(readFile(path(name)), scan);
+        EXPECT_EQ(files(), QStringList { QString::fromLatin1(name) });
+        EXPECT_TRUE(logged("PDF contains no recognizable text – file left unchanged.")) << messages().join('\n').toStdString();
+        EXPECT_TRUE(messages().filter("OCR complete – searchable PDF saved").isEmpty());
+        EXPECT_EQ(model.calls().size(), calls);
+        QFile::remove(path(name));
+        log->clear();
+    }
+}
+
 TEST_F(PipelineDocumentsTest, ScanWrittenAgainDuringRecognitionIsKept)
 {
     answerNaming(R"({"type": "Invoice"})");

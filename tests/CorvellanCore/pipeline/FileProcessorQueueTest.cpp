@@ -241,8 +241,9 @@ TEST_F(PipelineTest, FileStoppedDuringTheModelRequestIsLoggedAsStoppedInTheInter
         ASSERT_EQ(all.count(stopped), 1) << all.join(u'\n').toStdString();
         for (const LogEntry& entry : lines) {
             EXPECT_NE(entry.level, LogLevel::error) << entry.message.toStdString();
-            if (entry.message == stopped)
+            if (entry.message == stopped) {
                 EXPECT_EQ(entry.level, LogLevel::info);
+            }
         }
         for (const char* english : { "cancelled", "The answer was stopped" })
             EXPECT_FALSE(all.join(u'\n').contains(QLatin1String(english))) << all.join(u'\n').toStdString();
