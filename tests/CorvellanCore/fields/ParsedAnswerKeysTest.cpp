@@ -80,10 +80,12 @@ TEST(ParsedAnswerKeys, EveryMemberIsReadAndRewrittenInPlace)
         const QJsonObject row = rows.at(0).toObject();
         EXPECT_EQ(row.size(), 7) << FieldsTest::compact(row).toStdString();
         for (auto it = row.begin(); it != row.end(); ++it) {
-            if (it.key() == u"nok")
+            if (it.key() == u"nok") {
                 EXPECT_EQ(it.value().toDouble(), 3.0);
-            if (keys.contains(it.key()))
+            }
+            if (keys.contains(it.key())) {
                 EXPECT_TRUE(it.value().isString()) << it.key().toStdString();
+            }
         }
 
         // The comparison with the page rewrites each value where it stands.
