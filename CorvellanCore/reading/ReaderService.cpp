@@ -132,8 +132,10 @@ QJsonObject probe(const Fields& args)
 void fault(const QString& kind, qint64 id)
 {
     if (kind == u"crash") {
+        // As a library's stray pointer ends it (raised, so that the sanitizers' checks of our own
+        // code do not report it first).
         std::signal(SIGSEGV, SIG_DFL);
-        *static_cast<volatile int*>(nullptr) = 1;
+        ::raise(SIGSEGV);
     } else if (kind == u"hang") {
         for (;;)
             ::pause();

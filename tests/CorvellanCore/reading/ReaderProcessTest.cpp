@@ -268,7 +268,6 @@ TEST(ReaderProcess, TheCoresErrorsCrossTheChannelAsThemselves)
 // call with the sentence for it, and the next call gets a new reader.
 TEST(ReaderProcess, AFailingReaderFailsTheCallWithItsSentenceAndIsReplaced)
 {
-    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     struct Case {
         const char* fault;
         ReaderError::Kind kind;
@@ -427,7 +426,6 @@ TEST(ReaderProcess, AnswersThatBreakTheProtocolAreAFailedReader)
 // read, its recognition crashes the reader, the next file is read.
 TEST(ReaderProcess, AFileThatCrashesPopplerFailsAlone)
 {
-    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     QM_REQUIRE_PROGRAM("pdftoppm");
     QTemporaryDir dir;
     const QByteArray bytes = fixture("reading/poppler-dct-crash.pdf");
