@@ -33,9 +33,9 @@ struct ReaderOptions {
     // least 2 GiB.
     static qint64 defaultMemoryLimit();
     // The longest stretch without progress: a page's rendering and page analysis, the parts of a
-    // recognition that report none, took 22 s for the largest page the renderer makes (100 million
-    // pixels of dense text, bench_reading's BM_LongestSilence) on an AMD EPYC Zen 5; 300 s leave
-    // room for a CPU thirteen times slower on such a page.
+    // recognition that report none, took 18 to 22 s for the largest page the renderer makes (100
+    // million pixels of dense text, bench_reading's BM_LongestSilence) on an AMD EPYC Zen 5; 300 s
+    // leave room for a CPU thirteen times slower on such a page.
     static constexpr int defaultWatchdogSeconds = 300;
 };
 
