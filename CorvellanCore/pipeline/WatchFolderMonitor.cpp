@@ -370,7 +370,7 @@ QStringList WatchFolderMonitor::vorhandeneDateien() const
     QStringList files;
     for (const WatchFolderScan::Candidate& candidate : listing.supported)
         if (candidate.version && m_handled.contains(candidate.version->id) && !m_processed.contains(candidate.version->id)
-            && !inPipeline.contains(candidate.path))
+            && !inPipeline.contains(candidate.path) && !m_processor.isSetAside(candidate.version->id))
             files.append(candidate.path);
     return files;
 }
@@ -595,6 +595,17 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
                 && (m_queued.contains(candidate.version->id) || m_journal->entry(candidate.version->id))
                 && !m_processed.contains(candidate.version->id) && !inPipeline.contains(candidate.path)
                 && !m_inPipeline.contains(candidate.path)) {
+                if (m_processor.isSetAside(candidate.version->id)) {
+                    // It ended the last two runs: done with an error, as a file its reader
+                    // failed on, until a new file takes its name.
+                    m_queued.remove(candidate.version->id);
+                    m_processed.insert(candidate.version->id, candidate.folder);
+                    m_journal->forget(candidate.version->id);
+                    saveSets();
+                    logCore(QStringLiteral("not queueing ") + quoted(candidate.displayName)
+                            + QStringLiteral(" again: set aside, the last two runs ended in it"));
+                    continue;
+                }
                 again.append(candidate.path);
                 againIds.append(candidate.version->id);
                 againFolders.append(candidate.folder);

@@ -258,6 +258,7 @@ void QuillmarkApp::quit()
             QThread::msleep(5);
         }
     }
+    pipeline.endRun();
     SecretLineEdit::waitForPendingWrites();
     const bool modelLoaded = localModelLoaded ? localModelLoaded() : MLXClient::shared()->hasLoadedModel();
     if (modelLoaded)

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "foundation/HookSlot.h"
+#include "platform/FileId.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Keeps one file from bringing the application down at every start. Before each step of a file
+// that runs in this process the file in work (its path, its identity and the step) is noted in
+// "in-work" in the given folder; a file that is finished clears the note, and so does a run that
+// ends normally. A start that finds the note of a file that the run before it had ended in as
+// well (the same identity, twice in a row) sets that file aside: it is kept in "set-aside.json"
+// beside the note, and the watched folder does not queue it again. A run that ended normally or
+// outside a file in between starts the count anew. A file that is worked on again (handed over
+// anew) is no longer set aside; a file written anew under the name has another identity and was
+// never set aside.
+//
+// The note is one line of compact JSON at the start of a file that stays open, written in place
+// with one pwrite of at most a page: a process that dies at any moment (SIGSEGV, SIGKILL) leaves
+// the line before or the line after in the page cache, never half of one, and a step costs one
+// system call. What follows the first line break is what a longer line before left and is not
+// read. The set-aside list changes only at a start and when a set-aside file is handed over again,
+// and is replaced whole.
+class WorkGuard {
+public:
+    enum class Step { reading, naming, replacing, renaming, tagging, sidecar };
+    static const char* stepName(Step step);
+
+    struct SetAside {
+        FileId id;
+        QString path;
+        QString step; // the step both runs ended in the last time
+    };
+    static constexpr int keptSetAside = 50;
+
+    // Takes what the last runs left in `folder` (created when missing) and decides which file is
+    // set aside from now on.
+    explicit WorkGuard(const QString& folder);
+    ~WorkGuard();
+    WorkGuard(const WorkGuard&) = delete;
+    WorkGuard& operator=(const WorkGuard&) = delete;
+
+    // The file this start set aside, when it did.
+    std::optional<SetAside> setAsideByThisStart() const { return m_setAsideNow; }
+    bool isSetAside(const FileId& id) const;
+
+    // The worker: a file starts (step "reading"; its set-aside mark, if any, goes), a step of it is
+    // about to be taken at `path`, where the file is now, and the file is done with.
+    void begin(const QString& path);
+    void note(Step step, const QString& path);
+    void finish();
+    // The run ends normally: the note is cleared and nothing more is noted.
+    void endRun();
+
+    // Told of the file's name and step at every note, and of empty texts when the note is cleared:
+    // what the crash handler puts into a report.
+    using Noted = std::function<void(const QString& fileName, const QString& step)>;
+    static inline HookSlot<Noted> noted;
+
+private:
+    struct InWork {
+        QString path;
+        std::optional<FileId> id;
+        QString step;
+    };
+    struct Before {
+        FileId id;
+        int runs = 0;
+    };
+    void writeNoteLocked(const std::optional<InWork>& file);
+    void saveSetAsideLocked();
+
+    mutable QMutex m_mutex;
+    QString m_notePath;
+    QString m_listPath;
+    int m_fd = -1;
+    bool m_ended = false;
+    std::optional<Before> m_before; // the runs before this one that ended in the same file
+    std::optional<InWork> m_inWork;
+    QList<SetAside> m_setAside;
+    std::optional<SetAside> m_setAsideNow;
+};
