@@ -629,6 +629,14 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
         }
         if (inPipeline.contains(candidate.path) || m_inPipeline.contains(candidate.path))
             continue;
+        if (m_processor.isSetAside(version.id)) {
+            // Set aside by this start while the sets did not know it yet (the run that ended in
+            // it ended before they were written): done with an error all the same.
+            m_handled.insert(version.id, candidate.folder);
+            m_processed.insert(version.id, candidate.folder);
+            logCore(QStringLiteral("not queueing ") + quoted(name) + QStringLiteral(": set aside, the last two runs ended in it"));
+            continue;
+        }
         const qint64 size = version.size;
 
         if (const auto recent = m_recentlyEnqueued.constFind(name); recent != m_recentlyEnqueued.constEnd()
