@@ -136,8 +136,7 @@ WatchFolderMonitor::~WatchFolderMonitor()
     m_processor.setJournal(nullptr);
     ++m_generation;
     lookPool().waitForDone();
-    if (m_saveTimer.isActive())
-        writeSets();
+    writePendingSets();
 }
 
 void WatchFolderMonitor::setTiming(const Timing& timing)
@@ -182,6 +181,12 @@ void WatchFolderMonitor::writeSets()
     m_defaults.setValues({ { SettingsKeys::watchFolderHandledInodes, m_handled.storedForm(m_presentKeys) },
                            { SettingsKeys::watchFolderProcessedInodes, m_processed.storedForm(m_presentKeys) },
                            { QLatin1String(queuedKey), m_queued.storedForm(m_presentKeys) } });
+}
+
+void WatchFolderMonitor::writePendingSets()
+{
+    if (m_saveTimer.isActive())
+        writeSets();
 }
 
 // --- Switching and choosing -------------------------------------------------------------------
@@ -263,8 +268,7 @@ void WatchFolderMonitor::start()
 
 void WatchFolderMonitor::stop()
 {
-    if (m_saveTimer.isActive())
-        writeSets();
+    writePendingSets();
     m_stabilityTimer.stop();
     m_rescanTimer.stop();
     m_pending.clear();

@@ -259,6 +259,9 @@ void QuillmarkApp::quit()
         }
     }
     pipeline.endRun();
+    // The watched folder's record of the files just finished, written before the process ends.
+    if (m_services.watch)
+        m_services.watch->writePending();
     SecretLineEdit::waitForPendingWrites();
     const bool modelLoaded = localModelLoaded ? localModelLoaded() : MLXClient::shared()->hasLoadedModel();
     if (modelLoaded)

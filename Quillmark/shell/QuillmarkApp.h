@@ -55,7 +55,7 @@ public:
     static bool trayAvailable();
 
     // The immediate exit: willTerminate, the pipeline stopped at a safe point and told that the
-    // run ends normally, pending secret writes finished, the quit line logged and the log flushed, then the process ends with
+    // run ends normally, the watched folder's pending record written, pending secret writes finished, the quit line logged and the log flushed, then the process ends with
     // status 0 (no teardown of a loaded model, no exit handlers).
     void quit();
     // SIGTERM, SIGINT and SIGHUP take the quit road (installed once per process).
