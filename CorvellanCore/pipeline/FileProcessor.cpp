@@ -285,10 +285,10 @@ void FileProcessor::endRun()
         guard->endRun();
 }
 
-void FileProcessor::noteStep(WorkGuard::Step step, const QString& path)
+void FileProcessor::noteStep(WorkGuard::Step step, const QString& path, const std::optional<FileId>& id)
 {
     if (m_guardInWork)
-        m_guardInWork->note(step, path);
+        m_guardInWork->note(step, path, id);
 }
 
 void FileProcessor::enqueueNamed(const QString& path, const KnownNaming& naming)

@@ -304,8 +304,9 @@ private:
     QHash<QString, KnownNaming> m_known; // GUI thread: queued files whose naming is known
     std::shared_ptr<Journal> journal() const;
     std::shared_ptr<WorkGuard> workGuard() const;
-    // Worker thread: the step of the file in work about to be taken at `path`.
-    void noteStep(WorkGuard::Step step, const QString& path);
+    // Worker thread: the step of the file in work about to be taken at `path`, where the file
+    // with identity `id` is now.
+    void noteStep(WorkGuard::Step step, const QString& path, const std::optional<FileId>& id);
     std::shared_ptr<WorkGuard> m_guard; // under m_journalMutex
     std::shared_ptr<WorkGuard> m_guardInWork; // worker thread: the guard of the file in work
     mutable QMutex m_journalMutex;

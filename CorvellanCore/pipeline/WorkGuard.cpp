@@ -34,6 +34,21 @@ std::optional<FileId> idFrom(const QJsonValue& value)
     return entry ? std::optional(entry->id) : std::nullopt;
 }
 
+// The same file: device, inode and birth time alike (FileId's equality lets an unknown birth time
+// pass, which a cached text must not).
+bool sameFields(const FileId& a, const FileId& b)
+{
+    return a.device == b.device && a.inode == b.inode && a.hasBirthTime == b.hasBirthTime
+        && a.birthSeconds == b.birthSeconds && a.birthNanoseconds == b.birthNanoseconds;
+}
+
+// A text as a JSON string, quotes included.
+QByteArray jsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 QByteArray readFirstLine(int fd)
 {
     QByteArray bytes(notePage, Qt::Uninitialized);
@@ -97,6 +112,7 @@ WorkGuard::WorkGuard(const QString& folder)
         const std::optional<FileId> beforeId = idFrom(before.value(QLatin1String("id")));
         const int runs = beforeId && *beforeId == *id ? std::max(1, before.value(QLatin1String("runs")).toInt()) + 1 : 1;
         m_before = Before { *id, runs };
+        m_beforeText = "\"before\":{\"id\":" + jsonString(idText(*id)) + ",\"runs\":" + QByteArray::number(runs) + "},";
         const QString path = file.value(QLatin1String("path")).toString();
         const QString step = file.value(QLatin1String("step")).toString();
         CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("the last run ended in %1 (%2), the %3 run in a row to end in it")
@@ -113,7 +129,7 @@ WorkGuard::WorkGuard(const QString& folder)
             saveSetAsideLocked();
         }
     }
-    writeNoteLocked(std::nullopt);
+    writeNoteLocked(nullptr, std::nullopt, nullptr);
 }
 
 WorkGuard::~WorkGuard()
@@ -138,22 +154,21 @@ void WorkGuard::begin(const QString& path)
         // Worked on again: whoever queued it, it is no longer set aside.
         if (id && m_setAside.removeIf([&](const SetAside& entry) { return entry.id == *id; }) > 0)
             saveSetAsideLocked();
-        m_inWork = InWork { path, id, QString::fromLatin1(stepName(Step::reading)) };
-        writeNoteLocked(m_inWork);
+        m_inWork = true;
+        writeNoteLocked(&path, id, stepName(Step::reading));
     }
     if (const auto hook = noted.get())
         (*hook)(QFileInfo(path).fileName(), QString::fromLatin1(stepName(Step::reading)));
 }
 
-void WorkGuard::note(Step step, const QString& path)
+void WorkGuard::note(Step step, const QString& path, const std::optional<FileId>& id)
 {
     {
         QMutexLocker lock(&m_mutex);
         if (m_ended)
             return;
-        // The identity as it is now: a scan replaced by its searchable copy has the copy's.
-        m_inWork = InWork { path, FileId::of(path), QString::fromLatin1(stepName(step)) };
-        writeNoteLocked(m_inWork);
+        m_inWork = true;
+        writeNoteLocked(&path, id, stepName(step));
     }
     if (const auto hook = noted.get())
         (*hook)(QFileInfo(path).fileName(), QString::fromLatin1(stepName(step)));
@@ -165,8 +180,8 @@ void WorkGuard::finish()
         QMutexLocker lock(&m_mutex);
         if (m_ended || !m_inWork)
             return;
-        m_inWork.reset();
-        writeNoteLocked(std::nullopt);
+        m_inWork = false;
+        writeNoteLocked(nullptr, std::nullopt, nullptr);
     }
     if (const auto hook = noted.get())
         (*hook)(QString(), QString());
@@ -179,39 +194,42 @@ void WorkGuard::endRun()
         if (m_ended)
             return;
         m_ended = true;
-        m_inWork.reset();
+        m_inWork = false;
         m_before.reset(); // a run that ended normally ends every count
-        writeNoteLocked(std::nullopt);
+        m_beforeText.clear();
+        writeNoteLocked(nullptr, std::nullopt, nullptr);
     }
     if (const auto hook = noted.get())
         (*hook)(QString(), QString());
 }
 
-void WorkGuard::writeNoteLocked(const std::optional<InWork>& file)
+void WorkGuard::writeNoteLocked(const QString* path, const std::optional<FileId>& id, const char* step)
 {
     if (m_fd < 0)
         return;
-    QJsonObject note;
-    if (m_before)
-        note.insert(QLatin1String("before"), QJsonObject { { QLatin1String("id"), idText(m_before->id) },
-                                                           { QLatin1String("runs"), m_before->runs } });
     QByteArray line;
-    if (file && file->id) {
-        QJsonObject work { { QLatin1String("path"), file->path }, { QLatin1String("id"), idText(*file->id) },
-                           { QLatin1String("step"), file->step } };
-        note.insert(QLatin1String("file"), work);
-        line = QJsonDocument(note).toJson(QJsonDocument::Compact);
-        if (line.size() >= notePage) {
-            // A path too long for the page: its name still says which file it was, the identity
-            // finds it.
-            work.insert(QLatin1String("path"), QFileInfo(file->path).fileName());
-            note.insert(QLatin1String("file"), work);
-            line = QJsonDocument(note).toJson(QJsonDocument::Compact);
+    line.reserve(256 + m_beforeText.size() + (path ? 3 * path->size() : 0));
+    line += '{';
+    line += m_beforeText;
+    // A file that cannot be told by its identity is none the next start could find again.
+    if (path && id) {
+        if (*path != m_textPath) {
+            m_textPath = *path;
+            m_pathText = jsonString(*path);
+            m_nameText = jsonString(QFileInfo(*path).fileName());
         }
-    } else {
-        line = QJsonDocument(note).toJson(QJsonDocument::Compact);
+        if (!m_textId || !sameFields(*m_textId, *id)) {
+            m_textId = id;
+            m_idText = jsonString(idText(*id));
+        }
+        // A path too long for the page: its name still says which file it was, the identity
+        // finds it.
+        const QByteArray& shown = m_pathText.size() + m_beforeText.size() + 200 < notePage ? m_pathText : m_nameText;
+        line += "\"file\":{\"id\":" + m_idText + ",\"path\":" + shown + ",\"step\":\"" + step + "\"}";
+    } else if (line.endsWith(',')) {
+        line.chop(1);
     }
-    line += '\n';
+    line += "}\n";
     if (line.size() > notePage)
         return;
     for (;;) {

@@ -51,9 +51,11 @@ public:
     bool isSetAside(const FileId& id) const;
 
     // The worker: a file starts (step "reading"; its set-aside mark, if any, goes), a step of it is
-    // about to be taken at `path`, where the file is now, and the file is done with.
+    // about to be taken at `path`, where the file is now with identity `id` (a scan replaced by
+    // its searchable copy has the copy's; nothing: the file cannot be told), and the file is done
+    // with.
     void begin(const QString& path);
-    void note(Step step, const QString& path);
+    void note(Step step, const QString& path, const std::optional<FileId>& id);
     void finish();
     // The run ends normally: the note is cleared and nothing more is noted.
     void endRun();
@@ -64,16 +66,14 @@ public:
     static inline HookSlot<Noted> noted;
 
 private:
-    struct InWork {
-        QString path;
-        std::optional<FileId> id;
-        QString step;
-    };
     struct Before {
         FileId id;
         int runs = 0;
     };
-    void writeNoteLocked(const std::optional<InWork>& file);
+    // The note's line: the count of the runs before, and the file in work when there is one. The
+    // JSON texts of the file's path and identity are kept for its next step, so that a step costs
+    // an identity look-up and one write.
+    void writeNoteLocked(const QString* path, const std::optional<FileId>& id, const char* step);
     void saveSetAsideLocked();
 
     mutable QMutex m_mutex;
@@ -82,7 +82,13 @@ private:
     int m_fd = -1;
     bool m_ended = false;
     std::optional<Before> m_before; // the runs before this one that ended in the same file
-    std::optional<InWork> m_inWork;
+    QByteArray m_beforeText;        // its member of the note, with a comma after it
+    bool m_inWork = false;
+    QString m_textPath;             // the path whose texts these are
+    QByteArray m_pathText;
+    QByteArray m_nameText;
+    std::optional<FileId> m_textId; // the identity whose text this is
+    QByteArray m_idText;
     QList<SetAside> m_setAside;
     std::optional<SetAside> m_setAsideNow;
 };
