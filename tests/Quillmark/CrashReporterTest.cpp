@@ -35,6 +35,22 @@ QStringList queued()
     return QDir(CrashReporter::pendingDirectory()).entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
 }
 
+// A copy of this process, forked now, dies of a fault; the crash handler is uninstalled here
+// afterwards. True when the copy died of a signal.
+bool crashACopy()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
+        ::_exit(0);
+    }
+    CrashSignalHandler::uninstall();
+    int wstatus = 0;
+    ::waitpid(child, &wstatus, 0);
+    return WIFSIGNALED(wstatus);
+}
+
 class CrashReporterTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -64,16 +80,7 @@ TEST_F(CrashReporterTest, CrashOfTheLastRunIsQueuedWithConsentAndDeletedWithout)
         status = 500; // keep what is queued
         const QString records = CrashReporter::signalDirectory();
         ASSERT_TRUE(CrashSignalHandler::install(records));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
-            ::_exit(0);
-        }
-        CrashSignalHandler::uninstall();
-        int wstatus = 0;
-        ::waitpid(child, &wstatus, 0);
-        ASSERT_TRUE(WIFSIGNALED(wstatus));
+        ASSERT_TRUE(crashACopy());
         ASSERT_EQ(QDir(records).entryList({ "*.json" }, QDir::Files).size(), 1);
 
         CrashReporter::shared().start();
@@ -121,16 +128,7 @@ TEST_F(CrashReporterTest, TheReportOfACrashInsideAFileNamesTheFile)
     ASSERT_EQ(gate.entered(), 1);
 
     // A copy of the application at this moment dies of a fault.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        volatile int* nowhere = nullptr;
-        *nowhere = 1;
-        ::_exit(0);
-    }
-    CrashSignalHandler::uninstall();
-    int wstatus = 0;
-    ::waitpid(child, &wstatus, 0);
-    ASSERT_TRUE(WIFSIGNALED(wstatus));
+    ASSERT_TRUE(crashACopy());
     gate.release();
     while (!processor.isIdle() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -109,11 +109,20 @@ private:
 const QString crashedReader = QStringLiteral("Error with poppler-dct-crash.pdf: The file could not be read: its reader stopped "
                                              "(segmentation fault). The file was left unchanged.");
 
-// Whether this machine's Poppler dies on the fixture (Debian 12's does).
-bool popplerCrashesOn(const QString& pdf, const QString& scratch)
+const QByteArray letterText = "Stadtwerke Linz\nRechnung vom 15. März 2024\n";
+const QString renamedLetter = QStringLiteral("2024-03-15 - Letter - Stadtwerke Linz.txt");
+
+// Puts the fixture that crashes Debian 12's Poppler, and letter.txt, into `folder`; false when
+// this machine's Poppler survives the fixture (pdftoppm shows it).
+bool placeCrashingPdfAndLetter(const QString& folder, QString* pdf, QByteArray* bytes)
 {
+    *bytes = readFile(TestEnvironment::fixture(QStringLiteral("reading/poppler-dct-crash.pdf")));
+    *pdf = folder + QStringLiteral("/poppler-dct-crash.pdf");
+    if (!QDir().mkpath(folder) || !writeFile(*pdf, *bytes) || !writeFile(folder + QStringLiteral("/letter.txt"), letterText))
+        return false;
+    QTemporaryDir pages;
     const TestEnvironment::ProcessResult peer
-        = TestEnvironment::run(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("72"), pdf, scratch + QStringLiteral("/page") });
+        = TestEnvironment::run(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("72"), *pdf, pages.filePath(QStringLiteral("page")) });
     return peer.crashed;
 }
 
@@ -140,25 +149,20 @@ TEST(Startup, AFileThatCrashesPopplerFailsAloneWhenHandedOver)
     QM_REQUIRE_PROGRAM("pdftoppm");
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("documents"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QByteArray bytes = readFile(TestEnvironment::fixture(QStringLiteral("reading/poppler-dct-crash.pdf")));
-    const QString pdf = folder + QStringLiteral("/poppler-dct-crash.pdf");
-    ASSERT_TRUE(writeFile(pdf, bytes));
-    if (!popplerCrashesOn(pdf, home.path()))
+    QString pdf;
+    QByteArray bytes;
+    if (!placeCrashingPdfAndLetter(folder, &pdf, &bytes))
         GTEST_SKIP() << "this machine's Poppler survives the file";
-    const QString letter = folder + QStringLiteral("/letter.txt");
-    ASSERT_TRUE(writeFile(letter, "Stadtwerke Linz\nRechnung vom 15. März 2024\n"));
-    const QString renamed = QStringLiteral("2024-03-15 - Letter - Stadtwerke Linz.txt");
 
     Program program(home.path(), namingServer());
-    const bool done = program.runUntil({ pdf, letter }, [&](const QString& log) {
-        return log.contains(crashedReader) && log.contains(QStringLiteral("File renamed to: ") + renamed);
+    const bool done = program.runUntil({ pdf, folder + QStringLiteral("/letter.txt") }, [&](const QString& log) {
+        return log.contains(crashedReader) && log.contains(QStringLiteral("File renamed to: ") + renamedLetter);
     });
     EXPECT_TRUE(done) << program.diagnostics().toStdString();
     EXPECT_TRUE(program.stayedUpAndEndedCleanly()) << program.diagnostics().toStdString();
     EXPECT_EQ(program.crashRecords(), QStringList());
     EXPECT_EQ(readFile(pdf), bytes);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList { renamed, QStringLiteral("poppler-dct-crash.pdf") }));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList { renamedLetter, QStringLiteral("poppler-dct-crash.pdf") }));
     EXPECT_EQ(program.log().count(crashedReader), 1);
 }
 
@@ -171,14 +175,10 @@ TEST(Startup, AFileThatCrashesPopplerFailsAloneInTheWatchedFolderAcrossStarts)
     QM_REQUIRE_PROGRAM("pdftoppm");
     QTemporaryDir home;
     const QString watched = home.filePath(QStringLiteral("Scans"));
-    ASSERT_TRUE(QDir().mkpath(watched));
-    const QByteArray bytes = readFile(TestEnvironment::fixture(QStringLiteral("reading/poppler-dct-crash.pdf")));
-    const QString pdf = watched + QStringLiteral("/poppler-dct-crash.pdf");
-    ASSERT_TRUE(writeFile(pdf, bytes));
-    if (!popplerCrashesOn(pdf, home.path()))
+    QString pdf;
+    QByteArray bytes;
+    if (!placeCrashingPdfAndLetter(watched, &pdf, &bytes))
         GTEST_SKIP() << "this machine's Poppler survives the file";
-    ASSERT_TRUE(writeFile(watched + QStringLiteral("/letter.txt"), "Stadtwerke Linz\nRechnung vom 15. März 2024\n"));
-    const QString renamed = QStringLiteral("2024-03-15 - Letter - Stadtwerke Linz.txt");
 
     Program program(home.path(), namingServer(), [&](UserDefaults& defaults) {
         defaults.setBool(SettingsKeys::watchFolderEnabled, true);
@@ -190,7 +190,7 @@ TEST(Startup, AFileThatCrashesPopplerFailsAloneInTheWatchedFolderAcrossStarts)
     EXPECT_TRUE(program.runUntil({}, [&](const QString& log) { return log.contains(crashedReader) && renamedLines(log) >= 1; }))
         << program.diagnostics().toStdString();
     EXPECT_TRUE(program.stayedUpAndEndedCleanly()) << program.diagnostics().toStdString();
-    EXPECT_EQ(QDir(watched).entryList(QDir::Files), (QStringList { renamed, QStringLiteral("poppler-dct-crash.pdf") }));
+    EXPECT_EQ(QDir(watched).entryList(QDir::Files), (QStringList { renamedLetter, QStringLiteral("poppler-dct-crash.pdf") }));
 
     // Second start, with one more letter: it is named; the PDF is not queued again.
     ASSERT_TRUE(writeFile(watched + QStringLiteral("/notice.txt"), "Stadtwerke Linz\nMahnung vom 15. März 2024\n"));
