@@ -111,11 +111,10 @@ WorkGuard::WorkGuard(const QString& folder)
         const QJsonObject before = last.value(QLatin1String("before")).toObject();
         const std::optional<FileId> beforeId = idFrom(before.value(QLatin1String("id")));
         const int runs = beforeId && *beforeId == *id ? std::max(1, before.value(QLatin1String("runs")).toInt()) + 1 : 1;
-        m_before = Before { *id, runs };
         m_beforeText = "\"before\":{\"id\":" + jsonString(idText(*id)) + ",\"runs\":" + QByteArray::number(runs) + "},";
         const QString path = file.value(QLatin1String("path")).toString();
         const QString step = file.value(QLatin1String("step")).toString();
-        CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("the last run ended in %1 (%2), the %3 run in a row to end in it")
+        CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("the last run ended in %1 (%2): %3 run(s) in a row ended in it")
                                                         .arg(Unicode::escapedForLogLine(path), step)
                                                         .arg(runs));
         // Only while the file under the name is still the one: a file written anew is a new file.
@@ -195,8 +194,7 @@ void WorkGuard::endRun()
             return;
         m_ended = true;
         m_inWork = false;
-        m_before.reset(); // a run that ended normally ends every count
-        m_beforeText.clear();
+        m_beforeText.clear(); // a run that ended normally ends every count
         writeNoteLocked(nullptr, std::nullopt, nullptr);
     }
     if (const auto hook = noted.get())

@@ -3,7 +3,6 @@
 #include "foundation/HookSlot.h"
 #include "platform/FileId.h"
 
-#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -66,10 +65,6 @@ public:
     static inline HookSlot<Noted> noted;
 
 private:
-    struct Before {
-        FileId id;
-        int runs = 0;
-    };
     // The note's line: the count of the runs before, and the file in work when there is one. The
     // JSON texts of the file's path and identity are kept for its next step, so that a step costs
     // an identity look-up and one write.
@@ -81,8 +76,8 @@ private:
     QString m_listPath;
     int m_fd = -1;
     bool m_ended = false;
-    std::optional<Before> m_before; // the runs before this one that ended in the same file
-    QByteArray m_beforeText;        // its member of the note, with a comma after it
+    QByteArray m_beforeText;        // the note's member "before" (the file the runs before this one
+                                    // ended in and how many did), with a comma after it
     bool m_inWork = false;
     QString m_textPath;             // the path whose texts these are
     QByteArray m_pathText;
