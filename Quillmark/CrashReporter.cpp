@@ -8,6 +8,7 @@
 #include "foundation/Paths.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
+#include "pipeline/WorkGuard.h"
 #include "platform/HttpClient.h"
 
 #include <QCoreApplication>
@@ -159,6 +160,8 @@ void CrashReporter::start()
         QFile::remove(path);
     }
     CrashSignalHandler::install(records);
+    // A report names the file the pipeline was working on, and the step.
+    WorkGuard::noted.set([](const QString& name, const QString& step) { CrashSignalHandler::setFileInWork(name, step); });
     if (agreed)
         uploadPending();
 }

@@ -20,8 +20,8 @@ public:
 
     static CrashReporter& shared();
 
-    // Queues or deletes the records of earlier crashes, installs the crash handler and, with
-    // consent, sends the queue.
+    // Queues or deletes the records of earlier crashes, installs the crash handler (its records
+    // name the file the pipeline is working on) and, with consent, sends the queue.
     void start();
     // Stores each payload (its JSON, or text) as a report when consent is on; then sends the queue.
     void didReceive(const QList<QByteArray>& payloads);

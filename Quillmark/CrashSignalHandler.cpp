@@ -5,13 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -37,6 +41,19 @@ struct State {
 };
 State state;
 std::atomic<int> handling { 0 };
+
+// The report's "fileInWork" member, ready to be written: set by any thread while the handler may
+// read it in another. A sequence that is odd while a text is being put in (and changes with every
+// text) lets the handler take a copy that no writer touched halfway; the bytes are atomics, so the
+// copy is no data race. After a few tries that met a writer, the report goes without it.
+struct FileInWork {
+    static constexpr size_t capacity = 2048;
+    std::atomic<unsigned> sequence { 0 };
+    std::atomic<size_t> length { 0 };
+    std::atomic<char> bytes[capacity] {};
+};
+FileInWork fileInWork;
+std::mutex fileInWorkWriters;
 
 // A fixed buffer that goes out with write(2) whenever it fills.
 struct Out {
@@ -295,7 +312,22 @@ void writeReport(int sig, siginfo_t* info, void* context)
     }
     out.put("],\"mappings\":[");
     writeMappings(out);
-    out.put("]}\n");
+    out.put(']');
+    static char member[FileInWork::capacity];
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned before = fileInWork.sequence.load(std::memory_order_acquire);
+        if (before & 1u)
+            continue;
+        const size_t length = std::min(fileInWork.length.load(std::memory_order_relaxed), FileInWork::capacity);
+        for (size_t i = 0; i < length; ++i)
+            member[i] = fileInWork.bytes[i].load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (fileInWork.sequence.load(std::memory_order_relaxed) == before) {
+            out.put(member, length);
+            break;
+        }
+    }
+    out.put("}\n");
     out.flush();
     ::fsync(fd);
     ::close(fd);
@@ -384,6 +416,25 @@ void uninstall()
 bool isInstalled()
 {
     return state.installed;
+}
+
+void setFileInWork(const QString& name, const QString& step)
+{
+    QByteArray member;
+    if (!name.isEmpty())
+        member = ",\"fileInWork\":"
+            + QJsonDocument(QJsonObject { { QStringLiteral("name"), name }, { QStringLiteral("step"), step } })
+                  .toJson(QJsonDocument::Compact);
+    if (size_t(member.size()) > FileInWork::capacity)
+        member = ",\"fileInWork\":"
+            + QJsonDocument(QJsonObject { { QStringLiteral("step"), step } }).toJson(QJsonDocument::Compact);
+    std::lock_guard lock(fileInWorkWriters);
+    fileInWork.sequence.fetch_add(1, std::memory_order_relaxed); // odd: being written
+    std::atomic_thread_fence(std::memory_order_release);
+    for (qsizetype i = 0; i < member.size(); ++i)
+        fileInWork.bytes[i].store(member[i], std::memory_order_relaxed);
+    fileInWork.length.store(size_t(member.size()), std::memory_order_relaxed);
+    fileInWork.sequence.fetch_add(1, std::memory_order_release); // even: complete
 }
 
 } // namespace CrashSignalHandler

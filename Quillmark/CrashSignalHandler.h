@@ -12,9 +12,11 @@
 // The file "<unix seconds>-<pid>.json" holds:
 //     {"signal":11,"signalName":"SIGSEGV","code":1,"faultAddress":"0x0","pid":4242,
 //      "time":1767225600,"pc":"0x…","frames":["0x…",…],
-//      "mappings":[{"start":"0x…","end":"0x…","offset":"0x…","path":"~/…"},…]}
+//      "mappings":[{"start":"0x…","end":"0x…","offset":"0x…","path":"~/…"},…],
+//      "fileInWork":{"name":"scan.pdf","step":"naming"}}
 // Only executable mappings are kept, with the home folder written as "~"; nothing of the
-// environment, the arguments or memory contents is recorded. A frame's position in its file is
+// environment, the arguments or memory contents is recorded. "fileInWork" is there while the
+// pipeline works on a file: the file's name (not its folder) and the step it was in. A frame's position in its file is
 // address − start + offset of the mapping that holds it (what addr2line reads).
 namespace CrashSignalHandler {
 
@@ -24,5 +26,9 @@ bool install(const QString& folder);
 // Restores the handlers that were there before and closes the folder.
 void uninstall();
 bool isInstalled();
+
+// The file the pipeline works on, named in a report written from now on; an empty name: none.
+// Any thread; the text is prepared here, the handler only copies it out.
+void setFileInWork(const QString& name, const QString& step);
 
 } // namespace CrashSignalHandler

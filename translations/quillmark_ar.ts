@@ -2884,6 +2884,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>تعليمات Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>انتهى Quillmark مرتين متتاليتين أثناء العمل على %@ – وُضع الملف جانبًا ولن يُعاد إلى قائمة الانتظار. لإعادة المحاولة، غيِّر الملف أو سلِّمه مرة أخرى.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark محدَّث.</translation>

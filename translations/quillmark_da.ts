@@ -2884,6 +2884,11 @@ Hilsen; nævn fotos som bilag.</translation>
         <translation>Quillmark-hjælp</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark stoppede to gange i træk under arbejdet med %@ – filen lægges til side og sættes ikke i kø igen. Ændr den, eller overdrag den igen for at prøve igen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark er opdateret.</translation>

@@ -2884,6 +2884,11 @@ Gruß; Fotos als Anlagen nennen.</translation>
         <translation>Quillmark-Hilfe</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark wurde zweimal hintereinander während der Arbeit an %@ beendet – die Datei wird zurückgestellt und nicht erneut eingereiht. Um sie erneut zu versuchen, ändern Sie sie oder übergeben Sie sie erneut.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark ist auf dem neuesten Stand.</translation>

@@ -2884,6 +2884,11 @@ Despedida; mencionar las fotos como anexos.</translation>
         <translation>Ayuda de Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark se cerró dos veces seguidas mientras trabajaba en %@: el archivo se aparta y no vuelve a la cola. Para intentarlo de nuevo, modifícalo o entrégalo otra vez.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark está actualizado.</translation>

@@ -2884,6 +2884,11 @@ Tervehdys; mainitse valokuvat liitteinä.</translation>
         <translation>Quillmarkin ohje</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark päättyi kahdesti peräkkäin käsitellessään tiedostoa %@ – tiedosto siirretään sivuun eikä sitä lisätä jonoon uudelleen. Yritä uudelleen muuttamalla tiedostoa tai antamalla se uudelleen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark on ajan tasalla.</translation>

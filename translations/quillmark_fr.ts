@@ -2884,6 +2884,11 @@ Formule de politesse ; citer les photos en pièces jointes.</translation>
         <translation>Aide de Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark s’est arrêté deux fois de suite pendant le traitement de %@ – le fichier est mis de côté et n’est pas remis en file d’attente. Pour réessayer, modifiez-le ou transmettez-le à nouveau.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark est à jour.</translation>

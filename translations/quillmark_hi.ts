@@ -2880,6 +2880,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>Quillmark सहायता</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>%@ पर काम करते समय Quillmark लगातार दो बार बंद हो गया – फ़ाइल को अलग रख दिया गया है और उसे फिर से कतार में नहीं डाला जाएगा। फिर से आज़माने के लिए उसे बदलें या उसे दोबारा सौंपें।</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark अद्यतन है।</translation>

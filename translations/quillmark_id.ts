@@ -2880,6 +2880,11 @@ Salam penutup; sebutkan foto sebagai lampiran.</translation>
         <translation>Bantuan Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark berhenti dua kali berturut-turut saat mengerjakan %@ – berkas disisihkan dan tidak dimasukkan ke antrean lagi. Untuk mencoba lagi, ubah berkas itu atau serahkan lagi.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark sudah versi terbaru.</translation>

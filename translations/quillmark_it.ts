@@ -2884,6 +2884,11 @@ Saluti; indicare le foto come allegati.</translation>
         <translation>Guida di Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark si è chiuso due volte di seguito mentre lavorava su %@ – il file viene messo da parte e non viene rimesso in coda. Per riprovare, modificalo o consegnalo di nuovo.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark è aggiornato.</translation>

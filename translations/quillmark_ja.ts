@@ -2884,6 +2884,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>Quillmark ヘルプ</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark は %@ の処理中に 2 回続けて終了しました。このファイルは保留され、再びキューに追加されません。もう一度試すには、ファイルを変更するか、もう一度渡してください。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark は最新です。</translation>

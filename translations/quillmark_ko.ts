@@ -2880,6 +2880,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>Quillmark 도움말</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark가 %@ 작업 중 두 번 연속 종료되었습니다. 이 파일은 보류되며 다시 대기열에 추가되지 않습니다. 다시 시도하려면 파일을 변경하거나 다시 넘겨 주세요.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark가 최신 버전입니다.</translation>

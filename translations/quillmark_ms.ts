@@ -2880,6 +2880,11 @@ Salam penutup; nyatakan gambar sebagai lampiran.</translation>
         <translation>Bantuan Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark tamat dua kali berturut-turut semasa mengerjakan %@ – fail diketepikan dan tidak dibaris gilir semula. Untuk mencuba lagi, ubah fail itu atau serahkannya semula.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark adalah versi terkini.</translation>

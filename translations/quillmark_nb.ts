@@ -2884,6 +2884,11 @@ Hilsen; nevn bilder som vedlegg.</translation>
         <translation>Quillmark-hjelp</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark avsluttet to ganger på rad under arbeidet med %@ – filen legges til side og settes ikke i kø igjen. Endre den eller overlever den på nytt for å prøve igjen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark er oppdatert.</translation>

@@ -2884,6 +2884,11 @@ Groet; noem foto&apos;s als bijlagen.</translation>
         <translation>Quillmark-help</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark is twee keer achter elkaar gestopt tijdens het werken aan %@ – het bestand wordt apart gezet en niet opnieuw in de wachtrij geplaatst. Wijzig het of geef het opnieuw aan Quillmark om het nog eens te proberen.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark is bijgewerkt.</translation>

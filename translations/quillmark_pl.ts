@@ -2884,6 +2884,11 @@ Pozdrowienia; wymienić zdjęcia jako załączniki.</translation>
         <translation>Pomoc Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark zakończył działanie dwa razy z rzędu podczas pracy nad %@ – plik został odłożony i nie trafi ponownie do kolejki. Aby spróbować ponownie, zmień go lub przekaż go jeszcze raz.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark jest aktualny.</translation>

@@ -2884,6 +2884,11 @@ Despedida; citar as fotos como anexos.</translation>
         <translation>Ajuda do Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>O Quillmark terminou duas vezes seguidas enquanto trabalhava em %@ – o ficheiro foi posto de parte e não volta à fila. Para tentar de novo, altere-o ou entregue-o novamente.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>O Quillmark está atualizado.</translation>

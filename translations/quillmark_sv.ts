@@ -2884,6 +2884,11 @@ Hälsning; nämn foton som bilagor.</translation>
         <translation>Quillmark-hjälp</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark avslutades två gånger i rad under arbetet med %@ – filen läggs åt sidan och köas inte igen. Ändra den eller lämna över den igen för att försöka på nytt.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark är uppdaterat.</translation>

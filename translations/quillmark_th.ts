@@ -2884,6 +2884,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>วิธีใช้ Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark หยุดทำงานสองครั้งติดกันขณะประมวลผล %@ – ไฟล์นี้ถูกพักไว้และจะไม่ถูกเพิ่มเข้าคิวอีก หากต้องการลองอีกครั้ง ให้แก้ไขไฟล์หรือส่งไฟล์ให้อีกครั้ง</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark เป็นเวอร์ชันล่าสุดแล้ว</translation>

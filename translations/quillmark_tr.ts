@@ -2884,6 +2884,11 @@ Selamlama; fotoğrafları ek olarak belirtin.</translation>
         <translation>Quillmark Yardımı</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark, %@ üzerinde çalışırken art arda iki kez kapandı – dosya bir kenara ayrıldı ve yeniden sıraya alınmayacak. Yeniden denemek için dosyayı değiştirin veya yeniden teslim edin.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark güncel.</translation>

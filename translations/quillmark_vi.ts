@@ -2880,6 +2880,11 @@ Lời chào; liệt kê ảnh chụp là tài liệu đính kèm.</translation>
         <translation>Trợ giúp Quillmark</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark đã dừng hai lần liên tiếp khi đang xử lý %@ – tệp được để riêng và không được đưa lại vào hàng đợi. Để thử lại, hãy thay đổi tệp hoặc chuyển lại tệp.</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark đã được cập nhật mới nhất.</translation>

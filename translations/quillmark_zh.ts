@@ -2880,6 +2880,11 @@ Sign-off; name photos as enclosures.</source>
         <translation>Quillmark 帮助</translation>
     </message>
     <message>
+        <location filename="../CorvellanCore/pipeline/FileProcessor.cpp"/>
+        <source>Quillmark ended twice in a row while working on %@ – the file is set aside and not queued again. To try it again, change it or hand it over again.</source>
+        <translation>Quillmark 在处理 %@ 时连续两次终止——该文件已被搁置，不会再次加入队列。如需重试，请修改该文件或再次将其交给 Quillmark。</translation>
+    </message>
+    <message>
         <location filename="../Quillmark/shell/UpdaterService.cpp"/>
         <source>Quillmark is up to date.</source>
         <translation>Quillmark 已是最新版本。</translation>

@@ -77,6 +77,8 @@ FileProcessor& FileProcessor::shared()
         auto* processor = new FileProcessor(LogManager::shared());
         // What an ended run left beside the scans it was replacing is put right first.
         processor->finishInterruptedReplacements();
+        // A file that ended the last two runs is set aside before anything is queued.
+        processor->guardWork(Paths::applicationSupport());
         return processor;
     }();
     return *instance;
@@ -250,6 +252,45 @@ std::shared_ptr<FileProcessor::Journal> FileProcessor::journal() const
     return m_journal;
 }
 
+void FileProcessor::guardWork(const QString& folder)
+{
+    auto guard = std::make_shared<WorkGuard>(folder);
+    if (const std::optional<WorkGuard::SetAside> aside = guard->setAsideByThisStart()) {
+        log(LogText::localizedFormat("Quillmark ended twice in a row while working on %@ – the file is set aside and not "
+                                     "queued again. To try it again, change it or hand it over again.",
+                                     QFileInfo(aside->path).fileName()),
+            LogLevel::warning);
+        CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("set aside %1: the last two runs ended in it (%2)")
+                                                        .arg(Unicode::escapedForLogLine(aside->path), aside->step));
+    }
+    QMutexLocker lock(&m_journalMutex);
+    m_guard = std::move(guard);
+}
+
+std::shared_ptr<WorkGuard> FileProcessor::workGuard() const
+{
+    QMutexLocker lock(&m_journalMutex);
+    return m_guard;
+}
+
+bool FileProcessor::isSetAside(const FileId& id) const
+{
+    const std::shared_ptr<WorkGuard> guard = workGuard();
+    return guard && guard->isSetAside(id);
+}
+
+void FileProcessor::endRun()
+{
+    if (const std::shared_ptr<WorkGuard> guard = workGuard())
+        guard->endRun();
+}
+
+void FileProcessor::noteStep(WorkGuard::Step step, const QString& path, const std::optional<FileId>& id)
+{
+    if (m_guardInWork)
+        m_guardInWork->note(step, path, id);
+}
+
 void FileProcessor::enqueueNamed(const QString& path, const KnownNaming& naming)
 {
     if (!CoreServices::processingSettings().allowsFileChanges)
@@ -312,9 +353,15 @@ void FileProcessor::workNext()
         m_resultNaming = known;
         m_namedBefore = known.has_value();
         m_resultPassing = false;
+        m_guardInWork = workGuard();
+        if (m_guardInWork)
+            m_guardInWork->begin(path);
         FinishedFile finished;
         finished.original = path;
         finished.succeeded = process(path, cancel);
+        if (m_guardInWork)
+            m_guardInWork->finish();
+        m_guardInWork.reset();
         finished.cancelled = !finished.succeeded && cancel.isCancelled();
         finished.failedInPassing = !finished.succeeded && !finished.cancelled && m_resultPassing;
         finished.result = m_resultPath;

@@ -8,6 +8,7 @@
 #include "extraction/OCRRefinement.h"
 #include "pipeline/AnalysisResults.h"
 #include "pipeline/LLMDocumentInfo.h"
+#include "pipeline/WorkGuard.h"
 #include "platform/FileId.h"
 #include "reading/DocumentReader.h"
 
@@ -98,6 +99,17 @@ public:
     // before each replacement. The shared instance does this as it is created, when the
     // application starts.
     void finishInterruptedReplacements();
+
+    // Notes the file in work before each of its steps in `folder` (see WorkGuard), so that a file
+    // that ended the last two runs is set aside instead of ending this one too; the user's log
+    // names a file this start set aside. The shared instance guards its work in Application
+    // Support as it is created. Call it before anything is queued.
+    void guardWork(const QString& folder);
+    // Whether the file with this identity is set aside: the watched folder does not queue it.
+    bool isSetAside(const FileId& id) const;
+    // The run ends normally: what is noted of the file in work is cleared, and nothing more is
+    // noted (the application calls it as it quits).
+    void endRun();
 
     // Asks the worker to stop after the file in progress; the model call in flight is cancelled.
     // A file stopped in work is no failure: it goes back at the head of the files "Resume" works
@@ -291,6 +303,12 @@ private:
     bool m_namedBefore = false; // worker thread: its naming came with it
     QHash<QString, KnownNaming> m_known; // GUI thread: queued files whose naming is known
     std::shared_ptr<Journal> journal() const;
+    std::shared_ptr<WorkGuard> workGuard() const;
+    // Worker thread: the step of the file in work about to be taken at `path`, where the file
+    // with identity `id` is now.
+    void noteStep(WorkGuard::Step step, const QString& path, const std::optional<FileId>& id);
+    std::shared_ptr<WorkGuard> m_guard; // under m_journalMutex
+    std::shared_ptr<WorkGuard> m_guardInWork; // worker thread: the guard of the file in work
     mutable QMutex m_journalMutex;
     std::shared_ptr<Journal> m_journal;
     std::shared_ptr<DocumentReader> m_reader; // under m_journalMutex

@@ -248,6 +248,7 @@ void FileProcessor::processPDF(const QString& path, const CancellationToken& can
         // between leaves the scan, or the searchable copy in its place, and a note from which the
         // next run removes what lies beside it. Notes an ended run left are settled first.
         settleReplacements(m_ledger);
+        noteStep(WorkGuard::Step::replacing, path, version->id);
         // The copy keeps its identity when it takes the scan's name: told beforehand, a run that
         // ends right after the exchange still knows the file.
         const std::shared_ptr<Journal> told = journal();
@@ -320,6 +321,7 @@ void FileProcessor::namingTail(const QString& text, const QString& path, const Q
         info = *m_resultNaming->document;
         original = m_resultNaming->original;
     } else {
+        noteStep(WorkGuard::Step::naming, path, readId);
         info = requestDocumentInfo(text, cancel);
         // An answer that holds no part of a name ("{}", prose around a stray object) names
         // nothing: the file keeps its name rather than becoming "Document".
@@ -329,9 +331,12 @@ void FileProcessor::namingTail(const QString& text, const QString& path, const Q
     const QString newName = buildFilename(info, extension);
     ensureStillTheFileRead(path, readId);
     noteNaming(readId, { original, info, std::nullopt });
+    noteStep(WorkGuard::Step::renaming, path, readId);
     const QString renamed = rename(path, newName);
     m_resultPath = renamed;
+    noteStep(WorkGuard::Step::tagging, renamed, readId);
     applyFinderTags(info.type, renamed);
+    noteStep(WorkGuard::Step::sidecar, renamed, readId);
     const std::optional<QString> sidecar = writeSidecarIfEnabled(renamed, info.type, text, barcodes, cancel);
     notifyProcessed(original, renamed, sidecar);
 }

@@ -243,10 +243,12 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
         name = *m_resultNaming->imageName;
         original = m_resultNaming->original;
     } else {
+        noteStep(WorkGuard::Step::naming, path, readId);
         name = requestImageName(text, imageData, std::nullopt, {}, {}, cancel).name;
     }
     ensureStillTheFileRead(path, readId);
     noteNaming(readId, { original, std::nullopt, name });
+    noteStep(WorkGuard::Step::renaming, path, readId);
     const QString renamed = rename(path, name + QStringLiteral(".") + QFileInfo(path).suffix().toLower());
     m_resultPath = renamed;
 
@@ -259,6 +261,7 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
         return;
     }
 
+    noteStep(WorkGuard::Step::sidecar, renamed, readId);
     QList<BarcodeHit> barcodes;
     QJsonObject metadata;
     if (readable) {

@@ -136,8 +136,7 @@ WatchFolderMonitor::~WatchFolderMonitor()
     m_processor.setJournal(nullptr);
     ++m_generation;
     lookPool().waitForDone();
-    if (m_saveTimer.isActive())
-        writeSets();
+    writePendingSets();
 }
 
 void WatchFolderMonitor::setTiming(const Timing& timing)
@@ -182,6 +181,12 @@ void WatchFolderMonitor::writeSets()
     m_defaults.setValues({ { SettingsKeys::watchFolderHandledInodes, m_handled.storedForm(m_presentKeys) },
                            { SettingsKeys::watchFolderProcessedInodes, m_processed.storedForm(m_presentKeys) },
                            { QLatin1String(queuedKey), m_queued.storedForm(m_presentKeys) } });
+}
+
+void WatchFolderMonitor::writePendingSets()
+{
+    if (m_saveTimer.isActive())
+        writeSets();
 }
 
 // --- Switching and choosing -------------------------------------------------------------------
@@ -263,8 +268,7 @@ void WatchFolderMonitor::start()
 
 void WatchFolderMonitor::stop()
 {
-    if (m_saveTimer.isActive())
-        writeSets();
+    writePendingSets();
     m_stabilityTimer.stop();
     m_rescanTimer.stop();
     m_pending.clear();
@@ -370,7 +374,7 @@ QStringList WatchFolderMonitor::vorhandeneDateien() const
     QStringList files;
     for (const WatchFolderScan::Candidate& candidate : listing.supported)
         if (candidate.version && m_handled.contains(candidate.version->id) && !m_processed.contains(candidate.version->id)
-            && !inPipeline.contains(candidate.path))
+            && !inPipeline.contains(candidate.path) && !m_processor.isSetAside(candidate.version->id))
             files.append(candidate.path);
     return files;
 }
@@ -595,6 +599,17 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
                 && (m_queued.contains(candidate.version->id) || m_journal->entry(candidate.version->id))
                 && !m_processed.contains(candidate.version->id) && !inPipeline.contains(candidate.path)
                 && !m_inPipeline.contains(candidate.path)) {
+                if (m_processor.isSetAside(candidate.version->id)) {
+                    // It ended the last two runs: done with an error, as a file its reader
+                    // failed on, until a new file takes its name.
+                    m_queued.remove(candidate.version->id);
+                    m_processed.insert(candidate.version->id, candidate.folder);
+                    m_journal->forget(candidate.version->id);
+                    saveSets();
+                    logCore(QStringLiteral("not queueing ") + quoted(candidate.displayName)
+                            + QStringLiteral(" again: set aside, the last two runs ended in it"));
+                    continue;
+                }
                 again.append(candidate.path);
                 againIds.append(candidate.version->id);
                 againFolders.append(candidate.folder);
@@ -618,6 +633,14 @@ void WatchFolderMonitor::applyLook(const WatchFolderScan::Listing& listing, quin
         }
         if (inPipeline.contains(candidate.path) || m_inPipeline.contains(candidate.path))
             continue;
+        if (m_processor.isSetAside(version.id)) {
+            // Set aside by this start while the sets did not know it yet (the run that ended in
+            // it ended before they were written): done with an error all the same.
+            m_handled.insert(version.id, candidate.folder);
+            m_processed.insert(version.id, candidate.folder);
+            logCore(QStringLiteral("not queueing ") + quoted(name) + QStringLiteral(": set aside, the last two runs ended in it"));
+            continue;
+        }
         const qint64 size = version.size;
 
         if (const auto recent = m_recentlyEnqueued.constFind(name); recent != m_recentlyEnqueued.constEnd()

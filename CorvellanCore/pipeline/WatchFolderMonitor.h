@@ -73,6 +73,9 @@ public:
     void setIncludeSubfolders(bool on);
     void stop();
     bool hasBookmark() const;
+    // Writes at once the identity sets that a burst of changes left waiting to be written
+    // together (the application calls it as it quits, which runs no destructor).
+    void writePendingSets();
 
     // The files that were in the folder when it was chosen (or that a stopped batch left, or
     // whose processing failed for a passing reason) and were never processed; and queueing them

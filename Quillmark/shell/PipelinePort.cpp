@@ -26,3 +26,4 @@ bool FileProcessorPort::wasStopped() const { return m_processor.wasStopped(); }
 bool FileProcessorPort::canResume() const { return m_processor.canResume(); }
 int FileProcessorPort::stoppedCount() const { return int(m_processor.stoppedQueue().size()); }
 bool FileProcessorPort::isIdle() const { return m_processor.isIdle(); }
+void FileProcessorPort::endRun() { m_processor.endRun(); }

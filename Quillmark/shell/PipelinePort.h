@@ -25,6 +25,9 @@ public:
     virtual int stoppedCount() const = 0;
     // No file queued and none in work: nothing is being moved or written.
     virtual bool isIdle() const = 0;
+    // The run ends normally (the application quits): what the pipeline noted of the file in work
+    // is cleared, so the next start does not take this run for one that ended in that file.
+    virtual void endRun() {}
 
     // The pipeline the application runs (FileProcessor::shared()).
     static PipelinePort& application();
@@ -50,6 +53,7 @@ public:
     bool canResume() const override;
     int stoppedCount() const override;
     bool isIdle() const override;
+    void endRun() override;
 
 private:
     FileProcessor& m_processor;

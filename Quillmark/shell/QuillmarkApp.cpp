@@ -258,6 +258,10 @@ void QuillmarkApp::quit()
             QThread::msleep(5);
         }
     }
+    pipeline.endRun();
+    // The watched folder's record of the files just finished, written before the process ends.
+    if (m_services.watch)
+        m_services.watch->writePending();
     SecretLineEdit::waitForPendingWrites();
     const bool modelLoaded = localModelLoaded ? localModelLoaded() : MLXClient::shared()->hasLoadedModel();
     if (modelLoaded)

@@ -54,8 +54,8 @@ public:
     // The system tray can show the application's icon (else the tray setting reads as off).
     static bool trayAvailable();
 
-    // The immediate exit: willTerminate, the pipeline stopped at a safe point, pending secret
-    // writes finished, the quit line logged and the log flushed, then the process ends with
+    // The immediate exit: willTerminate, the pipeline stopped at a safe point and told that the
+    // run ends normally, the watched folder's pending record written, pending secret writes finished, the quit line logged and the log flushed, then the process ends with
     // status 0 (no teardown of a loaded model, no exit handlers).
     void quit();
     // SIGTERM, SIGINT and SIGHUP take the quit road (installed once per process).

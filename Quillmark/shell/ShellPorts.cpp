@@ -17,6 +17,7 @@ public:
     bool hasBookmark() const override { return m_monitor.hasBookmark(); }
     void setEnabled(bool enabled) override { m_monitor.setEnabled(enabled); }
     void startIfEnabled() override { m_monitor.startIfEnabled(); }
+    void writePending() override { m_monitor.writePendingSets(); }
 
 private:
     WatchFolderMonitor& m_monitor;

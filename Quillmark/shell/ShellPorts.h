@@ -17,6 +17,9 @@ public:
     virtual bool hasBookmark() const = 0;          // a watched folder is chosen
     virtual void setEnabled(bool enabled) = 0;
     virtual void startIfEnabled() = 0;
+    // The application quits: what the service keeps of the files it dealt with and has not
+    // written yet is written now.
+    virtual void writePending() {}
 
     // The application's watched-folder monitor.
     static WatchStatusPort& application();

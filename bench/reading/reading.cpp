@@ -1,10 +1,12 @@
 // The reader process beside the core's readers in process:
 //
-//   BM_TextPdfFile/<0|1>   a text PDF through the whole pipeline (instant model), per file, with
-//                          the readers in process (0) or in the reader process (1). Run with
-//                          --benchmark_repetitions=N --benchmark_enable_random_interleaving=true so
-//                          the two alternate in rounds; the medians' difference is what the reader
-//                          process adds to a file.
+//   BM_TextPdfFile/<0|1|2> a text PDF through the whole pipeline (instant model), per file, with
+//                          the readers in process (0), in the reader process (1), or in the reader
+//                          process with the file in work noted before each step (2, as the
+//                          application runs). Run with --benchmark_repetitions=N
+//                          --benchmark_enable_random_interleaving=true so they alternate in
+//                          rounds; the medians' differences are what the reader process and the
+//                          note add to a file.
 //   BM_PdfTextCall/<0|1>   one text-layer read of that PDF, handed over as a descriptor.
 //   BM_PeakMemory/<0|1>    the application's own peak memory (and the reader's) while a ten-page
 //                          scan is made searchable and named: each mode runs in a fresh process of
@@ -133,25 +135,28 @@ double processFiles(FileProcessor& processor, const QStringList& paths)
 }
 
 // One processor per mode for the whole run, as the application keeps one (and its reader).
-FileProcessor& processorFor(bool inReader)
+FileProcessor& processorFor(bool inReader, bool guarded = false)
 {
     static QTemporaryDir logs;
     static LogManager log(logs.path());
     static FileProcessor local(log);
     static FileProcessor remote(log);
+    static FileProcessor application(log);
     static const bool set = [] {
         remote.setReader(std::make_shared<ProcessDocumentReader>(readerOptions()));
+        application.setReader(std::make_shared<ProcessDocumentReader>(readerOptions()));
+        application.guardWork(logs.filePath(QStringLiteral("data")));
         return true;
     }();
     (void)set;
-    return inReader ? remote : local;
+    return guarded ? application : inReader ? remote : local;
 }
 
 void BM_TextPdfFile(benchmark::State& state)
 {
     const bool inReader = state.range(0) != 0;
     const QByteArray pdf = textPdf();
-    FileProcessor& processor = processorFor(inReader);
+    FileProcessor& processor = processorFor(inReader, state.range(0) == 2);
     constexpr int files = 20;
     // A first file starts the reader (its recognizer loads beside), outside the timing.
     {
@@ -170,10 +175,10 @@ void BM_TextPdfFile(benchmark::State& state)
         state.ResumeTiming();
         state.SetIterationTime(processFiles(processor, paths) / files);
     }
-    state.SetLabel(inReader ? "reader process" : "in process");
+    state.SetLabel(state.range(0) == 2 ? "reader process, work noted" : inReader ? "reader process" : "in process");
     CoreServices::resetAll();
 }
-BENCHMARK(BM_TextPdfFile)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TextPdfFile)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_PdfTextCall(benchmark::State& state)
 {

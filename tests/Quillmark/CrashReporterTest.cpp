@@ -1,15 +1,24 @@
 #include "Quillmark/CrashReporter.h"
 #include "Quillmark/CrashSignalHandler.h"
 #include "Quillmark/DebugLog.h"
+#include "content/AppLanguage.h"
+#include "content/LocalizedContent.h"
+#include "foundation/LogManager.h"
+#include "pipeline/FileProcessor.h"
+#include "pipeline/WorkGuard.h"
+#include "support/ScriptedModel.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/UserDefaults.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/QtPrinters.h"
@@ -24,6 +33,22 @@ namespace {
 QStringList queued()
 {
     return QDir(CrashReporter::pendingDirectory()).entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
+}
+
+// A copy of this process, forked now, dies of a fault; the crash handler is uninstalled here
+// afterwards. True when the copy died of a signal.
+bool crashACopy()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
+        ::_exit(0);
+    }
+    CrashSignalHandler::uninstall();
+    int wstatus = 0;
+    ::waitpid(child, &wstatus, 0);
+    return WIFSIGNALED(wstatus);
 }
 
 class CrashReporterTest : public ::testing::Test {
@@ -55,16 +80,7 @@ TEST_F(CrashReporterTest, CrashOfTheLastRunIsQueuedWithConsentAndDeletedWithout)
         status = 500; // keep what is queued
         const QString records = CrashReporter::signalDirectory();
         ASSERT_TRUE(CrashSignalHandler::install(records));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
-            ::_exit(0);
-        }
-        CrashSignalHandler::uninstall();
-        int wstatus = 0;
-        ::waitpid(child, &wstatus, 0);
-        ASSERT_TRUE(WIFSIGNALED(wstatus));
+        ASSERT_TRUE(crashACopy());
         ASSERT_EQ(QDir(records).entryList({ "*.json" }, QDir::Files).size(), 1);
 
         CrashReporter::shared().start();
@@ -83,6 +99,52 @@ TEST_F(CrashReporterTest, CrashOfTheLastRunIsQueuedWithConsentAndDeletedWithout)
         }
         CrashSignalHandler::uninstall();
     }
+}
+
+// The application dies while the pipeline works on a file: the report the next start makes of it
+// names the file and the step it was in, inside the report's payload.
+TEST_F(CrashReporterTest, TheReportOfACrashInsideAFileNamesTheFile)
+{
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
+    UserDefaults::standard().setBool(SettingsKeys::crashReportsEnabled, true);
+    status = 500; // keep what is queued
+    AppLanguage::setPreferredLocalizationsOverride(QStringList { QStringLiteral("en") });
+    QTemporaryDir dir;
+    LogManager log(dir.filePath(QStringLiteral("logs")));
+    FileProcessor processor(log);
+    processor.guardWork(dir.filePath(QStringLiteral("data")));
+    CrashReporter::shared().start();
+    ScriptedModel model;
+    ScriptedModel::Gate gate;
+    model.onSystem(LocalizedContent::table(AppLanguage::en).analysisSystemMessage)
+        .reply(QStringLiteral(R"({"date": "2024-05-01", "type": "Letter", "details": "Stadtwerke"})"))
+        .blockUntil(gate);
+    const QString letter = dir.filePath(QStringLiteral("Brief \"März\".txt"));
+    ASSERT_TRUE(TestEnvironment::writeFile(letter, "A letter from the Stadtwerke"));
+    processor.enqueue({ letter });
+    QDeadlineTimer deadline(30000);
+    while (gate.entered() < 1 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(gate.entered(), 1);
+
+    // A copy of the application at this moment dies of a fault.
+    ASSERT_TRUE(crashACopy());
+    gate.release();
+    while (!processor.isIdle() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    CrashReporter::shared().start();
+    CrashReporter::waitForUploads();
+    WorkGuard::noted.reset();
+    AppLanguage::setPreferredLocalizationsOverride(std::nullopt);
+    const QStringList reports = queued();
+    ASSERT_EQ(reports.size(), 1);
+    const QJsonObject report = QJsonDocument::fromJson(TestEnvironment::readFile(CrashReporter::pendingDirectory() + "/" + reports.first())).object();
+    EXPECT_EQ(report.value("app").toString(), QStringLiteral("Quillmark-Linux"));
+    const QJsonObject payload = report.value("payload").toObject();
+    EXPECT_EQ(payload.value("signalName").toString(), QStringLiteral("SIGSEGV"));
+    EXPECT_EQ(payload.value("fileInWork").toObject(),
+              (QJsonObject { { "name", QStringLiteral("Brief \"März\".txt") }, { "step", QStringLiteral("naming") } }));
 }
 
 TEST_F(CrashReporterTest, UploadDeletesWhatTheEndpointTookAndKeepsTheRest)

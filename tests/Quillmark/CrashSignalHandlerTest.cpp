@@ -155,6 +155,41 @@ TEST(CrashSignalHandler, HelperDyingWritesAReportThatNamesTheCrashingFunction)
     }
 }
 
+// The report names the file in work as it was last set (any name a file system allows, written
+// as JSON), and names none once it was cleared.
+TEST(CrashSignalHandler, TheReportNamesTheFileInWork)
+{
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
+    struct Case {
+        QString name;
+        QString step;
+    };
+    const Case cases[] = {
+        { QStringLiteral("scan.pdf"), QStringLiteral("naming") },
+        { QStringLiteral("Rechnung \"März\" \\ 2024\n\t\u0001 – 請求書.pdf"), QStringLiteral("sidecar") },
+        { QString(255, QChar(0x1F)), QStringLiteral("renaming") }, // as long as a name gets, all escapes
+        { QString(), QString() },
+    };
+    const QString folder = TestEnvironment::root() + QStringLiteral("/crash-folder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        CrashSignalHandler::setFileInWork(QStringLiteral("an earlier file.txt"), QStringLiteral("reading"));
+        CrashSignalHandler::setFileInWork(c.name, c.step);
+        const Death death = dieInHelper(folder, [] { crashHelperWritesThroughNull(); });
+        ASSERT_EQ(death.signal, SIGSEGV);
+        ASSERT_FALSE(death.report.isEmpty()) << "no report, or one that is no JSON";
+        EXPECT_EQ(death.report.value(QStringLiteral("signalName")).toString(), QStringLiteral("SIGSEGV"));
+        if (c.name.isEmpty()) {
+            EXPECT_FALSE(death.report.contains(QStringLiteral("fileInWork")));
+        } else {
+            const QJsonObject file = death.report.value(QStringLiteral("fileInWork")).toObject();
+            EXPECT_EQ(file.value(QStringLiteral("name")).toString(), c.name);
+            EXPECT_EQ(file.value(QStringLiteral("step")).toString(), c.step);
+        }
+    }
+    CrashSignalHandler::setFileInWork(QString(), QString());
+}
+
 TEST(CrashSignalHandler, InstallFailsForAFolderThatCannotBeMade)
 {
     const QString blocker = TestEnvironment::root() + QStringLiteral("/not-a-folder");
