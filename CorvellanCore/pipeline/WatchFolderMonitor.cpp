@@ -178,9 +178,14 @@ void WatchFolderMonitor::writeSets()
     m_queued.removeIf([this](const WatchIdentities::Entry& e) { return !m_handled.contains(e.id); });
     // One write for the three: a run that ends between two writes would leave files marked
     // handled but not queued, and every later look would pass them over.
-    m_defaults.setValues({ { SettingsKeys::watchFolderHandledInodes, m_handled.storedForm(m_presentKeys) },
-                           { SettingsKeys::watchFolderProcessedInodes, m_processed.storedForm(m_presentKeys) },
-                           { QLatin1String(queuedKey), m_queued.storedForm(m_presentKeys) } });
+    const bool written = m_defaults.setValues({ { SettingsKeys::watchFolderHandledInodes, m_handled.storedForm(m_presentKeys) },
+                                                { SettingsKeys::watchFolderProcessedInodes, m_processed.storedForm(m_presentKeys) },
+                                                { QLatin1String(queuedKey), m_queued.storedForm(m_presentKeys) } });
+    if (!written)
+        return; // the journal keeps them until a write succeeds
+    for (const FileId& id : std::as_const(m_forgetWhenWritten))
+        m_journal->forget(id);
+    m_forgetWhenWritten.clear();
 }
 
 void WatchFolderMonitor::writePendingSets()
@@ -744,11 +749,12 @@ void WatchFolderMonitor::onFileFinished(const FileProcessor::FinishedFile& file)
         }
         return;
     }
+    QList<FileId> finished;
     if (file.resultId)
-        m_journal->forget(*file.resultId);
+        finished.append(*file.resultId);
     bool changed = false;
     if (const auto queued = m_inPipeline.constFind(file.original); queued != m_inPipeline.constEnd()) {
-        m_journal->forget(queued.value());
+        finished.append(queued.value());
         m_queued.remove(queued.value());
         if (const std::optional<QString> folder = relativeToWatched(file.original))
             m_processed.insert(queued.value(), *folder);
@@ -762,8 +768,16 @@ void WatchFolderMonitor::onFileFinished(const FileProcessor::FinishedFile& file)
             m_processed.insert(*file.resultId, *folder);
             changed = true;
         }
-    if (changed)
-        saveSets();
+    if (!changed) {
+        for (const FileId& id : std::as_const(finished))
+            m_journal->forget(id);
+        return;
+    }
+    // What the journal knows of the file (its naming) goes only once the sets that say it is
+    // processed are written: a run that ends in between queues it again at the next start, which
+    // then finds its naming in the journal and does not ask the model a second time.
+    m_forgetWhenWritten += finished;
+    saveSets();
 }
 
 void WatchFolderMonitor::onDocumentProcessed(const QVariantMap& info)

@@ -166,6 +166,8 @@ private:
     QSet<QString> m_missingOnce;                  // handled identities the latest look missed                  // identities the latest look found
     QHash<QString, FileId> m_inPipeline;          // path handed to the pipeline -> identity then
     std::shared_ptr<WatchJournal> m_journal;
+    // Finished files whose journal entries go once the sets that book them are written.
+    QList<FileId> m_forgetWhenWritten;
     bool m_requeueDone = false;
 
     bool m_looking = false;

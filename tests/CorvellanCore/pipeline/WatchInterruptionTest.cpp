@@ -135,7 +135,14 @@ TEST(WatchInterruptionChild, Run)
         return 0;
     });
 
+    // Without a target folder the results stay in the watched folder; the run may end right after
+    // the first file was booked as finished, before the coalesced write of the sets.
+    const bool noTarget = qEnvironmentVariableIsSet("QM_WATCH_NO_TARGET");
     WatchFolderMonitor monitor(processor, log, defaults);
+    QObject::connect(&processor, &FileProcessor::fileFinished, &monitor, [&](const FileProcessor::FinishedFile& file) {
+        if (step == u"finishedUnsaved" && file.original.endsWith(QLatin1Char('/') + first + QStringLiteral(".txt")))
+            endHere();
+    });
     WatchFolderMonitor::Timing timing;
     timing.stabilityMs = 100;
     timing.rescanMs = 500;
@@ -144,7 +151,8 @@ TEST(WatchInterruptionChild, Run)
     if (step == u"finish") {
         monitor.startIfEnabled();
     } else {
-        monitor.selectOutputFolder(target);
+        if (!noTarget)
+            monitor.selectOutputFolder(target);
         monitor.selectFolder(watched);
         for (const QString& id : ids) {
             if (id == u"scan")
@@ -154,11 +162,12 @@ TEST(WatchInterruptionChild, Run)
         }
     }
     ASSERT_TRUE(monitor.isWatching());
+    const QString results = noTarget ? watched : target;
     auto done = [&] {
         for (const QString& id : ids) {
             const QString extension = id == u"scan" ? QStringLiteral("pdf") : QStringLiteral("txt");
-            if (!QFileInfo::exists(target + QLatin1Char('/') + named(id, extension))
-                || !QFileInfo::exists(target + QLatin1Char('/') + named(id, QStringLiteral("json"))))
+            if (!QFileInfo::exists(results + QLatin1Char('/') + named(id, extension))
+                || !QFileInfo::exists(results + QLatin1Char('/') + named(id, QStringLiteral("json"))))
                 return false;
         }
         return processor.isIdle();
@@ -178,6 +187,7 @@ TEST(WatchInterruptionChild, Run)
 struct Interruption {
     const char* step;
     QStringList inputs; // the first one's road is ended
+    bool noTarget = false; // the results stay in the watched folder
 };
 
 void PrintTo(const Interruption& row, std::ostream* out) { *out << row.step << " of " << row.inputs.first().toStdString(); }
@@ -185,10 +195,12 @@ void PrintTo(const Interruption& row, std::ostream* out) { *out << row.step << "
 class WatchInterruption : public ::testing::TestWithParam<Interruption> {};
 
 // Runs the child with `step`; returns its standard output.
-QByteArray runChild(const QString& root, const QString& step, const QStringList& ids, bool* killed)
+QByteArray runChild(const QString& root, const QString& step, const QStringList& ids, bool noTarget, bool* killed)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (noTarget)
+        env.insert(QStringLiteral("QM_WATCH_NO_TARGET"), QStringLiteral("1"));
     env.insert(QStringLiteral("QM_WATCH_CHILD"), step);
     env.insert(QStringLiteral("QM_WATCH_ROOT"), root);
     env.insert(QStringLiteral("QM_WATCH_IDS"), ids.join(QLatin1Char(',')));
@@ -211,21 +223,23 @@ TEST_P(WatchInterruption, EveryInputEndsOnceNamedInTheTargetFolder)
         ASSERT_TRUE(QDir().mkpath(root.filePath(QString::fromLatin1(folder))));
 
     bool killed = false;
-    runChild(root.path(), QString::fromLatin1(row.step), row.inputs, &killed);
+    runChild(root.path(), QString::fromLatin1(row.step), row.inputs, row.noTarget, &killed);
     ASSERT_TRUE(killed) << "the first run was to end at " << row.step;
-    const QByteArray out = runChild(root.path(), QStringLiteral("finish"), row.inputs, &killed);
+    const QByteArray out = runChild(root.path(), QStringLiteral("finish"), row.inputs, row.noTarget, &killed);
     ASSERT_FALSE(killed);
 
+    const QString results = row.noTarget ? QStringLiteral("watched/") : QStringLiteral("target/");
     QStringList expected;
     for (const QString& id : row.inputs) {
         expected << named(id, id == u"scan" ? QStringLiteral("pdf") : QStringLiteral("txt")) << named(id, QStringLiteral("json"));
-        const QJsonObject sidecar = QJsonDocument::fromJson(readFile(root.filePath("target/" + named(id, "json")))).object();
+        const QJsonObject sidecar = QJsonDocument::fromJson(readFile(root.filePath(results + named(id, "json")))).object();
         EXPECT_EQ(sidecar.value("filename").toString(), named(id, id == u"scan" ? QStringLiteral("pdf") : QStringLiteral("txt")));
         EXPECT_EQ(sidecar.value("extraction").toObject().value("sender").toString(), "Stadtwerke");
     }
     expected.sort();
-    EXPECT_EQ(QDir(root.filePath("target")).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
-    EXPECT_EQ(QDir(root.filePath("watched")).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+    const QString other = row.noTarget ? QStringLiteral("target") : QStringLiteral("watched");
+    EXPECT_EQ(QDir(root.filePath(results)).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(QDir(root.filePath(other)).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList());
     // Named once: the second run asks for the first file's name only when the first run ended
     // before the answer.
@@ -262,7 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Right after the settings write that stored the queued files.
         Interruption { "queuedStored", { "one", "two" } },
         // Right after the settings write that stored the first finished file as processed.
-        Interruption { "processedStored", { "one", "two" } }),
+        Interruption { "processedStored", { "one", "two" } },
+        // Finished and booked, before the coalesced write of the sets, with no target folder: the
+        // next start queues the file again and must not ask for its name a second time.
+        Interruption { "finishedUnsaved", { "one", "two" }, true }),
     [](const ::testing::TestParamInfo<Interruption>& info) {
         return std::string(info.param.step) + "_" + info.param.inputs.first().toStdString();
     });
