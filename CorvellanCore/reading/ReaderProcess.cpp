@@ -25,6 +25,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -140,6 +141,7 @@ ReaderProcess::ReaderProcess(ReaderOptions options) : m_options(std::move(option
         m_options.program = ReaderOptions::defaultProgram();
     m_memoryLimit = m_options.memoryLimit < 0 ? ReaderOptions::defaultMemoryLimit() : m_options.memoryLimit;
     m_watchdogSeconds = m_options.watchdogSeconds > 0 ? m_options.watchdogSeconds : ReaderOptions::defaultWatchdogSeconds;
+    m_startSeconds = std::max(m_watchdogSeconds, m_options.startSeconds);
 }
 
 ReaderProcess::~ReaderProcess() { end(); }
@@ -312,6 +314,11 @@ void ReaderProcess::fail(const char* operation, int why, const QString& detail)
     QString what;
     switch (why) {
     case timedOut:
+        if (operation == std::string_view("start")) {
+            error = ReaderError::notStarted(QStringLiteral("no greeting within %1 s").arg(m_startSeconds));
+            what = QStringLiteral("did not greet within %1 s and was ended").arg(m_startSeconds);
+            break;
+        }
         error = ReaderError::timedOut(m_watchdogSeconds);
         what = QStringLiteral("reported no progress for %1 s and was ended").arg(m_watchdogSeconds);
         break;
@@ -408,7 +415,7 @@ void ReaderProcess::handleFrame(Kind kind, const QJsonObject& payload, qint64 id
 
 std::optional<QJsonObject> ReaderProcess::wait(const char* operation, qint64 id, bool greeting)
 {
-    const auto watchdog = std::chrono::seconds(m_watchdogSeconds);
+    const auto watchdog = std::chrono::seconds(greeting ? m_startSeconds : m_watchdogSeconds);
     Clock::time_point deadline = Clock::now() + watchdog;
     Clock::time_point nextMemoryCheck = Clock::now();
     std::optional<QJsonObject> answer;

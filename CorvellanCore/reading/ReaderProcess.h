@@ -23,6 +23,10 @@ struct ReaderOptions {
     QString program;              // the reader program; defaultProgram() when empty
     qint64 memoryLimit = -1;      // bytes; -1: defaultMemoryLimit(); 0: no cap
     int watchdogSeconds = 0;      // no progress for this long ends the reader; 0: defaultWatchdogSeconds
+    // A reader that has not greeted this long after it was started is ended (at least the
+    // watchdog's time): starting is no reading, but a machine loading the reader's libraries from
+    // a cold disk, or a busy one, may take longer than a reading's silence allows.
+    int startSeconds = 60;
     QStringList warmLanguages;    // recognition languages the reader starts a recognizer for at once
     QStringList testArguments;    // tests only: --test-fault=…, --test-probes
     QString interfaceLanguage;    // the language of the lines it logs; the installed catalogue's when empty
@@ -92,6 +96,7 @@ private:
     ReaderOptions m_options;
     qint64 m_memoryLimit = 0;
     int m_watchdogSeconds = 0;
+    int m_startSeconds = 0;
     pid_t m_pid = 0;
     int m_socket = -1;
     int m_stderr = -1;

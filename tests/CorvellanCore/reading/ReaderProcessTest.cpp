@@ -399,10 +399,12 @@ TEST(ReaderProcess, AnswersThatBreakTheProtocolAreAFailedReader)
         { "noresult", ReaderError::Kind::malformed },
         { "unknownerror", ReaderError::Kind::malformed },
         { "cut", ReaderError::Kind::exited },
+        { "silent", ReaderError::Kind::notStarted },
     };
     LogManager::shared().clear();
     for (const Case& c : cases) {
-        ReaderOptions options = optionsWith({ QStringLiteral("--test-fault=") + c.mode }, 5);
+        ReaderOptions options = optionsWith({ QStringLiteral("--test-fault=") + c.mode }, 1);
+        options.startSeconds = 3;
         options.program = program;
         ProcessDocumentReader reader(options);
         try {

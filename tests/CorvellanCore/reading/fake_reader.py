@@ -44,6 +44,10 @@ def receive():
 hello = {"version": 1, "pid": os.getpid(), "seccomp": True, "landlock": 0, "missing": []}
 if mode == "hellopid":
     hello["pid"] = os.getpid() + 1
+if mode == "silent":
+    import time
+    while True:
+        time.sleep(60)
 if mode == "nohello":
     send(frame(5, {"id": 0, "ok": {}}))
 else:
