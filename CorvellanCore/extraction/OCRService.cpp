@@ -89,7 +89,13 @@ QList<TextObservation> recognizeText(const QImage& image, const QStringList& lan
 QString recognizeTextString(const QByteArray& imageData, const QStringList& languages, bool fast,
                             const CancellationToken& cancel)
 {
-    const QImage image = ImageSource::firstImage(imageData);
+    return recognizeTextString(imageData, QByteArray(), languages, fast, cancel);
+}
+
+QString recognizeTextString(const QByteArray& imageData, const QByteArray& formatHint, const QStringList& languages,
+                            bool fast, const CancellationToken& cancel)
+{
+    const QImage image = ImageSource::firstImage(imageData, formatHint);
     if (image.isNull())
         throw OCRError::imageLoadFailed();
     return joinedLines(recognizeText(image, languages, fast, cancel));

@@ -43,6 +43,9 @@ QList<TextObservation> recognizeText(const QImage& image, const QStringList& lan
 // OCRError::imageLoadFailed when the bytes or the file are not a readable image.
 QString recognizeTextString(const QByteArray& imageData, const QStringList& languages, bool fast,
                             const CancellationToken& cancel = CancellationToken::none());
+// The same with a format to try first (the file's extension: see ImageSource::firstImage).
+QString recognizeTextString(const QByteArray& imageData, const QByteArray& formatHint, const QStringList& languages,
+                            bool fast, const CancellationToken& cancel = CancellationToken::none());
 QString recognizeTextStringFile(const QString& path, const QStringList& languages, bool fast,
                                 const CancellationToken& cancel = CancellationToken::none());
 

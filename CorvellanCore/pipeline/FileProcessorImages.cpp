@@ -11,6 +11,7 @@
 #include "foundation/MessageFormat.h"
 #include "foundation/Text.h"
 #include "pipeline/LLMImageName.h"
+#include "pipeline/OpenedFile.h"
 #include "pipeline/ProcessingError.h"
 #include "reading/ReaderError.h"
 
@@ -20,11 +21,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QScopeGuard>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using MessageFormat::localized;
 using MessageFormat::localizedFormat;
@@ -190,15 +186,9 @@ void FileProcessor::processImage(const QString& path, const CancellationToken& c
     log(LogText::localizedFormat("OCR started (Vision) for image: %@", shownName), LogLevel::info);
     const std::shared_ptr<DocumentReader> reading = reader();
     // The image stays open: its barcodes and metadata are read from the same file after the rename.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    const auto closeImage = qScopeGuard([fd] {
-        if (fd >= 0)
-            ::close(fd);
-    });
-    struct stat st {};
-    const bool readable = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-        && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
-    const ReaderInput image = ReaderInput::descriptor(readable ? fd : -1);
+    const OpenedFile file(path);
+    const bool readable = file.isOpen();
+    const ReaderInput image = file.input();
     const QString imageFormat = QFileInfo(path).suffix().toLower();
     QString text;
     try {

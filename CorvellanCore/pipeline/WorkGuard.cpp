@@ -2,6 +2,7 @@
 
 #include "foundation/CoreLog.h"
 #include "foundation/JsonValues.h"
+#include "foundation/JsonWriter.h"
 #include "foundation/Paths.h"
 #include "foundation/Text.h"
 #include "pipeline/WatchIdentities.h"
@@ -40,13 +41,6 @@ bool sameFields(const FileId& a, const FileId& b)
 {
     return a.device == b.device && a.inode == b.inode && a.hasBirthTime == b.hasBirthTime
         && a.birthSeconds == b.birthSeconds && a.birthNanoseconds == b.birthNanoseconds;
-}
-
-// A text as a JSON string, quotes included.
-QByteArray jsonString(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
 }
 
 QByteArray readFirstLine(int fd)
@@ -111,7 +105,7 @@ WorkGuard::WorkGuard(const QString& folder)
         const QJsonObject before = last.value(QLatin1String("before")).toObject();
         const std::optional<FileId> beforeId = idFrom(before.value(QLatin1String("id")));
         const int runs = beforeId && *beforeId == *id ? std::max(1, before.value(QLatin1String("runs")).toInt()) + 1 : 1;
-        m_beforeText = "\"before\":{\"id\":" + jsonString(idText(*id)) + ",\"runs\":" + QByteArray::number(runs) + "},";
+        m_beforeText = "\"before\":{\"id\":" + JsonWriter::quoted(idText(*id)) + ",\"runs\":" + QByteArray::number(runs) + "},";
         const QString path = file.value(QLatin1String("path")).toString();
         const QString step = file.value(QLatin1String("step")).toString();
         CoreLog::write(QStringLiteral("PROCESSOR"), QStringLiteral("the last run ended in %1 (%2): %3 run(s) in a row ended in it")
@@ -213,12 +207,12 @@ void WorkGuard::writeNoteLocked(const QString* path, const std::optional<FileId>
     if (path && id) {
         if (*path != m_textPath) {
             m_textPath = *path;
-            m_pathText = jsonString(*path);
-            m_nameText = jsonString(QFileInfo(*path).fileName());
+            m_pathText = JsonWriter::quoted(*path);
+            m_nameText = JsonWriter::quoted(QFileInfo(*path).fileName());
         }
         if (!m_textId || !sameFields(*m_textId, *id)) {
             m_textId = id;
-            m_idText = jsonString(idText(*id));
+            m_idText = JsonWriter::quoted(idText(*id));
         }
         // A path too long for the page: its name still says which file it was, the identity
         // finds it.

@@ -181,14 +181,7 @@ std::optional<DocumentReader::EmailText> InProcessDocumentReader::emailText(cons
 QString InProcessDocumentReader::imageText(const ReaderInput& input, const QString& formatHint, const QStringList& languages,
                                            bool fast, const CancellationToken& cancel)
 {
-    const QImage image = ImageSource::firstImage(contentOf(input), formatHint.toLatin1());
-    if (image.isNull())
-        throw OCRError::imageLoadFailed();
-    QStringList lines;
-    for (const TextObservation& o : OCRService::recognizeText(image, languages, fast, cancel))
-        if (o.topCandidate)
-            lines.append(o.topCandidate->string);
-    return lines.join(QLatin1Char('\n'));
+    return OCRService::recognizeTextString(contentOf(input), formatHint.toLatin1(), languages, fast, cancel);
 }
 
 std::optional<QByteArray> InProcessDocumentReader::downscaledJPEG(const QByteArray& imageFile, double maxDimension,

@@ -23,7 +23,6 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <string_view>
 #include <thread>
@@ -66,22 +65,9 @@ void closeQuietly(int& fd)
 int memoryFile(const char* name, const QByteArray* bytes)
 {
     const int fd = ::memfd_create(name, MFD_CLOEXEC);
-    if (fd < 0 || !bytes)
-        return fd;
-    const char* data = bytes->constData();
-    size_t left = size_t(bytes->size());
-    off_t offset = 0;
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, data, left, offset);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return -1;
-        }
-        data += n;
-        left -= size_t(n);
-        offset += n;
+    if (fd >= 0 && bytes && !ReaderProtocol::writeFromStart(fd, *bytes)) {
+        ::close(fd);
+        return -1;
     }
     return fd;
 }
@@ -91,22 +77,15 @@ int memoryFile(const char* name, const QByteArray* bytes)
 std::vector<QByteArray> readerEnvironment()
 {
     std::vector<QByteArray> entries;
-    bool hasAsanOptions = false;
-    for (char** e = environ; e && *e; ++e) {
-        QByteArray entry(*e);
+    for (char** e = environ; e && *e; ++e)
+        entries.emplace_back(*e);
 #if defined(__SANITIZE_ADDRESS__)
-        if (entry.startsWith("ASAN_OPTIONS=")) {
-            entry += ":handle_segv=0:handle_sigbus=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0:detect_leaks=0";
-            hasAsanOptions = true;
-        }
-#endif
-        entries.push_back(entry);
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    if (!hasAsanOptions)
-        entries.push_back("ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0:detect_leaks=0");
-#else
-    (void)hasAsanOptions;
+    const QByteArray fatalSignals = "handle_segv=0:handle_sigbus=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0:detect_leaks=0";
+    const auto options = std::find_if(entries.begin(), entries.end(), [](const QByteArray& e) { return e.startsWith("ASAN_OPTIONS="); });
+    if (options == entries.end())
+        entries.push_back("ASAN_OPTIONS=" + fatalSignals);
+    else
+        *options += ':' + fatalSignals;
 #endif
     return entries;
 }
@@ -607,25 +586,14 @@ void ProcessDocumentReader::run(const char* operation, const QJsonObject& argume
     try {
         lease->call(operation, arguments, descriptors, cancel, [&](const Fields& answer) {
             if (written) {
-                written->clear();
-                if (!answer.isNull("size") || !answer.has("size")) {
-                    const qint64 size = answer.integer("size", 0, maximumOutput);
-                    struct stat st {};
-                    if (::fstat(output, &st) != 0 || st.st_size != size)
-                        throw Malformed(QStringLiteral("the output does not have the size the answer gives"));
-                    written->resize(qsizetype(size));
-                    qint64 done = 0;
-                    while (done < size) {
-                        const ssize_t n = ::pread(output, written->data() + done, size_t(size - done), done);
-                        if (n <= 0) {
-                            if (n < 0 && errno == EINTR)
-                                continue;
-                            throw Malformed(QStringLiteral("the output could not be read"));
-                        }
-                        done += n;
-                    }
-                } else {
+                if (answer.has("size") && answer.isNull("size")) {
                     *written = QByteArray(); // null: the operation wrote nothing
+                } else {
+                    const qint64 size = answer.integer("size", 0, maximumOutput);
+                    std::optional<QByteArray> bytes = ReaderInput::descriptor(output).readAll();
+                    if (!bytes || bytes->size() != size)
+                        throw Malformed(QStringLiteral("the output does not have the size the answer gives"));
+                    *written = std::move(*bytes);
                 }
             }
             decode(answer);

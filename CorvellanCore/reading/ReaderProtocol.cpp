@@ -150,6 +150,25 @@ bool send(int socket, const QByteArray& frame, const QList<int>& descriptors)
     return true;
 }
 
+bool writeFromStart(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    off_t offset = 0;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, data, left, offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= size_t(n);
+        offset += n;
+    }
+    return true;
+}
+
 std::optional<Frame> receive(int socket, QString* problem)
 {
     problem->clear();

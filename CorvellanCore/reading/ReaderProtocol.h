@@ -51,6 +51,10 @@ std::optional<QJsonObject> decodePayload(const QByteArray& payload, QString* pro
 // broken. Safe for a socket that other threads write to only under the caller's own lock.
 bool send(int socket, const QByteArray& frame, const QList<int>& descriptors = {});
 
+// Writes the bytes into a descriptor from its start (a document handed over as bytes, an
+// operation's output); false when it cannot be written.
+bool writeFromStart(int fd, const QByteArray& bytes);
+
 // Reads one whole frame, blocking (the reader's side). The descriptors that came with it are in
 // *descriptors (close-on-exec); a frame carries at most maximumDescriptors. Nothing at the end
 // of the stream (*problem empty) or on a broken or malformed stream (*problem says what).

@@ -69,26 +69,6 @@ void outOfMemory()
     ::_exit(ReaderService::memoryExitCode);
 }
 
-// Writes all bytes to the descriptor from its start.
-bool writeAllAt(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    size_t left = size_t(bytes.size());
-    off_t offset = 0;
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, data, left, offset);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        left -= size_t(n);
-        offset += n;
-    }
-    return ::ftruncate(fd, offset) == 0 || errno == EINVAL;
-}
-
 // The probes of the confinement tests: each tries one thing and says whether it worked.
 QJsonObject probe(const Fields& args)
 {
@@ -179,7 +159,7 @@ QJsonObject answer(const QString& op, const Fields& args, const QList<int>& fds)
     const auto written = [&](const std::optional<QByteArray>& bytes) {
         if (!bytes)
             return QJsonObject { { QStringLiteral("size"), QJsonValue() } };
-        if (!writeAllAt(output(), *bytes))
+        if (!ReaderProtocol::writeFromStart(output(), *bytes))
             throw std::runtime_error(std::string("the output could not be written: ") + std::strerror(errno));
         return QJsonObject { { QStringLiteral("size"), double(bytes->size()) } };
     };

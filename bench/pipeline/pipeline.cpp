@@ -10,8 +10,8 @@
 #include "foundation/LogManager.h"
 #include "pipeline/FileProcessor.h"
 #include "support/TestPdf.h"
+#include "InstantBatch.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -83,25 +83,11 @@ double runBatch(const QByteArray& sample, const QString& extension, int count, S
         return settings;
     });
     int counter = 0;
-    CoreServices::chatHandler.set([&counter](const auto&, const auto&, const auto&, const auto&, const auto&, const auto&) {
-        // Every answer names another date, so no two files compete for one name.
-        const int n = ++counter;
-        return QStringLiteral(R"({"date": "2024-01-%1", "type": "Invoice", "details": "No %2"})")
-            .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
-            .arg(n);
-    });
+    InstantBatch::answerInstantly(counter);
     QTemporaryDir logs;
     LogManager log(logs.path());
     FileProcessor processor(log);
-    bool done = false;
-    CoreServices::batchCompleted.set([&done](int, int) { done = true; });
-    QElapsedTimer timer;
-    timer.start();
-    processor.enqueue(paths);
-    QDeadlineTimer deadline(600000);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double seconds = InstantBatch::run(processor, paths, 5);
     CoreServices::resetAll();
     return seconds;
 }

@@ -25,9 +25,9 @@
 #include "platform/TextRecognizer.h"
 #include "reading/ReaderProcess.h"
 #include "support/TestPdf.h"
+#include "InstantBatch.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -112,26 +112,13 @@ ReaderOptions readerOptions()
 double processFiles(FileProcessor& processor, const QStringList& paths)
 {
     int counter = 0;
-    CoreServices::chatHandler.set([&counter](const auto&, const auto&, const auto&, const auto&, const auto&, const auto&) {
-        const int n = ++counter;
-        return QStringLiteral(R"({"date": "2024-01-%1", "type": "Invoice", "details": "No %2"})")
-            .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
-            .arg(n);
-    });
+    InstantBatch::answerInstantly(counter);
     CoreServices::processingSettingsProvider.set([] {
         CoreProcessingSettings settings;
         settings.pdfPromptTemplate = QStringLiteral("Name it: {{DOKUMENTTEXT}}");
         return settings;
     });
-    bool done = false;
-    CoreServices::batchCompleted.set([&done](int, int) { done = true; });
-    QElapsedTimer timer;
-    timer.start();
-    processor.enqueue(paths);
-    QDeadlineTimer deadline(600000);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    return timer.nsecsElapsed() / 1e9;
+    return InstantBatch::run(processor, paths, 1);
 }
 
 // One processor per mode for the whole run, as the application keeps one (and its reader).
